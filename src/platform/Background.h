@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+namespace brazemire::platform {
+
+/// Runs work off the game's thread and hands the results back on it.
+///
+/// `work` runs on a worker thread and must not touch game state; `done` runs on the game's thread, inside
+/// deliver(), never inside post(). Work posted while a previous one runs may finish in any order.
+class Background {
+public:
+    Background(int threads);
+    ~Background();
+    Background(const Background&) = delete;
+    Background& operator=(const Background&) = delete;
+
+    void post(std::function<void()> work, std::function<void()> done);
+
+    /// Runs the `done` of every finished job. The engine calls it once a frame.
+    void deliver();
+
+    /// Waits until nothing is queued or running, then delivers; tests and the driver use it to stay repeatable.
+    void drain();
+
+    /// How many jobs are queued, running or waiting to be delivered.
+    int pending() const;
+
+private:
+    struct Pool;
+    std::unique_ptr<Pool> _pool;
+};
+
+} // namespace brazemire::platform

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/Result.h"
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace brazemire::platform {
+
+/// The local save: text values under text keys, kept in SQLite in WAL mode.
+///
+/// Writes are gathered and committed together by commit(), which the engine calls at the end of each frame, so a
+/// kill never leaves half of one frame's keys written. After each good commit a copy of the store is refreshed;
+/// a damaged store is moved aside (never overwritten) and the copy takes its place, which `recovered` reports.
+/// Only one process may hold a folder's store at a time.
+class KeyValueStore {
+public:
+    struct Opened;
+    static Result<Opened> open(const std::filesystem::path& folder);
+
+    ~KeyValueStore();
+    KeyValueStore(const KeyValueStore&) = delete;
+    KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+    /// Values read back at once, including writes not yet committed.
+    std::optional<std::string> get(const std::string& key) const;
+    void set(const std::string& key, std::string value);
+    void remove(const std::string& key);
+    /// Every key with its value, in key order, for the cloud save bundle.
+    std::map<std::string, std::string> all() const;
+    /// Replaces the whole content in one transaction at the next commit.
+    void replaceAll(std::map<std::string, std::string> values);
+
+    /// Writes the gathered changes in one transaction. A failure keeps them gathered for the next try.
+    Status commit();
+    bool hasUncommittedChanges() const;
+
+private:
+    struct Impl;
+    explicit KeyValueStore(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> _impl;
+};
+
+struct KeyValueStore::Opened {
+    std::unique_ptr<KeyValueStore> store;
+    /// Set when the store was damaged and the last good copy took over: says where the damaged file went.
+    std::optional<std::string> recovered;
+};
+
+/// Secrets at rest (credentials, tokens): values encrypted with a key made for this install and kept in a file
+/// of mode 0600 beside the store. Reading a value that cannot be decrypted gives none.
+class ProtectedStore {
+public:
+    static Result<std::unique_ptr<ProtectedStore>> open(const std::filesystem::path& folder);
+    ~ProtectedStore();
+
+    std::optional<std::string> get(const std::string& key) const;
+    Status set(const std::string& key, const std::string& secret);
+    Status remove(const std::string& key);
+
+private:
+    struct Impl;
+    explicit ProtectedStore(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace brazemire::platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/Geometry.h"
+#include "platform/Input.h"
+
+#include <string>
+#include <vector>
+
+namespace brazemire::platform {
+
+/// The surface the game is shown on and the source of its input events.
+class Window {
+public:
+    virtual ~Window() = default;
+
+    /// Appends every event that arrived since the last call.
+    virtual void pollEvents(std::vector<InputEvent>& into) = 0;
+
+    virtual PixelSize outputSize() const = 0;
+    virtual bool isFullscreen() const = 0;
+    virtual void setFullscreen(bool fullscreen) = 0;
+
+    virtual std::string clipboardText() const = 0;
+
+    /// Lets the device know text is being typed (an input method may show); ends with stopTextInput.
+    virtual void startTextInput() = 0;
+    virtual void stopTextInput() = 0;
+};
+
+} // namespace brazemire::platform
