@@ -5,6 +5,10 @@
 #include FT_GLYPH_H
 #include FT_OUTLINE_H
 #include FT_STROKER_H
+#include FT_TRUETYPE_TABLES_H
+#include FT_TRUETYPE_TAGS_H
+
+#include "platform/internal/GposKerning.h"
 
 #include <cmath>
 #include <cstring>
@@ -64,7 +68,8 @@ using StrokerHandle = std::unique_ptr<std::remove_pointer_t<FT_Stroker>, Stroker
 class FreeTypeFont final : public Font {
 public:
     FreeTypeFont(std::vector<std::uint8_t> bytes, LibraryHandle library, FaceHandle face)
-        : _bytes(std::move(bytes)), _library(std::move(library)), _face(std::move(face)) {}
+        : _bytes(std::move(bytes)), _library(std::move(library)), _face(std::move(face)),
+          _positioning(readPositioning(_face.get())) {}
 
     LineMetrics lineMetrics(int pixelSize) const override {
         useSize(pixelSize);
@@ -82,19 +87,34 @@ public:
     }
 
     double kerning(char32_t left, char32_t right, int pixelSize) const override {
-        if (!FT_HAS_KERNING(_face.get())) {
-            return 0;
+        const FT_UInt leftGlyph = FT_Get_Char_Index(_face.get(), left);
+        const FT_UInt rightGlyph = FT_Get_Char_Index(_face.get(), right);
+        if (FT_HAS_KERNING(_face.get())) {
+            useSize(pixelSize);
+            FT_Vector delta{};
+            if (FT_Get_Kerning(_face.get(), leftGlyph, rightGlyph, FT_KERNING_UNFITTED, &delta) != 0) {
+                return 0;
+            }
+            return delta.x / kUnitsPerPixel;
         }
-        useSize(pixelSize);
-        FT_Vector delta{};
-        if (FT_Get_Kerning(_face.get(), FT_Get_Char_Index(_face.get(), left),
-                           FT_Get_Char_Index(_face.get(), right), FT_KERNING_UNFITTED, &delta) != 0) {
-            return 0;
-        }
-        return delta.x / kUnitsPerPixel;
+        const int units = _positioning.adjustment(static_cast<std::uint16_t>(leftGlyph),
+                                                  static_cast<std::uint16_t>(rightGlyph));
+        return units * static_cast<double>(std::max(pixelSize, 1)) / _face->units_per_EM;
     }
 
 private:
+    static internal::GposKerning readPositioning(FT_Face face) {
+        FT_ULong length = 0;
+        if (FT_Load_Sfnt_Table(face, TTAG_GPOS, 0, nullptr, &length) != 0 || length == 0) {
+            return {};
+        }
+        std::vector<std::uint8_t> table(length);
+        if (FT_Load_Sfnt_Table(face, TTAG_GPOS, 0, table.data(), &length) != 0) {
+            return {};
+        }
+        return internal::GposKerning::read(table);
+    }
+
     void useSize(int pixelSize) const {
         FT_Set_Pixel_Sizes(_face.get(), 0, static_cast<FT_UInt>(std::max(pixelSize, 1)));
     }
@@ -169,6 +189,7 @@ private:
     std::vector<std::uint8_t> _bytes; ///< FreeType reads the face from these for as long as it lives
     LibraryHandle _library;
     FaceHandle _face;
+    internal::GposKerning _positioning;
     std::unordered_map<GlyphKey, Glyph, GlyphKeyHash> _glyphs;
 };
 
