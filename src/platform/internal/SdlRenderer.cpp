@@ -150,7 +150,7 @@ Result<Image> SdlRenderer::readPixels() {
     SDL_Texture* previousTarget = SDL_GetRenderTarget(_renderer);
     if (_window) {
         if (!_frame) {
-            return Failure{"Nothing has been drawn yet"};
+            return Failure{"Cannot read the drawn picture: no frame has been kept"};
         }
         SDL_SetRenderTarget(_renderer, _frame);
     }
