@@ -28,8 +28,7 @@ struct FileCloser {
 };
 
 /// Makes a self-signed certificate for 127.0.0.1 and writes it and its key as PEM files.
-void writeSelfSignedCertificate(const std::filesystem::path& certificateFile,
-                                const std::filesystem::path& keyFile) {
+void writeSelfSignedCertificate(const std::filesystem::path& certificateFile, const std::filesystem::path& keyFile) {
     std::unique_ptr<EVP_PKEY, KeyDeleter> key(EVP_EC_gen("P-256"));
     ASSERT_TRUE(key);
     std::unique_ptr<X509, CertificateDeleter> certificate(X509_new());
@@ -39,14 +38,14 @@ void writeSelfSignedCertificate(const std::filesystem::path& certificateFile,
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
     X509_set_pubkey(certificate.get(), key.get());
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"),
-                               -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
     X509_set_issuer_name(certificate.get(), name);
     X509V3_CTX context;
     X509V3_set_ctx_nodb(&context);
     X509V3_set_ctx(&context, certificate.get(), certificate.get(), nullptr, nullptr, 0);
-    for (const auto& [extension, value] : {std::pair{NID_subject_alt_name, "IP:127.0.0.1"},
-                                           std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
+    for (const auto& [extension, value] :
+         {std::pair{NID_subject_alt_name, "IP:127.0.0.1"}, std::pair{NID_basic_constraints, "critical,CA:TRUE"}}) {
         X509_EXTENSION* made = X509V3_EXT_conf_nid(nullptr, &context, extension, value);
         ASSERT_TRUE(made);
         X509_add_ext(certificate.get(), made, -1);

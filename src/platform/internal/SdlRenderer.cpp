@@ -81,8 +81,7 @@ void SdlRenderer::prepareFrameTexture() {
     if (_frame) {
         SDL_DestroyTexture(_frame);
     }
-    _frame = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.width,
-                               size.height);
+    _frame = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
     _frameSize = size;
     if (_frame) {
         SDL_SetTextureBlendMode(_frame, SDL_BLENDMODE_NONE);
@@ -156,10 +155,9 @@ Result<Image> SdlRenderer::readPixels() {
     }
     Image image;
     SDL_GetRendererOutputSize(_renderer, &image.size.width, &image.size.height);
-    image.rgba.resize(static_cast<std::size_t>(image.size.width) *
-                      static_cast<std::size_t>(image.size.height) * 4);
-    const int read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
-                                          image.size.width * 4);
+    image.rgba.resize(static_cast<std::size_t>(image.size.width) * static_cast<std::size_t>(image.size.height) * 4);
+    const int read =
+        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.size.width * 4);
     if (_window) {
         SDL_SetRenderTarget(_renderer, previousTarget);
     }
