@@ -167,9 +167,4 @@ Result<Image> SdlRenderer::readPixels() {
     return image;
 }
 
-bool SdlRenderer::accelerated() const {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
-}
-
 } // namespace brazemire::platform::internal
