@@ -107,8 +107,8 @@ TEST_F(WorldExpansionTest, WritesEachKindOfCompetitionWhereItBelongs) {
     EXPECT_EQ(data["paris_tutorial1"]["dishPool"], "tarte");
     EXPECT_EQ(data["paris_boss"]["competitionType"], "boss");
     EXPECT_EQ(data["paris_boss"]["opponentIntroDialogue"], "Paris is mine.");
-    EXPECT_EQ(data["paris_boss"]["introDialogue"], "On to Lyon.");
     EXPECT_EQ(data["lyon_boss"]["introDialogue"], "Last.");
+    EXPECT_EQ(data["lyon_boss"]["outroDialogueVictory"], "Ours.");
     ASSERT_TRUE(data.contains("lyon_boss_3"));
     EXPECT_EQ(data["provins_recruit_vinny"]["opponentRef"], "vinny");
     EXPECT_EQ(split(data["provins_recruit_vinny"]["dishPool"].get<std::string>()).front(), "baguette");
@@ -125,6 +125,20 @@ TEST_F(WorldExpansionTest, WritesEachKindOfCompetitionWhereItBelongs) {
         }
     }
     EXPECT_GE(ordinaryAtProvins, 2);
+}
+
+TEST_F(WorldExpansionTest, LinesWrittenForAFightReplaceTheGeneratedOnes) {
+    const auto& data = tables.competition["data"];
+    EXPECT_EQ(data["paris_boss"]["introCharacter"], "anna");
+    EXPECT_EQ(data["paris_boss"]["introDialogue"], "Paris, at last.");
+    // An empty line there keeps the generated one.
+    EXPECT_EQ(data["paris_boss"]["outroDialogueVictory"], "Off to Lyon.");
+    // A new opponent takes over every round, with its names and its portrait.
+    for (const char* key : {"lyon_vedozloc", "lyon_vedozloc_2", "lyon_vedozloc_3"}) {
+        EXPECT_EQ(data[key]["opponentRef"], "michel") << key;
+        EXPECT_EQ(data[key]["opponentNamePool"], "Michel") << key;
+        EXPECT_EQ(data[key]["competitionIcon"], "michel") << key;
+    }
 }
 
 TEST_F(WorldExpansionTest, ArenasLeaveLevelFeesAndRewardsToTheArenaRules) {
@@ -179,6 +193,11 @@ TEST(WorldExpansionFaultTest, ReportsUnknownIdsInMarketsJudgesAndSpecials) {
              s.specials["missions"]["lyon_mission_2"] = s.specials["missions"]["lyon_mission_bouchon"];
          },
          "ending in \"_\" and a number"},
+        {"lines for a fight that does not exist",
+         [](WorldSources& s) {
+             s.fights["boss"]["atlantis_boss"] = {{"introDialogue", "Hello."}};
+         },
+         "\"atlantis_boss\", which is no competition"},
         {"a visit reward somewhere unknown",
          [](WorldSources& s) {
              s.visits["atlantis"] = {{"ingredient", "egg"}};

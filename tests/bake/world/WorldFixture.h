@@ -62,6 +62,9 @@ inline WorldSources smallWorld() {
         "factory": {"description": "Grey.", "intro": "Shut it.", "outro": "Found him."},
         "final": {"description": "The end.", "intro": "Now.", "outro": "Saved."}
     })");
+    sources.fights = nlohmann::ordered_json::parse(R"({"boss": {"paris_boss": {"opponentRef": "madame",
+        "introCharacter": "anna", "introDialogue": "Paris, at last.", "outroDialogueVictory": ""}},
+        "vedozloc": {"lyon_vedozloc": {"opponentRef": "michel", "opponentNamePool": ["Michel"]}}})");
     sources.recipes = nlohmann::ordered_json::parse(R"({
         "tarte": {"type": "confection", "geography": "french", "tag1": "sweet", "tag2": "classic",
                   "ingredient1": "flour", "ingredient2": "butter", "startPower": 10},

@@ -13,7 +13,10 @@ namespace {
 
 constexpr std::string_view kSpecialsFile = "content/world/specials.json";
 constexpr std::string_view kArenasFile = "content/world/arenas.json";
-constexpr std::string_view kWordsFile = "content/world/words.json";
+constexpr std::string_view kFightsFile = "content/people/fights.json";
+constexpr std::array<const char*, 7> kDialogueKeys = {
+    "introCharacter",           "introDialogue",         "opponentIntroDialogue", "opponentPostResultVictory",
+    "opponentPostResultDefeat", "outroCharacterVictory", "outroDialogueVictory"};
 
 // Tuning by level 1 to 6. Opponents' powers sit inside the judges' power ranges of the level, ordinary
 // opponents in its lower part and bosses in its upper part, so that themes and judges decide most battles.
@@ -212,6 +215,7 @@ void CompetitionTableBuilder::add(const std::string& competitionId, std::vector<
         fail("must have from one to three rounds");
         return;
     }
+    applyFightLines(competitionId, rounds);
     const RoundPlan& first = rounds.front();
     if (first.cashReward > kMostCash || first.fameReward > kMostFame || first.fameLoss >= 0) {
         fail("pays more than 2500 cash or 100 fame, or costs no fame when lost");
@@ -251,7 +255,64 @@ nlohmann::ordered_json CompetitionTableBuilder::buildCompetitions() {
     addMissions();
     addFactories();
     addFinals();
+    checkFightLinesUsed();
     return _rows;
+}
+
+void CompetitionTableBuilder::applyFightLines(const std::string& competitionId,
+                                              std::vector<RoundPlan>& rounds) {
+    if (!_sources.fights.is_object()) {
+        return;
+    }
+    for (const auto& [section, entries] : _sources.fights.items()) {
+        if (!entries.is_object() || !entries.contains(competitionId)) {
+            continue;
+        }
+        const auto& lines = entries[competitionId];
+        _fightLinesUsed.insert(competitionId);
+        std::string opponent = lines.value("opponentRef", "");
+        std::vector<std::string> names =
+            textList(lines.value("opponentNamePool", nlohmann::ordered_json::array()));
+        for (RoundPlan& round : rounds) {
+            if (!opponent.empty() && opponent != round.opponent) {
+                if (round.iconType == "character" && round.icon == round.opponent) {
+                    round.icon = opponent;
+                }
+                round.opponent = opponent;
+                round.opponentNames = names;
+            } else if (!names.empty()) {
+                round.opponentNames = names;
+            }
+        }
+        RoundPlan& first = rounds.front();
+        std::array<std::string*, 7> fields = {
+            &first.introCharacter, &first.introDialogue,  &first.opponentIntro, &first.opponentVictory,
+            &first.opponentDefeat, &first.outroCharacter, &first.outroDialogue};
+        for (std::size_t i = 0; i < kDialogueKeys.size(); ++i) {
+            if (lines.contains(kDialogueKeys[i]) && lines[kDialogueKeys[i]].is_string() &&
+                !lines[kDialogueKeys[i]].get<std::string>().empty()) {
+                *fields[i] = lines[kDialogueKeys[i]].get<std::string>();
+            }
+        }
+        return;
+    }
+}
+
+void CompetitionTableBuilder::checkFightLinesUsed() {
+    if (!_sources.fights.is_object()) {
+        return;
+    }
+    for (const auto& [section, entries] : _sources.fights.items()) {
+        if (!entries.is_object()) {
+            continue;
+        }
+        for (const auto& [id, lines] : entries.items()) {
+            if (!_fightLinesUsed.contains(id)) {
+                _problems.push_back({std::string(kFightsFile), 0,
+                                     "holds lines for \"" + id + "\", which is no competition of the world"});
+            }
+        }
+    }
 }
 
 void CompetitionTableBuilder::addTutorials() {
@@ -496,6 +557,12 @@ void CompetitionTableBuilder::addMissions() {
         int count = level <= 2 ? 1 : 2;
         std::string rival = pickText(nlohmann::ordered_json(kitchen.rivals()), id + "/rival");
         std::string judge = spec.value("judge", "");
+        if (judge.empty() && _sources.fights.contains("mission") && _sources.fights["mission"].contains(id)) {
+            judge = _sources.fights["mission"][id].value("introCharacter", "");
+        }
+        bool judgeKnown =
+            std::find(kitchen.judges().begin(), kitchen.judges().end(), judge) != kitchen.judges().end() ||
+            (_sources.judges.is_object() && _sources.judges.contains(judge));
         std::vector<RoundPlan> rounds;
         for (int r = 1; r <= count; ++r) {
             RoundPlan round = roundAt(kitchen, id, "mission", level, r);
@@ -507,7 +574,8 @@ void CompetitionTableBuilder::addMissions() {
             round.opponentPower = opponentPower(kOrdinaryPower, level, r, id, kSpecialPower);
             round.iconType = "recipe";
             round.icon = rounds.empty() ? round.dishPool.front() : rounds.front().icon;
-            if (std::find(round.judges.begin(), round.judges.end(), judge) == round.judges.end()) {
+            if (judgeKnown &&
+                std::find(round.judges.begin(), round.judges.end(), judge) == round.judges.end()) {
                 round.judges.insert(round.judges.begin(), judge);
             }
             int fame = std::min(kMostFame, rounded(kOrdinaryFame[levelIndex(level)] * kMissionRewards));

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ private:
     void addFactories();
     void addFinals();
 
+    void applyFightLines(const std::string& competitionId, std::vector<RoundPlan>& rounds);
+    void checkFightLinesUsed();
     std::string rivalLine(const std::string& rival, const char* kind, const std::string& seed,
                           const std::string& placeName) const;
     std::vector<std::string> rivalNames(const std::string& rival) const;
@@ -53,6 +56,7 @@ private:
     const RecipeIndex& _recipes;
     std::vector<WorldProblem>& _problems;
     std::map<std::string, std::unique_ptr<Kitchen>> _kitchens;
+    std::set<std::string> _fightLinesUsed;
     nlohmann::ordered_json _rows;
 };
 

@@ -27,6 +27,9 @@ struct WorldSources {
     nlohmann::ordered_json visits;
     /// content/world/words.json: names, descriptions and lines of the generated competitions.
     nlohmann::ordered_json words;
+    /// content/people/fights.json: the spoken lines and opponents of the special competitions, by competition
+    /// id within sections ("boss", "recruit", ...). Lines given there replace the ones written here.
+    nlohmann::ordered_json fights;
 
     /// "data" of the recipes table: the dishes opponents cook and the themes they are drawn from.
     nlohmann::ordered_json recipes;
