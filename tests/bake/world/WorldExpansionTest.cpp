@@ -62,9 +62,11 @@ TEST_F(WorldExpansionTest, LocationsCarryTheirCellsChainAndMarkets) {
     // Only cities are fast-travel destinations, and all at the one gem price.
     EXPECT_EQ(data["lyon"]["fastTravelGem"], "1");
     EXPECT_TRUE(data["provins"]["fastTravelCash"].is_null());
-    // Low towns sell nothing rare; a level-5 town does.
-    EXPECT_TRUE(data["provins"]["marketRare"].is_null());
+    // Low towns sell nothing rare from their zone, a level-5 town does, and a place always sells what it is
+    // famous for.
+    EXPECT_TRUE(data["dijon"]["marketRare"].is_null());
     EXPECT_FALSE(data["nice"]["marketRare"].is_null());
+    EXPECT_EQ(data["provins"]["marketRare"], "truffle");
 }
 
 TEST_F(WorldExpansionTest, EveryCompetitionKeepsTheRulesTheGameAssumes) {

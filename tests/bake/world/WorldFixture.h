@@ -22,7 +22,7 @@ inline WorldSources smallWorld() {
                        "\"nice\",\"Nice, on the sea\",france,43.710,7.262,5,0,0\n";
     sources.countries = nlohmann::ordered_json::parse(R"({"countries": {
         "france": {"region": "europe", "zone": "french", "geographies": ["french"], "music": "Europe, Flying"}},
-        "places": {}})");
+        "places": {"provins": {"sells": {"rare": ["truffle"]}}}})");
     sources.zones = nlohmann::ordered_json::parse(R"({"french": {
         "staple": ["flour", "egg", "milk", "butter"], "common": ["wine", "thyme", "cream", "fig"],
         "uncommon": ["duck", "gruyere"], "rare": ["truffle"],

@@ -2,6 +2,8 @@
 
 #include "world/StableHash.h"
 
+#include <algorithm>
+
 namespace brazemire::bake::world {
 
 namespace {
@@ -25,9 +27,7 @@ std::vector<std::string> listOf(const nlohmann::ordered_json& zone, const char* 
     return result;
 }
 
-} // namespace
-
-Market Market::forPlace(const Place& place, const nlohmann::ordered_json& zone) {
+Market drawnFromZone(const Place& place, const nlohmann::ordered_json& zone) {
     Market market;
     const std::string& seed = place.id;
     std::size_t level = static_cast<std::size_t>(place.level);
@@ -48,6 +48,29 @@ Market Market::forPlace(const Place& place, const nlohmann::ordered_json& zone) 
         market.rare = StableHash::pick(listOf(zone, "rare"), place.level >= kTownSecondRareLevel ? 2 : 1,
                                        seed + "/rare");
     }
+    return market;
+}
+
+void addOwnGoods(std::vector<std::string>& list, const Place& place, const std::string& rarity) {
+    auto it = place.ownGoods.find(rarity);
+    if (it == place.ownGoods.end()) {
+        return;
+    }
+    for (const std::string& id : it->second) {
+        if (std::find(list.begin(), list.end(), id) == list.end()) {
+            list.push_back(id);
+        }
+    }
+}
+
+} // namespace
+
+Market Market::forPlace(const Place& place, const nlohmann::ordered_json& zone) {
+    Market market = drawnFromZone(place, zone);
+    addOwnGoods(market.staple, place, "staple");
+    addOwnGoods(market.common, place, "common");
+    addOwnGoods(market.uncommon, place, "uncommon");
+    addOwnGoods(market.rare, place, "rare");
     return market;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct Place {
     int row = 0;
     /// Cities that beating this city's boss opens; empty for towns.
     std::vector<std::string> unlocks;
+    /// Goods the place is famous for, by rarity ("rare": ["roquefort"]); its market always sells them.
+    std::map<std::string, std::vector<std::string>> ownGoods;
     /// The rival who holds a city; empty for towns.
     std::string boss;
     /// Where the place was written, for problems found later.

@@ -67,6 +67,11 @@ bool PlaceCatalogue::dressFromCountry(Place& place, const WorldSources& sources,
             place.geographies = textList(own["geographies"]);
         }
         place.zone = own.value("zone", place.zone);
+        if (own.contains("sells") && own["sells"].is_object()) {
+            for (const auto& [rarity, goods] : own["sells"].items()) {
+                place.ownGoods[rarity] = textList(goods);
+            }
+        }
     }
     if (!sources.zones.contains(place.zone)) {
         problems.push_back({std::string(kCountriesFile), 0,
