@@ -195,6 +195,9 @@ TEST(WorldExpansionFaultTest, ReportsUnknownIdsInMarketsJudgesAndSpecials) {
              s.specials["missions"]["lyon_mission_2"] = s.specials["missions"]["lyon_mission_bouchon"];
          },
          "ending in \"_\" and a number"},
+        {"a name that the game would split in two",
+         [](WorldSources& s) { s.rivals["michel"]["names"] = {"Michel, of Lyon"}; },
+         "\"Michel, of Lyon\", which the game"},
         {"lines for a fight that does not exist",
          [](WorldSources& s) {
              s.fights["boss"]["atlantis_boss"] = {{"introDialogue", "Hello."}};

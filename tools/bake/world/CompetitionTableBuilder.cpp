@@ -225,6 +225,16 @@ void CompetitionTableBuilder::add(const std::string& competitionId, std::vector<
         return;
     }
     for (const RoundPlan& round : rounds) {
+        for (const auto* list :
+             {&round.opponentNames, &round.dishPool, &round.judges, &round.chefRestrictions, &round.tagPool,
+              &round.ingredientPool, &round.rewardPool}) {
+            for (const std::string& entry : *list) {
+                if (entry.empty() || entry.find(", ") != std::string::npos) {
+                    fail("lists \"" + entry + "\", which the game would read as other entries than one");
+                    return;
+                }
+            }
+        }
         if (round.dishPool.empty() ||
             std::none_of(round.dishPool.begin(), round.dishPool.end(),
                          [&](const std::string& id) { return _recipes.knows(id); })) {
