@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brazemire::engine {
+
+class Font;
+class LayoutDocument;
+class Sound;
+class Texture;
+class TextureSheet;
+
+/// The loaded assets of one pack or manifest, by name. Sheets and layouts are read from their files on first
+/// use and kept.
+class AssetPack {
+public:
+    explicit AssetPack(std::string name) : _name(std::move(name)) {}
+
+    const std::string& name() const { return _name; }
+
+    std::shared_ptr<Texture> texture(std::string_view name) const;
+    std::shared_ptr<Sound> sound(std::string_view name) const;
+    std::shared_ptr<Font> font(std::string_view name) const;
+    /// The bytes of a plain file, as text.
+    std::shared_ptr<const std::string> file(std::string_view name) const;
+    /// A texture-packer sheet by the path of its JSON file without extension.
+    std::shared_ptr<TextureSheet> sheet(std::string_view name) const;
+    /// A layout by its name without ".scene".
+    std::shared_ptr<const LayoutDocument> layout(std::string_view name) const;
+    bool contains(std::string_view name) const;
+    std::vector<std::string> names() const;
+
+    void addTexture(std::string name, std::shared_ptr<Texture> texture);
+    void addSound(std::string name, std::shared_ptr<Sound> sound);
+    void addFont(std::string name, std::shared_ptr<Font> font);
+    void addFile(std::string name, std::shared_ptr<const std::string> bytes);
+    /// Drops every asset; users that still hold one keep it.
+    void clear();
+
+private:
+    std::string _name;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> _textures;
+    std::map<std::string, std::shared_ptr<Sound>, std::less<>> _sounds;
+    std::map<std::string, std::shared_ptr<Font>, std::less<>> _fonts;
+    std::map<std::string, std::shared_ptr<const std::string>, std::less<>> _files;
+    mutable std::map<std::string, std::shared_ptr<TextureSheet>, std::less<>> _sheets;
+    mutable std::map<std::string, std::shared_ptr<const LayoutDocument>, std::less<>> _layouts;
+};
+
+} // namespace brazemire::engine
