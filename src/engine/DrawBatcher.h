@@ -23,6 +23,7 @@ public:
     void begin(platform::Rgba clearColor);
     /// Restricts what follows to a rectangle of output pixels, or lifts the restriction.
     void setClip(std::optional<platform::PixelRect> clip);
+    const std::optional<platform::PixelRect>& clip() const { return _clip; }
     /// One textured quad; corners in output pixels clockwise from the top-left, `uv` the page rectangle
     /// (0..1). A null texture draws flat colour.
     void quad(const platform::Texture* texture, platform::BlendMode blend, const Point (&corners)[4],

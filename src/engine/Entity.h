@@ -88,9 +88,17 @@ public:
     /// root and its other descendants.
     Entity* enclosingScene();
 
+    /// Lets only create() make entities, while still allowing make_shared.
+    class Passkey {
+        friend class Entity;
+        Passkey() = default;
+    };
+    Entity(Passkey, std::string name) : _name(std::move(name)) {}
+
 private:
-    explicit Entity(std::string name) : _name(std::move(name)) {}
     void onDispose() override;
+    void detachComponent(Component& component);
+    void compactComponents();
     void unlinkChild(std::size_t index);
 
     friend class TreeWalk;

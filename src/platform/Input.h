@@ -16,12 +16,12 @@ struct InputEvent {
         PointerUp,
         KeyDown,
         KeyUp,
-        TextInput,  ///< typed characters, UTF-8, in `text`
-        Back,       ///< the back button: Escape on a desktop
-        Hidden,     ///< the application left the foreground
-        Shown,      ///< it came back
-        Resized,    ///< the output size changed
-        Quit,       ///< the player closed the window
+        TextInput, ///< typed characters, UTF-8, in `text`
+        Back,      ///< the back button: Escape on a desktop
+        Hidden,    ///< the application left the foreground
+        Shown,     ///< it came back
+        Resized,   ///< the output size changed
+        Quit,      ///< the player closed the window
     };
 
     Type type = Type::PointerMove;
