@@ -122,8 +122,7 @@ void TreeWalk::draw(Entity& entity, const DrawContext& context) {
         return;
     }
     DrawContext here{context.batcher, context.transform * sprite->localTransform(),
-                     context.alpha * sprite->alpha, multiply(context.tint, sprite->tint()),
-                     context.pixelsPerUnit};
+                     context.alpha * sprite->alpha, multiply(context.tint, sprite->tint())};
     const std::optional<platform::PixelRect> outerClip = context.batcher.clip();
     if (const auto& clip = sprite->clip()) {
         const platform::PixelRect inner = clipInPixels(here.transform.mapRect(*clip), outerClip);
