@@ -17,9 +17,8 @@
 #include "platform/Links.h"
 #include "platform/Renderer.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace brazemire::engine {
 
@@ -49,8 +48,8 @@ struct Decoded {
 
 void decode(const Source& source, std::vector<std::uint8_t> bytes, platform::Audio& audio, Decoded& into) {
     if (source.expectedBytes > 0 && static_cast<std::int64_t>(bytes.size()) != source.expectedBytes) {
-        into.failure = fmt::format("{}: expected {} bytes, found {}", source.shownPath, source.expectedBytes,
-                                   bytes.size());
+        into.failure =
+            fmt::format("{}: expected {} bytes, found {}", source.shownPath, source.expectedBytes, bytes.size());
         return;
     }
     switch (source.type) {
@@ -104,7 +103,9 @@ struct AssetLoader::Load {
 AssetLoader::AssetLoader(Catalogue catalogue, Sources sources)
     : _catalogue(std::move(catalogue)), _sources(std::move(sources)), _alive(std::make_shared<bool>(true)) {}
 
-AssetLoader::~AssetLoader() { *_alive = false; }
+AssetLoader::~AssetLoader() {
+    *_alive = false;
+}
 
 AssetLoader::PackPromise AssetLoader::loadPack(const std::string& name) {
     if (auto loaded = _loadedByName.find(name); loaded != _loadedByName.end()) {
@@ -160,8 +161,8 @@ AssetLoader::PackPromise AssetLoader::loadManifest(const AssetManifest& manifest
             source.file = _sources.folder / entry.location;
             source.shownPath = "assets/" + entry.location;
         } else {
-            load->resolver.reject("The manifest entry \"" + entry.name + "\" points outside the assets folder: " +
-                                  entry.location);
+            load->resolver.reject("The manifest entry \"" + entry.name +
+                                  "\" points outside the assets folder: " + entry.location);
             return load->resolver.promise();
         }
         load->sources.push_back(std::move(source));
@@ -213,8 +214,8 @@ AssetLoader::PackPromise AssetLoader::start(std::shared_ptr<Load> load) {
                 break;
             }
             case AssetType::File:
-                current->pack->addFile(source.lookupName,
-                                       std::make_shared<const std::string>(decoded->bytes.begin(), decoded->bytes.end()));
+                current->pack->addFile(source.lookupName, std::make_shared<const std::string>(decoded->bytes.begin(),
+                                                                                              decoded->bytes.end()));
                 break;
             }
             --current->waiting;
@@ -224,21 +225,21 @@ AssetLoader::PackPromise AssetLoader::start(std::shared_ptr<Load> load) {
         if (!source.url.empty()) {
             platform::HttpRequest request;
             request.url = source.url;
-            _sources.http.send(std::move(request), [this, alive, source, decoded, done, &audio](
-                                                        platform::Result<platform::HttpResponse> answer) {
+            _sources.http.send(std::move(request), [this, alive, source, decoded, done,
+                                                    &audio](platform::Result<platform::HttpResponse> answer) {
                 if (!*alive) {
                     return;
                 }
                 if (!answer.ok() || answer->status < 200 || answer->status >= 300) {
-                    decoded->failure = answer.ok() ? fmt::format("{}: the server answered {}", source.shownPath,
-                                                                 answer->status)
-                                                   : fmt::format("{}: {}", source.shownPath, answer.error());
+                    decoded->failure = answer.ok()
+                                           ? fmt::format("{}: the server answered {}", source.shownPath, answer->status)
+                                           : fmt::format("{}: {}", source.shownPath, answer.error());
                     done();
                     return;
                 }
                 auto body = std::make_shared<std::vector<std::uint8_t>>(answer->body.begin(), answer->body.end());
-                _sources.background.post([source, decoded, body, &audio] { decode(source, std::move(*body), audio, *decoded); },
-                                         done);
+                _sources.background.post(
+                    [source, decoded, body, &audio] { decode(source, std::move(*body), audio, *decoded); }, done);
             });
         } else {
             _sources.background.post(
@@ -321,11 +322,17 @@ void AssetLoader::onUpdate(double) {
     }
 }
 
-bool AssetLoader::isPackLoaded(const std::string& name) const { return _loadedByName.contains(name); }
+bool AssetLoader::isPackLoaded(const std::string& name) const {
+    return _loadedByName.contains(name);
+}
 
-bool AssetLoader::isLoading(const std::string& name) const { return _loading.contains(name); }
+bool AssetLoader::isLoading(const std::string& name) const {
+    return _loading.contains(name);
+}
 
-bool AssetLoader::isBusy() const { return !_loading.empty() || !_unnamedLoading.empty(); }
+bool AssetLoader::isBusy() const {
+    return !_loading.empty() || !_unnamedLoading.empty();
+}
 
 void AssetLoader::releasePack(const std::string& name) {
     auto found = _loadedByName.find(name);

@@ -12,13 +12,21 @@ typename Map::mapped_type lookup(const Map& map, std::string_view name) {
 
 } // namespace
 
-std::shared_ptr<Texture> AssetPack::texture(std::string_view name) const { return lookup(_textures, name); }
+std::shared_ptr<Texture> AssetPack::texture(std::string_view name) const {
+    return lookup(_textures, name);
+}
 
-std::shared_ptr<Sound> AssetPack::sound(std::string_view name) const { return lookup(_sounds, name); }
+std::shared_ptr<Sound> AssetPack::sound(std::string_view name) const {
+    return lookup(_sounds, name);
+}
 
-std::shared_ptr<Font> AssetPack::font(std::string_view name) const { return lookup(_fonts, name); }
+std::shared_ptr<Font> AssetPack::font(std::string_view name) const {
+    return lookup(_fonts, name);
+}
 
-std::shared_ptr<const std::string> AssetPack::file(std::string_view name) const { return lookup(_files, name); }
+std::shared_ptr<const std::string> AssetPack::file(std::string_view name) const {
+    return lookup(_files, name);
+}
 
 std::shared_ptr<TextureSheet> AssetPack::cachedSheet(std::string_view fileName) const {
     return lookup(_sheets, fileName);
@@ -61,9 +69,13 @@ void AssetPack::addTexture(std::string name, std::shared_ptr<Texture> texture) {
     _textures[std::move(name)] = std::move(texture);
 }
 
-void AssetPack::addSound(std::string name, std::shared_ptr<Sound> sound) { _sounds[std::move(name)] = std::move(sound); }
+void AssetPack::addSound(std::string name, std::shared_ptr<Sound> sound) {
+    _sounds[std::move(name)] = std::move(sound);
+}
 
-void AssetPack::addFont(std::string name, std::shared_ptr<Font> font) { _fonts[std::move(name)] = std::move(font); }
+void AssetPack::addFont(std::string name, std::shared_ptr<Font> font) {
+    _fonts[std::move(name)] = std::move(font);
+}
 
 void AssetPack::addFile(std::string name, std::shared_ptr<const std::string> bytes) {
     _files[std::move(name)] = std::move(bytes);

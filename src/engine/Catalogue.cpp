@@ -70,7 +70,9 @@ std::vector<std::string> Catalogue::requiredPacks(std::string_view layoutName) c
     return found == _scenes.end() ? std::vector<std::string>{} : found->second;
 }
 
-void Catalogue::setPack(std::string name, std::vector<Entry> entries) { _packs[std::move(name)] = std::move(entries); }
+void Catalogue::setPack(std::string name, std::vector<Entry> entries) {
+    _packs[std::move(name)] = std::move(entries);
+}
 
 void Catalogue::setRequiredPacks(std::string layoutName, std::vector<std::string> packs) {
     _scenes[std::move(layoutName)] = std::move(packs);

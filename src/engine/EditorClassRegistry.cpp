@@ -8,7 +8,9 @@ void EditorClassRegistry::add(std::string classPath, Factory factory) {
     _factories[std::move(classPath)] = std::move(factory);
 }
 
-bool EditorClassRegistry::contains(std::string_view classPath) const { return _factories.contains(classPath); }
+bool EditorClassRegistry::contains(std::string_view classPath) const {
+    return _factories.contains(classPath);
+}
 
 std::shared_ptr<EditorObject> EditorClassRegistry::create(std::string_view classPath) const {
     auto found = _factories.find(classPath);

@@ -10,8 +10,8 @@ namespace brazemire::engine {
 
 namespace {
 
-constexpr std::array<std::string_view, 9> kTypes{"empty", "image", "pattern", "fill", "rect",
-                                                   "ellipse", "polygon", "polyline", "text"};
+constexpr std::array<std::string_view, 9> kTypes{"empty",   "image",   "pattern",  "fill", "rect",
+                                                 "ellipse", "polygon", "polyline", "text"};
 
 /// A colour written "#rrggbb", "#rrggbbaa", "0xRRGGBB" or as a number 0xRRGGBB.
 std::optional<Rgba> colorOf(const Json& value) {

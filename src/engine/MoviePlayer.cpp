@@ -48,7 +48,9 @@ void MoviePlayer::play(const std::string& name, bool restart) {
     show(_oneShot);
 }
 
-const std::string& MoviePlayer::loopingName() const { return _loop.flipbook ? _loop.flipbook->name() : kNoName; }
+const std::string& MoviePlayer::loopingName() const {
+    return _loop.flipbook ? _loop.flipbook->name() : kNoName;
+}
 
 const std::string& MoviePlayer::oneShotName() const {
     return _oneShot.flipbook ? _oneShot.flipbook->name() : kNoName;

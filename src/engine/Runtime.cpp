@@ -34,24 +34,22 @@ platform::Result<std::unique_ptr<Runtime>> Runtime::create(platform::Platform& p
 
 Runtime::Runtime(Passkey, platform::Platform& platform, Options options, Catalogue catalogue)
     : _platform(platform), _options(std::move(options)), _random(_options.seed),
-      _settleQueueAlive(std::make_shared<LifeToken>()), _root(Entity::create("root")),
-      _batcher(platform.renderer()) {
-    _services = std::make_shared<RuntimeServices>(RuntimeServices::Parts{
-        _random, platform.clock(), _settleQueue, _settleQueueAlive, platform.window(), platform.links(),
-        platform.http()});
-    _stage = std::make_shared<Stage>(catalogue.designWidth(), catalogue.designHeight(),
-                                     platform.renderer().outputSize());
+      _settleQueueAlive(std::make_shared<LifeToken>()), _root(Entity::create("root")), _batcher(platform.renderer()) {
+    _services = std::make_shared<RuntimeServices>(RuntimeServices::Parts{_random, platform.clock(), _settleQueue,
+                                                                         _settleQueueAlive, platform.window(),
+                                                                         platform.links(), platform.http()});
+    _stage =
+        std::make_shared<Stage>(catalogue.designWidth(), catalogue.designHeight(), platform.renderer().outputSize());
     _input = std::make_shared<InputDispatcher>();
-    _assets = std::make_shared<AssetLoader>(
-        std::move(catalogue), AssetLoader::Sources{_options.assetsFolder, platform.background(), platform.audio(),
-                                                   platform.renderer(), platform.http(), _settleQueue,
-                                                   _settleQueueAlive});
+    _assets = std::make_shared<AssetLoader>(std::move(catalogue),
+                                            AssetLoader::Sources{_options.assetsFolder, platform.background(),
+                                                                 platform.audio(), platform.renderer(), platform.http(),
+                                                                 _settleQueue, _settleQueueAlive});
     _layouts = std::make_shared<LayoutBuilder>();
     _mixer = std::make_shared<SoundMixer>(platform.audio());
     _director = std::make_shared<SceneDirector>();
-    for (const std::shared_ptr<Component>& service :
-         std::initializer_list<std::shared_ptr<Component>>{_services, _stage, _input, _assets, _layouts, _mixer,
-                                                           _director}) {
+    for (const std::shared_ptr<Component>& service : std::initializer_list<std::shared_ptr<Component>>{
+             _services, _stage, _input, _assets, _layouts, _mixer, _director}) {
         _root->addComponent(service);
     }
 }

@@ -126,9 +126,13 @@ void SceneLayout::onStart() {
     }
 }
 
-double SceneLayout::naturalWidth() const { return _document->width(); }
+double SceneLayout::naturalWidth() const {
+    return _document->width();
+}
 
-double SceneLayout::naturalHeight() const { return _document->height(); }
+double SceneLayout::naturalHeight() const {
+    return _document->height();
+}
 
 void SceneLayout::draw(const DrawContext& context) const {
     const auto& background = _document->background();

@@ -12,7 +12,9 @@ namespace {
 
 constexpr double kLoudest = 2;
 
-double clampVolume(double volume) { return std::clamp(volume, 0.0, kLoudest); }
+double clampVolume(double volume) {
+    return std::clamp(volume, 0.0, kLoudest);
+}
 
 } // namespace
 
@@ -34,9 +36,13 @@ std::shared_ptr<Playback> SoundMixer::play(const std::shared_ptr<Sound>& sound, 
     return playback;
 }
 
-void SoundMixer::setMasterVolume(double volume) { _audio.setMasterVolume(clampVolume(volume)); }
+void SoundMixer::setMasterVolume(double volume) {
+    _audio.setMasterVolume(clampVolume(volume));
+}
 
-double SoundMixer::masterVolume() const { return _audio.masterVolume(); }
+double SoundMixer::masterVolume() const {
+    return _audio.masterVolume();
+}
 
 void SoundMixer::setPaused(bool paused) {
     if (paused == _paused) {

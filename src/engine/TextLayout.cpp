@@ -48,7 +48,9 @@ Measured measureRun(platform::Font& face, std::string_view text, const platform:
     return run;
 }
 
-double widthOf(const Measured& run) { return std::max(0.0, run.inkRight - run.inkLeft); }
+double widthOf(const Measured& run) {
+    return std::max(0.0, run.inkRight - run.inkLeft);
+}
 
 /// Breaks a paragraph greedily at single spaces so that each line, margins included, fits the wrap width.
 std::vector<std::string> wrap(platform::Font& face, const std::string& paragraph, const TextStyle& style,
@@ -122,8 +124,8 @@ TextLayout TextLayout::measure(Font& font, std::string_view text, const TextStyl
         }
     }
     layout._width = std::ceil(widest + 2 * kMargin);
-    layout._height = std::ceil(metrics.ascender + metrics.descender +
-                               lineStep * static_cast<double>(lines.size() - 1) + 2 * kMargin);
+    layout._height = std::ceil(metrics.ascender + metrics.descender + lineStep * static_cast<double>(lines.size() - 1) +
+                               2 * kMargin);
     return layout;
 }
 

@@ -15,7 +15,9 @@ TextSprite::TextSprite(std::shared_ptr<Font> font, std::string text, double font
     relayout();
 }
 
-void TextSprite::relayout() { _layout = _font ? TextLayout::measure(*_font, _text, _style) : TextLayout{}; }
+void TextSprite::relayout() {
+    _layout = _font ? TextLayout::measure(*_font, _text, _style) : TextLayout{};
+}
 
 void TextSprite::setText(std::string text) {
     if (text == _text) {
@@ -50,7 +52,9 @@ void TextSprite::setAlign(TextAlign align) {
     relayout();
 }
 
-void TextSprite::setBold(bool bold) { _style.bold = bold; }
+void TextSprite::setBold(bool bold) {
+    _style.bold = bold;
+}
 
 void TextSprite::setOutline(double width, Rgba color) {
     _style.outlineWidth = width;

@@ -26,8 +26,8 @@ std::optional<platform::PixelRect> frameOf(const Json& frame) {
 
 } // namespace
 
-std::shared_ptr<TextureSheet> TextureSheet::fromJson(
-    const Json& sheet, const std::function<std::shared_ptr<Texture>(const std::string&)>& pageFor) {
+std::shared_ptr<TextureSheet>
+TextureSheet::fromJson(const Json& sheet, const std::function<std::shared_ptr<Texture>(const std::string&)>& pageFor) {
     auto result = std::make_shared<TextureSheet>();
     for (const Json& atlas : sheet["atlases"].elements()) {
         const auto page = pageFor(atlas["image"].text());
