@@ -80,6 +80,9 @@ public:
     std::shared_ptr<Font> getFont(const std::string& name, bool mustExist = true);
     std::shared_ptr<const std::string> getFile(const std::string& name, bool mustExist = true);
     std::shared_ptr<TextureSheet> getSheet(const std::string& name, bool mustExist = true);
+    /// A ".json" file by its name, read when its pack loaded, off the game's thread; absent when no loaded pack
+    /// holds it or it is not valid JSON.
+    Json getJson(const std::string& name, bool mustExist = true);
     /// A layout by name, read from its ".scene" file.
     std::shared_ptr<const LayoutDocument> getLayout(const std::string& name, bool mustExist = true);
 
