@@ -114,7 +114,9 @@ private:
     /// Loaded packs in the order they finished; named ones are also found by name.
     std::vector<std::shared_ptr<AssetPack>> _loaded;
     std::map<std::string, std::pair<std::shared_ptr<AssetPack>, PackPromise>, std::less<>> _loadedByName;
-    std::size_t _uploadBudget = 8 * 1024 * 1024;
+    /// About a 1024-pixel square picture a frame: well inside a frame's time on any device we draw with.
+    static constexpr std::size_t kDefaultUploadBudget = 4 * 1024 * 1024;
+    std::size_t _uploadBudget = kDefaultUploadBudget;
     std::shared_ptr<bool> _alive;
 };
 

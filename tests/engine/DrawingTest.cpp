@@ -165,6 +165,16 @@ TEST_F(DrawingTest, AMeshDrawsItsTrianglesFromItsPage) {
     EXPECT_TRUE(renderer.calls.empty()) << "a triangle naming a missing corner draws nothing";
 }
 
+TEST_F(DrawingTest, TheBoundsOfASubtreeTakeInEveryDescendant) {
+    auto holder = place<Sprite>(*root);
+    holder->setXY(100, 100);
+    auto hidden = Entity::create();
+    holder->entity()->addChild(hidden);
+    place<FillSprite>(*hidden, Rgba{}, 10, 10)->setXY(-20, 0);
+    place<FillSprite>(*holder->entity(), Rgba{}, 10, 30)->setXY(5, 5);
+    EXPECT_EQ(holder->boundsOfSubtree(), (Rect{80, 100, 35, 35}));
+}
+
 TEST_F(DrawingTest, ASubRectangleShowsPartOfThePicture) {
     auto sprite = place<ImageSprite>(*root, makeTexture(100, 50));
     sprite->setSourceRect(Rect{50, 0, 25, 50});
