@@ -104,6 +104,25 @@ TEST_F(RuntimeTest, InjectedInputReachesTheDispatcherAndQuitEndsTheRun) {
     EXPECT_TRUE(harness.runtime->quitRequested());
 }
 
+TEST_F(RuntimeTest, AltEnterTogglesFullScreenAndReachesNoListener) {
+    RuntimeHarness harness(folder);
+    int keys = 0;
+    InputDispatcher& input = harness.runtime->input();
+    input.onKeyDown(input, [&](const platform::InputEvent&) { ++keys; });
+    platform::InputEvent altEnter;
+    altEnter.type = platform::InputEvent::Type::KeyDown;
+    altEnter.key = platform::Key::Enter;
+    altEnter.alt = true;
+    const bool before = harness.platform->window().isFullscreen();
+    harness.platform->inject(altEnter);
+    harness.frames(1);
+    EXPECT_NE(harness.platform->window().isFullscreen(), before);
+    altEnter.alt = false;
+    harness.platform->inject(altEnter);
+    harness.frames(1);
+    EXPECT_EQ(keys, 1) << "a plain Enter is the game's";
+}
+
 TEST_F(RuntimeTest, AHeadlessRunDrawsOnlyForAShot) {
     RuntimeHarness harness(folder, {320, 200});
     harness.frames(3);
