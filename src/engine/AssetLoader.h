@@ -1,0 +1,123 @@
+#pragma once
+
+#include "engine/AssetManifest.h"
+#include "engine/Catalogue.h"
+#include "engine/Component.h"
+#include "engine/Promise.h"
+#include "engine/Signal.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brazemire::platform {
+class Audio;
+class Background;
+class HttpClient;
+class Renderer;
+} // namespace brazemire::platform
+
+namespace brazemire::engine {
+
+class AssetPack;
+class Font;
+class LayoutDocument;
+class Sound;
+class Texture;
+class TextureSheet;
+
+/// The store of asset packs, on the root.
+///
+/// Files are read and decoded off the game's thread; pictures then go to the drawing device on the game's
+/// thread, a bounded slice a frame, so no frame stalls for loading. A load's promise settles once every file
+/// is in, and its continuations run on a later frame. Asking again for a pack that is loading or loaded gives
+/// the same promise. A failed load names the file that failed and forgets the pack, so it can be asked for
+/// again; so does a release. Names are looked up in the loaded packs in the order they finished loading.
+class AssetLoader : public Component {
+public:
+    static constexpr ComponentKind kKind = kind::assetLoader;
+    ComponentKind kind() const final { return kKind; }
+
+    /// What the store reads from and hands work to.
+    struct Sources {
+        std::filesystem::path folder; ///< the assets folder: pack P's file N lies at folder / P / N
+        platform::Background& background;
+        platform::Audio& audio;
+        platform::Renderer& renderer;
+        platform::HttpClient& http;
+        SettleQueue& settleQueue;
+        std::weak_ptr<LifeToken> settleQueueAlive;
+    };
+    using PackPromise = Promise<std::shared_ptr<AssetPack>>;
+
+    AssetLoader(Catalogue catalogue, Sources sources);
+    ~AssetLoader() override;
+
+    /// Loads a pack of the catalogue. An unknown or unsafe name fails.
+    PackPromise loadPack(const std::string& name);
+    /// Loads a manifest made at run time. With a name it is registered like a pack (and the same name asked
+    /// again gives the same promise); without one it joins the lookups and cannot be released by name.
+    PackPromise loadManifest(const AssetManifest& manifest, std::optional<std::string> name = std::nullopt);
+    /// Whether a pack has finished loading and is not released.
+    bool isPackLoaded(const std::string& name) const;
+    /// Drops a pack's assets and forgets its name, so a later load reads it again; unknown names are ignored.
+    void releasePack(const std::string& name);
+    /// Packs that are loading, by name.
+    bool isLoading(const std::string& name) const;
+
+    /// The packs a layout needs, from the catalogue: a copy the caller may prune.
+    std::vector<std::string> requiredPacks(const std::string& layoutName) const;
+    const Catalogue& catalogue() const { return _catalogue; }
+
+    /// An asset by name from the first loaded pack that holds it, or null. With `mustExist`, a miss is
+    /// reported through signalMissing.
+    std::shared_ptr<Texture> getTexture(const std::string& name, bool mustExist = true);
+    std::shared_ptr<Sound> getSound(const std::string& name, bool mustExist = true);
+    std::shared_ptr<Font> getFont(const std::string& name, bool mustExist = true);
+    std::shared_ptr<const std::string> getFile(const std::string& name, bool mustExist = true);
+    std::shared_ptr<TextureSheet> getSheet(const std::string& name, bool mustExist = true);
+    /// A ".json" file by its name, read when its pack loaded, off the game's thread; absent when no loaded pack
+    /// holds it or it is not valid JSON.
+    Json getJson(const std::string& name, bool mustExist = true);
+    /// A layout by name, read from its ".scene" file.
+    std::shared_ptr<const LayoutDocument> getLayout(const std::string& name, bool mustExist = true);
+
+    /// Bytes of pictures handed to the device a frame, at most; one picture always goes, however large.
+    void setUploadBudget(std::size_t bytesPerFrame) { _uploadBudget = bytesPerFrame; }
+    /// Whether any load is still running.
+    bool isBusy() const;
+
+    /// A required asset that no loaded pack holds, by name.
+    Signal<const std::string&> signalMissing;
+
+protected:
+    void onUpdate(double elapsedSeconds) override;
+    void onDispose() override;
+
+private:
+    struct Load;
+    PackPromise start(std::shared_ptr<Load> load);
+    void fail(const std::shared_ptr<Load>& load, std::string message);
+    void finishIfComplete(const std::shared_ptr<Load>& load);
+    void uploadSlice();
+    template <typename T, typename Lookup>
+    std::shared_ptr<T> find(const std::string& name, bool mustExist, Lookup lookup);
+
+    Catalogue _catalogue;
+    Sources _sources;
+    std::map<std::string, std::shared_ptr<Load>, std::less<>> _loading;
+    std::vector<std::shared_ptr<Load>> _unnamedLoading;
+    /// Loaded packs in the order they finished; named ones are also found by name.
+    std::vector<std::shared_ptr<AssetPack>> _loaded;
+    std::map<std::string, std::pair<std::shared_ptr<AssetPack>, PackPromise>, std::less<>> _loadedByName;
+    /// About a 1024-pixel square picture a frame: well inside a frame's time on any device we draw with.
+    static constexpr std::size_t kDefaultUploadBudget = 4 * 1024 * 1024;
+    std::size_t _uploadBudget = kDefaultUploadBudget;
+    std::shared_ptr<bool> _alive;
+};
+
+} // namespace brazemire::engine
