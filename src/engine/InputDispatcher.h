@@ -58,14 +58,12 @@ protected:
     void onDispose() override;
 
 private:
-    enum class Channel { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp, Text, Back };
-    struct Listener;
     class Registry;
 
-    Connection add(Channel channel, const Component& owner, std::function<void(const void*)> call);
-    void deliverPointer(const platform::InputEvent& event);
-    void deliverKey(Channel channel, const platform::InputEvent& event);
+    /// The scene a press arriving now reaches: the top scene, or null when the stack is empty.
     Entity* targetScene() const;
+    void deliverPointer(const platform::InputEvent& event);
+    void deliverKeys(const platform::InputEvent& event);
 
     std::shared_ptr<Registry> _registry;
 };

@@ -93,9 +93,11 @@ public:
 
     friend bool operator==(const Json& left, const Json& right);
 
-private:
+    /// Where the value lives; opaque outside the reader.
     struct Node;
     explicit Json(std::shared_ptr<Node> node);
+
+private:
     void makeOwn();
 
     std::shared_ptr<Node> _node;

@@ -56,9 +56,17 @@ private:
     void announceHidden(const std::shared_ptr<Entity>& scene);
     void announceTopShown();
 
+    /// A scene on its way out, drawn above the stack (a pop) or beneath it (an unwind) until its transition
+    /// ends.
+    struct Leaving {
+        std::shared_ptr<Entity> entity;
+        bool above;
+    };
+
     std::vector<std::shared_ptr<Entity>> _stack;
-    std::vector<std::shared_ptr<Entity>> _leaving;
+    std::vector<Leaving> _leaving;
     std::shared_ptr<SceneTransition> _transition;
+    std::weak_ptr<Entity> _outgoing;
     std::weak_ptr<Entity> _shownTop;
 };
 

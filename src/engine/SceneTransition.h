@@ -22,8 +22,8 @@ public:
 
 protected:
     /// The sprite of a scene's entity, an empty container added when it has none, which carries the whole
-    /// scene.
-    static Sprite& containerSprite(Entity& scene);
+    /// scene; null for a disposed scene.
+    static std::shared_ptr<Sprite> containerSprite(Entity& scene);
 };
 
 } // namespace brazemire::engine
