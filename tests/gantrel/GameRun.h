@@ -88,7 +88,7 @@ public:
         engine::Runtime::Options options;
         options.assetsFolder = packs.folder();
         options.catalogue = packs.catalogue();
-        options.stepped = true;
+        options.steppedClock = &_platform->steppedClock();
         auto made = engine::Runtime::create(*_platform, options);
         EXPECT_TRUE(made.ok()) << (made.ok() ? "" : made.error());
         _runtime = std::move(made.value());

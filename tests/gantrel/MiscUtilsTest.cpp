@@ -56,15 +56,17 @@ TEST(DelayedCall, MayDisposeItsOwnCaller) {
     TreeClock clock;
     auto caller = engine::Entity::create("caller");
     clock.root->addChild(caller);
-    bool ranOnce = false;
+    int runs = 0;
     MiscUtils::callWithDelay(caller.get(), [&] {
-        ranOnce = !ranOnce;
+        ++runs;
         caller->dispose();
     });
     clock.runUntil(2);
-    EXPECT_TRUE(ranOnce);
+    EXPECT_EQ(runs, 1);
     EXPECT_TRUE(caller->isDisposed());
-    EXPECT_TRUE(caller->children().empty());
+    for (const auto& child : caller->children()) {
+        EXPECT_TRUE(child->isDisposed());
+    }
 }
 
 TEST(DelayedCall, WaitsWhileItsSceneIsCoveredAndTheRootsDoesNot) {

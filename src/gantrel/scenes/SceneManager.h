@@ -94,6 +94,7 @@ public:
     engine::Signal<SceneComponent&, const std::string&> signalPushFailed;
 
 protected:
+    void onUpdate(double elapsedSeconds) override;
     void onDispose() override;
 
 private:
@@ -113,6 +114,8 @@ private:
     void onError(const RequestPointer& request, const std::string& message);
     void loadSceneToLoad(const RequestPointer& request);
     void removeLoadingOverlay(const Request& request);
+    void onArrived(const RequestPointer& request);
+    bool hasVanished(const Request& request) const;
     void cancel(const RequestPointer& request);
     void finish(const RequestPointer& request);
     void pushNextWaiting();
