@@ -112,8 +112,7 @@ int main(int argc, char** argv) {
     options.dataFolder = dataFolder;
     options.assetsFolder = assetsFolder;
     if (!options.serverAddress.empty() && !brazemire::platform::isWebAddress(options.serverAddress)) {
-        fmt::print(stderr, "brazemire: --server takes an http or https address, not \"{}\"\n",
-                   options.serverAddress);
+        fmt::print(stderr, "brazemire: --server takes an http or https address, not \"{}\"\n", options.serverAddress);
         return EXIT_FAILURE;
     }
     if (auto problem = checkDataFolder(options.dataFolder)) {

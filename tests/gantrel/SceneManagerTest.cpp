@@ -1,9 +1,10 @@
+#include "gantrel/scenes/SceneManager.h"
+
 #include "engine/AssetLoader.h"
 #include "engine/SceneDirector.h"
 #include "gantrel/GameRun.h"
 #include "gantrel/SceneProbes.h"
 #include "gantrel/scenes/EzScene.h"
-#include "gantrel/scenes/SceneManager.h"
 
 #include <gtest/gtest.h>
 

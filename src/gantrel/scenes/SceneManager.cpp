@@ -244,8 +244,8 @@ bool SceneManager::startPush(RequestPointer request) {
     return true;
 }
 
-std::shared_ptr<engine::Entity>
-SceneManager::showLoadingScene(const std::shared_ptr<SceneComponent>& loadingController, bool push, bool opaque) {
+std::shared_ptr<engine::Entity> SceneManager::showLoadingScene(const std::shared_ptr<SceneComponent>& loadingController,
+                                                               bool push, bool opaque) {
     engine::SceneDirector* stack = director();
     if (stack == nullptr) {
         return nullptr;
