@@ -204,6 +204,28 @@ TEST_F(SceneManagerTest, FailedSwitchLeavesTheLoadingScreenNamingTheFile) {
     EXPECT_EQ(journal.count("Broken"), 0);
 }
 
+TEST_F(SceneManagerTest, SwitchLoadsItsManifestAfterItsPacksAndAMissingPictureKeepsNoOneOut) {
+    packs.addFile("pictures", "recipes/paella.json", "{}");
+    run = std::make_unique<GameRun>(packs);
+    Engine::addTo(run->root(), "Brazemire");
+    manager = run->root().getComponent<SceneManager>();
+    run->preload({"boot"});
+
+    Manifest recipes("recipes");
+    recipes.add("paella", "pictures/recipes/paella.json");
+    manager->switchScene(probe("A"), nullptr, std::make_shared<ProbeLoading>(journal), {}, recipes);
+    run->runFor(2);
+    EXPECT_EQ(stack(), Names{"A"});
+    EXPECT_TRUE(run->assets().isPackLoaded("recipes"));
+    EXPECT_TRUE(run->assets().getFile("paella", false));
+
+    Manifest missing("opponent_recipes");
+    missing.add("moussaka", "pictures/recipes/moussaka.json");
+    manager->switchScene(probe("B"), nullptr, std::make_shared<ProbeLoading>(journal), {}, missing);
+    run->runFor(3);
+    EXPECT_EQ(stack(), Names{"B"});
+}
+
 TEST_F(SceneManagerTest, PackReleasedAfterItsScreenClosedLoadsAgainNextTime) {
     startOnA();
     Names callersList = {"c"};

@@ -340,11 +340,12 @@ void SceneManager::onPacksLoaded(const RequestPointer& request) {
             if (request->finished) {
                 return;
             }
-            if (outcome.ok()) {
-                onSuccess(request);
-            } else {
-                onError(request, "The files of \"" + name + "\" could not be loaded: " + outcome.error());
+            if (!outcome.ok()) {
+                // These are pictures made for the run (a school's recipes): each has a stand-in, so a missing
+                // one must not keep the player from the scene.
+                Debug::logWarning("The files of \"" + name + "\" could not all be loaded: " + outcome.error());
             }
+            onSuccess(request);
         });
 }
 

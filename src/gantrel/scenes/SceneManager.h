@@ -55,7 +55,8 @@ public:
     void setDefaultLoadingOverlay(OverlayFactory factory) { _defaultOverlay = std::move(factory); }
 
     /// Replaces the whole stack with the controller's screen. An empty pack list means the scene table's row;
-    /// the manifest loads after the packs as a pack of its own name.
+    /// the manifest loads after the packs as a pack of its own name, and a file of it that cannot be read
+    /// keeps nobody from the scene.
     void switchScene(std::shared_ptr<SceneComponent> controller,
                      std::shared_ptr<engine::SceneTransition> transition = nullptr,
                      std::shared_ptr<LoadingScreen> loadingScene = nullptr, std::vector<std::string> packs = {},
