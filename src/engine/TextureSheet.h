@@ -30,7 +30,6 @@ public:
     /// The item of that name, or null.
     std::shared_ptr<Texture> texture(const std::string& name) const;
     const Item* item(const std::string& name) const;
-    std::vector<std::string> itemNames() const;
 
 private:
     std::map<std::string, Item, std::less<>> _items;
