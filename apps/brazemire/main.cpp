@@ -1,7 +1,6 @@
 // The game on a desktop: reads the options, opens the window and plays until the player quits.
 
 #include "brazemire/Brazemire.h"
-#include "brazemire/DisplayModeToggle.h"
 #include "brazemire/ProductInfo.h"
 #include "engine/Entity.h"
 #include "engine/Runtime.h"
@@ -89,7 +88,6 @@ int play(const Options& options) {
     auto game = std::make_shared<brazemire::Brazemire>();
     (*runtime)->services().signalProblem.connect(
         *game, [](const std::string& message) { fmt::print(stderr, "brazemire: {}\n", message); });
-    root->addComponent(std::make_shared<brazemire::DisplayModeToggle>());
     root->addComponent(game);
     (*runtime)->run();
     return EXIT_SUCCESS;
