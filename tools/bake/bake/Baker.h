@@ -1,0 +1,42 @@
+#pragma once
+
+#include "bake/BakeOptions.h"
+#include "bake/Diagnostic.h"
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace brazemire::bake {
+
+/// What a bake did and found.
+struct BakeReport {
+    Diagnostics problems;
+    /// Labels of the steps that ran, in the order they finished.
+    std::vector<std::string> baked;
+    std::size_t upToDate = 0;
+    /// Filled by a catalogue check: for each pack, the catalogued assets nothing produced.
+    std::map<std::string, std::set<std::string>> missing;
+    /// Whether the run counts as a success (a strict catalogue check fails on anything missing).
+    bool ok = false;
+};
+
+/// Turns the content folder into baked packs and their manifest: reads the catalogue, lets every step kind
+/// plan, checks the plan, runs the steps whose inputs changed on a pool of threads, removes what earlier
+/// bakes left behind, and writes the manifest from what was really baked.
+class Baker {
+public:
+    static constexpr std::string_view kStampFile = ".bake-stamps.json";
+    static constexpr std::string_view kScratchFolder = ".bake-work";
+    static constexpr std::string_view kCatalogueFolder = "catalogue";
+
+    explicit Baker(BakeOptions options);
+
+    BakeReport run();
+
+private:
+    BakeOptions _options;
+};
+
+} // namespace brazemire::bake
