@@ -5,7 +5,6 @@
 #include "bake/StepRun.h"
 
 #include <fmt/core.h>
-
 #include <regex>
 #include <sstream>
 
@@ -46,7 +45,8 @@ Diagnostics errorsIn(const PackSource& source, const std::filesystem::path& log)
     while (std::getline(lines, line)) {
         std::smatch match;
         if (std::regex_search(line, match, kError)) {
-            problems.push_back({source.path.string(), std::stoi(match[1].str()), "is not valid ABC: " + match[2].str()});
+            problems.push_back(
+                {source.path.string(), std::stoi(match[1].str()), "is not valid ABC: " + match[2].str()});
         }
     }
     return problems;
@@ -65,7 +65,8 @@ Diagnostics checkSingleTune(const PackSource& source) {
     while (std::getline(lines, line)) {
         ++lineNumber;
         if (line.rfind("X:", 0) == 0 && ++tunes > 1) {
-            return {{source.path.string(), lineNumber, "holds a second tune; give each tune a file of its own"}};
+            return {
+                {source.path.string(), lineNumber, "holds a second tune; give each tune a file of its own"}};
         }
     }
     if (tunes == 0) {
@@ -79,7 +80,8 @@ Diagnostics toMidi(const Tune& tune, const std::filesystem::path& midi, const st
     if (!problems.empty()) {
         return problems;
     }
-    if (auto failed = ExternalCommand::run(tune.tools.abc2midi, {tune.source.path.string(), "-o", midi.string()}, log)) {
+    if (auto failed = ExternalCommand::run(tune.tools.abc2midi,
+                                           {tune.source.path.string(), "-o", midi.string()}, log)) {
         return {{tune.source.path.string(), 0, *failed}};
     }
     problems = errorsIn(tune.source, log);
@@ -98,14 +100,30 @@ Diagnostics render(const Tune& tune, StepRun& run) {
     if (!problems.empty()) {
         return problems;
     }
-    std::vector<std::string> synth = {"-n", "-i", "-q", "-R", "0", "-C", "0", "-r", std::to_string(kSampleRate),
-                                      "-g", fmt::format("{}", tune.gain), "-T", "wav", "-F", wave.string(),
-                                      std::string(kSoundFont), midi.string()};
+    std::vector<std::string> synth = {"-n",
+                                      "-i",
+                                      "-q",
+                                      "-R",
+                                      "0",
+                                      "-C",
+                                      "0",
+                                      "-r",
+                                      std::to_string(kSampleRate),
+                                      "-g",
+                                      fmt::format("{}", tune.gain),
+                                      "-T",
+                                      "wav",
+                                      "-F",
+                                      wave.string(),
+                                      std::string(kSoundFont),
+                                      midi.string()};
     if (auto failed = ExternalCommand::run(tune.tools.fluidsynth, synth, log)) {
         return {{tune.source.path.string(), 0, *failed}};
     }
-    std::vector<std::string> encode = {"--quiet", "--cbr", "-b", std::to_string(tune.bitrate), "--resample",
-                                       std::to_string(kSampleRate / 1000.0), wave.string(), run.output(0).string()};
+    std::vector<std::string> encode = {"--quiet",     "--cbr",
+                                       "-b",          std::to_string(tune.bitrate),
+                                       "--resample",  std::to_string(kSampleRate / 1000.0),
+                                       wave.string(), run.output(0).string()};
     if (auto failed = ExternalCommand::run(tune.tools.lame, encode, log)) {
         return {{tune.source.path.string(), 0, *failed}};
     }
@@ -123,8 +141,9 @@ std::optional<Tools> findTools(Plan& plan, const PackSource& first) {
     for (const auto& [path, names] : wanted) {
         std::optional<std::filesystem::path> found = ExternalCommand::find(names.first);
         if (!found) {
-            plan.problem({first.path.string(), 0,
-                          fmt::format("needs the program {} (Debian package {})", names.first, names.second)});
+            plan.problem(
+                {first.path.string(), 0,
+                 fmt::format("needs the program {} (Debian package {})", names.first, names.second)});
             complete = false;
         } else {
             *path = *found;
@@ -144,7 +163,8 @@ public:
     std::string_view name() const override { return "abc"; }
 
     std::map<std::string, SettingType> settingKeys() const override {
-        return {{std::string(kGainKey), SettingType::Number}, {std::string(kBitrateKey), SettingType::Number}};
+        return {{std::string(kGainKey), SettingType::Number},
+                {std::string(kBitrateKey), SettingType::Number}};
     }
 
     void plan(Plan& plan) const override {
@@ -157,8 +177,9 @@ public:
             return;
         }
         for (const PackSource& source : sources) {
-            Tune tune{source, *tools, plan.settings().number(source.path, kGainKey).value_or(kDefaultGain),
-                      static_cast<int>(plan.settings().number(source.path, kBitrateKey).value_or(kDefaultBitrate))};
+            Tune tune{
+                source, *tools, plan.settings().number(source.path, kGainKey).value_or(kDefaultGain),
+                static_cast<int>(plan.settings().number(source.path, kBitrateKey).value_or(kDefaultBitrate))};
             Step step;
             step.kind = name();
             step.label = source.pack + "/" + source.nameWithExtension(".mp3");

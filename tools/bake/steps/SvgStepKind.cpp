@@ -4,10 +4,9 @@
 #include "bake/StepRun.h"
 
 #include <cairo.h>
-#include <librsvg/rsvg.h>
-
 #include <cmath>
 #include <fmt/core.h>
+#include <librsvg/rsvg.h>
 #include <memory>
 #include <regex>
 
@@ -65,8 +64,8 @@ std::optional<Drawing> load(const PackSource& source, Diagnostics& problems) {
     Drawing drawing{std::move(handle)};
     if (!rsvg_handle_get_intrinsic_size_in_pixels(drawing.handle.get(), &drawing.width, &drawing.height) ||
         drawing.width <= 0 || drawing.height <= 0) {
-        problems.push_back({source.path.string(), 1,
-                            "needs a width and height in px (design units) on its <svg> element"});
+        problems.push_back(
+            {source.path.string(), 1, "needs a width and height in px (design units) on its <svg> element"});
         return std::nullopt;
     }
     return drawing;
@@ -82,8 +81,8 @@ Diagnostics render(const PackSource& source, double density, const std::filesyst
     int height = static_cast<int>(std::ceil(drawing->height * density));
     if (width > kMaxPixels || height > kMaxPixels) {
         return {{source.path.string(), 0,
-                 fmt::format("would be {} x {} pixels at density {}, larger than the {} the game can load", width,
-                             height, density, kMaxPixels)}};
+                 fmt::format("would be {} x {} pixels at density {}, larger than the {} the game can load",
+                             width, height, density, kMaxPixels)}};
     }
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
@@ -119,7 +118,8 @@ public:
         for (const PackSource& source : plan.take(name(), {".svg"})) {
             double density = plan.settings().number(source.path, kDensityKey).value_or(kDefaultDensity);
             if (!(density > 0)) {
-                plan.problem({source.path.string(), 0, fmt::format("has the density {}; it must be above 0", density)});
+                plan.problem({source.path.string(), 0,
+                              fmt::format("has the density {}; it must be above 0", density)});
                 continue;
             }
             Step step;
