@@ -91,6 +91,9 @@ TEST_F(CatalogueCheckTest, TheManifestDescribesWhatWasReallyBaked) {
     EXPECT_EQ(options[1]["name"], "ui/general_divider.png");
     EXPECT_EQ(options[1]["bytes"], png.size());
     EXPECT_EQ(options[1]["md5"], Digest::ofText(png).base64Url());
+    // Pictures tell the engine how many pixels make a design unit; other files do not.
+    EXPECT_EQ(options[1]["density"], 2.0);
+    EXPECT_FALSE(options[0].contains("density"));
 }
 
 } // namespace

@@ -61,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenSource{"packs/stray.svg", "<svg/>", 0, "beside the pack folders"},
         BrokenSource{"packs/common/bake.json", "{\"densty\": 1}", 0, "which no step kind reads"},
         BrokenSource{"packs/common/ui/bake.json", "{\"density\": \"high\"}", 0, "must be a number"},
-        BrokenSource{"packs/common/wide.listed", "output: comon/x.bin\n", 0, "pack list does not have"}));
+        BrokenSource{"packs/common/wide.listed", "output: comon/x.bin\n", 0, "pack list does not have"},
+        BrokenSource{"packs/common/flat.listed", "output: common/flat.png\n", 0,
+                     "gives the picture flat.png no density"}));
 
 class StepInputTest : public BakeFixture {};
 

@@ -118,7 +118,7 @@ private:
             key.add(identityOf(input)).add(facts->digest.hex());
         }
         for (const StepOutput& output : step.outputs) {
-            key.add(output.pack + "/" + output.name);
+            key.add(output.pack + "/" + output.name).add(std::to_string(output.density));
         }
         return key.finish();
     }
@@ -132,7 +132,7 @@ private:
             if (recorded == stamp.outputs.end() || !facts || !(facts->digest == recorded->second)) {
                 return false;
             }
-            result.files.push_back({output.name, *facts});
+            result.files.push_back({output.name, *facts, output.density});
         }
         return true;
     }
@@ -167,7 +167,7 @@ private:
             }
             if (facts) {
                 stamp.outputs[output.pack + "/" + output.name] = facts->digest;
-                result.files.push_back({output.name, *facts});
+                result.files.push_back({output.name, *facts, output.density});
             }
         }
         if (!problems.empty()) {

@@ -13,6 +13,8 @@ namespace brazemire::bake {
 struct PackedFile {
     std::string name;
     FileFacts facts;
+    /// Pixels per design unit of a picture; 0 for other files.
+    double density = 0;
 };
 
 /// Writes manifest.json, the engine's view of the baked packs: the application settings, the scene table and,

@@ -15,6 +15,8 @@ class StepRun;
 struct StepOutput {
     std::string pack;
     std::string name;
+    /// Pixels per design unit; every picture must say, since the game sizes it by this. 0 for other files.
+    double density = 0;
 
     bool operator==(const StepOutput&) const = default;
 };

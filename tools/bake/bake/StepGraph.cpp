@@ -17,7 +17,15 @@ std::string firstInput(const Step& step) {
     return step.inputs.empty() ? step.label : step.inputs.front().string();
 }
 
+bool isPicture(const std::string& name) {
+    return PackPaths::assetNameOf(name) != name && (name.ends_with(".png") || name.ends_with(".jpg"));
+}
+
 void checkOutput(const Step& step, const StepOutput& output, Diagnostics& problems) {
+    if (isPicture(output.name) && !(output.density > 0)) {
+        problems.push_back(
+            {firstInput(step), 0, describe(step) + " gives the picture " + output.name + " no density"});
+    }
     if (auto problem = PackPaths::packNameProblem(output.pack)) {
         problems.push_back(
             {firstInput(step), 0,

@@ -127,7 +127,7 @@ public:
             step.label = source.pack + "/" + source.nameWithExtension(".png");
             step.inputs = {source.path};
             step.settings = fmt::format("density={}", density);
-            step.outputs = {{source.pack, source.nameWithExtension(".png")}};
+            step.outputs = {{source.pack, source.nameWithExtension(".png"), density}};
             step.bake = [source, density](StepRun& run) { return render(source, density, run.output(0)); };
             step.check = [source](StepRun&) {
                 Diagnostics problems;
