@@ -72,6 +72,21 @@ TEST_F(CatalogueCheckTest, ARowNamingAnUnknownPackIsRefusedUnlessTheGameNeverCon
     EXPECT_TRUE(bake().ok);
 }
 
+TEST_F(CatalogueCheckTest, PacksOverTheSizeBudgetFailTheBakeNamingTheHeaviest) {
+    write("catalogue/settings.json", R"({"width": 1025, "height": 771, "orientation": "landscape",
+                                         "fullscreen": true, "id": "org.brazemire.test", "budgetMegabytes": 1})");
+    write("blobs/large.bin", std::string(600 * 1024, 'x'));
+    write("packs/common/large.listed", "input: blobs/large.bin\noutput: common/large.bin\n");
+    EXPECT_TRUE(bake().ok);
+    write("packs/options_scene/larger.listed", "input: blobs/large.bin\noutput: options_scene/larger.bin\n");
+    BakeReport report = bake();
+    EXPECT_FALSE(report.ok);
+    EXPECT_TRUE(reports(report, "", "weigh 1.2 MB, over the budget of 1 MB"));
+    EXPECT_TRUE(reports(report, "", "common (0.6 MB)"));
+    EXPECT_TRUE(reports(report, "", "options_scene (0.6 MB)"));
+    EXPECT_FALSE(std::filesystem::exists(output() / "manifest.json"));
+}
+
 TEST_F(CatalogueCheckTest, TheManifestDescribesWhatWasReallyBaked) {
     write("packs/options_scene/OptionsScene.scene", "{}");
     ASSERT_TRUE(bake().ok);

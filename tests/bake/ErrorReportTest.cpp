@@ -50,6 +50,12 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenSource{"packs/common/ui/bad.svg",
                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\">\n<rect\n", 3,
                      "not a usable SVG"},
+        BrokenSource{"packs/common/ui/linked.svg",
+                     "<svg xmlns=\"http://www.w3.org/2000/svg\" xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                     "width=\"4\" height=\"4\">\n<defs><rect id=\"r\" width=\"4\" height=\"4\"/></defs>\n"
+                     "<use xlink:href=\"#r\"/>\n<image xlink:href=\"../../secret.png\" width=\"4\" "
+                     "height=\"4\"/>\n</svg>",
+                     4, "links to \"../../secret.png\""},
         BrokenSource{"packs/common/ui/sizeless.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>", 1,
                      "needs a width"},
         BrokenSource{"packs/common/audio/sfx/sour.abc",

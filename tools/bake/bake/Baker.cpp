@@ -13,9 +13,10 @@
 #include "bake/StepRun.h"
 #include "bake/ThreadPool.h"
 
-#include <atomic>
+#include <algorithm>
 #include <fmt/core.h>
 #include <mutex>
+#include <tuple>
 #include <unistd.h>
 
 namespace brazemire::bake {
@@ -239,6 +240,37 @@ std::vector<ProducedFile> producedFiles(const std::vector<Step>& steps) {
     return produced;
 }
 
+// The packs together must stay within the download budget; the heaviest packs are named so that the author
+// knows where to look.
+Diagnostics checkBudget(const AppSettings& settings,
+                        const std::map<std::string, std::vector<PackedFile>>& packs,
+                        const std::filesystem::path& output) {
+    constexpr double kMegabyte = 1024.0 * 1024.0;
+    constexpr std::size_t kHeaviestShown = 3;
+    std::vector<std::pair<std::uintmax_t, std::string>> weights;
+    std::uintmax_t total = 0;
+    for (const auto& [pack, files] : packs) {
+        std::uintmax_t bytes = 0;
+        for (const PackedFile& file : files) {
+            bytes += file.facts.size;
+        }
+        weights.emplace_back(bytes, pack);
+        total += bytes;
+    }
+    if (settings.budgetBytes == 0 || total <= settings.budgetBytes) {
+        return {};
+    }
+    std::sort(weights.rbegin(), weights.rend());
+    std::string heaviest;
+    for (std::size_t i = 0; i < weights.size() && i < kHeaviestShown; ++i) {
+        heaviest += fmt::format("{}{} ({:.1f} MB)", i == 0 ? "" : ", ", weights[i].second,
+                                weights[i].first / kMegabyte);
+    }
+    return {{output.string(), 0,
+             fmt::format("the packs weigh {:.1f} MB, over the budget of {:.0f} MB; the heaviest are {}",
+                         total / kMegabyte, settings.budgetBytes / kMegabyte, heaviest)}};
+}
+
 void planAll(Plan& plan, Diagnostics& problems) {
     for (const StepKind* kind : StepKindRegistry::kinds()) {
         kind->plan(plan);
@@ -315,6 +347,11 @@ BakeReport Baker::run() {
         pool.waitUntilIdle();
         std::error_code ignored;
         std::filesystem::remove_all(scratch, ignored);
+        // Checks finish in any order; the report lists them as the files are sorted.
+        std::sort(report.problems.begin(), report.problems.end(),
+                  [](const Diagnostic& a, const Diagnostic& b) {
+                      return std::tie(a.file, a.line, a.reason) < std::tie(b.file, b.line, b.reason);
+                  });
         for (const Diagnostic& problem : report.problems) {
             progress.say(problem.text());
         }
@@ -349,14 +386,20 @@ BakeReport Baker::run() {
         }
 
         std::filesystem::path manifestFile = _options.output / ManifestWriter::kFileName;
+        std::map<std::string, std::vector<PackedFile>> packs;
         if (report.problems.empty()) {
-            std::map<std::string, std::vector<PackedFile>> packs;
             const std::vector<StepResult>& results = runner.results();
             for (std::size_t i = 0; i < steps.size(); ++i) {
                 for (std::size_t o = 0; o < steps[i].outputs.size(); ++o) {
                     packs[steps[i].outputs[o].pack].push_back(results[i].files[o]);
                 }
             }
+            for (Diagnostic& problem : checkBudget(catalogue->settings(), packs, _options.output)) {
+                progress.say(problem.text());
+                report.problems.push_back(std::move(problem));
+            }
+        }
+        if (report.problems.empty()) {
             if (!ManifestWriter::write(manifestFile, ManifestWriter::text(*catalogue, packs))) {
                 report.problems.push_back({manifestFile.string(), 0, "cannot be written"});
             }

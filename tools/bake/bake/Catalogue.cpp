@@ -19,6 +19,7 @@ const std::map<std::string, std::vector<std::string>> kPosesByKind = {
     {"enemy", {"neutral", "taunt", "success", "failure"}},
     {"chef", {"neutral", "taunt", "success", "failure"}},
 };
+constexpr std::uintmax_t kBytesPerMegabyte = 1024 * 1024;
 constexpr std::array<std::string_view, 3> kJudgeReactions = {"disgust", "neutral", "orgasmic"};
 
 // Three lower-case labels joined by dots: a top-level domain, the maker's word and the product's.
@@ -62,6 +63,12 @@ std::optional<AppSettings> readSettings(const Json& json, Reader reader) {
             return v.is_string() && std::regex_match(v.get<std::string>(), kApplicationId);
         })) {
         settings.id = json["id"].get<std::string>();
+    }
+    if (json.contains("budgetMegabytes")) {
+        if (need("budgetMegabytes",
+                 [](const Json& v) { return v.is_number_integer() && v.get<int>() > 0; })) {
+            settings.budgetBytes = json["budgetMegabytes"].get<std::uintmax_t>() * kBytesPerMegabyte;
+        }
     }
     if (!complete) {
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "bake/Diagnostic.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -18,6 +19,9 @@ struct AppSettings {
     std::string orientation;
     bool fullscreen = false;
     std::string id;
+    /// The most the baked packs may weigh together, so that the game stays quick to download; 0 for no limit.
+    /// A baking setting, not written to the manifest.
+    std::uintmax_t budgetBytes = 0;
 };
 
 /// One row of the scene table: a layout and the packs to load, in order, before it is shown.

@@ -1,3 +1,4 @@
+#include "bake/JsonSource.h"
 #include "bake/Plan.h"
 #include "bake/PngWriter.h"
 #include "bake/StepKindRegistry.h"
@@ -52,7 +53,33 @@ struct Drawing {
     double height = 0;
 };
 
+// A picture must hold everything it shows. librsvg would draw a missing linked file as nothing, and a linked
+// file is not an input the stamps would watch, so links to anything but the picture's own parts are refused.
+Diagnostics externalReferences(const PackSource& source) {
+    static const std::regex kReference(R"((?:href\s*=\s*["']|url\(\s*['"]?|@import\s+['"]?)([^"')\s>]*))");
+    std::optional<std::string> text = JsonSource::readBytes(source.path);
+    if (!text) {
+        return {{source.path.string(), 0, "cannot be read"}};
+    }
+    Diagnostics problems;
+    for (auto match = std::sregex_iterator(text->begin(), text->end(), kReference);
+         match != std::sregex_iterator(); ++match) {
+        std::string target = (*match)[1].str();
+        if (target.rfind('#', 0) != 0 && target.rfind("data:", 0) != 0) {
+            problems.push_back({source.path.string(),
+                                JsonSource::lineAt(*text, static_cast<std::size_t>(match->position(0))),
+                                "links to \"" + target + "\"; a picture may link only to its own parts"});
+        }
+    }
+    return problems;
+}
+
 std::optional<Drawing> load(const PackSource& source, Diagnostics& problems) {
+    Diagnostics links = externalReferences(source);
+    if (!links.empty()) {
+        problems.insert(problems.end(), links.begin(), links.end());
+        return std::nullopt;
+    }
     GError* raw = nullptr;
     Handle handle(rsvg_handle_new_from_file(source.path.c_str(), &raw));
     Error error(raw);
