@@ -21,7 +21,8 @@ public:
     /// Runs the `done` of every finished job. The engine calls it once a frame.
     void deliver();
 
-    /// Waits until nothing is queued or running, then delivers; tests and the driver use it to stay repeatable.
+    /// Waits until nothing is queued or running, then delivers; tests and the driver use it to stay
+    /// repeatable.
     void drain();
 
     /// How many jobs are queued, running or waiting to be delivered.

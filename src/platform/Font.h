@@ -14,8 +14,8 @@ namespace brazemire::platform {
 struct Glyph {
     int width = 0;
     int height = 0;
-    int bearingX = 0; ///< from the pen to the mask's left edge
-    int bearingY = 0; ///< from the baseline up to the mask's top edge
+    int bearingX = 0;   ///< from the pen to the mask's left edge
+    int bearingY = 0;   ///< from the baseline up to the mask's top edge
     double advance = 0; ///< pen movement in pixels, with the regular (not bold) outline
     std::vector<std::uint8_t> coverage;
 };

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 namespace brazemire::platform {
@@ -36,5 +37,9 @@ public:
     /// Hands over finished answers; called once a frame.
     virtual void deliver() = 0;
 };
+
+/// The real client, with its own few worker threads; requests still under way when it goes are abandoned
+/// unheard.
+std::unique_ptr<HttpClient> createHttpClient();
 
 } // namespace brazemire::platform

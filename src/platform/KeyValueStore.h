@@ -10,17 +10,29 @@
 
 namespace brazemire::platform {
 
+/// How often the last good copy of the store is refreshed; tests set it to every commit.
+struct KeyValueStoreOptions {
+    double copyIntervalSeconds = 5.0;
+};
+
 /// The local save: text values under text keys, kept in SQLite in WAL mode.
 ///
-/// Writes are gathered and committed together by commit(), which the engine calls at the end of each frame, so a
-/// kill never leaves half of one frame's keys written. After each good commit a copy of the store is refreshed;
-/// a damaged store is moved aside (never overwritten) and the copy takes its place, which `recovered` reports.
-/// Only one process may hold a folder's store at a time.
+/// Writes are gathered and committed together by commit(), which the engine calls at the end of each frame,
+/// so a kill never leaves half of one frame's keys written. After each good commit a copy of the store is
+/// refreshed; a damaged store is moved aside (never overwritten) and the copy takes its place, which
+/// `recovered` reports. Only one process may hold a folder's store at a time.
 class KeyValueStore {
+    struct Impl;
+
 public:
     struct Opened;
     static Result<Opened> open(const std::filesystem::path& folder);
+    static Result<Opened> open(const std::filesystem::path& folder, const KeyValueStoreOptions& options);
+    /// A store that keeps nothing past the run, for when the folder cannot be used.
+    static std::unique_ptr<KeyValueStore> openInMemory();
 
+    /// Made by open(); the private Impl cannot be named elsewhere.
+    explicit KeyValueStore(std::unique_ptr<Impl> impl);
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
@@ -39,8 +51,6 @@ public:
     bool hasUncommittedChanges() const;
 
 private:
-    struct Impl;
-    explicit KeyValueStore(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> _impl;
 };
 
@@ -50,20 +60,25 @@ struct KeyValueStore::Opened {
     std::optional<std::string> recovered;
 };
 
-/// Secrets at rest (credentials, tokens): values encrypted with a key made for this install and kept in a file
-/// of mode 0600 beside the store. Reading a value that cannot be decrypted gives none.
+/// Secrets at rest (credentials, tokens): values encrypted with a key made for this install and kept in a
+/// file of mode 0600 beside the store. Reading a value that cannot be decrypted gives none.
 class ProtectedStore {
+    struct Impl;
+
 public:
     static Result<std::unique_ptr<ProtectedStore>> open(const std::filesystem::path& folder);
+
+    /// Made by open(); the private Impl cannot be named elsewhere.
+    explicit ProtectedStore(std::unique_ptr<Impl> impl);
     ~ProtectedStore();
+    ProtectedStore(const ProtectedStore&) = delete;
+    ProtectedStore& operator=(const ProtectedStore&) = delete;
 
     std::optional<std::string> get(const std::string& key) const;
     Status set(const std::string& key, const std::string& secret);
     Status remove(const std::string& key);
 
 private:
-    struct Impl;
-    explicit ProtectedStore(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> _impl;
 };
 

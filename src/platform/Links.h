@@ -18,7 +18,17 @@ public:
 /// Hands the address to the desktop's opener as one argument of a new process.
 class DesktopLinkOpener final : public LinkOpener {
 public:
+    DesktopLinkOpener() = default;
+    ~DesktopLinkOpener() override;
+    DesktopLinkOpener(const DesktopLinkOpener&) = delete;
+    DesktopLinkOpener& operator=(const DesktopLinkOpener&) = delete;
+
     Status open(const std::string& url) override;
+
+private:
+    /// Collects openers that have finished, so none lingers as a zombie process.
+    void reapFinished();
+    std::vector<int> _children;
 };
 
 /// Keeps what it was asked to open, for the driver and tests.

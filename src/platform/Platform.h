@@ -16,8 +16,8 @@
 
 namespace brazemire::platform {
 
-/// Everything the game asks of the machine, as one bundle: the real desktop one, or the headless one the driver
-/// and tests use. Nothing outside this folder sees SDL.
+/// Everything the game asks of the machine, as one bundle: the real desktop one, or the headless one the
+/// driver and tests use. Nothing outside this folder sees SDL.
 class Platform {
 public:
     virtual ~Platform() = default;

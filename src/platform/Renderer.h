@@ -16,8 +16,8 @@ public:
     virtual PixelSize size() const = 0;
 };
 
-/// One corner of a triangle: a position in output pixels, a multiplying colour and a texture coordinate in 0..1.
-/// The layout matches what the drawing device consumes, so batches are handed over without copying.
+/// One corner of a triangle: a position in output pixels, a multiplying colour and a texture coordinate in
+/// 0..1. The layout matches what the drawing device consumes, so batches are handed over without copying.
 struct Vertex {
     float x = 0;
     float y = 0;
@@ -30,8 +30,8 @@ enum class BlendMode { Normal, Additive };
 
 /// Draws textured triangles in batches. Every call runs on the game's thread.
 ///
-/// A frame is begin() ... draw() ... present(). The caller batches: one draw() for every run of triangles that
-/// share a texture, a blend mode and a clip rectangle.
+/// A frame is begin() ... draw() ... present(). The caller batches: one draw() for every run of triangles
+/// that share a texture, a blend mode and a clip rectangle.
 class Renderer {
 public:
     virtual ~Renderer() = default;
@@ -39,6 +39,7 @@ public:
     /// The size of what is drawn on, in pixels: the window's drawable area or the off-screen canvas.
     virtual PixelSize outputSize() const = 0;
 
+    /// Null when the device cannot hold the picture (too large for it, or pixels that do not fit the size).
     virtual std::shared_ptr<Texture> createTexture(const Image& image) = 0;
     /// Replaces the pixels of a texture made by this renderer; the size must not change.
     virtual void updateTexture(Texture& texture, const Image& image) = 0;

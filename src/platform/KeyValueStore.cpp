@@ -1,0 +1,396 @@
+#include "platform/KeyValueStore.h"
+
+#include "platform/Files.h"
+#include "platform/internal/FolderLock.h"
+#include "platform/internal/Sqlite.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
+#include <fmt/format.h>
+
+namespace brazemire::platform {
+
+namespace {
+
+using internal::Database;
+using internal::FolderLock;
+using internal::Statement;
+
+constexpr const char* kStoreFile = "save.sqlite";
+constexpr const char* kCopyFile = "save.good.sqlite";
+constexpr const char* kLockFile = "save.lock";
+/// Companion files SQLite keeps beside a database; they belong to it and move with it.
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+/// A name of a moved-aside file is tried with counters up to this before giving up.
+constexpr int kMaxAsideAttempts = 1000;
+
+using Clock = std::chrono::steady_clock;
+
+std::string timestampForFileName() {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    ::gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+    return text;
+}
+
+bool fileExists(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+/// Renames a file without ever replacing one already there; false with errno set when it could not.
+bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    // A file system without the no-replace rename: a hard link fails on an existing name just the same.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        return false;
+    }
+    return ::unlink(from.c_str()) == 0;
+}
+
+/// Moves a damaged database and its companions to a fresh name beside it; gives the new name.
+Result<std::filesystem::path> moveAside(const std::filesystem::path& database, const std::string& label) {
+    const std::string stamp = timestampForFileName();
+    for (int attempt = 0; attempt < kMaxAsideAttempts; ++attempt) {
+        const std::string suffix = attempt == 0 ? "" : fmt::format("-{}", attempt);
+        const std::filesystem::path target =
+            database.parent_path() / fmt::format("save.{}-{}{}.sqlite", label, stamp, suffix);
+        bool taken = fileExists(target);
+        for (const char* companion : kCompanionSuffixes) {
+            taken = taken || fileExists(target.string() + companion);
+        }
+        if (taken) {
+            continue;
+        }
+        if (!renameWithoutReplacing(database, target)) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            return Failure{
+                fmt::format("Cannot move the damaged save {} aside: {}", database.string(), std::strerror(errno))};
+        }
+        for (const char* companion : kCompanionSuffixes) {
+            const std::filesystem::path from = database.string() + companion;
+            if (fileExists(from)) {
+                renameWithoutReplacing(from, target.string() + companion);
+            }
+        }
+        return target;
+    }
+    return Failure{fmt::format("Cannot find a free name to move the damaged save {} aside", database.string())};
+}
+
+/// Opens the live store, checks it through and makes sure its table is there.
+Result<Database> openSoundStore(const std::filesystem::path& path) {
+    Result<Database> opened = Database::open(path, true);
+    if (!opened) {
+        return opened;
+    }
+    Database& db = *opened;
+    {
+        Statement journal(db, "PRAGMA journal_mode=WAL");
+        if (!journal.step() || journal.text(0) != "wal") {
+            return Failure{fmt::format("Cannot use the save {}: {}", path.string(), db.lastError())};
+        }
+    }
+    // In WAL mode this still never loses consistency; a power cut may only cost the last moments.
+    if (Status status = db.execute("PRAGMA synchronous=NORMAL"); !status) {
+        return Failure{fmt::format("Cannot use the save {}: {}", path.string(), status.error())};
+    }
+    if (!db.passesIntegrityCheck()) {
+        return Failure{fmt::format("The save {} is damaged", path.string())};
+    }
+    if (Status status = db.execute("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, "
+                                   "value TEXT NOT NULL) WITHOUT ROWID");
+        !status) {
+        return Failure{fmt::format("Cannot use the save {}: {}", path.string(), status.error())};
+    }
+    return opened;
+}
+
+/// Copies every page of one database into another in one transaction of the target.
+Status copyDatabase(Database& from, Database& to) {
+    sqlite3_backup* backup = sqlite3_backup_init(to.get(), "main", from.get(), "main");
+    if (!backup) {
+        return Failure{to.lastError()};
+    }
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
+        return Failure{fmt::format("{}", sqlite3_errstr(stepped != SQLITE_DONE ? stepped : finished))};
+    }
+    return {};
+}
+
+/// Whether the copy can take over: it opens, checks through, and has the table.
+bool copyIsSound(const std::filesystem::path& copy) {
+    Result<Database> opened = Database::open(copy, false);
+    if (!opened || !opened->passesIntegrityCheck()) {
+        return false;
+    }
+    Statement table(*opened, "SELECT count(*) FROM entries");
+    return table.step();
+}
+
+Status restoreFromCopy(const std::filesystem::path& copy, const std::filesystem::path& store) {
+    Result<Database> source = Database::open(copy, false);
+    if (!source) {
+        return Failure{source.error()};
+    }
+    Result<Database> target = Database::open(store, true);
+    if (!target) {
+        return Failure{target.error()};
+    }
+    return copyDatabase(*source, *target);
+}
+
+} // namespace
+
+struct KeyValueStore::Impl {
+    FolderLock lock;
+    Database db;
+    std::filesystem::path copyPath; ///< empty for a store that lives in memory
+    KeyValueStoreOptions options;
+
+    /// Gathered writes; none stands for a removal.
+    std::map<std::string, std::optional<std::string>> pending;
+    /// When set, `pending` is the whole new content rather than changes to the stored one.
+    bool replacing = false;
+
+    bool copyIsBehind = false;
+    Clock::time_point lastCopy = Clock::now();
+
+    bool hasChanges() const { return replacing || !pending.empty(); }
+
+    std::optional<std::string> stored(const std::string& key) {
+        Statement select(db, "SELECT value FROM entries WHERE key = ?");
+        select.bind(1, key);
+        if (select.step()) {
+            return select.text(0);
+        }
+        return std::nullopt;
+    }
+
+    std::map<std::string, std::string> storedAll() {
+        std::map<std::string, std::string> values;
+        Statement select(db, "SELECT key, value FROM entries");
+        while (select.step()) {
+            values.emplace(select.text(0), select.text(1));
+        }
+        return values;
+    }
+
+    Status writePending() {
+        if (Status begun = db.execute("BEGIN IMMEDIATE"); !begun) {
+            return begun;
+        }
+        Status written = writeInsideTransaction();
+        if (written) {
+            written = db.execute("COMMIT");
+        }
+        if (!written) {
+            db.execute("ROLLBACK");
+        }
+        return written;
+    }
+
+    Status writeInsideTransaction() {
+        if (replacing) {
+            if (Status cleared = db.execute("DELETE FROM entries"); !cleared) {
+                return cleared;
+            }
+        }
+        Statement upsert(db, "INSERT INTO entries (key, value) VALUES (?, ?) "
+                             "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
+        Statement erase(db, "DELETE FROM entries WHERE key = ?");
+        for (const auto& [key, value] : pending) {
+            Statement& statement = value ? upsert : erase;
+            statement.reset();
+            statement.bind(1, key);
+            if (value) {
+                statement.bind(2, *value);
+            }
+            statement.step();
+            if (statement.failed()) {
+                return Failure{db.lastError()};
+            }
+        }
+        return {};
+    }
+
+    /// Refreshes the last good copy, but only from a store that checks through.
+    void refreshCopy() {
+        if (copyPath.empty() || !db.passesIntegrityCheck()) {
+            return;
+        }
+        if (writeCopy()) {
+            copyIsBehind = false;
+            lastCopy = Clock::now();
+            return;
+        }
+        // A copy that cannot even be written over is set aside and made anew next time.
+        moveAside(copyPath, "unusable-copy");
+    }
+
+    bool writeCopy() {
+        Result<Database> copy = Database::open(copyPath, true);
+        return copy && copyDatabase(db, *copy);
+    }
+
+    void refreshCopyWhenDue() {
+        const double sinceLast = std::chrono::duration<double>(Clock::now() - lastCopy).count();
+        if (copyIsBehind && sinceLast >= options.copyIntervalSeconds) {
+            refreshCopy();
+        }
+    }
+};
+
+Result<KeyValueStore::Opened> KeyValueStore::open(const std::filesystem::path& folder) {
+    return open(folder, KeyValueStoreOptions{});
+}
+
+Result<KeyValueStore::Opened> KeyValueStore::open(const std::filesystem::path& folder,
+                                                  const KeyValueStoreOptions& options) {
+    if (Status writable = files::ensureWritableFolder(folder); !writable) {
+        return Failure{writable.error()};
+    }
+    Result<FolderLock> lock = FolderLock::acquire(folder / kLockFile);
+    if (!lock) {
+        return Failure{lock.error()};
+    }
+    const std::filesystem::path storePath = folder / kStoreFile;
+    const std::filesystem::path copyPath = folder / kCopyFile;
+
+    Opened opened;
+    Result<Database> db = openSoundStore(storePath);
+    if (!db) {
+        Result<std::filesystem::path> aside = moveAside(storePath, "damaged");
+        if (!aside) {
+            return Failure{fmt::format("{}; {}", db.error(), aside.error())};
+        }
+        const bool restored = fileExists(copyPath) && copyIsSound(copyPath) && restoreFromCopy(copyPath, storePath);
+        if (!restored) {
+            if (fileExists(copyPath)) {
+                moveAside(copyPath, "damaged-copy");
+            }
+            if (fileExists(storePath)) {
+                moveAside(storePath, "unrestorable");
+            }
+        }
+        opened.recovered =
+            restored ? fmt::format("The save was damaged. It was moved to {} and the last good copy took its place.",
+                                   aside->string())
+                     : fmt::format("The save was damaged and no good copy was left. It was moved to {} and a new "
+                                   "save was started.",
+                                   aside->string());
+        db = openSoundStore(storePath);
+        if (!db) {
+            return Failure{db.error()};
+        }
+    }
+
+    auto impl = std::make_unique<Impl>();
+    impl->lock = std::move(*lock);
+    impl->db = std::move(*db);
+    impl->copyPath = copyPath;
+    impl->options = options;
+    // The store has just checked through, which makes it the best copy there is.
+    impl->refreshCopy();
+    opened.store = std::make_unique<KeyValueStore>(std::move(impl));
+    return opened;
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::openInMemory() {
+    auto impl = std::make_unique<Impl>();
+    Result<Database> db = Database::open(":memory:", true);
+    if (db) {
+        impl->db = std::move(*db);
+        impl->db.execute("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID");
+    }
+    return std::make_unique<KeyValueStore>(std::move(impl));
+}
+
+KeyValueStore::KeyValueStore(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
+
+KeyValueStore::~KeyValueStore() {
+    if (_impl->hasChanges()) {
+        commit();
+    }
+    if (_impl->copyIsBehind) {
+        _impl->refreshCopy();
+    }
+}
+
+std::optional<std::string> KeyValueStore::get(const std::string& key) const {
+    if (auto found = _impl->pending.find(key); found != _impl->pending.end()) {
+        return found->second;
+    }
+    if (_impl->replacing) {
+        return std::nullopt;
+    }
+    return _impl->stored(key);
+}
+
+void KeyValueStore::set(const std::string& key, std::string value) {
+    _impl->pending[key] = std::move(value);
+}
+
+void KeyValueStore::remove(const std::string& key) {
+    if (_impl->replacing) {
+        _impl->pending.erase(key);
+    } else {
+        _impl->pending[key] = std::nullopt;
+    }
+}
+
+std::map<std::string, std::string> KeyValueStore::all() const {
+    std::map<std::string, std::string> values =
+        _impl->replacing ? std::map<std::string, std::string>{} : _impl->storedAll();
+    for (const auto& [key, value] : _impl->pending) {
+        if (value) {
+            values[key] = *value;
+        } else {
+            values.erase(key);
+        }
+    }
+    return values;
+}
+
+void KeyValueStore::replaceAll(std::map<std::string, std::string> values) {
+    _impl->pending.clear();
+    for (auto& [key, value] : values) {
+        _impl->pending.emplace(key, std::move(value));
+    }
+    _impl->replacing = true;
+}
+
+Status KeyValueStore::commit() {
+    if (!_impl->hasChanges()) {
+        return {};
+    }
+    if (Status written = _impl->writePending(); !written) {
+        return Failure{fmt::format("Could not save the game: {}", written.error())};
+    }
+    _impl->pending.clear();
+    _impl->replacing = false;
+    _impl->copyIsBehind = !_impl->copyPath.empty();
+    _impl->refreshCopyWhenDue();
+    return {};
+}
+
+bool KeyValueStore::hasUncommittedChanges() const {
+    return _impl->hasChanges();
+}
+
+} // namespace brazemire::platform

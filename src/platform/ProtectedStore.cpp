@@ -1,0 +1,142 @@
+#include "platform/Files.h"
+#include "platform/KeyValueStore.h"
+#include "platform/internal/Sqlite.h"
+
+#include <algorithm>
+#include <array>
+#include <fmt/format.h>
+#include <sodium.h>
+#include <sys/stat.h>
+
+namespace brazemire::platform {
+
+namespace {
+
+using internal::Database;
+using internal::Statement;
+
+constexpr const char* kKeyFile = "protected.key";
+constexpr const char* kSecretsFile = "protected.sqlite";
+constexpr int kKeyFileMode = 0600;
+
+using SecretKey = std::array<unsigned char, crypto_secretbox_KEYBYTES>;
+
+bool sodiumReady() {
+    static const bool ready = sodium_init() >= 0;
+    return ready;
+}
+
+Result<SecretKey> makeKey(const std::filesystem::path& path) {
+    SecretKey key;
+    randombytes_buf(key.data(), key.size());
+    if (Status written = files::writeAtomically(path, key, kKeyFileMode); !written) {
+        sodium_memzero(key.data(), key.size());
+        return Failure{written.error()};
+    }
+    return key;
+}
+
+/// Reads the install's key, or makes one when there is none or what is there cannot be a key.
+Result<SecretKey> loadOrMakeKey(const std::filesystem::path& path) {
+    Result<std::vector<std::uint8_t>> bytes = files::read(path);
+    if (!bytes || bytes->size() != crypto_secretbox_KEYBYTES) {
+        // Secrets kept under a lost key read as none from now on, and the player signs in again.
+        return makeKey(path);
+    }
+    // A key someone else can read is no key: tighten it, whatever made it wider.
+    ::chmod(path.c_str(), kKeyFileMode);
+    SecretKey key;
+    std::copy(bytes->begin(), bytes->end(), key.begin());
+    sodium_memzero(bytes->data(), bytes->size());
+    return key;
+}
+
+} // namespace
+
+struct ProtectedStore::Impl {
+    SecretKey key{};
+    Database db;
+
+    ~Impl() { sodium_memzero(key.data(), key.size()); }
+};
+
+Result<std::unique_ptr<ProtectedStore>> ProtectedStore::open(const std::filesystem::path& folder) {
+    if (!sodiumReady()) {
+        return Failure{"Cannot start the encryption library"};
+    }
+    if (Status writable = files::ensureWritableFolder(folder); !writable) {
+        return Failure{writable.error()};
+    }
+    Result<SecretKey> key = loadOrMakeKey(folder / kKeyFile);
+    if (!key) {
+        return Failure{key.error()};
+    }
+    Result<Database> db = Database::open(folder / kSecretsFile, true);
+    if (!db) {
+        return Failure{db.error()};
+    }
+    if (Status made = db->execute("CREATE TABLE IF NOT EXISTS secrets (key TEXT PRIMARY KEY NOT NULL, "
+                                  "nonce BLOB NOT NULL, sealed BLOB NOT NULL) WITHOUT ROWID");
+        !made) {
+        return Failure{fmt::format("Cannot use {}: {}", (folder / kSecretsFile).string(), made.error())};
+    }
+    auto impl = std::make_unique<Impl>();
+    impl->key = *key;
+    sodium_memzero(key->data(), key->size());
+    impl->db = std::move(*db);
+    return std::make_unique<ProtectedStore>(std::move(impl));
+}
+
+ProtectedStore::ProtectedStore(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
+
+ProtectedStore::~ProtectedStore() = default;
+
+std::optional<std::string> ProtectedStore::get(const std::string& key) const {
+    Statement select(_impl->db, "SELECT nonce, sealed FROM secrets WHERE key = ?");
+    select.bind(1, key);
+    if (!select.step()) {
+        return std::nullopt;
+    }
+    const std::string nonce = select.blob(0);
+    const std::string sealed = select.blob(1);
+    if (nonce.size() != crypto_secretbox_NONCEBYTES || sealed.size() < crypto_secretbox_MACBYTES) {
+        return std::nullopt;
+    }
+    std::string secret(sealed.size() - crypto_secretbox_MACBYTES, '\0');
+    if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(secret.data()),
+                                   reinterpret_cast<const unsigned char*>(sealed.data()), sealed.size(),
+                                   reinterpret_cast<const unsigned char*>(nonce.data()), _impl->key.data()) != 0) {
+        return std::nullopt;
+    }
+    return secret;
+}
+
+Status ProtectedStore::set(const std::string& key, const std::string& secret) {
+    std::array<unsigned char, crypto_secretbox_NONCEBYTES> nonce;
+    randombytes_buf(nonce.data(), nonce.size());
+    std::string sealed(secret.size() + crypto_secretbox_MACBYTES, '\0');
+    crypto_secretbox_easy(reinterpret_cast<unsigned char*>(sealed.data()),
+                          reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), nonce.data(),
+                          _impl->key.data());
+    Statement upsert(_impl->db, "INSERT INTO secrets (key, nonce, sealed) VALUES (?, ?, ?) "
+                                "ON CONFLICT (key) DO UPDATE SET nonce = excluded.nonce, sealed = excluded.sealed");
+    upsert.bind(1, key).bindBlob(2, nonce.data(), static_cast<int>(nonce.size()));
+    upsert.bindBlob(3, sealed.data(), static_cast<int>(sealed.size()));
+    upsert.step();
+    if (upsert.failed()) {
+        return Failure{fmt::format("Could not keep the secret {}: {}", key, _impl->db.lastError())};
+    }
+    return {};
+}
+
+Status ProtectedStore::remove(const std::string& key) {
+    Statement erase(_impl->db, "DELETE FROM secrets WHERE key = ?");
+    erase.bind(1, key);
+    erase.step();
+    if (erase.failed()) {
+        return Failure{fmt::format("Could not forget the secret {}: {}", key, _impl->db.lastError())};
+    }
+    return {};
+}
+
+} // namespace brazemire::platform

@@ -1,0 +1,128 @@
+#include "platform/internal/Sqlite.h"
+
+#include <fmt/format.h>
+#include <utility>
+
+namespace brazemire::platform::internal {
+
+Database::~Database() {
+    close();
+}
+
+Database::Database(Database&& other) noexcept : _db(std::exchange(other._db, nullptr)) {}
+
+Database& Database::operator=(Database&& other) noexcept {
+    if (this != &other) {
+        close();
+        _db = std::exchange(other._db, nullptr);
+    }
+    return *this;
+}
+
+Result<Database> Database::open(const std::filesystem::path& path, bool create) {
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
+    const int code = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    Database opened(db);
+    if (code != SQLITE_OK) {
+        return Failure{fmt::format("Cannot open the database {}: {}", path.string(), sqlite3_errstr(code))};
+    }
+    sqlite3_extended_result_codes(db, 1);
+    // Another connection (a copy being made) may hold the file for a moment.
+    sqlite3_busy_timeout(db, 2000);
+    return opened;
+}
+
+Status Database::execute(std::string_view sql) {
+    char* message = nullptr;
+    const int code = sqlite3_exec(_db, std::string(sql).c_str(), nullptr, nullptr, &message);
+    if (code == SQLITE_OK) {
+        return {};
+    }
+    std::string text = message ? message : sqlite3_errstr(code);
+    sqlite3_free(message);
+    return Failure{text};
+}
+
+std::string Database::lastError() const {
+    const char* file = _db ? sqlite3_db_filename(_db, "main") : nullptr;
+    return fmt::format("{} ({})", _db ? sqlite3_errmsg(_db) : "no database", file && *file ? file : "memory");
+}
+
+bool Database::passesIntegrityCheck() {
+    Statement check(*this, "PRAGMA integrity_check");
+    if (!check.prepared() || !check.step()) {
+        return false;
+    }
+    return check.text(0) == "ok";
+}
+
+void Database::close() {
+    if (_db) {
+        sqlite3_close_v2(_db);
+        _db = nullptr;
+    }
+}
+
+Statement::Statement(Database& database, std::string_view sql) {
+    if (sqlite3_prepare_v2(database.get(), sql.data(), static_cast<int>(sql.size()), &_statement, nullptr) !=
+        SQLITE_OK) {
+        _statement = nullptr;
+        _failed = true;
+    }
+}
+
+Statement::~Statement() {
+    sqlite3_finalize(_statement);
+}
+
+Statement& Statement::bind(int index, std::string_view text) {
+    if (_statement && sqlite3_bind_text(_statement, index, text.data(), static_cast<int>(text.size()),
+                                        SQLITE_TRANSIENT) != SQLITE_OK) {
+        _failed = true;
+    }
+    return *this;
+}
+
+Statement& Statement::bindBlob(int index, const void* data, int size) {
+    if (_statement && sqlite3_bind_blob(_statement, index, data, size, SQLITE_TRANSIENT) != SQLITE_OK) {
+        _failed = true;
+    }
+    return *this;
+}
+
+bool Statement::step() {
+    if (!_statement || _failed) {
+        return false;
+    }
+    const int code = sqlite3_step(_statement);
+    if (code == SQLITE_ROW) {
+        return true;
+    }
+    if (code != SQLITE_DONE) {
+        _failed = true;
+    }
+    return false;
+}
+
+void Statement::reset() {
+    if (_statement) {
+        sqlite3_reset(_statement);
+        sqlite3_clear_bindings(_statement);
+    }
+    _failed = _statement == nullptr;
+}
+
+std::string Statement::text(int column) const {
+    const auto* data = sqlite3_column_text(_statement, column);
+    const int size = sqlite3_column_bytes(_statement, column);
+    return data ? std::string(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size)) : std::string();
+}
+
+std::string Statement::blob(int column) const {
+    const void* data = sqlite3_column_blob(_statement, column);
+    const int size = sqlite3_column_bytes(_statement, column);
+    return data ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size)) : std::string();
+}
+
+} // namespace brazemire::platform::internal

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/Result.h"
+
+#include <filesystem>
+#include <optional>
+#include <sqlite3.h>
+#include <string>
+#include <string_view>
+
+namespace brazemire::platform::internal {
+
+/// An open SQLite connection, closed with its owner.
+class Database {
+public:
+    Database() = default;
+    ~Database();
+    Database(Database&& other) noexcept;
+    Database& operator=(Database&& other) noexcept;
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    /// Opens a file, creating it when asked; an in-memory database when the path is ":memory:".
+    static Result<Database> open(const std::filesystem::path& path, bool create);
+
+    sqlite3* get() const { return _db; }
+    /// Runs statements that take no parameters and give no rows.
+    Status execute(std::string_view sql);
+    /// What SQLite said about the last failure, with the file it concerns.
+    std::string lastError() const;
+    /// Whether the file is a sound database, by SQLite's own full check.
+    bool passesIntegrityCheck();
+    void close();
+
+private:
+    explicit Database(sqlite3* db) : _db(db) {}
+    sqlite3* _db = nullptr;
+};
+
+/// A prepared statement, finalised with its owner.
+class Statement {
+public:
+    Statement(Database& database, std::string_view sql);
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool prepared() const { return _statement != nullptr; }
+    Statement& bind(int index, std::string_view text);
+    Statement& bindBlob(int index, const void* data, int size);
+    /// Steps once: true while a row is there, false when done or failed (see failed()).
+    bool step();
+    bool failed() const { return _failed; }
+    void reset();
+
+    std::string text(int column) const;
+    std::string blob(int column) const;
+
+private:
+    sqlite3_stmt* _statement = nullptr;
+    bool _failed = false;
+};
+
+} // namespace brazemire::platform::internal

@@ -1,0 +1,90 @@
+#include "platform/Background.h"
+
+#include <atomic>
+#include <chrono>
+#include <gtest/gtest.h>
+#include <thread>
+#include <vector>
+
+namespace brazemire::platform {
+namespace {
+
+TEST(Background, DoneRunsOnlyInsideDeliverOnTheCallingThread) {
+    Background background(4);
+    const auto gameThread = std::this_thread::get_id();
+    std::atomic<int> worked = 0;
+    std::vector<int> results(16, 0);
+    int delivered = 0;
+    bool doneOnGameThread = true;
+
+    for (int i = 0; i < 16; ++i) {
+        auto value = std::make_shared<int>(0);
+        background.post(
+            [value, i, &worked] {
+                *value = i * i;
+                ++worked;
+            },
+            [value, i, &results, &delivered, &doneOnGameThread, gameThread] {
+                results[static_cast<std::size_t>(i)] = *value;
+                ++delivered;
+                doneOnGameThread = doneOnGameThread && std::this_thread::get_id() == gameThread;
+            });
+    }
+    while (worked < 16) {
+        std::this_thread::yield();
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_EQ(delivered, 0);
+    EXPECT_EQ(background.pending(), 16);
+
+    background.deliver();
+    EXPECT_EQ(delivered, 16);
+    EXPECT_TRUE(doneOnGameThread);
+    EXPECT_EQ(background.pending(), 0);
+    for (int i = 0; i < 16; ++i) {
+        EXPECT_EQ(results[static_cast<std::size_t>(i)], i * i);
+    }
+}
+
+TEST(Background, DrainSettlesWorkThatDoneCallbacksPostInTurn) {
+    Background background(2);
+    std::vector<int> order;
+    // Each step posts the next from its done callback, as a loader that reads a manifest and then its files.
+    std::function<void(int)> step = [&](int n) {
+        background.post([] { std::this_thread::sleep_for(std::chrono::milliseconds(1)); },
+                        [&, n] {
+                            order.push_back(n);
+                            if (n < 5) {
+                                step(n + 1);
+                            }
+                        });
+    };
+    step(1);
+    background.drain();
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(background.pending(), 0);
+}
+
+TEST(Background, DestroyingDropsQueuedWorkAndCallsNoDone) {
+    std::atomic<int> started = 0;
+    int delivered = 0;
+    {
+        Background background(1);
+        for (int i = 0; i < 50; ++i) {
+            background.post(
+                [&] {
+                    ++started;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                },
+                [&] { ++delivered; });
+        }
+        while (started == 0) {
+            std::this_thread::yield();
+        }
+    }
+    EXPECT_LT(started, 50);
+    EXPECT_EQ(delivered, 0);
+}
+
+} // namespace
+} // namespace brazemire::platform

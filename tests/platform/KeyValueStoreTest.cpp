@@ -1,0 +1,243 @@
+#include "platform/KeyValueStore.h"
+
+#include "platform/Files.h"
+#include "platform/TemporaryFolder.h"
+
+#include <csignal>
+#include <fmt/format.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+namespace brazemire::platform {
+namespace {
+
+using testing::TemporaryFolder;
+
+std::unique_ptr<KeyValueStore> openStore(const std::filesystem::path& folder) {
+    Result<KeyValueStore::Opened> opened = KeyValueStore::open(folder, KeyValueStoreOptions{0.0});
+    EXPECT_TRUE(opened) << (opened ? "" : opened.error());
+    EXPECT_FALSE(opened && opened->recovered) << *opened->recovered;
+    return opened ? std::move(opened->store) : nullptr;
+}
+
+std::vector<std::filesystem::path> filesNamed(const std::filesystem::path& folder, const std::string& part) {
+    std::vector<std::filesystem::path> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().find(part) != std::string::npos) {
+            found.push_back(entry.path());
+        }
+    }
+    return found;
+}
+
+TEST(KeyValueStore, ReadsSeeGatheredWritesAndOnlyCommittedOnesSurvive) {
+    TemporaryFolder folder;
+    {
+        auto store = openStore(folder.path());
+        ASSERT_TRUE(store);
+        store->set("playerSaveData", R"({"cash":10})");
+        store->set("currentDay", "1");
+        ASSERT_TRUE(store->commit());
+        EXPECT_FALSE(store->hasUncommittedChanges());
+
+        store->set("currentDay", "2");
+        store->remove("playerSaveData");
+        store->remove("neverWritten");
+        EXPECT_TRUE(store->hasUncommittedChanges());
+        EXPECT_EQ(store->get("currentDay"), "2");
+        EXPECT_EQ(store->get("playerSaveData"), std::nullopt);
+        EXPECT_EQ(store->all(), (std::map<std::string, std::string>{{"currentDay", "2"}}));
+        ASSERT_TRUE(store->commit());
+        store->set("unicode", "Zürich – 東京");
+        ASSERT_TRUE(store->commit());
+    }
+    auto reopened = openStore(folder.path());
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->all(), (std::map<std::string, std::string>{{"currentDay", "2"}, {"unicode", "Zürich – 東京"}}));
+}
+
+TEST(KeyValueStore, ReplaceAllSwapsTheWholeContentAndLaterWritesApplyOnTop) {
+    TemporaryFolder folder;
+    auto store = openStore(folder.path());
+    ASSERT_TRUE(store);
+    store->set("a", "1");
+    store->set("b", "2");
+    ASSERT_TRUE(store->commit());
+
+    store->replaceAll({{"b", "20"}, {"c", "30"}});
+    EXPECT_EQ(store->get("a"), std::nullopt);
+    store->set("d", "40");
+    store->remove("c");
+    const std::map<std::string, std::string> expected{{"b", "20"}, {"d", "40"}};
+    EXPECT_EQ(store->all(), expected);
+    ASSERT_TRUE(store->commit());
+    EXPECT_EQ(store->all(), expected);
+    store.reset();
+    EXPECT_EQ(openStore(folder.path())->all(), expected);
+}
+
+TEST(KeyValueStore, WritesLeftUncommittedAreSavedWhenTheStoreCloses) {
+    TemporaryFolder folder;
+    openStore(folder.path())->set("gameOptions", "{}");
+    EXPECT_EQ(openStore(folder.path())->get("gameOptions"), "{}");
+}
+
+TEST(KeyValueStore, ASecondOpenOfTheSameFolderIsRefusedUntilTheFirstCloses) {
+    TemporaryFolder folder;
+    auto first = openStore(folder.path());
+    ASSERT_TRUE(first);
+    Result<KeyValueStore::Opened> second = KeyValueStore::open(folder.path());
+    ASSERT_FALSE(second);
+    EXPECT_NE(second.error().find("Another copy of the game"), std::string::npos) << second.error();
+    EXPECT_NE(second.error().find(folder.path().string()), std::string::npos) << second.error();
+    first.reset();
+    EXPECT_TRUE(KeyValueStore::open(folder.path()));
+}
+
+TEST(KeyValueStore, AFolderThatCannotBeMadeIsReportedByName) {
+    TemporaryFolder folder;
+    const auto blocker = folder / "file";
+    std::ofstream(blocker) << "x";
+    Result<KeyValueStore::Opened> opened = KeyValueStore::open(blocker / "saves");
+    ASSERT_FALSE(opened);
+    EXPECT_NE(opened.error().find((blocker / "saves").string()), std::string::npos) << opened.error();
+}
+
+/// Caps the size of any file this process writes, the way a full disk would, for as long as it lives.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &_old);
+        _oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit capped = _old;
+        capped.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &capped);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &_old);
+        std::signal(SIGXFSZ, _oldHandler);
+    }
+
+private:
+    rlimit _old{};
+    void (*_oldHandler)(int) = nullptr;
+};
+
+TEST(KeyValueStore, AFailedCommitIsReportedAndKeepsTheWritesForTheNextTry) {
+    TemporaryFolder folder;
+    auto store = openStore(folder.path());
+    ASSERT_TRUE(store);
+    store->set("small", "1");
+    ASSERT_TRUE(store->commit());
+
+    store->set("big", std::string(4 * 1024 * 1024, 'x'));
+    store->set("small", "2");
+    {
+        FileSizeLimit full(256 * 1024);
+        Status failed = store->commit();
+        ASSERT_FALSE(failed);
+        EXPECT_NE(failed.error().find("Could not save"), std::string::npos) << failed.error();
+    }
+    EXPECT_TRUE(store->hasUncommittedChanges());
+    EXPECT_EQ(store->get("small"), "2");
+    ASSERT_TRUE(store->commit());
+    store.reset();
+    auto reopened = openStore(folder.path());
+    EXPECT_EQ(reopened->get("small"), "2");
+    EXPECT_EQ(reopened->get("big")->size(), 4u * 1024 * 1024);
+}
+
+/// Damages a store on disk in a chosen way while nobody has it open.
+using Damage = void (*)(const std::filesystem::path& storeFile);
+
+void overwriteHeader(const std::filesystem::path& file) {
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    stream.write("this is no longer a database", 28);
+}
+
+void replaceWithText(const std::filesystem::path& file) {
+    std::ofstream(file, std::ios::trunc) << "plain words, not a database at all";
+}
+
+void scribbleOverPages(const std::filesystem::path& file) {
+    const auto size = std::filesystem::file_size(file);
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    // Leave the header intact so the file still opens, and break the pages after it.
+    for (std::uintmax_t at = 100; at < size; at += 7) {
+        stream.seekp(static_cast<std::streamoff>(at));
+        stream.put(static_cast<char>(at * 31));
+    }
+}
+
+struct DamageCase {
+    const char* name;
+    Damage damage;
+};
+
+class KeyValueStoreRecovery : public ::testing::TestWithParam<DamageCase> {};
+
+TEST_P(KeyValueStoreRecovery, DamagedStoreIsMovedAsideAndTheLastGoodCopyTakesOver) {
+    TemporaryFolder folder;
+    {
+        auto store = openStore(folder.path());
+        ASSERT_TRUE(store);
+        for (int i = 0; i < 200; ++i) {
+            store->set(fmt::format("key{:03}", i), std::string(100, static_cast<char>('a' + i % 26)));
+        }
+        store->set("playerSaveData", "kept");
+        ASSERT_TRUE(store->commit());
+    }
+    const auto storeFile = folder / "save.sqlite";
+    GetParam().damage(storeFile);
+
+    for (int round = 1; round <= 2; ++round) {
+        Result<KeyValueStore::Opened> opened = KeyValueStore::open(folder.path());
+        ASSERT_TRUE(opened) << opened.error();
+        ASSERT_TRUE(opened->recovered);
+        EXPECT_NE(opened->recovered->find("last good copy"), std::string::npos) << *opened->recovered;
+        EXPECT_EQ(opened->store->get("playerSaveData"), "kept");
+        EXPECT_EQ(opened->store->all().size(), 201u);
+
+        // Every damaged file is kept under a name of its own, the first one untouched by the second.
+        const auto aside = filesNamed(folder.path(), "damaged");
+        ASSERT_EQ(aside.size(), static_cast<std::size_t>(round));
+        EXPECT_NE(opened->recovered->find(aside.back().filename().string().substr(0, 20)), std::string::npos);
+        opened->store.reset();
+        GetParam().damage(storeFile);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, KeyValueStoreRecovery,
+                         ::testing::Values(DamageCase{"Header", overwriteHeader}, DamageCase{"Text", replaceWithText},
+                                           DamageCase{"Pages", scribbleOverPages}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
+
+TEST(KeyValueStore, DamagedStoreWithoutAGoodCopyStartsAfreshAndSaysSo) {
+    TemporaryFolder folder;
+    openStore(folder.path())->set("a", "1");
+    std::filesystem::remove(folder / "save.good.sqlite");
+    replaceWithText(folder / "save.sqlite");
+
+    Result<KeyValueStore::Opened> opened = KeyValueStore::open(folder.path());
+    ASSERT_TRUE(opened) << opened.error();
+    ASSERT_TRUE(opened->recovered);
+    EXPECT_NE(opened->recovered->find("no good copy"), std::string::npos) << *opened->recovered;
+    EXPECT_TRUE(opened->store->all().empty());
+    opened->store->set("b", "2");
+    EXPECT_TRUE(opened->store->commit());
+    EXPECT_EQ(filesNamed(folder.path(), "damaged").size(), 1u);
+}
+
+TEST(KeyValueStore, InMemoryStoreBehavesTheSameAndKeepsNothing) {
+    auto store = KeyValueStore::openInMemory();
+    store->set("a", "1");
+    EXPECT_EQ(store->get("a"), "1");
+    ASSERT_TRUE(store->commit());
+    store->remove("a");
+    ASSERT_TRUE(store->commit());
+    EXPECT_EQ(store->get("a"), std::nullopt);
+}
+
+} // namespace
+} // namespace brazemire::platform
