@@ -22,9 +22,8 @@ class CatalogueCheckTest : public BakeFixture {
 protected:
     void SetUp() override {
         BakeFixture::SetUp();
-        catalogue(
-            R"({"common": ["ui/arrow", "ui/box", "audio/sfx/cheer"], "options_scene": ["ui/general_divider"]})",
-            R"([{"layout": "OptionsScene", "packs": ["options_scene", "common"]}])");
+        catalogue(R"({"common": ["ui/arrow", "ui/box", "audio/sfx/cheer"], "options_scene": ["ui/general_divider"]})",
+                  R"([{"layout": "OptionsScene", "packs": ["options_scene", "common"]}])");
         write("packs/common/ui/arrow.svg", kSquare);
         write("packs/options_scene/ui/general_divider.svg", kSquare);
     }
@@ -51,8 +50,8 @@ TEST_F(CatalogueCheckTest, ListsWhatIsMissingWithoutFailingUnlessStrict) {
 
 TEST_F(CatalogueCheckTest, ALayoutMustLieAtTheRootOfItsRowsFirstPack) {
     write("packs/common/OptionsScene.scene", "{}");
-    EXPECT_TRUE(reports(bake(), "packs/common/OptionsScene.scene",
-                        "belongs at the root of the pack \"options_scene\""));
+    EXPECT_TRUE(
+        reports(bake(), "packs/common/OptionsScene.scene", "belongs at the root of the pack \"options_scene\""));
     remove("packs/common/OptionsScene.scene");
     write("packs/options_scene/screens/OptionsScene.scene", "{}");
     EXPECT_TRUE(reports(bake(), "screens/OptionsScene.scene", "no row of the scene table names"));
@@ -66,8 +65,7 @@ TEST_F(CatalogueCheckTest, APackTheGameNeverLoadsIsRefused) {
 TEST_F(CatalogueCheckTest, ARowNamingAnUnknownPackIsRefusedUnlessTheGameNeverConsultsIt) {
     catalogue(R"({"common": []})", R"([{"layout": "OptionsScene", "packs": ["common", "data"]}])");
     EXPECT_TRUE(reports(bake(), "scenes.json", "names the pack \"data\""));
-    catalogue(R"({"common": []})",
-              R"([{"layout": "OptionsScene", "packs": ["common", "data"], "consulted": false}])");
+    catalogue(R"({"common": []})", R"([{"layout": "OptionsScene", "packs": ["common", "data"], "consulted": false}])");
     remove("packs/options_scene/ui/general_divider.svg");
     EXPECT_TRUE(bake().ok);
 }

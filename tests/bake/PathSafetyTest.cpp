@@ -75,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Names, UnsafeOutputTest,
 class CatalogueSafetyTest : public BakeFixture {};
 
 TEST_F(CatalogueSafetyTest, UnsafeNamesInTheCatalogueAreRefused) {
-    catalogue(R"({"common": ["../../etc/passwd"], "Bad": []})",
-              R"([{"layout": "../Evil", "packs": ["common"]}])");
+    catalogue(R"({"common": ["../../etc/passwd"], "Bad": []})", R"([{"layout": "../Evil", "packs": ["common"]}])");
     BakeReport report = bake();
     EXPECT_FALSE(report.ok);
     EXPECT_TRUE(reports(report, "packs.json", "\"../../etc/passwd\" of pack \"common\" contains \"..\""));

@@ -49,8 +49,7 @@ int channel(std::uint32_t word, int shift) {
 
 TEST(PngWriterTest, PixelsSurviveARoundTripIncludingPartialTransparency) {
     // Premultiplied: an opaque orange, a half-transparent teal, a fully transparent pixel, on two rows.
-    const std::vector<std::uint32_t> pixels = {0xfff28c28, 0x80154e47, 0x00000000,
-                                               0xff3b2a35, 0xfffff6e3, 0x40101010};
+    const std::vector<std::uint32_t> pixels = {0xfff28c28, 0x80154e47, 0x00000000, 0xff3b2a35, 0xfffff6e3, 0x40101010};
     std::string png = PngWriter::encodeArgb(reinterpret_cast<const std::uint8_t*>(pixels.data()), 3, 2, 12);
     int width = 0;
     int height = 0;

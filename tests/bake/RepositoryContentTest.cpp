@@ -65,8 +65,7 @@ class RepositoryBakeTest : public BakeFixture {};
 
 TEST_F(RepositoryBakeTest, TheStartUpContentBakesCleanly) {
     std::filesystem::copy(kContent / "catalogue", content() / "catalogue",
-                          std::filesystem::copy_options::overwrite_existing |
-                              std::filesystem::copy_options::recursive);
+                          std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
     std::filesystem::create_directories(content() / "packs");
     for (const char* pack : {"bootstrap", "loading_scene"}) {
         std::filesystem::copy(kContent / "packs" / pack, content() / "packs" / pack,
@@ -79,8 +78,7 @@ TEST_F(RepositoryBakeTest, TheStartUpContentBakesCleanly) {
     EXPECT_THAT(report.missing["bootstrap"], ElementsAre());
     EXPECT_THAT(report.missing["loading_scene"], Not(Contains("fonts/roboto")));
 
-    nlohmann::ordered_json debug =
-        nlohmann::ordered_json::parse(read(output() / "bootstrap/debug_config.json"));
+    nlohmann::ordered_json debug = nlohmann::ordered_json::parse(read(output() / "bootstrap/debug_config.json"));
     EXPECT_EQ(debug.size(), 23u);
     EXPECT_EQ(debug["skipAdsSequence"], true);
     // A shipped file holds no account or token.

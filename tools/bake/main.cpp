@@ -15,10 +15,8 @@ int main(int argc, char** argv) {
     app.add_option("--out", options.output, "where the packs and manifest.json go")->capture_default_str();
     app.add_option("-j,--jobs", options.jobs, "steps run at once (default: one per processor)");
     app.add_flag("--check-only", options.checkOnly, "check every source and write nothing");
-    app.add_option("--contact-sheets", contactSheets,
-                   "draw a sheet of each pack's pictures into this folder");
-    app.add_flag("--check-catalogue", options.checkCatalogue,
-                 "list the catalogued assets that nothing produces");
+    app.add_option("--contact-sheets", contactSheets, "draw a sheet of each pack's pictures into this folder");
+    app.add_flag("--check-catalogue", options.checkCatalogue, "list the catalogued assets that nothing produces");
     app.add_flag("--strict", options.strict, "with --check-catalogue, fail when any asset is missing");
     CLI11_PARSE(app, argc, argv);
 

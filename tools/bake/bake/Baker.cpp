@@ -41,10 +41,10 @@ bool isInside(const std::filesystem::path& file, const std::filesystem::path& fo
 /// Runs the steps of one bake in dependency order on the pool, keeping stamps and reporting progress.
 class StepRunner {
 public:
-    StepRunner(const BakeOptions& options, std::vector<Step>& steps, const StepGraph& graph,
-               StampDatabase& stamps, Progress& progress)
-        : _options(options), _steps(steps), _graph(graph), _stamps(stamps), _progress(progress),
-          _results(steps.size()), _waits(graph.waitsFor()), _blocked(steps.size(), false),
+    StepRunner(const BakeOptions& options, std::vector<Step>& steps, const StepGraph& graph, StampDatabase& stamps,
+               Progress& progress)
+        : _options(options), _steps(steps), _graph(graph), _stamps(stamps), _progress(progress), _results(steps.size()),
+          _waits(graph.waitsFor()), _blocked(steps.size(), false),
           _scratchRoot(options.output / Baker::kScratchFolder) {}
 
     void runAll(BakeReport& report) {
@@ -159,12 +159,10 @@ private:
         result.files.clear();
         for (const StepOutput& output : step.outputs) {
             std::optional<FileFacts> facts =
-                problems.empty() ? _stamps.refresh(_options.output / output.pack / output.name)
-                                 : std::nullopt;
+                problems.empty() ? _stamps.refresh(_options.output / output.pack / output.name) : std::nullopt;
             if (problems.empty() && !facts) {
-                problems.push_back(
-                    {step.inputs.empty() ? step.label : step.inputs.front().string(), 0,
-                     "the " + step.kind + " step wrote no " + output.pack + "/" + output.name});
+                problems.push_back({step.inputs.empty() ? step.label : step.inputs.front().string(), 0,
+                                    "the " + step.kind + " step wrote no " + output.pack + "/" + output.name});
             }
             if (facts) {
                 stamp.outputs[output.pack + "/" + output.name] = facts->digest;
@@ -242,8 +240,7 @@ std::vector<ProducedFile> producedFiles(const std::vector<Step>& steps) {
 
 // The packs together must stay within the download budget; the heaviest packs are named so that the author
 // knows where to look.
-Diagnostics checkBudget(const AppSettings& settings,
-                        const std::map<std::string, std::vector<PackedFile>>& packs,
+Diagnostics checkBudget(const AppSettings& settings, const std::map<std::string, std::vector<PackedFile>>& packs,
                         const std::filesystem::path& output) {
     constexpr double kMegabyte = 1024.0 * 1024.0;
     constexpr std::size_t kHeaviestShown = 3;
@@ -263,8 +260,8 @@ Diagnostics checkBudget(const AppSettings& settings,
     std::sort(weights.rbegin(), weights.rend());
     std::string heaviest;
     for (std::size_t i = 0; i < weights.size() && i < kHeaviestShown; ++i) {
-        heaviest += fmt::format("{}{} ({:.1f} MB)", i == 0 ? "" : ", ", weights[i].second,
-                                weights[i].first / kMegabyte);
+        heaviest +=
+            fmt::format("{}{} ({:.1f} MB)", i == 0 ? "" : ", ", weights[i].second, weights[i].first / kMegabyte);
     }
     return {{output.string(), 0,
              fmt::format("the packs weigh {:.1f} MB, over the budget of {:.0f} MB; the heaviest are {}",
@@ -278,8 +275,8 @@ void planAll(Plan& plan, Diagnostics& problems) {
     problems.insert(problems.end(), plan.problems().begin(), plan.problems().end());
     for (const PackSource& source : plan.unclaimed()) {
         if (source.pack.empty()) {
-            problems.push_back({source.path.string(), 0,
-                                "lies beside the pack folders; files belong inside a pack's folder"});
+            problems.push_back(
+                {source.path.string(), 0, "lies beside the pack folders; files belong inside a pack's folder"});
         } else {
             std::string extension =
                 source.extension().empty() ? "without an extension" : "\"" + source.extension() + "\"";
@@ -306,8 +303,7 @@ BakeReport Baker::run() {
     for (const std::string& name : StepKindRegistry::duplicateNames()) {
         report.problems.push_back({{}, 0, "two step kinds are named \"" + name + "\""});
     }
-    std::optional<Catalogue> catalogue =
-        Catalogue::read(_options.content / kCatalogueFolder, report.problems);
+    std::optional<Catalogue> catalogue = Catalogue::read(_options.content / kCatalogueFolder, report.problems);
     if (!catalogue || !report.problems.empty()) {
         return stop();
     }
@@ -348,10 +344,9 @@ BakeReport Baker::run() {
         std::error_code ignored;
         std::filesystem::remove_all(scratch, ignored);
         // Checks finish in any order; the report lists them as the files are sorted.
-        std::sort(report.problems.begin(), report.problems.end(),
-                  [](const Diagnostic& a, const Diagnostic& b) {
-                      return std::tie(a.file, a.line, a.reason) < std::tie(b.file, b.line, b.reason);
-                  });
+        std::sort(report.problems.begin(), report.problems.end(), [](const Diagnostic& a, const Diagnostic& b) {
+            return std::tie(a.file, a.line, a.reason) < std::tie(b.file, b.line, b.reason);
+        });
         for (const Diagnostic& problem : report.problems) {
             progress.say(problem.text());
         }
@@ -418,8 +413,8 @@ BakeReport Baker::run() {
         report.missing = CatalogueCheck::missing(*catalogue, produced);
         std::size_t total = 0;
         for (const auto& [pack, assets] : report.missing) {
-            progress.say(fmt::format("{}: {} catalogued asset{} missing", pack, assets.size(),
-                                     assets.size() == 1 ? "" : "s"));
+            progress.say(
+                fmt::format("{}: {} catalogued asset{} missing", pack, assets.size(), assets.size() == 1 ? "" : "s"));
             for (const std::string& asset : assets) {
                 progress.say("    " + asset);
             }

@@ -59,14 +59,12 @@ std::optional<AppSettings> readSettings(const Json& json, Reader reader) {
     if (need("fullscreen", [](const Json& v) { return v.is_boolean(); })) {
         settings.fullscreen = json["fullscreen"].get<bool>();
     }
-    if (need("id", [](const Json& v) {
-            return v.is_string() && std::regex_match(v.get<std::string>(), kApplicationId);
-        })) {
+    if (need("id",
+             [](const Json& v) { return v.is_string() && std::regex_match(v.get<std::string>(), kApplicationId); })) {
         settings.id = json["id"].get<std::string>();
     }
     if (json.contains("budgetMegabytes")) {
-        if (need("budgetMegabytes",
-                 [](const Json& v) { return v.is_number_integer() && v.get<int>() > 0; })) {
+        if (need("budgetMegabytes", [](const Json& v) { return v.is_number_integer() && v.get<int>() > 0; })) {
             settings.budgetBytes = json["budgetMegabytes"].get<std::uintmax_t>() * kBytesPerMegabyte;
         }
     }
@@ -86,8 +84,8 @@ std::vector<SceneRow> readScenes(const Json& json, Reader reader) {
     for (std::size_t i = 0; i < json.size(); ++i) {
         const Json& row = json[i];
         std::string where = "row " + std::to_string(i + 1);
-        if (!row.is_object() || !row.contains("layout") || !row["layout"].is_string() ||
-            !row.contains("packs") || !row["packs"].is_array() || row["packs"].empty()) {
+        if (!row.is_object() || !row.contains("layout") || !row["layout"].is_string() || !row.contains("packs") ||
+            !row["packs"].is_array() || row["packs"].empty()) {
             reader.fail(where + " needs a \"layout\" and a non-empty list \"packs\"");
             continue;
         }
@@ -95,8 +93,7 @@ std::vector<SceneRow> readScenes(const Json& json, Reader reader) {
         if (!layouts.insert(scene.layout).second) {
             reader.fail(where + ": the layout \"" + scene.layout + "\" has a row already");
         }
-        if (auto problem =
-                PackPaths::fileNameProblem(scene.layout + std::string(Catalogue::kLayoutExtension))) {
+        if (auto problem = PackPaths::fileNameProblem(scene.layout + std::string(Catalogue::kLayoutExtension))) {
             reader.fail(where + ": the layout name " + *problem);
         }
         for (const Json& pack : row["packs"]) {

@@ -18,8 +18,7 @@ Diagnostics CatalogueCheck::placement(const Catalogue& catalogue, const std::vec
     for (const ProducedFile& file : produced) {
         if (!catalogue.hasPack(file.pack)) {
             problems.push_back(
-                {file.source, 0,
-                 "goes into the pack \"" + file.pack + "\", which the pack list does not have"});
+                {file.source, 0, "goes into the pack \"" + file.pack + "\", which the pack list does not have"});
             continue;
         }
         if (!endsWith(file.name, Catalogue::kLayoutExtension)) {
@@ -31,16 +30,15 @@ Diagnostics CatalogueCheck::placement(const Catalogue& catalogue, const std::vec
             problems.push_back({file.source, 0, "is a layout that no row of the scene table names"});
         } else if (row->packs.front() != file.pack) {
             problems.push_back({file.source, 0,
-                                "is the layout of \"" + layout +
-                                    "\", which belongs at the root of the pack \"" + row->packs.front() +
-                                    "\", not in \"" + file.pack + "\""});
+                                "is the layout of \"" + layout + "\", which belongs at the root of the pack \"" +
+                                    row->packs.front() + "\", not in \"" + file.pack + "\""});
         }
     }
     return problems;
 }
 
-std::map<std::string, std::set<std::string>>
-CatalogueCheck::missing(const Catalogue& catalogue, const std::vector<ProducedFile>& produced) {
+std::map<std::string, std::set<std::string>> CatalogueCheck::missing(const Catalogue& catalogue,
+                                                                     const std::vector<ProducedFile>& produced) {
     std::map<std::string, std::set<std::string>> found;
     for (const ProducedFile& file : produced) {
         found[file.pack].insert(PackPaths::assetNameOf(file.name));

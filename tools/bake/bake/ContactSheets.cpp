@@ -90,8 +90,8 @@ bool drawSheet(const std::filesystem::path& file, const std::filesystem::path& p
         drawThumbnail(cr.get(), picture.get(), pictures[i]->name, x, y);
     }
     cairo_surface_flush(sheet.get());
-    return PngWriter::write(file, PngWriter::encodeArgb(cairo_image_surface_get_data(sheet.get()), width,
-                                                        height, cairo_image_surface_get_stride(sheet.get())));
+    return PngWriter::write(file, PngWriter::encodeArgb(cairo_image_surface_get_data(sheet.get()), width, height,
+                                                        cairo_image_surface_get_stride(sheet.get())));
 }
 
 bool isPicture(const std::string& name) {
@@ -116,8 +116,7 @@ Diagnostics ContactSheets::draw(const std::filesystem::path& folder, const std::
         std::sort(pictures.begin(), pictures.end(), [](auto* a, auto* b) { return a->name < b->name; });
         for (std::size_t start = 0; start < pictures.size(); start += perSheet) {
             std::size_t page = start / perSheet + 1;
-            std::filesystem::path file =
-                folder / (pack + (page == 1 ? "" : "-" + std::to_string(page)) + ".png");
+            std::filesystem::path file = folder / (pack + (page == 1 ? "" : "-" + std::to_string(page)) + ".png");
             std::vector<const PackedFile*> slice(
                 pictures.begin() + static_cast<std::ptrdiff_t>(start),
                 pictures.begin() + static_cast<std::ptrdiff_t>(std::min(pictures.size(), start + perSheet)));

@@ -17,8 +17,7 @@ public:
     /// Runs the program to its end with the environment the baker was given, writing what it prints to `log`.
     /// Gives none on success, else the reason with the end of what it printed.
     static std::optional<std::string> run(const std::filesystem::path& program,
-                                          const std::vector<std::string>& arguments,
-                                          const std::filesystem::path& log);
+                                          const std::vector<std::string>& arguments, const std::filesystem::path& log);
 };
 
 } // namespace brazemire::bake

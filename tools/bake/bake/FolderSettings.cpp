@@ -20,8 +20,7 @@ void checkKeys(const std::filesystem::path& file, const nlohmann::ordered_json& 
     for (const auto& [key, value] : values.items()) {
         auto known = knownKeys.find(key);
         if (known == knownKeys.end()) {
-            problems.push_back(
-                {file.string(), 0, "has the setting \"" + key + "\", which no step kind reads"});
+            problems.push_back({file.string(), 0, "has the setting \"" + key + "\", which no step kind reads"});
         } else if (known->second == SettingType::Number && !value.is_number()) {
             problems.push_back({file.string(), 0, "the setting \"" + key + "\" must be a number"});
         } else if (known->second == SettingType::Text && !value.is_string()) {
@@ -38,8 +37,7 @@ FolderSettings::FolderSettings(FolderSettings&&) noexcept = default;
 FolderSettings& FolderSettings::operator=(FolderSettings&&) noexcept = default;
 
 FolderSettings FolderSettings::read(const std::vector<std::filesystem::path>& files,
-                                    const std::map<std::string, SettingType>& knownKeys,
-                                    Diagnostics& problems) {
+                                    const std::map<std::string, SettingType>& knownKeys, Diagnostics& problems) {
     FolderSettings settings;
     for (const std::filesystem::path& file : files) {
         std::optional<nlohmann::ordered_json> json = JsonSource::read(file, problems);
@@ -62,13 +60,11 @@ FolderSettings FolderSettings::read(const std::vector<std::filesystem::path>& fi
             }
             for (auto& [name, fileValues] : value.items()) {
                 if (!fileValues.is_object()) {
-                    problems.push_back(
-                        {file.string(), 0, "the settings of \"" + name + "\" must be an object"});
+                    problems.push_back({file.string(), 0, "the settings of \"" + name + "\" must be an object"});
                     continue;
                 }
                 if (!std::filesystem::exists(file.parent_path() / name)) {
-                    problems.push_back(
-                        {file.string(), 0, "names \"" + name + "\", which is not in this folder"});
+                    problems.push_back({file.string(), 0, "names \"" + name + "\", which is not in this folder"});
                 }
                 checkKeys(file, fileValues, knownKeys, problems);
                 values->files[name] = fileValues;
@@ -80,8 +76,7 @@ FolderSettings FolderSettings::read(const std::vector<std::filesystem::path>& fi
     return settings;
 }
 
-const nlohmann::ordered_json* FolderSettings::nearest(const std::filesystem::path& file,
-                                                      std::string_view key) const {
+const nlohmann::ordered_json* FolderSettings::nearest(const std::filesystem::path& file, std::string_view key) const {
     std::string wanted(key);
     std::filesystem::path folder = file.parent_path();
     std::string name = file.filename().string();
@@ -115,8 +110,7 @@ std::optional<double> FolderSettings::number(const std::filesystem::path& file, 
     return value->get<double>();
 }
 
-std::optional<std::string> FolderSettings::text(const std::filesystem::path& file,
-                                                std::string_view key) const {
+std::optional<std::string> FolderSettings::text(const std::filesystem::path& file, std::string_view key) const {
     const nlohmann::ordered_json* value = nearest(file, key);
     if (value == nullptr || !value->is_string()) {
         return std::nullopt;

@@ -21,8 +21,7 @@ std::string plainReason(const std::string& message) {
 
 int lineAt(std::string_view text, std::size_t offset) {
     offset = std::min(offset, text.size());
-    return 1 + static_cast<int>(
-                   std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
 std::optional<nlohmann::ordered_json> parse(const std::filesystem::path& file, std::string_view text,

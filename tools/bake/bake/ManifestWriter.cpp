@@ -31,8 +31,7 @@ std::string ManifestWriter::text(const Catalogue& catalogue,
         std::sort(sorted.begin(), sorted.end(), [](auto* a, auto* b) { return a->name < b->name; });
         Json& entries = assets[pack] = Json::array();
         for (const PackedFile* file : sorted) {
-            Json entry = {
-                {"name", file->name}, {"bytes", file->facts.size}, {"md5", file->facts.digest.base64Url()}};
+            Json entry = {{"name", file->name}, {"bytes", file->facts.size}, {"md5", file->facts.digest.base64Url()}};
             if (file->density > 0) {
                 entry["density"] = file->density;
             }

@@ -24,8 +24,7 @@ public:
     static constexpr std::string_view kFileName = "manifest.json";
 
     /// The manifest's text; files are listed by name within each pack, packs by name.
-    static std::string text(const Catalogue& catalogue,
-                            const std::map<std::string, std::vector<PackedFile>>& packs);
+    static std::string text(const Catalogue& catalogue, const std::map<std::string, std::vector<PackedFile>>& packs);
     /// Writes the manifest unless the file already holds these bytes; false when it cannot be written.
     static bool write(const std::filesystem::path& file, const std::string& text);
 };

@@ -7,8 +7,7 @@ namespace brazemire::bake {
 Plan::Plan(const ContentTree& content, const FolderSettings& settings, std::filesystem::path outputRoot)
     : _content(content), _settings(settings), _outputRoot(std::move(outputRoot)) {}
 
-std::vector<PackSource> Plan::take(std::string_view kind,
-                                   std::initializer_list<std::string_view> extensions) {
+std::vector<PackSource> Plan::take(std::string_view kind, std::initializer_list<std::string_view> extensions) {
     std::vector<PackSource> taken;
     for (const PackSource& source : _content.packSources()) {
         if (source.pack.empty() || _claims.count(source.path) != 0) {

@@ -54,8 +54,7 @@ void filterRow(const std::uint8_t* row, const std::uint8_t* previous, std::size_
         std::vector<std::uint8_t>& line = candidates[static_cast<std::size_t>(filter)];
         line.resize(length);
         for (std::size_t i = 0; i < length; ++i) {
-            int left =
-                i >= static_cast<std::size_t>(pixelBytes) ? row[i - static_cast<std::size_t>(pixelBytes)] : 0;
+            int left = i >= static_cast<std::size_t>(pixelBytes) ? row[i - static_cast<std::size_t>(pixelBytes)] : 0;
             int up = previous != nullptr ? previous[i] : 0;
             int upLeft = previous != nullptr && i >= static_cast<std::size_t>(pixelBytes)
                              ? previous[i - static_cast<std::size_t>(pixelBytes)]
@@ -106,8 +105,7 @@ std::string deflate(const std::vector<std::uint8_t>& raw) {
 std::string PngWriter::encodeArgb(const std::uint8_t* pixels, int width, int height, int stride) {
     bool opaque = true;
     for (int y = 0; y < height && opaque; ++y) {
-        const auto* words =
-            reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride);
+        const auto* words = reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < width && opaque; ++x) {
             opaque = (words[x] >> 24) == 0xff;
         }
@@ -118,8 +116,7 @@ std::string PngWriter::encodeArgb(const std::uint8_t* pixels, int width, int hei
     raw.reserve((rowLength + 1) * static_cast<std::size_t>(height));
     std::vector<std::uint8_t> row(rowLength), previous(rowLength);
     for (int y = 0; y < height; ++y) {
-        const auto* words =
-            reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride);
+        const auto* words = reinterpret_cast<const std::uint32_t*>(pixels + static_cast<std::ptrdiff_t>(y) * stride);
         for (int x = 0; x < width; ++x) {
             std::uint32_t word = words[x];
             std::uint32_t alpha = word >> 24;

@@ -74,8 +74,8 @@ void Progress::end() {
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - _started).count();
     std::size_t current = _done - _baked - _failed;
-    fmt::print(_out, "{} of {} steps baked, {} up to date, {} failed, in {:.2f} s\n", _baked, _total, current,
-               _failed, seconds);
+    fmt::print(_out, "{} of {} steps baked, {} up to date, {} failed, in {:.2f} s\n", _baked, _total, current, _failed,
+               seconds);
     std::fflush(_out);
 }
 

@@ -33,8 +33,8 @@ StampDatabase StampDatabase::load(const std::filesystem::path& file) {
         }
         std::optional<Digest> digest = Digest::fromHex(facts.value("md5", ""));
         if (digest) {
-            database._files[path] = {facts.value("bytes", std::uintmax_t{0}),
-                                     facts.value("time", std::int64_t{0}), *digest};
+            database._files[path] = {facts.value("bytes", std::uintmax_t{0}), facts.value("time", std::int64_t{0}),
+                                     *digest};
         }
     }
     for (const auto& [label, stamp] : json["steps"].items()) {
@@ -48,8 +48,7 @@ StampDatabase StampDatabase::load(const std::filesystem::path& file) {
         StepStamp loaded{*key, {}};
         bool complete = true;
         for (const auto& [output, digest] : stamp["outputs"].items()) {
-            std::optional<Digest> value =
-                Digest::fromHex(digest.is_string() ? digest.get<std::string>() : "");
+            std::optional<Digest> value = Digest::fromHex(digest.is_string() ? digest.get<std::string>() : "");
             complete = complete && value.has_value();
             if (value) {
                 loaded.outputs[output] = *value;
@@ -70,9 +69,8 @@ bool StampDatabase::save(const std::filesystem::path& file) const {
     for (const std::string& path : _seen) {
         auto entry = _files.find(path);
         if (entry != _files.end()) {
-            files[path] = {{"bytes", entry->second.size},
-                           {"time", entry->second.time},
-                           {"md5", entry->second.digest.hex()}};
+            files[path] = {
+                {"bytes", entry->second.size}, {"time", entry->second.time}, {"md5", entry->second.digest.hex()}};
         }
     }
     nlohmann::json& steps = json["steps"] = nlohmann::json::object();

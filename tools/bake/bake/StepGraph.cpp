@@ -23,18 +23,15 @@ bool isPicture(const std::string& name) {
 
 void checkOutput(const Step& step, const StepOutput& output, Diagnostics& problems) {
     if (isPicture(output.name) && !(output.density > 0)) {
-        problems.push_back(
-            {firstInput(step), 0, describe(step) + " gives the picture " + output.name + " no density"});
+        problems.push_back({firstInput(step), 0, describe(step) + " gives the picture " + output.name + " no density"});
     }
     if (auto problem = PackPaths::packNameProblem(output.pack)) {
-        problems.push_back(
-            {firstInput(step), 0,
-             describe(step) + " writes into the pack \"" + output.pack + "\", whose name " + *problem});
+        problems.push_back({firstInput(step), 0,
+                            describe(step) + " writes into the pack \"" + output.pack + "\", whose name " + *problem});
     }
     if (auto problem = PackPaths::fileNameProblem(output.name)) {
         problems.push_back(
-            {firstInput(step), 0,
-             describe(step) + " writes the file \"" + output.name + "\", whose name " + *problem});
+            {firstInput(step), 0, describe(step) + " writes the file \"" + output.name + "\", whose name " + *problem});
     }
 }
 
@@ -58,8 +55,8 @@ void reportRings(const std::vector<Step>& steps, std::vector<std::size_t> waits,
     }
     for (std::size_t i = 0; i < steps.size(); ++i) {
         if (waits[i] != 0) {
-            problems.push_back({firstInput(steps[i]), 0,
-                                describe(steps[i]) + " reads, through other steps, its own output"});
+            problems.push_back(
+                {firstInput(steps[i]), 0, describe(steps[i]) + " reads, through other steps, its own output"});
         }
     }
 }
@@ -87,8 +84,8 @@ StepGraph StepGraph::build(const std::vector<Step>& steps, const std::filesystem
             auto [place, added] = producers.try_emplace(outputRoot / output.pack / output.name, i);
             if (!added) {
                 problems.push_back({firstInput(step), 0,
-                                    describe(step) + " and " + describe(steps[place->second]) +
-                                        " both write " + output.pack + "/" + output.name});
+                                    describe(step) + " and " + describe(steps[place->second]) + " both write " +
+                                        output.pack + "/" + output.name});
             }
         }
     }
@@ -105,9 +102,8 @@ StepGraph StepGraph::build(const std::vector<Step>& steps, const std::filesystem
             }
             std::error_code error;
             if (!std::filesystem::is_regular_file(input, error)) {
-                problems.push_back(
-                    {input.string(), 0,
-                     describe(steps[i]) + " reads this file, which does not exist and no step makes"});
+                problems.push_back({input.string(), 0,
+                                    describe(steps[i]) + " reads this file, which does not exist and no step makes"});
             }
         }
     }

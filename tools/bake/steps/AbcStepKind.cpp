@@ -65,8 +65,7 @@ Diagnostics checkSingleTune(const PackSource& source) {
     while (std::getline(lines, line)) {
         ++lineNumber;
         if (line.rfind("X:", 0) == 0 && ++tunes > 1) {
-            return {
-                {source.path.string(), lineNumber, "holds a second tune; give each tune a file of its own"}};
+            return {{source.path.string(), lineNumber, "holds a second tune; give each tune a file of its own"}};
         }
     }
     if (tunes == 0) {
@@ -80,8 +79,8 @@ Diagnostics toMidi(const Tune& tune, const std::filesystem::path& midi, const st
     if (!problems.empty()) {
         return problems;
     }
-    if (auto failed = ExternalCommand::run(tune.tools.abc2midi,
-                                           {tune.source.path.string(), "-o", midi.string()}, log)) {
+    if (auto failed =
+            ExternalCommand::run(tune.tools.abc2midi, {tune.source.path.string(), "-o", midi.string()}, log)) {
         return {{tune.source.path.string(), 0, *failed}};
     }
     problems = errorsIn(tune.source, log);
@@ -141,9 +140,8 @@ std::optional<Tools> findTools(Plan& plan, const PackSource& first) {
     for (const auto& [path, names] : wanted) {
         std::optional<std::filesystem::path> found = ExternalCommand::find(names.first);
         if (!found) {
-            plan.problem(
-                {first.path.string(), 0,
-                 fmt::format("needs the program {} (Debian package {})", names.first, names.second)});
+            plan.problem({first.path.string(), 0,
+                          fmt::format("needs the program {} (Debian package {})", names.first, names.second)});
             complete = false;
         } else {
             *path = *found;
@@ -163,8 +161,7 @@ public:
     std::string_view name() const override { return "abc"; }
 
     std::map<std::string, SettingType> settingKeys() const override {
-        return {{std::string(kGainKey), SettingType::Number},
-                {std::string(kBitrateKey), SettingType::Number}};
+        return {{std::string(kGainKey), SettingType::Number}, {std::string(kBitrateKey), SettingType::Number}};
     }
 
     void plan(Plan& plan) const override {
@@ -177,9 +174,8 @@ public:
             return;
         }
         for (const PackSource& source : sources) {
-            Tune tune{
-                source, *tools, plan.settings().number(source.path, kGainKey).value_or(kDefaultGain),
-                static_cast<int>(plan.settings().number(source.path, kBitrateKey).value_or(kDefaultBitrate))};
+            Tune tune{source, *tools, plan.settings().number(source.path, kGainKey).value_or(kDefaultGain),
+                      static_cast<int>(plan.settings().number(source.path, kBitrateKey).value_or(kDefaultBitrate))};
             Step step;
             step.kind = name();
             step.label = source.pack + "/" + source.nameWithExtension(".mp3");

@@ -93,8 +93,8 @@ public:
                     return {{font.font.string(), 0, "is not a TrueType or OpenType font"}};
                 }
                 std::error_code error;
-                std::filesystem::copy_file(font.font, run.output(0),
-                                           std::filesystem::copy_options::overwrite_existing, error);
+                std::filesystem::copy_file(font.font, run.output(0), std::filesystem::copy_options::overwrite_existing,
+                                           error);
                 if (error) {
                     return {{font.font.string(), 0, "cannot be copied: " + error.message()}};
                 }

@@ -26,8 +26,7 @@ bool isFlat(const PackSource& source) {
 }
 
 // The form every versioned table shares: {"version": "1_0_0", "data": rows}.
-Diagnostics checkTableForm(const PackSource& source, const std::string& text,
-                           const nlohmann::ordered_json& json) {
+Diagnostics checkTableForm(const PackSource& source, const std::string& text, const nlohmann::ordered_json& json) {
     std::string file = source.path.string();
     if (!json.is_object()) {
         return {{file, 1, "must hold a JSON object"}};

@@ -62,8 +62,8 @@ Diagnostics externalReferences(const PackSource& source) {
         return {{source.path.string(), 0, "cannot be read"}};
     }
     Diagnostics problems;
-    for (auto match = std::sregex_iterator(text->begin(), text->end(), kReference);
-         match != std::sregex_iterator(); ++match) {
+    for (auto match = std::sregex_iterator(text->begin(), text->end(), kReference); match != std::sregex_iterator();
+         ++match) {
         std::string target = (*match)[1].str();
         if (target.rfind('#', 0) != 0 && target.rfind("data:", 0) != 0) {
             problems.push_back({source.path.string(),
@@ -108,8 +108,8 @@ Diagnostics render(const PackSource& source, double density, const std::filesyst
     int height = static_cast<int>(std::ceil(drawing->height * density));
     if (width > kMaxPixels || height > kMaxPixels) {
         return {{source.path.string(), 0,
-                 fmt::format("would be {} x {} pixels at density {}, larger than the {} the game can load",
-                             width, height, density, kMaxPixels)}};
+                 fmt::format("would be {} x {} pixels at density {}, larger than the {} the game can load", width,
+                             height, density, kMaxPixels)}};
     }
     std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
         cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
@@ -145,8 +145,7 @@ public:
         for (const PackSource& source : plan.take(name(), {".svg"})) {
             double density = plan.settings().number(source.path, kDensityKey).value_or(kDefaultDensity);
             if (!(density > 0)) {
-                plan.problem({source.path.string(), 0,
-                              fmt::format("has the density {}; it must be above 0", density)});
+                plan.problem({source.path.string(), 0, fmt::format("has the density {}; it must be above 0", density)});
                 continue;
             }
             Step step;
