@@ -63,9 +63,10 @@ TEST(RepositoryCatalogueTest, PlacesTheAssetsThatCodeAsksForByPath) {
 
 class RepositoryBakeTest : public BakeFixture {};
 
-TEST_F(RepositoryBakeTest, TheStartUpContentBakesCleanly) {
+TEST_F(RepositoryBakeTest, TheStartUpContentAndTheTablesBakeCleanly) {
     std::filesystem::copy(kContent / "catalogue", content() / "catalogue",
                           std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
+    std::filesystem::copy(kContent / "tables", content() / "tables", std::filesystem::copy_options::recursive);
     std::filesystem::create_directories(content() / "packs");
     for (const char* pack : {"bootstrap", "loading_scene"}) {
         std::filesystem::copy(kContent / "packs" / pack, content() / "packs" / pack,
@@ -77,6 +78,7 @@ TEST_F(RepositoryBakeTest, TheStartUpContentBakesCleanly) {
     ASSERT_TRUE(report.ok);
     EXPECT_THAT(report.missing["bootstrap"], ElementsAre());
     EXPECT_THAT(report.missing["loading_scene"], Not(Contains("fonts/roboto")));
+    EXPECT_THAT(report.missing["a_jsons_persist"], Not(Contains("chefs.json")));
 
     nlohmann::ordered_json debug = nlohmann::ordered_json::parse(read(output() / "bootstrap/debug_config.json"));
     EXPECT_EQ(debug.size(), 23u);

@@ -314,7 +314,7 @@ BakeReport Baker::run() {
         settingKeys.merge(kind->settingKeys());
     }
     FolderSettings settings = FolderSettings::read(content.settingsFiles(), settingKeys, report.problems);
-    Plan plan(content, settings, _options.output);
+    Plan plan(*catalogue, content, settings, _options.output);
     planAll(plan, report.problems);
     std::vector<Step>& steps = plan.steps();
     StepGraph graph = StepGraph::build(steps, _options.output, report.problems);

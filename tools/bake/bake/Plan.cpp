@@ -4,8 +4,9 @@
 
 namespace brazemire::bake {
 
-Plan::Plan(const ContentTree& content, const FolderSettings& settings, std::filesystem::path outputRoot)
-    : _content(content), _settings(settings), _outputRoot(std::move(outputRoot)) {}
+Plan::Plan(const Catalogue& catalogue, const ContentTree& content, const FolderSettings& settings,
+           std::filesystem::path outputRoot)
+    : _catalogue(catalogue), _content(content), _settings(settings), _outputRoot(std::move(outputRoot)) {}
 
 std::vector<PackSource> Plan::take(std::string_view kind, std::initializer_list<std::string_view> extensions) {
     std::vector<PackSource> taken;

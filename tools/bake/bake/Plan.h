@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bake/Catalogue.h"
 #include "bake/ContentTree.h"
 #include "bake/Diagnostic.h"
 #include "bake/FolderSettings.h"
@@ -17,8 +18,11 @@ namespace brazemire::bake {
 /// kind; a file that no kind takes is a problem, since the game would never see it.
 class Plan {
 public:
-    Plan(const ContentTree& content, const FolderSettings& settings, std::filesystem::path outputRoot);
+    Plan(const Catalogue& catalogue, const ContentTree& content, const FolderSettings& settings,
+         std::filesystem::path outputRoot);
 
+    /// What the game expects: kinds that place files by name look up their pack here.
+    const Catalogue& catalogue() const { return _catalogue; }
     const ContentTree& content() const { return _content; }
     const FolderSettings& settings() const { return _settings; }
     const std::filesystem::path& outputRoot() const { return _outputRoot; }
@@ -41,6 +45,7 @@ public:
     std::vector<PackSource> unclaimed() const;
 
 private:
+    const Catalogue& _catalogue;
     const ContentTree& _content;
     const FolderSettings& _settings;
     std::filesystem::path _outputRoot;
