@@ -57,7 +57,7 @@ std::map<std::string, std::string> BakeFixture::filesUnder(const std::filesystem
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         std::string name = entry.path().lexically_relative(folder).generic_string();
-        if (entry.is_regular_file() && name != Baker::kStampFile) {
+        if (entry.is_regular_file() && name != Baker::kStampFile && name != Baker::kLockFile) {
             files[name] = read(entry.path());
         }
     }

@@ -28,7 +28,7 @@ protected:
     std::filesystem::path content() const { return _root / "content"; }
     std::filesystem::path output() const { return _root / "assets"; }
     std::filesystem::path root() const { return _root; }
-    /// Every file under `folder` (by relative path) with its bytes, the baker's own stamps left out.
+    /// Every file under `folder` (by relative path) with its bytes, the baker's own stamps and lock left out.
     static std::map<std::string, std::string> filesUnder(const std::filesystem::path& folder);
     static std::string read(const std::filesystem::path& file);
     /// Whether some problem of the report names `file` (a suffix of its path) and holds `words`.

@@ -90,6 +90,27 @@ TEST_F(IncrementalBakeTest, AFailedStepIsRetriedOnTheNextBakeWhileTheOthersStayB
     EXPECT_TRUE(std::filesystem::exists(output() / "manifest.json"));
 }
 
+class InterruptedBakeTest : public BakeFixture {};
+
+TEST_F(InterruptedBakeTest, StopsStartingStepsAndKeepsWhatFinishedForTheNextBake) {
+    write("packs/common/stop.listed", "interrupt\noutput: common/stop.bin\n");
+    write("packs/common/ui/a.svg", kSquare);
+    write("packs/common/ui/b.svg", kSquare);
+    BakeOptions oneAtATime;
+    oneAtATime.jobs = 1;
+    BakeReport interrupted = bake(oneAtATime);
+    EXPECT_FALSE(interrupted.ok);
+    EXPECT_TRUE(reports(interrupted, "", "the bake was interrupted"));
+    EXPECT_THAT(interrupted.baked, ElementsAre("listed common/stop.listed"));
+    EXPECT_FALSE(std::filesystem::exists(output() / "common/ui/a.png"));
+    EXPECT_FALSE(std::filesystem::exists(output() / "manifest.json"));
+
+    write("packs/common/stop.listed", "output: common/stop.bin\n");
+    BakeReport resumed = bake(oneAtATime);
+    EXPECT_TRUE(resumed.ok);
+    EXPECT_THAT(resumed.baked, ElementsAre("listed common/stop.listed", "common/ui/a.png", "common/ui/b.png"));
+}
+
 } // namespace
 
 } // namespace brazemire::bake

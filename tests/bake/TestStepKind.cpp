@@ -4,9 +4,11 @@
 //     input: packs/common/a.svg          (relative to the content folder)
 //     input: assets:common/a.png         (another step's output)
 //     output: common/joined.txt
+//     interrupt                          (interrupts the bake, as Ctrl-C would)
 //
 // The step reads its own file first, and writes the concatenated inputs to every output.
 
+#include "bake/Baker.h"
 #include "bake/JsonSource.h"
 #include "bake/Plan.h"
 #include "bake/StepKindRegistry.h"
@@ -36,6 +38,8 @@ public:
                     step.inputs.push_back(plan.outputRoot() / line.substr(14));
                 } else if (line.rfind("input: ", 0) == 0) {
                     step.inputs.push_back(plan.content().root() / line.substr(7));
+                } else if (line == "interrupt") {
+                    step.settings = line;
                 } else if (line.rfind("output: ", 0) == 0) {
                     std::string output = line.substr(8);
                     std::size_t slash = output.find('/');
@@ -43,6 +47,9 @@ public:
                 }
             }
             step.bake = [](StepRun& run) {
+                if (run.step().settings == "interrupt") {
+                    Baker::interrupt();
+                }
                 std::string joined;
                 for (const std::filesystem::path& input : run.step().inputs) {
                     joined += JsonSource::readBytes(input).value_or("");

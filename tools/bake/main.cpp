@@ -3,7 +3,18 @@
 #include "bake/Baker.h"
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <unistd.h>
+
+namespace {
+
+// A second interrupt ends the program at once, the usual escape from a bake that is slow to wind down.
+void windDown(int signal) {
+    brazemire::bake::Baker::interrupt();
+    std::signal(signal, SIG_DFL);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     using brazemire::bake::BakeOptions;
@@ -25,5 +36,7 @@ int main(int argc, char** argv) {
     }
     options.out = stderr;
     options.terminal = isatty(STDERR_FILENO) != 0;
+    std::signal(SIGINT, windDown);
+    std::signal(SIGTERM, windDown);
     return brazemire::bake::Baker(options).run().ok ? 0 : 1;
 }

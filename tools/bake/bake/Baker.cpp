@@ -14,8 +14,10 @@
 #include "bake/ThreadPool.h"
 
 #include <algorithm>
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <mutex>
+#include <sys/file.h>
 #include <tuple>
 #include <unistd.h>
 
@@ -26,7 +28,10 @@ namespace {
 // Raised when the core changes how it bakes in a way that alters outputs; every step then runs again.
 constexpr std::string_view kCoreVersion = "brazemire-bake 1";
 
-enum class State { Waiting, UpToDate, Baked, Failed };
+// Set from a signal handler, so it can only be a lock-free flag of the process.
+std::atomic<bool> gInterrupted{false};
+
+enum class State { Waiting, UpToDate, Baked, Failed, NotStarted };
 
 struct StepResult {
     State state = State::Waiting;
@@ -72,8 +77,11 @@ private:
             std::lock_guard lock(_mutex);
             blocked = _blocked[index];
         }
-        State state = blocked ? State::Failed : bake(step, _results[index]);
-        if (blocked) {
+        State state = State::NotStarted;
+        if (!gInterrupted.load()) {
+            state = blocked ? State::Failed : bake(step, _results[index]);
+        }
+        if (blocked && state == State::Failed) {
             report({step.inputs.empty() ? step.label : step.inputs.front().string(), 0,
                     "was not baked, since a step it reads from failed"});
         }
@@ -82,7 +90,7 @@ private:
             _progress.baked(step.label);
         } else if (state == State::UpToDate) {
             _progress.upToDate();
-        } else {
+        } else if (state == State::Failed) {
             _progress.failed(step.label);
         }
         std::lock_guard lock(_mutex);
@@ -90,7 +98,7 @@ private:
             _baked.push_back(step.label);
         }
         for (std::size_t next : _graph.dependents()[index]) {
-            _blocked[next] = _blocked[next] || state == State::Failed;
+            _blocked[next] = _blocked[next] || state == State::Failed || state == State::NotStarted;
             if (--_waits[next] == 0) {
                 pool.submit([this, &pool, next] { runOne(pool, next); });
             }
@@ -210,6 +218,28 @@ private:
     std::filesystem::path _scratchRoot;
 };
 
+/// Holds the output folder for one bake at a time, so that two bakes never write the same stamps.
+class OutputLock {
+public:
+    OutputLock(const std::filesystem::path& file, Progress& progress)
+        : _descriptor(open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644)) {
+        if (_descriptor >= 0 && flock(_descriptor, LOCK_EX | LOCK_NB) != 0) {
+            progress.say("waiting for another bake of " + file.parent_path().string() + " to finish");
+            flock(_descriptor, LOCK_EX);
+        }
+    }
+    ~OutputLock() {
+        if (_descriptor >= 0) {
+            close(_descriptor);
+        }
+    }
+    OutputLock(const OutputLock&) = delete;
+    OutputLock& operator=(const OutputLock&) = delete;
+
+private:
+    int _descriptor;
+};
+
 void removeEmptyFolders(const std::filesystem::path& root) {
     std::vector<std::filesystem::path> folders;
     std::error_code error;
@@ -289,7 +319,12 @@ void planAll(Plan& plan, Diagnostics& problems) {
 
 Baker::Baker(BakeOptions options) : _options(std::move(options)) {}
 
+void Baker::interrupt() {
+    gInterrupted.store(true);
+}
+
 BakeReport Baker::run() {
+    gInterrupted.store(false);
     BakeReport report;
     Progress progress(_options.out, _options.terminal);
     auto stop = [&]() -> BakeReport {
@@ -353,12 +388,17 @@ BakeReport Baker::run() {
     } else {
         std::error_code error;
         std::filesystem::create_directories(_options.output, error);
+        OutputLock lock(_options.output / kLockFile, progress);
         std::filesystem::path stampFile = _options.output / kStampFile;
         StampDatabase stamps = StampDatabase::load(stampFile);
         progress.begin(steps.size());
         StepRunner runner(_options, steps, graph, stamps, progress);
         runner.runAll(report);
         progress.end();
+        if (gInterrupted.load()) {
+            report.problems.push_back({{}, 0, "the bake was interrupted; what finished is kept for the next bake"});
+            progress.say(report.problems.back().text());
+        }
 
         std::set<std::string> labels;
         std::set<std::string> current;

@@ -30,10 +30,16 @@ public:
     static constexpr std::string_view kStampFile = ".bake-stamps.json";
     static constexpr std::string_view kScratchFolder = ".bake-work";
     static constexpr std::string_view kCatalogueFolder = "catalogue";
+    static constexpr std::string_view kLockFile = ".bake-lock";
 
     explicit Baker(BakeOptions options);
 
+    /// Bakes. Two bakes of one output folder take turns: the second waits for the first.
     BakeReport run();
+
+    /// Asks a running bake to start no further step; what has finished is kept for the next bake. Safe to call
+    /// from a signal handler.
+    static void interrupt();
 
 private:
     BakeOptions _options;
