@@ -69,6 +69,18 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenSource{"packs/common/flat.listed", "output: common/flat.png\n", 0,
                      "gives the picture flat.png no density"}));
 
+class CheckOnlyTest : public BakeFixture {};
+
+TEST_F(CheckOnlyTest, ChecksEverySourceAndWritesNothing) {
+    write("packs/common/ui/fine.svg", kSquare);
+    write("packs/common/audio/sfx/chime.abc", kTune);
+    write("packs/bootstrap/debug_config.json", "{}");
+    BakeOptions options;
+    options.checkOnly = true;
+    EXPECT_TRUE(bake(options).ok);
+    EXPECT_FALSE(std::filesystem::exists(output()));
+}
+
 class StepInputTest : public BakeFixture {};
 
 TEST_F(StepInputTest, AStepReadingAFileThatNothingMakesNamesThatFile) {
