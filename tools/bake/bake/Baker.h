@@ -1,14 +1,26 @@
 #pragma once
 
 #include "bake/BakeOptions.h"
+#include "bake/Catalogue.h"
+#include "bake/CatalogueCheck.h"
 #include "bake/Diagnostic.h"
+#include "bake/FolderSettings.h"
+#include "bake/Step.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
 namespace brazemire::bake {
+
+class ContentTree;
+class Plan;
+class Progress;
+class StampDatabase;
+class StepGraph;
+struct StepResult;
 
 /// What a bake did and found.
 struct BakeReport {
@@ -42,6 +54,22 @@ public:
     static void interrupt();
 
 private:
+    BakeReport& stopped(BakeReport& report, Progress& progress) const;
+    std::optional<Catalogue> readCatalogue(BakeReport& report) const;
+    FolderSettings readFolderSettings(const ContentTree& content, BakeReport& report) const;
+    /// Lets every kind plan, then checks the plan: what no kind takes, unsafe or doubled outputs, missing inputs,
+    /// files in packs the game never loads, misplaced layouts.
+    StepGraph planSteps(Plan& plan, const Catalogue& catalogue, BakeReport& report) const;
+    void checkSteps(const std::vector<Step>& steps, BakeReport& report, Progress& progress) const;
+    void bakeSteps(const Catalogue& catalogue, std::vector<Step>& steps, const StepGraph& graph, BakeReport& report,
+                   Progress& progress) const;
+    /// Removes the outputs of steps that are no longer planned, and the stamps of those steps.
+    void removeLeftovers(const std::vector<Step>& steps, StampDatabase& stamps) const;
+    void writeManifest(const Catalogue& catalogue, const std::vector<Step>& steps,
+                       const std::vector<StepResult>& results, BakeReport& report, Progress& progress) const;
+    void reportMissing(const Catalogue& catalogue, const std::vector<ProducedFile>& produced, BakeReport& report,
+                       Progress& progress) const;
+
     BakeOptions _options;
 };
 

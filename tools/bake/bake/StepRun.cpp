@@ -26,4 +26,12 @@ const std::filesystem::path& StepRun::scratch() {
     return _scratch;
 }
 
+void StepRun::removeScratch() {
+    if (!_scratch.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(_scratch, ignored);
+        _scratch.clear();
+    }
+}
+
 } // namespace brazemire::bake

@@ -14,8 +14,9 @@ public:
     const Step& step() const { return _step; }
     /// The path of output number `index` under the output folder; its parent folders exist.
     std::filesystem::path output(std::size_t index) const;
-    /// An empty folder for intermediate files, removed after the step.
+    /// An empty folder for intermediate files, made on first use and removed after the step.
     const std::filesystem::path& scratch();
+    void removeScratch();
 
 private:
     const Step& _step;
