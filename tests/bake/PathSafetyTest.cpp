@@ -72,6 +72,20 @@ INSTANTIATE_TEST_SUITE_P(Names, UnsafeOutputTest,
                          ::testing::Values("common/../../escape.bin", "../escape.bin", "common//escape.bin",
                                            "common/ui\\escape.bin", "Common/escape.bin"));
 
+class LinkTest : public BakeFixture {};
+
+TEST_F(LinkTest, ALinkInThePackTreeIsRefusedRatherThanFollowed) {
+    write("outside/secret.json", "{}");
+    std::filesystem::create_directories(content() / "packs/common");
+    std::filesystem::create_symlink(content() / "outside/secret.json", content() / "packs/common/secret.json");
+    std::filesystem::create_directory_symlink(content() / "outside", content() / "packs/common/more");
+    BakeReport report = bake();
+    EXPECT_FALSE(report.ok);
+    EXPECT_TRUE(reports(report, "packs/common/secret.json", "is a link"));
+    EXPECT_TRUE(reports(report, "packs/common/more", "is a link"));
+    EXPECT_FALSE(std::filesystem::exists(output() / "common/secret.json"));
+}
+
 class CatalogueSafetyTest : public BakeFixture {};
 
 TEST_F(CatalogueSafetyTest, UnsafeNamesInTheCatalogueAreRefused) {

@@ -166,6 +166,9 @@ FolderSettings Baker::readFolderSettings(const ContentTree& content, BakeReport&
 }
 
 StepGraph Baker::planSteps(Plan& plan, const Catalogue& catalogue, BakeReport& report) const {
+    for (const std::filesystem::path& link : plan.content().links()) {
+        report.problems.push_back({link.string(), 0, "is a link; the pack tree holds real files only"});
+    }
     planAll(plan, report.problems);
     StepGraph graph = StepGraph::build(plan.steps(), _options.output, report.problems);
     Diagnostics placement = CatalogueCheck::placement(catalogue, producedFiles(plan.steps()));

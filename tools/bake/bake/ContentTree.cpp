@@ -11,8 +11,10 @@ bool isHidden(const std::filesystem::path& path) {
     return !name.empty() && (name.front() == '.' || name.back() == '~');
 }
 
-// Sorted so that planning, and with it every output, comes out the same on every machine.
-std::vector<std::filesystem::path> sortedFiles(const std::filesystem::path& folder) {
+// Sorted so that planning, and with it every output, comes out the same on every machine. Links are set aside:
+// one could point anywhere on the machine, and what it points to would not travel with the project.
+std::vector<std::filesystem::path> sortedFiles(const std::filesystem::path& folder,
+                                               std::vector<std::filesystem::path>* links = nullptr) {
     std::vector<std::filesystem::path> files;
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
@@ -26,7 +28,11 @@ std::vector<std::filesystem::path> sortedFiles(const std::filesystem::path& fold
             }
             continue;
         }
-        if (walk->is_regular_file(error)) {
+        if (walk->is_symlink(error)) {
+            if (links != nullptr) {
+                links->push_back(walk->path());
+            }
+        } else if (walk->is_regular_file(error)) {
             files.push_back(walk->path());
         }
     }
@@ -52,7 +58,7 @@ std::string PackSource::extension() const {
 
 ContentTree::ContentTree(std::filesystem::path root) : _root(std::move(root)) {
     std::filesystem::path packs = _root / kPackFolder;
-    for (const std::filesystem::path& file : sortedFiles(packs)) {
+    for (const std::filesystem::path& file : sortedFiles(packs, &_links)) {
         if (file.filename() == kSettingsFile) {
             _settingsFiles.push_back(file);
             continue;
@@ -74,7 +80,7 @@ ContentTree::ContentTree(std::filesystem::path root) : _root(std::move(root)) {
 }
 
 std::vector<std::filesystem::path> ContentTree::filesUnder(std::string_view folder) const {
-    return sortedFiles(_root / folder);
+    return sortedFiles(_root / folder, nullptr);
 }
 
 } // namespace brazemire::bake

@@ -34,13 +34,16 @@ public:
     const std::vector<PackSource>& packSources() const { return _packSources; }
     /// The folder settings files of the pack tree, sorted.
     const std::vector<std::filesystem::path>& settingsFiles() const { return _settingsFiles; }
-    /// Every file under content/<folder>, sorted; empty when there is no such folder.
+    /// Symbolic links found in the pack tree; they are not baked.
+    const std::vector<std::filesystem::path>& links() const { return _links; }
+    /// Every file under content/<folder>, sorted, links left out; empty when there is no such folder.
     std::vector<std::filesystem::path> filesUnder(std::string_view folder) const;
 
 private:
     std::filesystem::path _root;
     std::vector<PackSource> _packSources;
     std::vector<std::filesystem::path> _settingsFiles;
+    std::vector<std::filesystem::path> _links;
 };
 
 } // namespace brazemire::bake
