@@ -48,6 +48,26 @@ TEST_F(CatalogueCheckTest, ListsWhatIsMissingWithoutFailingUnlessStrict) {
     EXPECT_THAT(complete.missing, IsEmpty());
 }
 
+class TableRuleTest : public BakeFixture {};
+
+TEST_F(TableRuleTest, AssetsNamedByTableRowsAreExpectedToo) {
+    write("catalogue/packs.json", R"({"packs": {"a_jsons": ["recipes.json", "tutorials.json"], "recipes": [],
+        "tutorial_scene": []},
+      "fromTables": [{"pack": "recipes", "table": "recipes.json", "asset": "{}"},
+                     {"pack": "tutorial_scene", "table": "tutorials.json", "field": "image", "asset": "images/{}"}]})");
+    write("catalogue/scenes.json", "[]");
+    write("tables/recipes.json", R"({"version": "1_0_0", "data": {"coq_au_vin": {}, "quiche_au_fromage": {}}})");
+    write("tables/tutorials.json", R"({"version": "1_0_0", "data": [{"id": "a", "image": "tutorial_deathbed"},
+                                                                  {"id": "b", "image": null}]})");
+    write("packs/recipes/coq_au_vin.svg", kSquare);
+    BakeOptions options;
+    options.checkCatalogue = true;
+    BakeReport report = bake(options);
+    EXPECT_TRUE(report.ok);
+    EXPECT_THAT(report.missing["recipes"], ElementsAre("quiche_au_fromage"));
+    EXPECT_THAT(report.missing["tutorial_scene"], ElementsAre("images/tutorial_deathbed"));
+}
+
 TEST_F(CatalogueCheckTest, ALayoutMustLieAtTheRootOfItsRowsFirstPack) {
     write("packs/common/OptionsScene.scene", "{}");
     EXPECT_TRUE(

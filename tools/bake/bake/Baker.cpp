@@ -278,7 +278,7 @@ void Baker::writeManifest(const Catalogue& catalogue, const std::vector<Step>& s
 
 void Baker::reportMissing(const Catalogue& catalogue, const std::vector<ProducedFile>& produced, BakeReport& report,
                           Progress& progress) const {
-    report.missing = CatalogueCheck::missing(catalogue, produced);
+    report.missing = CatalogueCheck::missing(catalogue, produced, _options.output);
     std::size_t total = 0;
     for (const auto& [pack, assets] : report.missing) {
         progress.say(

@@ -170,6 +170,30 @@ void readPacks(const Json& json, Reader reader, std::map<std::string, std::set<s
     }
 }
 
+std::vector<TableRule> readTableRules(const Json& json, Reader reader,
+                                      const std::map<std::string, std::set<std::string>>& packs) {
+    std::vector<TableRule> rules;
+    if (!json.is_object() || !json.contains("fromTables")) {
+        return rules;
+    }
+    for (const Json& rule : json["fromTables"]) {
+        if (!rule.is_object() || !rule.value("pack", Json()).is_string() || !rule.value("table", Json()).is_string() ||
+            !rule.value("asset", Json()).is_string() ||
+            rule["asset"].get<std::string>().find("{}") == std::string::npos) {
+            reader.fail("each of \"fromTables\" needs a \"pack\", a \"table\" and an \"asset\" holding \"{}\"");
+            continue;
+        }
+        TableRule read{rule["pack"].get<std::string>(), rule["table"].get<std::string>(), rule.value("field", ""),
+                       rule["asset"].get<std::string>()};
+        if (packs.count(read.pack) == 0) {
+            reader.fail("\"fromTables\" names the pack \"" + read.pack + "\", which the pack list does not have");
+            continue;
+        }
+        rules.push_back(std::move(read));
+    }
+    return rules;
+}
+
 void checkNames(const std::map<std::string, std::set<std::string>>& packs, Reader reader) {
     for (const auto& [pack, assets] : packs) {
         if (auto problem = PackPaths::packNameProblem(pack)) {
@@ -198,6 +222,7 @@ std::optional<Catalogue> Catalogue::read(const std::filesystem::path& folder, Di
     std::filesystem::path packsFile = folder / kPacksFile;
     if (std::optional<Json> json = JsonSource::read(packsFile, problems)) {
         readPacks(*json, {packsFile, problems}, catalogue._packs);
+        catalogue._tableRules = readTableRules(*json, {packsFile, problems}, catalogue._packs);
     }
     std::filesystem::path scenesFile = folder / kScenesFile;
     if (std::optional<Json> json = JsonSource::read(scenesFile, problems)) {

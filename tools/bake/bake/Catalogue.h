@@ -32,6 +32,15 @@ struct SceneRow {
     bool consulted = true;
 };
 
+/// Assets that a game-data table names row by row: for each row, `pattern` with "{}" replaced by the row's id
+/// (no `field`) or by the text of the row's `field`, must be in `pack`.
+struct TableRule {
+    std::string pack;
+    std::string table;
+    std::string field;
+    std::string pattern;
+};
+
 /// The editable description, under content/catalogue/, of what the game expects to find: its settings, the
 /// scene table and, for each pack, the asset names that code and tables ask for. Characters are described
 /// once by kind and skins and expanded here into their poses, skeletons and voice lines.
@@ -51,6 +60,8 @@ public:
     /// Every pack the game may load, with the asset names it must hold (layouts included).
     const std::map<std::string, std::set<std::string>>& packs() const { return _packs; }
     bool hasPack(const std::string& pack) const { return _packs.count(pack) != 0; }
+    /// Assets that follow from the rows of the tables, such as a picture for every recipe.
+    const std::vector<TableRule>& tableRules() const { return _tableRules; }
     /// The row whose layout is `layout`, or none.
     const SceneRow* row(const std::string& layout) const;
 
@@ -58,6 +69,7 @@ private:
     AppSettings _settings;
     std::vector<SceneRow> _scenes;
     std::map<std::string, std::set<std::string>> _packs;
+    std::vector<TableRule> _tableRules;
 };
 
 } // namespace brazemire::bake

@@ -3,6 +3,7 @@
 #include "bake/Catalogue.h"
 #include "bake/Diagnostic.h"
 
+#include <filesystem>
 #include <map>
 #include <set>
 #include <string>
@@ -25,9 +26,9 @@ public:
     static Diagnostics placement(const Catalogue& catalogue, const std::vector<ProducedFile>& produced);
 
     /// For each pack, the asset names the catalogue expects that nothing produced; packs missing nothing are
-    /// left out.
-    static std::map<std::string, std::set<std::string>> missing(const Catalogue& catalogue,
-                                                                const std::vector<ProducedFile>& produced);
+    /// left out. The assets that tables name are read from the baked tables under `output`.
+    static std::map<std::string, std::set<std::string>>
+    missing(const Catalogue& catalogue, const std::vector<ProducedFile>& produced, const std::filesystem::path& output);
 };
 
 } // namespace brazemire::bake
