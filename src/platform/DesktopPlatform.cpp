@@ -1,0 +1,96 @@
+#include "platform/Platform.h"
+#include "platform/internal/MixerAudio.h"
+#include "platform/internal/SdlRenderer.h"
+#include "platform/internal/SdlSubsystem.h"
+#include "platform/internal/SdlWindow.h"
+#include "platform/internal/SilentAudio.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <thread>
+
+namespace brazemire::platform {
+
+namespace {
+
+using namespace internal;
+
+constexpr int kMostBackgroundThreads = 4;
+constexpr int kFewestBackgroundThreads = 2;
+
+int backgroundThreads() {
+    const int cores = static_cast<int>(std::thread::hardware_concurrency());
+    return std::clamp(cores - 1, kFewestBackgroundThreads, kMostBackgroundThreads);
+}
+
+/// Hardware drawing where the machine has it, else SDL's own software drawing into the window.
+SDL_Renderer* createWindowRenderer(SDL_Window* window) {
+    if (SDL_Renderer* accelerated =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)) {
+        return accelerated;
+    }
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+}
+
+std::unique_ptr<Audio> createAudio(const Clock& clock, bool silent) {
+    std::shared_ptr<MixerDevice> device = MixerDevice::open(!silent);
+    if (device && device->audible()) {
+        return std::make_unique<MixerAudio>(std::move(device));
+    }
+    return std::make_unique<SilentAudio>(clock, std::move(device));
+}
+
+/// The real machine: a window, its renderer, the sound device, the system's clock and the desktop's browser.
+class DesktopPlatform final : public Platform {
+public:
+    DesktopPlatform(std::unique_ptr<SdlSubsystem> video, std::unique_ptr<SdlWindow> window,
+                    std::unique_ptr<SdlRenderer> renderer, bool silent)
+        : _video(std::move(video)), _window(std::move(window)), _renderer(std::move(renderer)),
+          _audio(createAudio(_clock, silent)) {}
+
+    Window& window() override { return *_window; }
+    Renderer& renderer() override { return *_renderer; }
+    Audio& audio() override { return *_audio; }
+    Clock& clock() override { return _clock; }
+    Background& background() override { return _background; }
+    HttpClient& http() override { return *_http; }
+    LinkOpener& links() override { return _links; }
+    bool drawsEveryFrame() const override { return true; }
+
+private:
+    // Declared in the order of need, so each part goes before what it stands on.
+    std::unique_ptr<SdlSubsystem> _video;
+    std::unique_ptr<SdlWindow> _window;
+    std::unique_ptr<SdlRenderer> _renderer;
+    SystemClock _clock;
+    std::unique_ptr<Audio> _audio;
+    Background _background{backgroundThreads()};
+    std::unique_ptr<HttpClient> _http = createHttpClient();
+    DesktopLinkOpener _links;
+};
+
+} // namespace
+
+Result<std::unique_ptr<Platform>> createDesktopPlatform(const DesktopOptions& options) {
+    auto video = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (!video->started()) {
+        return Failure{fmt::format("Cannot open the display: {}", SDL_GetError())};
+    }
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    WindowHandle window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         options.windowedSize.width, options.windowedSize.height, flags));
+    if (!window) {
+        return Failure{fmt::format("Cannot open a window: {}", SDL_GetError())};
+    }
+    SDL_Renderer* sdlRenderer = createWindowRenderer(window.get());
+    if (!sdlRenderer) {
+        return Failure{fmt::format("Cannot draw in the window: {}", SDL_GetError())};
+    }
+    auto windowObject = std::make_unique<SdlWindow>(std::move(window));
+    auto renderer = std::make_unique<SdlRenderer>(sdlRenderer, windowObject->handle());
+    return std::unique_ptr<Platform>(std::make_unique<DesktopPlatform>(std::move(video), std::move(windowObject),
+                                                                       std::move(renderer), options.silent));
+}
+
+} // namespace brazemire::platform

@@ -1,0 +1,92 @@
+#include "platform/Platform.h"
+#include "platform/internal/SdlHandles.h"
+#include "platform/internal/SdlRenderer.h"
+#include "platform/internal/SilentAudio.h"
+
+#include <deque>
+#include <fmt/format.h>
+
+namespace brazemire::platform {
+
+namespace {
+
+using namespace internal;
+
+constexpr int kBackgroundThreads = 2;
+
+/// No window: events come from inject(), the size is the canvas's, and the clipboard is empty.
+class HeadlessWindow final : public Window {
+public:
+    explicit HeadlessWindow(PixelSize size) : _size(size) {}
+
+    void inject(InputEvent event) { _queued.push_back(std::move(event)); }
+
+    void pollEvents(std::vector<InputEvent>& into) override {
+        into.insert(into.end(), std::make_move_iterator(_queued.begin()), std::make_move_iterator(_queued.end()));
+        _queued.clear();
+    }
+    PixelSize outputSize() const override { return _size; }
+    bool isFullscreen() const override { return _fullscreen; }
+    void setFullscreen(bool fullscreen) override { _fullscreen = fullscreen; }
+    std::string clipboardText() const override { return {}; }
+    void startTextInput() override {}
+    void stopTextInput() override {}
+
+private:
+    PixelSize _size;
+    std::deque<InputEvent> _queued;
+    bool _fullscreen = false;
+};
+
+class HeadlessPlatformImpl final : public HeadlessPlatform {
+public:
+    HeadlessPlatformImpl(const HeadlessOptions& options, SurfaceHandle canvas, std::unique_ptr<SdlRenderer> renderer)
+        : _window(options.canvasSize), _canvas(std::move(canvas)), _renderer(std::move(renderer)),
+          _clock(options.startWallMilliseconds), _audio(_clock, MixerDevice::open(false)) {}
+
+    Window& window() override { return _window; }
+    Renderer& renderer() override { return *_renderer; }
+    Audio& audio() override { return _audio; }
+    Clock& clock() override { return _clock; }
+    Background& background() override { return _background; }
+    HttpClient& http() override { return *_http; }
+    LinkOpener& links() override { return _links; }
+    bool drawsEveryFrame() const override { return false; }
+
+    void inject(InputEvent event) override { _window.inject(std::move(event)); }
+    SteppedClock& steppedClock() override { return _clock; }
+    RecordingLinkOpener& recordedLinks() override { return _links; }
+
+private:
+    HeadlessWindow _window;
+    SurfaceHandle _canvas; ///< outlives the renderer that draws on it
+    std::unique_ptr<SdlRenderer> _renderer;
+    SteppedClock _clock;
+    SilentAudio _audio;
+    Background _background{kBackgroundThreads};
+    std::unique_ptr<HttpClient> _http = createHttpClient();
+    RecordingLinkOpener _links;
+};
+
+} // namespace
+
+Result<std::unique_ptr<HeadlessPlatform>> createHeadlessPlatform(const HeadlessOptions& options) {
+    const PixelSize size = options.canvasSize;
+    if (size.width <= 0 || size.height <= 0) {
+        return Failure{fmt::format("Cannot draw on a canvas of {}x{}", size.width, size.height)};
+    }
+    // SDL's software renderer draws fastest on its own native layout; pixels are converted when read.
+    SurfaceHandle canvas(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!canvas) {
+        return Failure{fmt::format("Cannot make a {}x{} canvas: {}", size.width, size.height, SDL_GetError())};
+    }
+    SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(canvas.get());
+    if (!sdlRenderer) {
+        return Failure{fmt::format("Cannot draw on the canvas: {}", SDL_GetError())};
+    }
+    auto renderer = std::make_unique<SdlRenderer>(sdlRenderer, nullptr);
+    return std::unique_ptr<HeadlessPlatform>(
+        std::make_unique<HeadlessPlatformImpl>(options, std::move(canvas), std::move(renderer)));
+}
+
+} // namespace brazemire::platform

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/Audio.h"
+#include "platform/internal/MixerDevice.h"
+
+#include <array>
+#include <atomic>
+#include <memory>
+
+namespace brazemire::platform::internal {
+
+/// Plays sounds through SDL_mixer, one playback a mixer channel. Volumes above 1 really amplify: each channel
+/// runs an effect that scales its samples by the playback's volume times the master volume, clipping at the
+/// sample range.
+class MixerAudio final : public Audio {
+public:
+    explicit MixerAudio(std::shared_ptr<MixerDevice> device);
+    ~MixerAudio() override;
+    MixerAudio(const MixerAudio&) = delete;
+    MixerAudio& operator=(const MixerAudio&) = delete;
+
+    Result<std::shared_ptr<SoundData>> decode(std::span<const std::uint8_t> bytes) override;
+    PlaybackId play(const std::shared_ptr<SoundData>& sound, bool loop, double volume) override;
+    void setVolume(PlaybackId playback, double volume) override;
+    void stop(PlaybackId playback) override;
+    bool isPlaying(PlaybackId playback) const override;
+    void setMasterVolume(double volume) override;
+    double masterVolume() const override { return _master; }
+    void pauseAll() override;
+    void resumeAll() override;
+    bool audible() const override { return true; }
+
+    /// Scales signed 16-bit samples in place, clipping what would overflow.
+    static void applyGain(std::span<Sint16> samples, float gain);
+
+private:
+    static constexpr int kChannels = 32;
+
+    struct Channel {
+        PlaybackId playback = 0;
+        double volume = 1;
+        std::shared_ptr<SoundData> sound; ///< kept while it plays, whoever else lets it go
+        std::atomic<float> gain = 1.0f;
+    };
+
+    int channelOf(PlaybackId playback) const;
+    int freeChannel() const;
+    void updateGain(Channel& channel);
+
+    std::shared_ptr<MixerDevice> _device;
+    std::array<Channel, kChannels> _channels;
+    PlaybackId _lastPlayback = 0;
+    double _master = 1;
+    bool _paused = false;
+};
+
+} // namespace brazemire::platform::internal

@@ -1,0 +1,90 @@
+#include "platform/internal/MixerDevice.h"
+
+#include <fmt/format.h>
+#include <mutex>
+
+namespace brazemire::platform::internal {
+
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kOutputChannels = 2;
+constexpr int kChunkFrames = 1024;
+
+/// Decoders are loaded and set up behind the mixer's back on first use; one decode at a time keeps that safe.
+std::mutex& decodeMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::shared_ptr<MixerDevice> openMixer(bool audible) {
+    if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kOutputChannels, kChunkFrames, nullptr,
+                            SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
+        return nullptr;
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    return std::make_shared<MixerDevice>(audible, frequency, format, channels);
+}
+
+std::shared_ptr<MixerDevice> openAudible() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return nullptr;
+    }
+    if (auto device = openMixer(true)) {
+        return device;
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+}
+
+std::shared_ptr<MixerDevice> openSilent() {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!started) {
+        return nullptr;
+    }
+    if (auto device = openMixer(false)) {
+        return device;
+    }
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+}
+
+} // namespace
+
+std::shared_ptr<MixerDevice> MixerDevice::open(bool wantAudible) {
+    if (wantAudible) {
+        if (auto device = openAudible()) {
+            return device;
+        }
+    }
+    return openSilent();
+}
+
+MixerDevice::~MixerDevice() {
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+Result<std::shared_ptr<SoundData>> MixerDevice::decode(std::span<const std::uint8_t> bytes) const {
+    Mix_Chunk* chunk = nullptr;
+    {
+        std::lock_guard lock(decodeMutex());
+        SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        chunk = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+    }
+    if (!chunk) {
+        return Failure{fmt::format("Cannot decode the sound: {}", Mix_GetError())};
+    }
+    const int bytesPerSample = SDL_AUDIO_BITSIZE(_format) / 8;
+    const double bytesPerSecond = static_cast<double>(_frequency) * _channels * bytesPerSample;
+    const double duration = bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0.0;
+    return std::shared_ptr<SoundData>(std::make_shared<MixerSound>(chunk, duration));
+}
+
+} // namespace brazemire::platform::internal

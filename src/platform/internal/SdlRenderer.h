@@ -1,0 +1,66 @@
+#pragma once
+
+#include "platform/Renderer.h"
+
+#include <SDL.h>
+#include <memory>
+
+namespace brazemire::platform::internal {
+
+/// A picture held by an SDL renderer. It outlives its renderer harmlessly: the renderer frees every texture
+/// it made when it goes, and a texture then only forgets its handle.
+class SdlTexture final : public Texture {
+public:
+    SdlTexture(SDL_Texture* texture, PixelSize size, std::shared_ptr<const bool> rendererAlive)
+        : _texture(texture), _size(size), _rendererAlive(std::move(rendererAlive)) {}
+    ~SdlTexture() override;
+    SdlTexture(const SdlTexture&) = delete;
+    SdlTexture& operator=(const SdlTexture&) = delete;
+
+    PixelSize size() const override { return _size; }
+    /// The SDL handle while its renderer lives, else null.
+    SDL_Texture* handle() const { return *_rendererAlive ? _texture : nullptr; }
+
+private:
+    SDL_Texture* _texture;
+    PixelSize _size;
+    std::shared_ptr<const bool> _rendererAlive;
+};
+
+/// Draws batches of triangles through an SDL renderer, which it owns.
+///
+/// With a window, each frame is drawn into a texture of the output's size and then shown, so the pixels of
+/// the last frame can still be read after it was presented. On a surface the surface itself keeps them.
+class SdlRenderer final : public Renderer {
+public:
+    /// `window` is null for a renderer that draws on a surface.
+    SdlRenderer(SDL_Renderer* renderer, SDL_Window* window);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    PixelSize outputSize() const override;
+    std::shared_ptr<Texture> createTexture(const Image& image) override;
+    void updateTexture(Texture& texture, const Image& image) override;
+    void begin(Rgba clearColor) override;
+    void setClip(std::optional<PixelRect> clip) override;
+    void draw(const Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
+              std::span<const int> indices) override;
+    void present() override;
+    Result<Image> readPixels() override;
+    int drawCallsLastFrame() const override { return _drawCallsLastFrame; }
+
+private:
+    void prepareFrameTexture();
+
+    SDL_Renderer* _renderer;
+    SDL_Window* _window;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+    SDL_Texture* _frame = nullptr;
+    PixelSize _frameSize;
+    bool _clipHidesEverything = false;
+    int _drawCalls = 0;
+    int _drawCallsLastFrame = 0;
+};
+
+} // namespace brazemire::platform::internal

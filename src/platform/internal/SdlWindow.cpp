@@ -1,0 +1,52 @@
+#include "platform/internal/SdlWindow.h"
+
+namespace brazemire::platform::internal {
+
+SdlWindow::SdlWindow(WindowHandle window) : _window(std::move(window)) {
+    // SDL starts with text input on; the game asks for it only while a text field is being edited.
+    SDL_StopTextInput();
+}
+
+void SdlWindow::pollEvents(std::vector<InputEvent>& into) {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        _translator.translate(event, windowSize(), outputSize(), into);
+    }
+}
+
+PixelSize SdlWindow::outputSize() const {
+    PixelSize size;
+    SDL_GetWindowSizeInPixels(_window.get(), &size.width, &size.height);
+    return size;
+}
+
+PixelSize SdlWindow::windowSize() const {
+    PixelSize size;
+    SDL_GetWindowSize(_window.get(), &size.width, &size.height);
+    return size;
+}
+
+bool SdlWindow::isFullscreen() const {
+    return (SDL_GetWindowFlags(_window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlWindow::setFullscreen(bool fullscreen) {
+    SDL_SetWindowFullscreen(_window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+std::string SdlWindow::clipboardText() const {
+    char* text = SDL_GetClipboardText();
+    std::string copy = text ? text : "";
+    SDL_free(text);
+    return copy;
+}
+
+void SdlWindow::startTextInput() {
+    SDL_StartTextInput();
+}
+
+void SdlWindow::stopTextInput() {
+    SDL_StopTextInput();
+}
+
+} // namespace brazemire::platform::internal

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/Window.h"
+#include "platform/internal/SdlEventTranslator.h"
+#include "platform/internal/SdlHandles.h"
+
+namespace brazemire::platform::internal {
+
+/// A desktop window and the events SDL reports for it.
+class SdlWindow final : public Window {
+public:
+    explicit SdlWindow(WindowHandle window);
+
+    void pollEvents(std::vector<InputEvent>& into) override;
+    PixelSize outputSize() const override;
+    bool isFullscreen() const override;
+    void setFullscreen(bool fullscreen) override;
+    std::string clipboardText() const override;
+    void startTextInput() override;
+    void stopTextInput() override;
+
+    SDL_Window* handle() const { return _window.get(); }
+
+private:
+    PixelSize windowSize() const;
+
+    WindowHandle _window;
+    SdlEventTranslator _translator;
+};
+
+} // namespace brazemire::platform::internal
