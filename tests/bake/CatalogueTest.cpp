@@ -129,6 +129,15 @@ TEST_F(CatalogueCheckTest, TheManifestDescribesWhatWasReallyBaked) {
     EXPECT_FALSE(options[0].contains("density"));
 }
 
+TEST_F(CatalogueCheckTest, APackWithNothingBakedYetIsListedEmpty) {
+    catalogue(R"({"common": ["ui/arrow"], "options_scene": ["ui/general_divider"], "events_scene": []})",
+              R"([{"layout": "OptionsScene", "packs": ["options_scene", "common"]}])");
+    ASSERT_TRUE(bake().ok);
+    nlohmann::ordered_json manifest = nlohmann::ordered_json::parse(read(output() / "manifest.json"));
+    ASSERT_TRUE(manifest["assets"].contains("events_scene"));
+    EXPECT_EQ(manifest["assets"]["events_scene"], nlohmann::ordered_json::array());
+}
+
 } // namespace
 
 } // namespace brazemire::bake

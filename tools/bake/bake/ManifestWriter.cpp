@@ -22,8 +22,14 @@ std::string ManifestWriter::text(const Catalogue& catalogue,
     for (const SceneRow& row : catalogue.scenes()) {
         scenes[row.layout] = row.packs;
     }
+    // Every pack of the catalogue is listed, an empty one too: the game loads packs by name, and a pack whose
+    // pictures are still to come must load as empty rather than fail.
+    std::map<std::string, std::vector<PackedFile>> listed = packs;
+    for (const auto& entry : catalogue.packs()) {
+        listed.try_emplace(entry.first);
+    }
     Json& assets = manifest["assets"] = Json::object();
-    for (const auto& [pack, files] : packs) {
+    for (const auto& [pack, files] : listed) {
         std::vector<const PackedFile*> sorted;
         for (const PackedFile& file : files) {
             sorted.push_back(&file);

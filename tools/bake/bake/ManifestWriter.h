@@ -18,7 +18,7 @@ struct PackedFile {
 };
 
 /// Writes manifest.json, the engine's view of the baked packs: the application settings, the scene table and,
-/// for each pack, every file's name, size and MD5 digest, all from what was really baked.
+/// for each pack of the catalogue, every file's name, size and MD5 digest, all from what was really baked.
 class ManifestWriter {
 public:
     static constexpr std::string_view kFileName = "manifest.json";
