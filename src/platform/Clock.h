@@ -24,7 +24,8 @@ public:
     void sleepUntil(double monotonicSeconds) override;
 };
 
-/// A clock that moves only when told: 60 steps a simulated second under the driver.
+/// A clock that moves only when told: 60 steps a simulated second under the driver. sleepUntil() returns at
+/// once without moving it, so a loop written for the system clock runs flat out.
 class SteppedClock final : public Clock {
 public:
     explicit SteppedClock(std::int64_t startWallMilliseconds) : _startWall(startWallMilliseconds) {}

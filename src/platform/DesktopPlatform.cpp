@@ -76,11 +76,10 @@ Result<std::unique_ptr<Platform>> createDesktopPlatform(const DesktopOptions& op
     if (!video->started()) {
         return Failure{fmt::format("Cannot open the display: {}", SDL_GetError())};
     }
-    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    WindowHandle window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                         SDL_WINDOWPOS_CENTERED, options.windowedSize.width,
-                                         options.windowedSize.height, flags));
+    const Uint32 flags =
+        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    WindowHandle window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         options.windowedSize.width, options.windowedSize.height, flags));
     if (!window) {
         return Failure{fmt::format("Cannot open a window: {}", SDL_GetError())};
     }
@@ -90,8 +89,8 @@ Result<std::unique_ptr<Platform>> createDesktopPlatform(const DesktopOptions& op
     }
     auto windowObject = std::make_unique<SdlWindow>(std::move(window));
     auto renderer = std::make_unique<SdlRenderer>(sdlRenderer, windowObject->handle());
-    return std::unique_ptr<Platform>(std::make_unique<DesktopPlatform>(
-        std::move(video), std::move(windowObject), std::move(renderer), options.silent));
+    return std::unique_ptr<Platform>(std::make_unique<DesktopPlatform>(std::move(video), std::move(windowObject),
+                                                                       std::move(renderer), options.silent));
 }
 
 } // namespace brazemire::platform

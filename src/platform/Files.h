@@ -17,8 +17,7 @@ Result<std::vector<std::uint8_t>> read(const std::filesystem::path& path);
 Result<std::string> readText(const std::filesystem::path& path);
 
 /// Writes through a temporary file and a rename, so a reader sees the old bytes or the new, never a mixture.
-Status writeAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
-                       int mode = 0644);
+Status writeAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes, int mode = 0644);
 
 /// Creates the folder and its parents when missing, and checks that it can be written.
 Status ensureWritableFolder(const std::filesystem::path& folder);

@@ -97,8 +97,8 @@ public:
             }
             return delta.x / kUnitsPerPixel;
         }
-        const int units = _positioning.adjustment(static_cast<std::uint16_t>(leftGlyph),
-                                                  static_cast<std::uint16_t>(rightGlyph));
+        const int units =
+            _positioning.adjustment(static_cast<std::uint16_t>(leftGlyph), static_cast<std::uint16_t>(rightGlyph));
         return units * static_cast<double>(std::max(pixelSize, 1)) / _face->units_per_EM;
     }
 
@@ -180,8 +180,7 @@ private:
         glyph.coverage.resize(static_cast<std::size_t>(glyph.width) * static_cast<std::size_t>(glyph.height));
         for (int row = 0; row < glyph.height; ++row) {
             const std::uint8_t* line = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
-            std::memcpy(glyph.coverage.data() +
-                            static_cast<std::size_t>(row) * static_cast<std::size_t>(glyph.width),
+            std::memcpy(glyph.coverage.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(glyph.width),
                         line, static_cast<std::size_t>(glyph.width));
         }
     }
@@ -203,8 +202,7 @@ Result<std::unique_ptr<Font>> loadFont(std::vector<std::uint8_t> bytes) {
     LibraryHandle ownedLibrary(library);
     FT_Face face = nullptr;
     if (FT_New_Memory_Face(library, bytes.data(), static_cast<FT_Long>(bytes.size()), 0, &face) != 0) {
-        return Failure{
-            fmt::format("Cannot read the font ({} bytes): not a TrueType or OpenType font", bytes.size())};
+        return Failure{fmt::format("Cannot read the font ({} bytes): not a TrueType or OpenType font", bytes.size())};
     }
     FaceHandle ownedFace(face);
     if (!FT_IS_SCALABLE(face)) {

@@ -22,8 +22,7 @@ public:
     void inject(InputEvent event) { _queued.push_back(std::move(event)); }
 
     void pollEvents(std::vector<InputEvent>& into) override {
-        into.insert(into.end(), std::make_move_iterator(_queued.begin()),
-                    std::make_move_iterator(_queued.end()));
+        into.insert(into.end(), std::make_move_iterator(_queued.begin()), std::make_move_iterator(_queued.end()));
         _queued.clear();
     }
     PixelSize outputSize() const override { return _size; }
@@ -41,8 +40,7 @@ private:
 
 class HeadlessPlatformImpl final : public HeadlessPlatform {
 public:
-    HeadlessPlatformImpl(const HeadlessOptions& options, SurfaceHandle canvas,
-                         std::unique_ptr<SdlRenderer> renderer)
+    HeadlessPlatformImpl(const HeadlessOptions& options, SurfaceHandle canvas, std::unique_ptr<SdlRenderer> renderer)
         : _window(options.canvasSize), _canvas(std::move(canvas)), _renderer(std::move(renderer)),
           _clock(options.startWallMilliseconds), _audio(_clock, MixerDevice::open(false)) {}
 
@@ -78,11 +76,9 @@ Result<std::unique_ptr<HeadlessPlatform>> createHeadlessPlatform(const HeadlessO
         return Failure{fmt::format("Cannot draw on a canvas of {}x{}", size.width, size.height)};
     }
     // SDL's software renderer draws fastest on its own native layout; pixels are converted when read.
-    SurfaceHandle canvas(
-        SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfaceHandle canvas(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!canvas) {
-        return Failure{
-            fmt::format("Cannot make a {}x{} canvas: {}", size.width, size.height, SDL_GetError())};
+        return Failure{fmt::format("Cannot make a {}x{} canvas: {}", size.width, size.height, SDL_GetError())};
     }
     SDL_Renderer* sdlRenderer = SDL_CreateSoftwareRenderer(canvas.get());
     if (!sdlRenderer) {

@@ -42,8 +42,7 @@ bool isHeaderValue(const std::string& text) {
 /// Why a request cannot be sent at all, or nothing when it can.
 std::optional<std::string> refusal(const HttpRequest& request) {
     if (!isWebAddress(request.url)) {
-        return fmt::format("Only http and https addresses can be requested, not {}",
-                           addressForMessages(request.url));
+        return fmt::format("Only http and https addresses can be requested, not {}", addressForMessages(request.url));
     }
     if (!isToken(request.method)) {
         return fmt::format("Not a request method: {}", request.method);
@@ -85,8 +84,7 @@ struct Transfer {
     static size_t takeBody(char* data, size_t size, size_t count, void* self) {
         auto& transfer = *static_cast<Transfer*>(self);
         const size_t bytes = size * count;
-        if (static_cast<std::int64_t>(transfer.response.body.size() + bytes) >
-            transfer.request.maxResponseBytes) {
+        if (static_cast<std::int64_t>(transfer.response.body.size() + bytes) > transfer.request.maxResponseBytes) {
             transfer.tooLarge = true;
             return 0;
         }
@@ -106,8 +104,7 @@ struct Transfer {
             std::string_view value = line.substr(colon + 1);
             const auto first = value.find_first_not_of(" \t");
             const auto last = value.find_last_not_of(" \t\r\n");
-            value =
-                first == std::string_view::npos ? std::string_view() : value.substr(first, last - first + 1);
+            value = first == std::string_view::npos ? std::string_view() : value.substr(first, last - first + 1);
             std::string& kept = headers[name];
             kept = kept.empty() ? std::string(value) : fmt::format("{}, {}", kept, value);
         }
@@ -170,12 +167,10 @@ Result<HttpResponse> perform(const HttpRequest& request, const std::atomic<bool>
     const CURLcode code = curl_easy_perform(curl);
     const std::string address = addressForMessages(request.url);
     if (transfer.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
-        return Failure{
-            fmt::format("The answer from {} is larger than {} bytes", address, request.maxResponseBytes)};
+        return Failure{fmt::format("The answer from {} is larger than {} bytes", address, request.maxResponseBytes)};
     }
     if (code == CURLE_OPERATION_TIMEDOUT) {
-        return Failure{
-            fmt::format("The request to {} timed out after {} ms", address, request.timeoutMilliseconds)};
+        return Failure{fmt::format("The request to {} timed out after {} ms", address, request.timeoutMilliseconds)};
     }
     if (code != CURLE_OK) {
         return Failure{fmt::format("The request to {} failed: {}", address, curl_easy_strerror(code))};
@@ -193,6 +188,9 @@ public:
     ~CurlHttpClient() override { _abandoned->store(true); }
 
     void send(HttpRequest request, Done done) override {
+        if (!done) {
+            done = [](Result<HttpResponse>) {};
+        }
         auto outcome = std::make_shared<std::optional<Result<HttpResponse>>>();
         if (std::optional<std::string> refused = refusal(request)) {
             // Still answered on a later frame, as every request is.

@@ -34,12 +34,10 @@ RwHandle streamInto(std::vector<std::uint8_t>& bytes) {
         return count;
     };
     stream->size = [](SDL_RWops* self) -> Sint64 {
-        return static_cast<Sint64>(
-            static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
+        return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
     };
     stream->seek = [](SDL_RWops* self, Sint64, int) -> Sint64 {
-        return static_cast<Sint64>(
-            static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
+        return static_cast<Sint64>(static_cast<std::vector<std::uint8_t>*>(self->hidden.unknown.data1)->size());
     };
     stream->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
     stream->close = [](SDL_RWops* self) -> int {
@@ -81,8 +79,8 @@ Result<std::vector<std::uint8_t>> encodePng(const Image& image) {
     const std::size_t expected =
         static_cast<std::size_t>(image.size.width) * static_cast<std::size_t>(image.size.height) * 4;
     if (image.empty() || image.rgba.size() != expected) {
-        return Failure{fmt::format("Cannot encode a {}x{} picture from {} bytes", image.size.width,
-                                   image.size.height, image.rgba.size())};
+        return Failure{fmt::format("Cannot encode a {}x{} picture from {} bytes", image.size.width, image.size.height,
+                                   image.rgba.size())};
     }
     loadCodecsOnce();
     // The surface only borrows the pixels, and the encoder only reads them.

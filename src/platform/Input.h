@@ -6,6 +6,7 @@
 namespace brazemire::platform {
 
 /// Keys the game reacts to by name; every other key arrives as Other with its name in InputEvent::keyName.
+/// Paste is the paste key, Ctrl+V or Shift+Insert.
 enum class Key { Other, Escape, Enter, Backspace, Delete, Left, Right, Home, End, Tab, Paste };
 
 /// What the device reports between two frames. Positions are in output pixels.
@@ -20,7 +21,7 @@ struct InputEvent {
         Back,      ///< the back button: Escape on a desktop
         Hidden,    ///< the application left the foreground
         Shown,     ///< it came back
-        Resized,   ///< the output size changed
+        Resized,   ///< the output size changed; the new width and height are in `x` and `y`
         Quit,      ///< the player closed the window
     };
 

@@ -77,8 +77,8 @@ Result<std::filesystem::path> moveAside(const std::filesystem::path& database, c
             if (errno == EEXIST) {
                 continue;
             }
-            return Failure{fmt::format("Cannot move the damaged save {} aside: {}", database.string(),
-                                       std::strerror(errno))};
+            return Failure{
+                fmt::format("Cannot move the damaged save {} aside: {}", database.string(), std::strerror(errno))};
         }
         for (const char* companion : kCompanionSuffixes) {
             const std::filesystem::path from = database.string() + companion;
@@ -88,8 +88,7 @@ Result<std::filesystem::path> moveAside(const std::filesystem::path& database, c
         }
         return target;
     }
-    return Failure{
-        fmt::format("Cannot find a free name to move the damaged save {} aside", database.string())};
+    return Failure{fmt::format("Cannot find a free name to move the damaged save {} aside", database.string())};
 }
 
 /// Opens the live store, checks it through and makes sure its table is there.
@@ -280,8 +279,7 @@ Result<KeyValueStore::Opened> KeyValueStore::open(const std::filesystem::path& f
         if (!aside) {
             return Failure{fmt::format("{}; {}", db.error(), aside.error())};
         }
-        const bool restored =
-            fileExists(copyPath) && copyIsSound(copyPath) && restoreFromCopy(copyPath, storePath);
+        const bool restored = fileExists(copyPath) && copyIsSound(copyPath) && restoreFromCopy(copyPath, storePath);
         if (!restored) {
             if (fileExists(copyPath)) {
                 moveAside(copyPath, "damaged-copy");
@@ -291,13 +289,11 @@ Result<KeyValueStore::Opened> KeyValueStore::open(const std::filesystem::path& f
             }
         }
         opened.recovered =
-            restored
-                ? fmt::format(
-                      "The save was damaged. It was moved to {} and the last good copy took its place.",
-                      aside->string())
-                : fmt::format("The save was damaged and no good copy was left. It was moved to {} and a new "
-                              "save was started.",
-                              aside->string());
+            restored ? fmt::format("The save was damaged. It was moved to {} and the last good copy took its place.",
+                                   aside->string())
+                     : fmt::format("The save was damaged and no good copy was left. It was moved to {} and a new "
+                                   "save was started.",
+                                   aside->string());
         db = openSoundStore(storePath);
         if (!db) {
             return Failure{db.error()};
@@ -320,8 +316,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::openInMemory() {
     Result<Database> db = Database::open(":memory:", true);
     if (db) {
         impl->db = std::move(*db);
-        impl->db.execute(
-            "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID");
+        impl->db.execute("CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID");
     }
     return std::make_unique<KeyValueStore>(std::move(impl));
 }

@@ -105,8 +105,7 @@ std::optional<std::string> ProtectedStore::get(const std::string& key) const {
     std::string secret(sealed.size() - crypto_secretbox_MACBYTES, '\0');
     if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(secret.data()),
                                    reinterpret_cast<const unsigned char*>(sealed.data()), sealed.size(),
-                                   reinterpret_cast<const unsigned char*>(nonce.data()),
-                                   _impl->key.data()) != 0) {
+                                   reinterpret_cast<const unsigned char*>(nonce.data()), _impl->key.data()) != 0) {
         return std::nullopt;
     }
     return secret;
@@ -119,9 +118,8 @@ Status ProtectedStore::set(const std::string& key, const std::string& secret) {
     crypto_secretbox_easy(reinterpret_cast<unsigned char*>(sealed.data()),
                           reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), nonce.data(),
                           _impl->key.data());
-    Statement upsert(_impl->db,
-                     "INSERT INTO secrets (key, nonce, sealed) VALUES (?, ?, ?) "
-                     "ON CONFLICT (key) DO UPDATE SET nonce = excluded.nonce, sealed = excluded.sealed");
+    Statement upsert(_impl->db, "INSERT INTO secrets (key, nonce, sealed) VALUES (?, ?, ?) "
+                                "ON CONFLICT (key) DO UPDATE SET nonce = excluded.nonce, sealed = excluded.sealed");
     upsert.bind(1, key).bindBlob(2, nonce.data(), static_cast<int>(nonce.size()));
     upsert.bindBlob(3, sealed.data(), static_cast<int>(sealed.size()));
     upsert.step();

@@ -39,6 +39,7 @@ public:
     /// The size of what is drawn on, in pixels: the window's drawable area or the off-screen canvas.
     virtual PixelSize outputSize() const = 0;
 
+    /// Null when the device cannot hold the picture (too large for it, or pixels that do not fit the size).
     virtual std::shared_ptr<Texture> createTexture(const Image& image) = 0;
     /// Replaces the pixels of a texture made by this renderer; the size must not change.
     virtual void updateTexture(Texture& texture, const Image& image) = 0;

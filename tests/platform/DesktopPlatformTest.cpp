@@ -82,8 +82,7 @@ TEST_F(DesktopPlatformTest, FramesCanBeReadBackAfterTheyWerePresented) {
     EXPECT_TRUE(platform->drawsEveryFrame());
 
     const Rgba orange{255, 128, 0, 255};
-    const std::array<Vertex, 3> triangle{Vertex{0, 0, orange}, Vertex{320, 0, orange},
-                                         Vertex{0, 240, orange}};
+    const std::array<Vertex, 3> triangle{Vertex{0, 0, orange}, Vertex{320, 0, orange}, Vertex{0, 240, orange}};
     const std::array<int, 3> indices{0, 1, 2};
     renderer.begin({0, 0, 255, 255});
     renderer.draw(nullptr, BlendMode::Normal, triangle, indices);
@@ -111,9 +110,9 @@ TEST_F(DesktopPlatformTest, TogglesFullScreen) {
 }
 
 TEST_F(DesktopPlatformTest, EscapeIsAlsoTheBackButtonOncePerPress) {
-    const auto events = deliver({key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYDOWN, SDLK_ESCAPE, 0, 1),
-                                 key(SDL_KEYUP, SDLK_ESCAPE), key(SDL_KEYDOWN, SDLK_v, KMOD_LCTRL),
-                                 key(SDL_KEYDOWN, SDLK_F1, KMOD_LALT | KMOD_LSHIFT)});
+    const auto events =
+        deliver({key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYDOWN, SDLK_ESCAPE, 0, 1), key(SDL_KEYUP, SDLK_ESCAPE),
+                 key(SDL_KEYDOWN, SDLK_v, KMOD_LCTRL), key(SDL_KEYDOWN, SDLK_F1, KMOD_LALT | KMOD_LSHIFT)});
     ASSERT_EQ(events.size(), 6u);
     EXPECT_EQ(events[0].type, InputEvent::Type::KeyDown);
     EXPECT_EQ(events[0].key, Key::Escape);
@@ -128,11 +127,10 @@ TEST_F(DesktopPlatformTest, EscapeIsAlsoTheBackButtonOncePerPress) {
 }
 
 TEST_F(DesktopPlatformTest, TheMouseIsPointerZeroAndEachFingerAPointerOfItsOwn) {
-    const auto events =
-        deliver({mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20), mouseButton(SDL_MOUSEBUTTONUP, 12, 22),
-                 mouseButton(SDL_MOUSEBUTTONDOWN, 50, 50, SDL_TOUCH_MOUSEID),
-                 finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f), finger(SDL_FINGERDOWN, 91, 0.1f, 0.1f),
-                 finger(SDL_FINGERUP, 77, 0.5f, 0.5f), finger(SDL_FINGERDOWN, 55, 0.2f, 0.2f)});
+    const auto events = deliver({mouseButton(SDL_MOUSEBUTTONDOWN, 10, 20), mouseButton(SDL_MOUSEBUTTONUP, 12, 22),
+                                 mouseButton(SDL_MOUSEBUTTONDOWN, 50, 50, SDL_TOUCH_MOUSEID),
+                                 finger(SDL_FINGERDOWN, 77, 0.5f, 0.25f), finger(SDL_FINGERDOWN, 91, 0.1f, 0.1f),
+                                 finger(SDL_FINGERUP, 77, 0.5f, 0.5f), finger(SDL_FINGERDOWN, 55, 0.2f, 0.2f)});
     ASSERT_EQ(events.size(), 6u) << "the mouse copy of a touch is dropped";
     EXPECT_EQ(events[0].type, InputEvent::Type::PointerDown);
     EXPECT_EQ(events[0].pointerId, 0);
@@ -154,9 +152,9 @@ TEST_F(DesktopPlatformTest, FocusAndMinimisingHideAndShowOnceEachAndQuitArrives)
     SDL_strlcpy(typed.text.text, "é!", sizeof typed.text.text);
     SDL_Event quit{};
     quit.type = SDL_QUIT;
-    const auto events = deliver(
-        {windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_MINIMIZED),
-         windowEvent(SDL_WINDOWEVENT_RESTORED), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), typed, quit});
+    const auto events =
+        deliver({windowEvent(SDL_WINDOWEVENT_FOCUS_LOST), windowEvent(SDL_WINDOWEVENT_MINIMIZED),
+                 windowEvent(SDL_WINDOWEVENT_RESTORED), windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED), typed, quit});
     ASSERT_EQ(events.size(), 4u);
     EXPECT_EQ(events[0].type, InputEvent::Type::Hidden);
     EXPECT_EQ(events[1].type, InputEvent::Type::Shown);
@@ -184,3 +182,9 @@ TEST_F(DesktopPlatformTest, SoundWorksWhetherOrNotADeviceOpened) {
 
 } // namespace
 } // namespace brazemire::platform
+
+// The machine's GL driver, loaded for a hardware renderer, leaves allocations of its own behind at exit. Leak
+// checks of this layer's own drawing code run in the headless tests, which share the renderer with these.
+extern "C" const char* __asan_default_options() {
+    return "detect_leaks=0";
+}

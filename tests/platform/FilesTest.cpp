@@ -67,8 +67,7 @@ TEST(Files, EnsureWritableFolderCreatesParentsAndNamesAFolderItCannotUse) {
     if (::geteuid() != 0) { // the superuser writes anywhere, so only others can see a locked folder refused
         const auto locked = folder / "locked";
         std::filesystem::create_directory(locked);
-        std::filesystem::permissions(locked,
-                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+        std::filesystem::permissions(locked, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
         Status refused = files::ensureWritableFolder(locked);
         ASSERT_FALSE(refused);
         EXPECT_NE(refused.error().find(locked.string()), std::string::npos) << refused.error();

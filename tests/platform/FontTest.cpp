@@ -22,9 +22,7 @@ protected:
         font = std::move(*loaded);
     }
 
-    static int inked(const Glyph& glyph) {
-        return std::accumulate(glyph.coverage.begin(), glyph.coverage.end(), 0);
-    }
+    static int inked(const Glyph& glyph) { return std::accumulate(glyph.coverage.begin(), glyph.coverage.end(), 0); }
 
     std::unique_ptr<Font> font;
 };
@@ -80,8 +78,7 @@ TEST_F(FontTest, BoldAndOutlineThickenTheInkButKeepTheRegularAdvance) {
     EXPECT_DOUBLE_EQ(outlined.advance, regular.advance);
     // The stroke keeps the inside filled: the centre of the crossbar is ink in both.
     const int middleRow = outlined.height / 2;
-    EXPECT_GT(outlined.coverage[static_cast<std::size_t>(middleRow * outlined.width + outlined.width / 2)],
-              200);
+    EXPECT_GT(outlined.coverage[static_cast<std::size_t>(middleRow * outlined.width + outlined.width / 2)], 200);
 }
 
 TEST_F(FontTest, KerningPullsKnownPairsTogetherAndLeavesOthersAlone) {

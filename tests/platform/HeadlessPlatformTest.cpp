@@ -17,9 +17,8 @@ std::unique_ptr<HeadlessPlatform> makePlatform() {
 }
 
 Rgba pixelAt(const Image& image, int x, int y) {
-    const std::size_t at = (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.size.width) +
-                            static_cast<std::size_t>(x)) *
-                           4;
+    const std::size_t at =
+        (static_cast<std::size_t>(y) * static_cast<std::size_t>(image.size.width) + static_cast<std::size_t>(x)) * 4;
     return {image.rgba[at], image.rgba[at + 1], image.rgba[at + 2], image.rgba[at + 3]};
 }
 
@@ -29,8 +28,8 @@ struct Quad {
     std::array<int, 6> indices{0, 1, 2, 2, 1, 3};
 
     Quad(float x, float y, float width, float height, Rgba color) {
-        vertices = {Vertex{x, y, color, 0, 0}, Vertex{x + width, y, color, 1, 0},
-                    Vertex{x, y + height, color, 0, 1}, Vertex{x + width, y + height, color, 1, 1}};
+        vertices = {Vertex{x, y, color, 0, 0}, Vertex{x + width, y, color, 1, 0}, Vertex{x, y + height, color, 0, 1},
+                    Vertex{x + width, y + height, color, 1, 1}};
     }
 };
 
@@ -53,8 +52,8 @@ TEST(HeadlessPlatform, DrawsBlendedClippedAndTexturedTrianglesOnItsCanvas) {
     checker.size = {8, 8};
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 8; ++x) {
-            const std::array<std::uint8_t, 4> texel = x < 4 ? std::array<std::uint8_t, 4>{255, 0, 0, 255}
-                                                            : std::array<std::uint8_t, 4>{0, 0, 255, 255};
+            const std::array<std::uint8_t, 4> texel =
+                x < 4 ? std::array<std::uint8_t, 4>{255, 0, 0, 255} : std::array<std::uint8_t, 4>{0, 0, 255, 255};
             checker.rgba.insert(checker.rgba.end(), texel.begin(), texel.end());
         }
     }
@@ -78,8 +77,7 @@ TEST(HeadlessPlatform, DrawsBlendedClippedAndTexturedTrianglesOnItsCanvas) {
     renderer.draw(nullptr, BlendMode::Normal, hidden.vertices, hidden.indices);
     renderer.setClip(std::nullopt);
     renderer.present();
-    EXPECT_EQ(renderer.drawCallsLastFrame(), 4)
-        << "a draw that the clip hides entirely never reaches the device";
+    EXPECT_EQ(renderer.drawCallsLastFrame(), 4) << "a draw that the clip hides entirely never reaches the device";
 
     Result<Image> shot = renderer.readPixels();
     ASSERT_TRUE(shot) << shot.error();
@@ -123,8 +121,7 @@ TEST(HeadlessPlatform, UpdatedTexturesAndAFreshFrameReplaceWhatWasDrawn) {
     renderer.begin({0, 0, 0, 255});
     renderer.draw(nullptr, BlendMode::Normal, few.vertices, outOfRange);
     renderer.present();
-    expectNear(pixelAt(*renderer.readPixels(), 2, 2), {0, 0, 0, 255},
-               "a batch with a bad index draws nothing");
+    expectNear(pixelAt(*renderer.readPixels(), 2, 2), {0, 0, 0, 255}, "a batch with a bad index draws nothing");
 }
 
 TEST(HeadlessPlatform, HandsOverInjectedEventsInOrderOnce) {

@@ -51,9 +51,7 @@ public:
             _thread.join();
         }
     }
-    std::string url(const std::string& path) const {
-        return "http://127.0.0.1:" + std::to_string(_port) + path;
-    }
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(_port) + path; }
 
 private:
     httplib::Server _server;
@@ -130,8 +128,7 @@ TEST(HttpClient, TimeOutRefusalAndOversizeAreFailuresThatSayWhy) {
     ASSERT_FALSE(*timedOut.answer);
     EXPECT_LT(std::chrono::steady_clock::now() - started, 550ms);
     EXPECT_NE(timedOut.answer->error().find("timed out"), std::string::npos) << timedOut.answer->error();
-    EXPECT_EQ(timedOut.answer->error().find("secret"), std::string::npos)
-        << "the query stays out of messages";
+    EXPECT_EQ(timedOut.answer->error().find("secret"), std::string::npos) << "the query stays out of messages";
 
     for (const char* path : {"/big", "/big-stream"}) {
         HttpRequest big = get(server.url(path));
@@ -160,8 +157,7 @@ TEST(HttpClient, RefusesOtherSchemesAndHeaderInjectionOnALaterFrame) {
     injected.headers["X-Name"] = "a\r\nX-Admin: yes";
     HttpRequest badMethod = get("http://127.0.0.1:9/");
     badMethod.method = "GET /other HTTP/1.1\r\n";
-    for (const HttpRequest& request :
-         {get("file:///etc/passwd"), get("ftp://example.org/"), injected, badMethod}) {
+    for (const HttpRequest& request : {get("file:///etc/passwd"), get("ftp://example.org/"), injected, badMethod}) {
         Exchange exchange;
         exchange.run(*client, request);
         ASSERT_TRUE(exchange.answer) << request.url;

@@ -1,5 +1,7 @@
 #include "platform/Image.h"
 
+#include <SDL_image.h>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <thread>
 #include <vector>
@@ -32,6 +34,33 @@ TEST(Image, PngRoundTripKeepsChannelOrderStraightAlphaAndRows) {
     ASSERT_TRUE(decoded) << decoded.error();
     EXPECT_EQ(decoded->size, original.size);
     EXPECT_EQ(decoded->rgba, original.rgba);
+}
+
+/// A JPEG of one flat colour, made by SDL_image's own encoder.
+std::vector<std::uint8_t> flatJpeg(int width, int height, Rgba color) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, color.r, color.g, color.b, color.a));
+    std::vector<std::uint8_t> buffer(64 * 1024);
+    SDL_RWops* stream = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    const bool saved = IMG_SaveJPG_RW(surface, stream, 0, 90) == 0;
+    buffer.resize(saved ? static_cast<std::size_t>(SDL_RWtell(stream)) : 0);
+    SDL_RWclose(stream);
+    SDL_FreeSurface(surface);
+    return buffer;
+}
+
+TEST(Image, DecodesJpegToOpaqueRgba) {
+    const std::vector<std::uint8_t> jpeg = flatJpeg(16, 8, {200, 100, 50, 255});
+    ASSERT_FALSE(jpeg.empty()) << IMG_GetError();
+    Result<Image> decoded = decodeImage(jpeg);
+    ASSERT_TRUE(decoded) << decoded.error();
+    EXPECT_EQ(decoded->size, (PixelSize{16, 8}));
+    for (std::size_t at : {std::size_t{0}, decoded->rgba.size() - 4}) {
+        EXPECT_NEAR(decoded->rgba[at], 200, 3);
+        EXPECT_NEAR(decoded->rgba[at + 1], 100, 3);
+        EXPECT_NEAR(decoded->rgba[at + 2], 50, 3);
+        EXPECT_EQ(decoded->rgba[at + 3], 255);
+    }
 }
 
 TEST(Image, RefusesWhatIsNotAPictureAndPixelsThatDoNotFitTheSize) {

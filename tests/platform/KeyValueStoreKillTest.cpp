@@ -120,5 +120,20 @@ TEST(KeyValueStoreKill, AKillAtAnyMomentLeavesTheStoreAndItsCopyOnAWholeFrame) {
     EXPECT_GT(lastFrame, kRounds) << "the child hardly committed anything";
 }
 
+TEST(KeyValueStoreLock, AnotherProcessIsRefusedTheFolderWhileAGameHoldsIt) {
+    TemporaryFolder folder;
+    Result<KeyValueStore::Opened> held = KeyValueStore::open(folder.path());
+    ASSERT_TRUE(held) << held.error();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Result<KeyValueStore::Opened> second = KeyValueStore::open(folder.path());
+        ::_exit(!second && second.error().find("Another copy of the game") != std::string::npos ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the second process was let in";
+}
+
 } // namespace
 } // namespace brazemire::platform

@@ -54,8 +54,7 @@ TEST(KeyValueStore, ReadsSeeGatheredWritesAndOnlyCommittedOnesSurvive) {
     }
     auto reopened = openStore(folder.path());
     ASSERT_TRUE(reopened);
-    EXPECT_EQ(reopened->all(),
-              (std::map<std::string, std::string>{{"currentDay", "2"}, {"unicode", "Zürich – 東京"}}));
+    EXPECT_EQ(reopened->all(), (std::map<std::string, std::string>{{"currentDay", "2"}, {"unicode", "Zürich – 東京"}}));
 }
 
 TEST(KeyValueStore, ReplaceAllSwapsTheWholeContentAndLaterWritesApplyOnTop) {
@@ -210,8 +209,7 @@ TEST_P(KeyValueStoreRecovery, DamagedStoreIsMovedAsideAndTheLastGoodCopyTakesOve
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, KeyValueStoreRecovery,
-                         ::testing::Values(DamageCase{"Header", overwriteHeader},
-                                           DamageCase{"Text", replaceWithText},
+                         ::testing::Values(DamageCase{"Header", overwriteHeader}, DamageCase{"Text", replaceWithText},
                                            DamageCase{"Pages", scribbleOverPages}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 

@@ -18,10 +18,9 @@ Result<FolderLock> FolderLock::acquire(const std::filesystem::path& lockFile) {
     FolderLock lock(fd);
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (errno == EWOULDBLOCK) {
-            return Failure{
-                fmt::format("Another copy of the game is already using the save folder {}. Close it "
-                            "before starting this one.",
-                            lockFile.parent_path().string())};
+            return Failure{fmt::format("Another copy of the game is already using the save folder {}. Close it "
+                                       "before starting this one.",
+                                       lockFile.parent_path().string())};
         }
         return Failure{fmt::format("Cannot lock {}: {}", lockFile.string(), std::strerror(errno))};
     }

@@ -28,9 +28,7 @@ public:
     std::uint16_t u16(std::size_t at) const {
         return at + 2 <= _table.size() ? static_cast<std::uint16_t>(_table[at] << 8 | _table[at + 1]) : 0;
     }
-    std::uint32_t u32(std::size_t at) const {
-        return static_cast<std::uint32_t>(u16(at)) << 16 | u16(at + 2);
-    }
+    std::uint32_t u32(std::size_t at) const { return static_cast<std::uint32_t>(u16(at)) << 16 | u16(at + 2); }
 
     GposKerning read() const {
         GposKerning kerning;
@@ -80,9 +78,7 @@ private:
         }
     }
 
-    static std::size_t valueSize(std::uint16_t format) {
-        return 2 * static_cast<std::size_t>(std::popcount(format));
-    }
+    static std::size_t valueSize(std::uint16_t format) { return 2 * static_cast<std::size_t>(std::popcount(format)); }
 
     std::int16_t xAdvance(std::size_t value, std::uint16_t format) const {
         if ((format & kXAdvance) == 0) {
@@ -114,8 +110,7 @@ private:
             if (coverageIndex >= setCount) {
                 continue;
             }
-            const std::size_t set =
-                subtable + u16(subtable + 10 + 2 * static_cast<std::size_t>(coverageIndex));
+            const std::size_t set = subtable + u16(subtable + 10 + 2 * static_cast<std::size_t>(coverageIndex));
             const std::size_t pairCount = u16(set);
             for (std::size_t i = 0; i < pairCount; ++i) {
                 const std::size_t record = set + 2 + i * (2 + recordSize);
@@ -205,8 +200,8 @@ int GposKerning::adjustment(std::uint16_t left, std::uint16_t right) const {
             const auto found = classes.find(glyph);
             return found == classes.end() ? 0 : found->second;
         };
-        const std::size_t at = classOf(subtable.leftClasses, left) * subtable.rightClassCount +
-                               classOf(subtable.rightClasses, right);
+        const std::size_t at =
+            classOf(subtable.leftClasses, left) * subtable.rightClassCount + classOf(subtable.rightClasses, right);
         return at < subtable.classAdjustments.size() ? subtable.classAdjustments[at] : 0;
     }
     return 0;

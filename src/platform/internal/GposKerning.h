@@ -15,7 +15,6 @@ public:
     /// Reads the pair adjustments of every "kern" feature; a table it cannot make sense of gives no kerning.
     static GposKerning read(std::span<const std::uint8_t> table);
 
-    bool empty() const { return _subtables.empty(); }
     /// The change of advance between two glyphs, in font units.
     int adjustment(std::uint16_t left, std::uint16_t right) const;
 

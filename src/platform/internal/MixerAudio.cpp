@@ -12,8 +12,7 @@ constexpr int kFullChannelVolume = MIX_MAX_VOLUME;
 
 void gainEffect(int, void* stream, int length, void* gain) {
     const float scale = static_cast<std::atomic<float>*>(gain)->load(std::memory_order_relaxed);
-    MixerAudio::applyGain({static_cast<Sint16*>(stream), static_cast<std::size_t>(length) / sizeof(Sint16)},
-                          scale);
+    MixerAudio::applyGain({static_cast<Sint16*>(stream), static_cast<std::size_t>(length) / sizeof(Sint16)}, scale);
 }
 
 } // namespace

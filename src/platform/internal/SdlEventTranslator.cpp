@@ -80,8 +80,8 @@ void SdlEventTranslator::translate(const SDL_Event& event, PixelSize windowSize,
         break;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID) {
-            into.push_back(pointerEvent(InputEvent::Type::PointerMove, toOutputX(event.motion.x),
-                                        toOutputY(event.motion.y), 0));
+            into.push_back(
+                pointerEvent(InputEvent::Type::PointerMove, toOutputX(event.motion.x), toOutputY(event.motion.y), 0));
         }
         break;
     case SDL_FINGERDOWN:

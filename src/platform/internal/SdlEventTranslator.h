@@ -15,14 +15,12 @@ class SdlEventTranslator {
 public:
     /// `windowSize` is in the window system's units, `outputSize` in drawn pixels; they differ on dense
     /// screens.
-    void translate(const SDL_Event& event, PixelSize windowSize, PixelSize outputSize,
-                   std::vector<InputEvent>& into);
+    void translate(const SDL_Event& event, PixelSize windowSize, PixelSize outputSize, std::vector<InputEvent>& into);
 
 private:
     void translateKey(const SDL_KeyboardEvent& key, std::vector<InputEvent>& into);
     void translateWindow(const SDL_WindowEvent& window, PixelSize outputSize, std::vector<InputEvent>& into);
-    void translateFinger(const SDL_TouchFingerEvent& finger, PixelSize outputSize,
-                         std::vector<InputEvent>& into);
+    void translateFinger(const SDL_TouchFingerEvent& finger, PixelSize outputSize, std::vector<InputEvent>& into);
     void setHidden(bool hidden, std::vector<InputEvent>& into);
     int pointerForFinger(SDL_FingerID finger);
 

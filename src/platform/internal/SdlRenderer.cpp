@@ -81,8 +81,7 @@ void SdlRenderer::prepareFrameTexture() {
     if (_frame) {
         SDL_DestroyTexture(_frame);
     }
-    _frame = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.width,
-                               size.height);
+    _frame = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.width, size.height);
     _frameSize = size;
     if (_frame) {
         SDL_SetTextureBlendMode(_frame, SDL_BLENDMODE_NONE);
@@ -150,16 +149,15 @@ Result<Image> SdlRenderer::readPixels() {
     SDL_Texture* previousTarget = SDL_GetRenderTarget(_renderer);
     if (_window) {
         if (!_frame) {
-            return Failure{"Nothing has been drawn yet"};
+            return Failure{"Cannot read the drawn picture: no frame has been kept"};
         }
         SDL_SetRenderTarget(_renderer, _frame);
     }
     Image image;
     SDL_GetRendererOutputSize(_renderer, &image.size.width, &image.size.height);
-    image.rgba.resize(static_cast<std::size_t>(image.size.width) *
-                      static_cast<std::size_t>(image.size.height) * 4);
-    const int read = SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(),
-                                          image.size.width * 4);
+    image.rgba.resize(static_cast<std::size_t>(image.size.width) * static_cast<std::size_t>(image.size.height) * 4);
+    const int read =
+        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.rgba.data(), image.size.width * 4);
     if (_window) {
         SDL_SetRenderTarget(_renderer, previousTarget);
     }
@@ -167,11 +165,6 @@ Result<Image> SdlRenderer::readPixels() {
         return Failure{fmt::format("Cannot read the drawn picture: {}", SDL_GetError())};
     }
     return image;
-}
-
-bool SdlRenderer::accelerated() const {
-    SDL_RendererInfo info{};
-    return SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_ACCELERATED) != 0;
 }
 
 } // namespace brazemire::platform::internal

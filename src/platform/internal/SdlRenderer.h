@@ -50,9 +50,6 @@ public:
     Result<Image> readPixels() override;
     int drawCallsLastFrame() const override { return _drawCallsLastFrame; }
 
-    /// Whether the device draws with hardware acceleration.
-    bool accelerated() const;
-
 private:
     void prepareFrameTexture();
 

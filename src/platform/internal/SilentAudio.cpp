@@ -15,7 +15,7 @@ Result<std::shared_ptr<SoundData>> SilentAudio::decode(std::span<const std::uint
     return _decoder->decode(bytes);
 }
 
-PlaybackId SilentAudio::play(const std::shared_ptr<SoundData>& sound, bool loop, double volume) {
+PlaybackId SilentAudio::play(const std::shared_ptr<SoundData>& sound, bool loop, double) {
     if (!sound) {
         return 0;
     }
@@ -24,15 +24,12 @@ PlaybackId SilentAudio::play(const std::shared_ptr<SoundData>& sound, bool loop,
     playback.remaining = sound->durationSeconds();
     playback.endsAt = _clock.monotonicSeconds() + playback.remaining;
     playback.loop = loop;
-    playback.volume = std::clamp(volume, 0.0, kLoudest);
     _playbacks.emplace(++_lastPlayback, playback);
     return _lastPlayback;
 }
 
-void SilentAudio::setVolume(PlaybackId playback, double volume) {
-    if (auto found = _playbacks.find(playback); found != _playbacks.end()) {
-        found->second.volume = std::clamp(volume, 0.0, kLoudest);
-    }
+void SilentAudio::setVolume(PlaybackId, double) {
+    // Nothing is heard, so loudness changes nothing that can be observed.
 }
 
 void SilentAudio::stop(PlaybackId playback) {

@@ -33,7 +33,6 @@ private:
         double endsAt = 0;    ///< on the clock, while not paused
         double remaining = 0; ///< seconds left, kept while paused
         bool loop = false;
-        double volume = 1;
     };
 
     bool hasEnded(const Playback& playback) const;

@@ -116,8 +116,7 @@ void Statement::reset() {
 std::string Statement::text(int column) const {
     const auto* data = sqlite3_column_text(_statement, column);
     const int size = sqlite3_column_bytes(_statement, column);
-    return data ? std::string(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size))
-                : std::string();
+    return data ? std::string(reinterpret_cast<const char*>(data), static_cast<std::size_t>(size)) : std::string();
 }
 
 std::string Statement::blob(int column) const {
