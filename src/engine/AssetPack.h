@@ -27,10 +27,11 @@ public:
     std::shared_ptr<Font> font(std::string_view name) const;
     /// The bytes of a plain file, as text.
     std::shared_ptr<const std::string> file(std::string_view name) const;
-    /// A texture-packer sheet by the path of its JSON file without extension.
-    std::shared_ptr<TextureSheet> sheet(std::string_view name) const;
-    /// A layout by its name without ".scene".
-    std::shared_ptr<const LayoutDocument> layout(std::string_view name) const;
+    /// A sheet or a layout read earlier from one of this pack's files, by the file's name; else null.
+    std::shared_ptr<TextureSheet> cachedSheet(std::string_view fileName) const;
+    std::shared_ptr<const LayoutDocument> cachedLayout(std::string_view fileName) const;
+    void keepSheet(std::string fileName, std::shared_ptr<TextureSheet> sheet) const;
+    void keepLayout(std::string fileName, std::shared_ptr<const LayoutDocument> layout) const;
     bool contains(std::string_view name) const;
     std::vector<std::string> names() const;
 

@@ -16,11 +16,8 @@ std::uint32_t rgbOf(Rgba color) {
 }
 
 Rgba multiply(Rgba left, Rgba right) {
-    const auto channel = [](std::uint8_t x, std::uint8_t y) {
-        return static_cast<std::uint8_t>((x * y + 127) / 255);
-    };
-    return {channel(left.r, right.r), channel(left.g, right.g), channel(left.b, right.b),
-            channel(left.a, right.a)};
+    const auto channel = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>((x * y + 127) / 255); };
+    return {channel(left.r, right.r), channel(left.g, right.g), channel(left.b, right.b), channel(left.a, right.a)};
 }
 
 } // namespace brazemire::engine

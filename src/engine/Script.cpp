@@ -173,8 +173,7 @@ private:
 
 class Animate final : public ScriptAction {
 public:
-    Animate(const Disposable& owner, AnimatedValue& value, double amount, bool relative, double seconds,
-            Ease ease)
+    Animate(const Disposable& owner, AnimatedValue& value, double amount, bool relative, double seconds, Ease ease)
         : _owner(owner.lifeToken()), _value(value), _amount(amount), _relative(relative), _seconds(seconds),
           _ease(ease) {}
 
@@ -286,13 +285,13 @@ std::unique_ptr<ScriptAction> repeat(std::unique_ptr<ScriptAction> step, int tim
     return std::make_unique<Repeat>(std::move(step), times);
 }
 
-std::unique_ptr<ScriptAction> animateTo(const Disposable& owner, AnimatedValue& value, double target,
-                                        double seconds, Ease ease) {
+std::unique_ptr<ScriptAction> animateTo(const Disposable& owner, AnimatedValue& value, double target, double seconds,
+                                        Ease ease) {
     return std::make_unique<Animate>(owner, value, target, false, seconds, ease);
 }
 
-std::unique_ptr<ScriptAction> animateBy(const Disposable& owner, AnimatedValue& value, double amount,
-                                        double seconds, Ease ease) {
+std::unique_ptr<ScriptAction> animateBy(const Disposable& owner, AnimatedValue& value, double amount, double seconds,
+                                        Ease ease) {
     return std::make_unique<Animate>(owner, value, amount, true, seconds, ease);
 }
 

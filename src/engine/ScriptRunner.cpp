@@ -25,9 +25,8 @@ void ScriptRunner::stopAll() {
 }
 
 std::size_t ScriptRunner::runningCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(_running.begin(), _running.end(),
-                      [](const Running& running) { return !running.handle->isDisposed(); }));
+    return static_cast<std::size_t>(std::count_if(
+        _running.begin(), _running.end(), [](const Running& running) { return !running.handle->isDisposed(); }));
 }
 
 void ScriptRunner::onUpdate(double elapsedSeconds) {

@@ -11,8 +11,7 @@ namespace {
 
 /// The nearest sprite above an entity, skipping entities that have none.
 const Sprite* parentSpriteOf(const Entity* entity) {
-    for (const Entity* at = entity ? entity->parentPointer() : nullptr; at != nullptr;
-         at = at->parentPointer()) {
+    for (const Entity* at = entity ? entity->parentPointer() : nullptr; at != nullptr; at = at->parentPointer()) {
         if (const Sprite* sprite = at->sprite()) {
             return sprite;
         }

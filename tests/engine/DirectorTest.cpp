@@ -20,12 +20,11 @@ void callLater(Entity& owner, double delay, std::function<void()> action) {
     auto runner = std::make_shared<ScriptRunner>();
     child->addComponent(runner);
     std::weak_ptr<Entity> weakChild = child;
-    runner->run(
-        script::sequenceOf(script::delay(delay), script::call(std::move(action)), script::call([weakChild] {
-                               if (auto done = weakChild.lock()) {
-                                   done->dispose();
-                               }
-                           })));
+    runner->run(script::sequenceOf(script::delay(delay), script::call(std::move(action)), script::call([weakChild] {
+                                       if (auto done = weakChild.lock()) {
+                                           done->dispose();
+                                       }
+                                   })));
 }
 
 /// A scene controller stand-in that counts its updates.
@@ -121,8 +120,7 @@ TEST_F(DirectorTest, HiddenAndShownFollowTheStack) {
     world.director->push(second, std::make_shared<FadeTransition>(0.5));
     world.runFor(0.25);
     world.director->pop();
-    EXPECT_EQ(heard,
-              (std::vector<std::string>{"first shown", "first hidden", "second hidden", "first shown"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"first shown", "first hidden", "second hidden", "first shown"}));
 }
 
 TEST_F(DirectorTest, ATransitionCutShortIsCompletedAtOnce) {

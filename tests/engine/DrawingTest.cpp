@@ -32,7 +32,7 @@ protected:
     }
     void drawFrame() {
         batcher.begin({0, 0, 0, 255});
-        walk.draw(*root, DrawContext{batcher, {}, 1, {}, 1});
+        walk.draw(*root, DrawContext{batcher, {}, 1, {}});
         batcher.present();
     }
 

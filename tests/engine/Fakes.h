@@ -45,10 +45,9 @@ public:
         clip.reset();
     }
     void setClip(std::optional<platform::PixelRect> newClip) override { clip = newClip; }
-    void draw(const platform::Texture* texture, platform::BlendMode blend,
-              std::span<const platform::Vertex> vertices, std::span<const int> indices) override {
-        calls.push_back(
-            {texture, blend, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}, clip});
+    void draw(const platform::Texture* texture, platform::BlendMode blend, std::span<const platform::Vertex> vertices,
+              std::span<const int> indices) override {
+        calls.push_back({texture, blend, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}, clip});
     }
     void present() override { ++presented; }
     platform::Result<platform::Image> readPixels() override {
