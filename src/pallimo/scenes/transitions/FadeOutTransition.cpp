@@ -12,9 +12,10 @@ void FadeOutTransition::start(const std::shared_ptr<engine::Entity>& outgoing,
     if (!outgoing) {
         return;
     }
-    engine::Sprite& sprite = containerSprite(*outgoing);
-    sprite.alpha = 1;
-    _outgoing = std::static_pointer_cast<engine::Sprite>(sprite.shared_from_this());
+    if (auto sprite = containerSprite(*outgoing)) {
+        sprite->alpha = 1;
+        _outgoing = sprite;
+    }
 }
 
 bool FadeOutTransition::update(double elapsedSeconds) {

@@ -14,10 +14,11 @@ void PopEnterTransition::start(const std::shared_ptr<engine::Entity>& outgoing,
     if (!incoming) {
         return;
     }
-    engine::Sprite& sprite = containerSprite(*incoming);
-    sprite.setAnchor(sprite.naturalWidth() / 2, sprite.naturalHeight() / 2);
-    sprite.setVisible(false);
-    _incoming = std::static_pointer_cast<engine::Sprite>(sprite.shared_from_this());
+    if (auto sprite = containerSprite(*incoming)) {
+        sprite->setAnchor(sprite->naturalWidth() / 2, sprite->naturalHeight() / 2);
+        sprite->setVisible(false);
+        _incoming = sprite;
+    }
 }
 
 bool PopEnterTransition::update(double elapsedSeconds) {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace brazemire {
+
+/// What the product tells players about itself. Deployment values live here and nowhere else.
+struct ProductInfo {
+    static constexpr std::string_view kName = "Brazemire";
+    /// The short word that names this build on the crash screen, so a report says which build it came from.
+    static constexpr std::string_view kBuildVersionLabel = "saffron";
+    static constexpr std::string_view kWebsiteAddress = "https://brazemire.org";
+    static constexpr std::string_view kSupportEmail = "support@brazemire.org";
+};
+
+} // namespace brazemire
