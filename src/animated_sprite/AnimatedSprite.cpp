@@ -80,14 +80,15 @@ void AnimatedSprite::addAnimation(const std::string& name, std::vector<int> fram
 }
 
 void AnimatedSprite::loopAnimation(const std::string& name, bool restart) {
-    if (startAnimation(name)) {
-        _player->loop(name, restart);
+    // The player's cache is off, so it would start even a running loop afresh; without a restart it goes on.
+    if (startAnimation(name) && (restart || _player->loopingName() != name)) {
+        _player->loop(name);
     }
 }
 
 void AnimatedSprite::playAnimation(const std::string& name, bool restart) {
-    if (startAnimation(name)) {
-        _player->play(name, restart);
+    if (startAnimation(name) && (restart || _player->oneShotName() != name)) {
+        _player->play(name);
     }
 }
 
