@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gantrel/utils/EnumUtil.h"
+#include "brazemire/enums/EnumUtil.h"
 
 #include <array>
 #include <string_view>
@@ -10,9 +10,9 @@ namespace brazemire {
 /// The colours of the game's coloured texts.
 enum class StringColor { BLACK, RED, GREEN, BLUE, PURPLE };
 
-} // namespace brazemire
-
 template <>
-struct brazemire::gantrel::EnumNames<brazemire::StringColor> {
+struct EnumNames<StringColor> {
     static constexpr std::array<std::string_view, 5> names{"BLACK", "RED", "GREEN", "BLUE", "PURPLE"};
 };
+
+} // namespace brazemire

@@ -1,6 +1,8 @@
 #include "brazemire/tools/ColoredString.h"
 #include "brazemire/tools/IDUtils.h"
 #include "brazemire/tools/JsonUtils.h"
+#include "brazemire/tools/MovementDirectionUtils.h"
+#include "brazemire/tools/RarityTypeUtil.h"
 #include "brazemire/tools/UIUtils.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +57,30 @@ TEST(ColoredStringTest, GivesEachColourItsValue) {
         EXPECT_EQ(line.get_stringColor(), color);
         EXPECT_EQ(line.get_str(), "Theme Hit!");
     }
+}
+
+TEST(RarityTypeUtilTest, NamesEachTiersCardsAndReadsTiersInAnyCase) {
+    EXPECT_EQ(RarityTypeUtil::getCardTextureString(RarityType::UNCOMMON, true), "ui/cards/card_gold_back");
+    EXPECT_EQ(RarityTypeUtil::getCardTextureString(RarityType::STAPLE, false), "ui/cards/card_gre_front");
+    EXPECT_EQ(RarityTypeUtil::getCardTextureString(RarityType::COMMON, true), "ui/cards/card_silv_back");
+    EXPECT_EQ(RarityTypeUtil::getCardTextureString(RarityType::RARE, false), "ui/cards/card_dia_front");
+    EXPECT_EQ(RarityTypeUtil::convertFromString("rare"), RarityType::RARE);
+    EXPECT_EQ(RarityTypeUtil::convertFromString("Uncommon"), RarityType::UNCOMMON);
+    EXPECT_EQ(RarityTypeUtil::convertFromString("legendary"), std::nullopt);
+    EXPECT_EQ(RarityTypeUtil::convertFromString(std::nullopt), std::nullopt);
+}
+
+TEST(MovementDirectionUtilsTest, StepsOneCellAndLeavesTheStartAlone) {
+    const MapCoordinate start{4, 7};
+    const std::vector<std::pair<MovementDirection, MapCoordinate>> cases{{MovementDirection::STAY, {4, 7}},
+                                                                         {MovementDirection::UP, {4, 6}},
+                                                                         {MovementDirection::RIGHT, {5, 7}},
+                                                                         {MovementDirection::DOWN, {4, 8}},
+                                                                         {MovementDirection::LEFT, {3, 7}}};
+    for (const auto& [direction, end] : cases) {
+        EXPECT_EQ(MovementDirectionUtils::moveCoordinateByDirection(start, direction), end);
+    }
+    EXPECT_EQ(start.row, 7);
 }
 
 } // namespace

@@ -1,25 +1,14 @@
-#include "gantrel/utils/EnumUtil.h"
 #include "gantrel/utils/MathUtils.h"
 #include "gantrel/utils/Random.h"
 #include "gantrel/utils/StringUtils.h"
 #include "gantrel/utils/TexturePackPath.h"
 
 #include <algorithm>
-#include <array>
 #include <gtest/gtest.h>
-#include <set>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace brazemire::gantrel {
-
-enum class Tier { STAPLE, COMMON, UNCOMMON, RARE };
-
-template <>
-struct EnumNames<Tier> {
-    static constexpr std::array<std::string_view, 4> names{"STAPLE", "COMMON", "UNCOMMON", "RARE"};
-};
 
 namespace {
 
@@ -48,24 +37,6 @@ TEST(MathUtilsTest, ClampsWithTheMaximumWinningOverAnInvertedRange) {
     EXPECT_DOUBLE_EQ(MathUtils::clampFloat(0.5, 1, 0), 0);
     EXPECT_DOUBLE_EQ(MathUtils::clampFloat(1.5, 0, 1), 1);
     EXPECT_DOUBLE_EQ(MathUtils::clampFloat(0.25, 0, 1), 0.25);
-}
-
-TEST(EnumUtilTest, FindsValuesByNameInAnyCase) {
-    EXPECT_EQ(EnumUtil::getEnumConstructorFromString<Tier>("rare"), Tier::RARE);
-    EXPECT_EQ(EnumUtil::getEnumConstructorFromString<Tier>("Staple"), Tier::STAPLE);
-    EXPECT_EQ(EnumUtil::getEnumConstructorFromString<Tier>("legendary"), std::nullopt);
-    EXPECT_EQ(EnumUtil::getEnumConstructorFromString<Tier>(""), std::nullopt);
-    EXPECT_EQ(EnumUtil::convertToArray<Tier>(), (std::vector<std::string>{"STAPLE", "COMMON", "UNCOMMON", "RARE"}));
-    EXPECT_EQ(EnumUtil::nameOf(Tier::UNCOMMON), "UNCOMMON");
-}
-
-TEST(EnumUtilTest, DrawsEveryValueAtRandom) {
-    engine::Random chance(7);
-    std::set<Tier> drawn;
-    for (int i = 0; i < 100; ++i) {
-        drawn.insert(EnumUtil::getRandomConstructor<Tier>(chance));
-    }
-    EXPECT_EQ(drawn.size(), 4U);
 }
 
 TEST(RandomTest, ShufflesInPlaceIntoAPermutation) {
