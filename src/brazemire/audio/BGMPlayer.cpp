@@ -1,5 +1,6 @@
 #include "brazemire/audio/BGMPlayer.h"
 
+#include "brazemire/config/DebugConfig.h"
 #include "engine/Entity.h"
 #include "engine/Playback.h"
 #include "gantrel/audio/AudioPlayer.h"
@@ -7,6 +8,10 @@
 #include "gantrel/utils/MiscUtils.h"
 
 namespace brazemire {
+
+BGMPlayer::MusicMutedSwitch BGMPlayer::debugMusicSwitch() {
+    return [] { return DebugConfig::isOn("muteBGMOnly"); };
+}
 
 BGMPlayer::BGMPlayer(MusicMutedSwitch musicMuted) : _musicMuted(std::move(musicMuted)) {}
 

@@ -29,7 +29,10 @@ public:
 
     /// Answers, on every request for a new track, whether the developer has silenced the music alone.
     using MusicMutedSwitch = std::function<bool()>;
-    explicit BGMPlayer(MusicMutedSwitch musicMuted = {});
+    /// The switch is the debug configuration's "muteBGMOnly" unless another is handed in.
+    explicit BGMPlayer(MusicMutedSwitch musicMuted = debugMusicSwitch());
+
+    static MusicMutedSwitch debugMusicSwitch();
 
     /// Loops the track at `path`. The track already playing goes on untouched; a track that cannot be found
     /// leaves the current one playing. Answers the track that plays afterwards, or null.

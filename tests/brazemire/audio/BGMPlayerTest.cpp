@@ -1,5 +1,7 @@
 #include "brazemire/audio/BGMPlayer.h"
 
+#include "brazemire/config/DebugConfig.h"
+#include "brazemire/data/records/TableFiles.h"
 #include "engine/Playback.h"
 #include "gantrel/audio/SoundRun.h"
 
@@ -180,6 +182,20 @@ TEST_F(BGMPlayerTest, ADisposedPlayerStopsItsMusicAndRunsNoPendingFade) {
     EXPECT_FALSE(theme->isPlaying());
     sound.runFor(1);
     EXPECT_EQ(sound.mixer().playingCount(), 0U);
+}
+
+TEST(BGMPlayerDebugSwitchTest, ThePlayerReadsTheDebugConfigurationOnEveryNewTrack) {
+    SoundRun sound;
+    auto music = std::make_shared<BGMPlayer>();
+    sound.root().addComponent(music);
+    EXPECT_TRUE(music->loopBGM(SoundRun::kMainTheme)) << "an absent switch is off";
+
+    MemoryTableFiles files;
+    files.put(std::string(DebugConfig::kFileName) + ".json", R"({"muteBGMOnly": true})");
+    DebugConfig::setup(files);
+    EXPECT_EQ(music->loopBGM(SoundRun::kMapTheme), nullptr);
+    DebugConfig::reset();
+    EXPECT_TRUE(music->loopBGM(SoundRun::kMapTheme));
 }
 
 } // namespace
