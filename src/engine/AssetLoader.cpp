@@ -44,7 +44,12 @@ struct Decoded {
     platform::Image image;
     std::shared_ptr<platform::SoundData> sound;
     std::vector<std::uint8_t> bytes;
+    std::optional<Json> document;
 };
+
+bool isJsonFile(std::string_view name) {
+    return name.ends_with(".json");
+}
 
 void decode(const Source& source, std::vector<std::uint8_t> bytes, platform::Audio& audio, Decoded& into) {
     if (source.expectedBytes > 0 && static_cast<std::int64_t>(bytes.size()) != source.expectedBytes) {
@@ -74,6 +79,15 @@ void decode(const Source& source, std::vector<std::uint8_t> bytes, platform::Aud
     case AssetType::Font:
     case AssetType::File:
         into.bytes = std::move(bytes);
+        // Big tables and maps would stall a frame if they were read on the game's thread.
+        if (source.type == AssetType::File && isJsonFile(source.lookupName)) {
+            auto document =
+                Json::parse(std::string_view(reinterpret_cast<const char*>(into.bytes.data()), into.bytes.size()),
+                            source.shownPath);
+            if (document.ok()) {
+                into.document = std::move(document.value());
+            }
+        }
         return;
     }
 }
@@ -214,6 +228,9 @@ AssetLoader::PackPromise AssetLoader::start(std::shared_ptr<Load> load) {
                 break;
             }
             case AssetType::File:
+                if (decoded->document) {
+                    current->pack->addJson(source.lookupName, std::move(*decoded->document));
+                }
                 current->pack->addFile(source.lookupName, std::make_shared<const std::string>(decoded->bytes.begin(),
                                                                                               decoded->bytes.end()));
                 break;
@@ -376,6 +393,18 @@ std::shared_ptr<Font> AssetLoader::getFont(const std::string& name, bool mustExi
 
 std::shared_ptr<const std::string> AssetLoader::getFile(const std::string& name, bool mustExist) {
     return find<const std::string>(name, mustExist, [&](const AssetPack& pack) { return pack.file(name); });
+}
+
+Json AssetLoader::getJson(const std::string& name, bool mustExist) {
+    for (const auto& pack : _loaded) {
+        if (Json document = pack->json(name); !document.isAbsent()) {
+            return document;
+        }
+    }
+    if (mustExist) {
+        signalMissing.emit(name);
+    }
+    return Json();
 }
 
 std::shared_ptr<TextureSheet> AssetLoader::getSheet(const std::string& name, bool mustExist) {

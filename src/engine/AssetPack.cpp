@@ -81,7 +81,17 @@ void AssetPack::addFile(std::string name, std::shared_ptr<const std::string> byt
     _files[std::move(name)] = std::move(bytes);
 }
 
+Json AssetPack::json(std::string_view name) const {
+    auto found = _documents.find(name);
+    return found == _documents.end() ? Json() : found->second;
+}
+
+void AssetPack::addJson(std::string name, Json document) {
+    _documents[std::move(name)] = std::move(document);
+}
+
 void AssetPack::clear() {
+    _documents.clear();
     _textures.clear();
     _sounds.clear();
     _fonts.clear();

@@ -57,14 +57,6 @@ const std::vector<Catalogue::Entry>* Catalogue::pack(std::string_view name) cons
     return found == _packs.end() ? nullptr : &found->second;
 }
 
-std::vector<std::string> Catalogue::packNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, entries] : _packs) {
-        names.push_back(name);
-    }
-    return names;
-}
-
 std::vector<std::string> Catalogue::requiredPacks(std::string_view layoutName) const {
     auto found = _scenes.find(layoutName);
     return found == _scenes.end() ? std::vector<std::string>{} : found->second;

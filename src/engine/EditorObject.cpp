@@ -76,4 +76,17 @@ void EditorObject::declareProperty(std::string name, std::optional<std::string>&
                            }});
 }
 
+void EditorObject::declareProperty(std::string name, Rgba& field) {
+    _properties.push_back({std::move(name), [&field](const Json& value) {
+                               const auto color =
+                                   value.isNumber()
+                                       ? std::optional<Rgba>(colorFromRgb(static_cast<std::uint32_t>(value.integer())))
+                                       : colorFromText(value.text());
+                               if (color) {
+                                   field = *color;
+                               }
+                               return color.has_value();
+                           }});
+}
+
 } // namespace brazemire::engine

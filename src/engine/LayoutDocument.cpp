@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 namespace brazemire::engine {
 
@@ -13,34 +12,12 @@ namespace {
 constexpr std::array<std::string_view, 9> kTypes{"empty",   "image",   "pattern",  "fill", "rect",
                                                  "ellipse", "polygon", "polyline", "text"};
 
-/// A colour written "#rrggbb", "#rrggbbaa", "0xRRGGBB" or as a number 0xRRGGBB.
+/// A colour written as text in one of the forms colorFromText reads, or as a number 0xRRGGBB.
 std::optional<Rgba> colorOf(const Json& value) {
     if (value.isNumber()) {
         return colorFromRgb(static_cast<std::uint32_t>(value.integer()));
     }
-    std::string text = value.text();
-    std::string_view digits = text;
-    if (digits.starts_with("#")) {
-        digits.remove_prefix(1);
-    } else if (digits.starts_with("0x") || digits.starts_with("0X")) {
-        digits.remove_prefix(2);
-    } else {
-        return std::nullopt;
-    }
-    if (digits.size() != 6 && digits.size() != 8) {
-        return std::nullopt;
-    }
-    std::uint32_t packed = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), packed, 16);
-    if (error != std::errc() || end != digits.data() + digits.size()) {
-        return std::nullopt;
-    }
-    if (digits.size() == 6) {
-        return colorFromRgb(packed);
-    }
-    Rgba color = colorFromRgb(packed >> 8);
-    color.a = static_cast<std::uint8_t>(packed & 0xFF);
-    return color;
+    return colorFromText(value.text());
 }
 
 class Reader {

@@ -20,7 +20,8 @@ bool isOpaque(const Entity& scene) {
 } // namespace
 
 void SceneDirector::push(const std::shared_ptr<Entity>& scene, std::shared_ptr<SceneTransition> transition) {
-    if (isDisposed() || !scene || scene->isDisposed()) {
+    if (isDisposed() || !scene || scene->isDisposed() ||
+        std::find(_stack.begin(), _stack.end(), scene) != _stack.end()) {
         return;
     }
     finishTransition();

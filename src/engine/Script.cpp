@@ -77,11 +77,6 @@ public:
             step->restart();
         }
     }
-    void cancel(ScriptRunner& runner) override {
-        if (_current < _steps.size()) {
-            _steps[_current]->cancel(runner);
-        }
-    }
 
 private:
     std::vector<std::unique_ptr<ScriptAction>> _steps;
@@ -120,13 +115,6 @@ public:
             step->restart();
         }
     }
-    void cancel(ScriptRunner& runner) override {
-        for (std::size_t i = 0; i < _steps.size(); ++i) {
-            if (_left[i] < 0) {
-                _steps[i]->cancel(runner);
-            }
-        }
-    }
 
 private:
     std::vector<std::unique_ptr<ScriptAction>> _steps;
@@ -163,7 +151,6 @@ public:
         _done = 0;
         _step->restart();
     }
-    void cancel(ScriptRunner& runner) override { _step->cancel(runner); }
 
 private:
     std::unique_ptr<ScriptAction> _step;

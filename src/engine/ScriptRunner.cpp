@@ -17,7 +17,6 @@ std::shared_ptr<ScriptHandle> ScriptRunner::run(std::unique_ptr<ScriptAction> sc
 void ScriptRunner::stopAll() {
     for (auto& running : _running) {
         if (!running.handle->isDisposed()) {
-            running.script->cancel(*this);
             running.handle->dispose();
         }
     }

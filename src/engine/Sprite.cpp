@@ -124,7 +124,6 @@ void Sprite::onUpdate(double elapsedSeconds) {
     anchorX.update(elapsedSeconds);
     anchorY.update(elapsedSeconds);
     alpha.update(elapsedSeconds);
-    updateAnimations(elapsedSeconds);
 }
 
 } // namespace brazemire::engine

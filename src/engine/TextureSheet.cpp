@@ -61,12 +61,4 @@ const TextureSheet::Item* TextureSheet::item(const std::string& name) const {
     return found == _items.end() ? nullptr : &found->second;
 }
 
-std::vector<std::string> TextureSheet::itemNames() const {
-    std::vector<std::string> names;
-    for (const auto& [name, item] : _items) {
-        names.push_back(name);
-    }
-    return names;
-}
-
 } // namespace brazemire::engine

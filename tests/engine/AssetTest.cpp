@@ -218,6 +218,12 @@ TEST_F(AssetTest, RequiredPacksAreACopy) {
     EXPECT_TRUE(assets().requiredPacks("NPCInteractionScene").empty());
 }
 
+TEST_F(AssetTest, JsonFilesAreReadWhenThePackLoads) {
+    load("common");
+    EXPECT_EQ(assets().getJson("tables/tips.json")["version"].integer(), 1);
+    EXPECT_TRUE(assets().getJson("tables/none.json", false).isAbsent());
+}
+
 TEST_F(AssetTest, FontsLoad) {
     load("loading_scene");
     EXPECT_NE(assets().getFont("fonts/roboto"), nullptr);

@@ -1,6 +1,7 @@
 #include "AssetFolder.h"
 #include "RuntimeHarness.h"
 #include "engine/AssetLoader.h"
+#include "engine/EditorButton.h"
 #include "engine/EditorObject.h"
 #include "engine/EditorScene.h"
 #include "engine/Entity.h"
@@ -14,6 +15,7 @@
 #include "engine/ShapeSprite.h"
 #include "engine/Stage.h"
 #include "engine/TextSprite.h"
+#include "engine/VectorGraphicsObject.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -43,7 +45,10 @@ constexpr const char* kTitleLayout = R"({
        "stroke": "#3b2a35", "strokeWidth": 4, "clip": true, "children": [
          {"name": "panel_text", "style": "label", "x": 200, "y": 150, "text": "Cook before three judges."}]},
       {"name": "busy_marker", "type": "empty", "x": 900, "y": 700, "hidden": true},
-      {"name": "mystery", "type": "empty", "class": "test.Unregistered"}
+      {"name": "mystery", "type": "empty", "class": "test.Unregistered"},
+      {"name": "sinking", "type": "image", "picture": "ui/button", "x": 100, "y": 700, "class": "engine.EditorButton"},
+      {"name": "frame", "type": "ellipse", "x": 20, "y": 20, "width": 60, "height": 30, "class": "engine.Vector",
+       "properties": {"fillColor": "#ff0000", "strokeWidth": 0}}
     ]}
   ],
   "templates": {"list_row": {"type": "fill", "width": 400, "height": 60, "fill": "#f6c445",
@@ -106,6 +111,8 @@ protected:
         harness.emplace(folder, canvas);
         Runtime& runtime = *harness->runtime;
         runtime.layouts().classes().add<LabelledButton>("test.LabelledButton");
+        runtime.layouts().classes().add<EditorButton>("engine.EditorButton");
+        runtime.layouts().classes().add<VectorGraphicsObject>("engine.Vector");
         runtime.services().signalProblem.connect(runtime.services(),
                                                  [this](const std::string& problem) { problems.push_back(problem); });
         runtime.assets().loadPack("front_scene");
@@ -179,6 +186,35 @@ TEST_F(LayoutTest, TemplatesAreSpawnedOnDemand) {
     EXPECT_EQ(layout->spawn("no_template", *list), nullptr);
 }
 
+TEST_F(LayoutTest, AnEditorButtonSinksWhilePressedAndRisesAtAnyRelease) {
+    start();
+    auto picture = layout->find<ImageSprite>("sinking");
+    const Point centre = picture->viewTransform().apply({1, 1});
+    platform::InputEvent press;
+    press.type = platform::InputEvent::Type::PointerDown;
+    press.x = centre.x;
+    press.y = centre.y;
+    harness->platform->inject(press);
+    harness->frames(1);
+    EXPECT_EQ(picture->y.get(), 710);
+    platform::InputEvent release = press;
+    release.type = platform::InputEvent::Type::PointerUp;
+    release.x = 5;
+    harness->platform->inject(release);
+    harness->frames(1);
+    EXPECT_EQ(picture->y.get(), 700);
+}
+
+TEST_F(LayoutTest, AVectorObjectDrawsItsShapeWithItsOwnColours) {
+    start();
+    auto vector = layout->find<VectorGraphicsObject>("frame");
+    ASSERT_NE(vector, nullptr);
+    EXPECT_EQ(vector->fillColor(), (Rgba{255, 0, 0, 255}));
+    EXPECT_EQ(vector->strokeColor(), colorFromRgb(0x999999)) << "left at its default";
+    ASSERT_NE(vector->shape(), nullptr);
+    EXPECT_NEAR(vector->shape()->naturalWidth(), 60, 1e-9);
+}
+
 struct AspectCase {
     platform::PixelSize canvas;
     double visibleLeft;
@@ -200,6 +236,17 @@ TEST_P(DockingTest, DockedWidgetsKeepToTheRealScreenEdges) {
     EXPECT_NEAR(onScreen.x, c.canvas.width - (1025 - 985) * stage.scale(), 0.5);
     auto title = layout->find<TextSprite>("title_label");
     EXPECT_EQ(title->x.get(), 512) << "undocked objects keep their place";
+}
+
+TEST_F(LayoutTest, AResizeFitsTheLayoutAgainAndKeepsDockedWidgetsAtTheEdges) {
+    start();
+    auto options = layout->find<ImageSprite>("options_button");
+    options->y.set(options->y + 5); // moved by code since the layout was built
+    harness->runtime->stage().setOutputSize({2560, 1080});
+    const Rect visible = harness->runtime->stage().visibleArea();
+    EXPECT_DOUBLE_EQ(layout->scaleX, 1080.0 / 771);
+    EXPECT_NEAR(options->x, 985 + visible.right() - 1025, 1e-9);
+    EXPECT_NEAR(options->y, 45, 1e-9) << "the shift docking makes is added to where code put it";
 }
 
 INSTANTIATE_TEST_SUITE_P(Aspects, DockingTest,
