@@ -55,7 +55,8 @@ void Brazemire::toCallAfterLoadingBootstrap() {
 }
 
 void Brazemire::toCallAfterLoadingLoadingScene() {
-    gantrel::MiscUtils::callWithDelay(entityPointer(), [this] { switchToSplash(); }, kFirstSwitchDelaySeconds);
+    gantrel::MiscUtils::callWithDelay(
+        entityPointer(), [this] { switchToSplash(); }, kFirstSwitchDelaySeconds);
 }
 
 void Brazemire::switchToSplash() {
@@ -64,8 +65,7 @@ void Brazemire::switchToSplash() {
     if (!manager) {
         return;
     }
-    manager->switchScene(std::make_shared<SplashScene>(),
-                         std::make_shared<engine::FadeTransition>(kSplashFadeSeconds),
+    manager->switchScene(std::make_shared<SplashScene>(), std::make_shared<engine::FadeTransition>(kSplashFadeSeconds),
                          std::make_shared<LoadingScene>(kSplashAnimation),
                          {"splash_scene", kLoadingScenePack, "common"});
 }

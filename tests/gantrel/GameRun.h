@@ -22,6 +22,9 @@
 
 namespace brazemire::gantrel::testing {
 
+/// The game's font, from the system's Roboto package.
+inline constexpr const char* kRobotoFile = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf";
+
 /// A layout with one coloured box: enough for a scene to be built, and nothing that needs a font.
 inline constexpr const char* kPlainLayout =
     R"({"format": 1, "width": 1025, "height": 771, "background": "#fff6e3", "layers": [{"name": "ui",
@@ -62,6 +65,12 @@ public:
         addFile(pack, layout + ".scene", kPlainLayout);
         _catalogue.setRequiredPacks(layout, {pack});
     }
+    /// A pack with nothing in it yet.
+    void addEmptyPack(const std::string& pack) {
+        std::filesystem::create_directories(_folder / pack);
+        _entries[pack];
+        _catalogue.setPack(pack, {});
+    }
     void copyFile(const std::string& pack, const std::string& name, const std::filesystem::path& from) {
         const auto path = _folder / pack / name;
         std::filesystem::create_directories(path.parent_path());
@@ -81,14 +90,16 @@ private:
 /// One stepped run of the engine on the headless platform: sixty frames a second of simulated time.
 class GameRun {
 public:
-    explicit GameRun(PackFolder& packs) {
-        auto device = platform::createHeadlessPlatform({});
+    explicit GameRun(PackFolder& packs, platform::PixelSize canvas = {1025, 771}) {
+        platform::HeadlessOptions headless;
+        headless.canvasSize = canvas;
+        auto device = platform::createHeadlessPlatform(headless);
         EXPECT_TRUE(device.ok()) << (device.ok() ? "" : device.error());
         _platform = std::move(device.value());
         engine::Runtime::Options options;
         options.assetsFolder = packs.folder();
         options.catalogue = packs.catalogue();
-        options.stepped = true;
+        options.steppedClock = &_platform->steppedClock();
         auto made = engine::Runtime::create(*_platform, options);
         EXPECT_TRUE(made.ok()) << (made.ok() ? "" : made.error());
         _runtime = std::move(made.value());

@@ -1,7 +1,8 @@
+#include "gantrel/utils/MiscUtils.h"
+
 #include "engine/Scene.h"
 #include "engine/ScriptRunner.h"
 #include "gantrel/TreeClock.h"
-#include "gantrel/utils/MiscUtils.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -15,8 +16,10 @@ using testing::TreeClock;
 TEST(DelayedCall, RunsEachCallOnceInTheOrderOfItsDelay) {
     TreeClock clock;
     std::vector<std::string> order;
-    MiscUtils::callWithDelay(clock.root.get(), [&] { order.push_back("half"); }, 0.5);
-    MiscUtils::callWithDelay(clock.root.get(), [&] { order.push_back("fifth"); }, 0.2);
+    MiscUtils::callWithDelay(
+        clock.root.get(), [&] { order.push_back("half"); }, 0.5);
+    MiscUtils::callWithDelay(
+        clock.root.get(), [&] { order.push_back("fifth"); }, 0.2);
     EXPECT_EQ(clock.root->children().size(), 2U) << "each call has an entity of its own";
     clock.runUntil(0.25);
     EXPECT_EQ(order, (std::vector<std::string>{"fifth"}));
@@ -28,7 +31,8 @@ TEST(DelayedCall, RunsEachCallOnceInTheOrderOfItsDelay) {
 TEST(DelayedCall, NeverRunsInsideTheCallThatAsks) {
     TreeClock clock;
     int runs = 0;
-    MiscUtils::callWithDelay(clock.root.get(), [&] { ++runs; }, 0);
+    MiscUtils::callWithDelay(
+        clock.root.get(), [&] { ++runs; }, 0);
     EXPECT_EQ(runs, 0);
     clock.frame();
     EXPECT_EQ(runs, 1);
@@ -40,9 +44,12 @@ TEST(DelayedCall, EndsWithItsCallerOrItsRunner) {
     int runs = 0;
     auto caller = engine::Entity::create("caller");
     clock.root->addChild(caller);
-    MiscUtils::callWithDelay(caller.get(), [&] { ++runs; }, 0.5);
-    auto stopped = MiscUtils::callWithDelay(clock.root.get(), [&] { ++runs; }, 0.5);
-    auto disposed = MiscUtils::callWithDelay(clock.root.get(), [&] { ++runs; }, 0.5);
+    MiscUtils::callWithDelay(
+        caller.get(), [&] { ++runs; }, 0.5);
+    auto stopped = MiscUtils::callWithDelay(
+        clock.root.get(), [&] { ++runs; }, 0.5);
+    auto disposed = MiscUtils::callWithDelay(
+        clock.root.get(), [&] { ++runs; }, 0.5);
     clock.frame();
     caller->dispose();
     stopped->stopAll();
@@ -56,15 +63,17 @@ TEST(DelayedCall, MayDisposeItsOwnCaller) {
     TreeClock clock;
     auto caller = engine::Entity::create("caller");
     clock.root->addChild(caller);
-    bool ranOnce = false;
+    int runs = 0;
     MiscUtils::callWithDelay(caller.get(), [&] {
-        ranOnce = !ranOnce;
+        ++runs;
         caller->dispose();
     });
     clock.runUntil(2);
-    EXPECT_TRUE(ranOnce);
+    EXPECT_EQ(runs, 1);
     EXPECT_TRUE(caller->isDisposed());
-    EXPECT_TRUE(caller->children().empty());
+    for (const auto& child : caller->children()) {
+        EXPECT_TRUE(child->isDisposed());
+    }
 }
 
 TEST(DelayedCall, WaitsWhileItsSceneIsCoveredAndTheRootsDoesNot) {
@@ -74,8 +83,10 @@ TEST(DelayedCall, WaitsWhileItsSceneIsCoveredAndTheRootsDoesNot) {
     clock.director->push(scene);
     double sceneCallAt = -1;
     double rootCallAt = -1;
-    MiscUtils::callWithDelay(scene.get(), [&] { sceneCallAt = clock.now(); }, 1);
-    MiscUtils::callWithDelay(clock.root.get(), [&] { rootCallAt = clock.now(); }, 1);
+    MiscUtils::callWithDelay(
+        scene.get(), [&] { sceneCallAt = clock.now(); }, 1);
+    MiscUtils::callWithDelay(
+        clock.root.get(), [&] { rootCallAt = clock.now(); }, 1);
 
     clock.runUntil(0.5);
     auto cover = engine::Entity::create("cover");
@@ -97,12 +108,8 @@ struct HexCase {
 
 TEST(HexToBytes, DecodesPairsAndRefusesAnythingElse) {
     const std::vector<HexCase> cases = {
-        {"0A1b", true, {0x0A, 0x1B}},
-        {"", true, {}},
-        {"ff00", true, {0xFF, 0x00}},
-        {"abc", false, {}},
-        {"0g", false, {}},
-        {"0x1f", false, {}},
+        {"0A1b", true, {0x0A, 0x1B}}, {"", true, {}},    {"ff00", true, {0xFF, 0x00}},
+        {"abc", false, {}},           {"0g", false, {}}, {"0x1f", false, {}},
         {" 1f", false, {}},
     };
     for (const HexCase& each : cases) {

@@ -1,9 +1,10 @@
+#include "gantrel/scenes/SceneManager.h"
+
 #include "engine/AssetLoader.h"
 #include "engine/SceneDirector.h"
 #include "gantrel/GameRun.h"
 #include "gantrel/SceneProbes.h"
 #include "gantrel/scenes/EzScene.h"
-#include "gantrel/scenes/SceneManager.h"
 
 #include <gtest/gtest.h>
 
@@ -201,6 +202,28 @@ TEST_F(SceneManagerTest, FailedSwitchLeavesTheLoadingScreenNamingTheFile) {
     ASSERT_EQ(loading->failures.size(), 1U);
     EXPECT_NE(loading->failures[0].find("recipes/missing.json"), std::string::npos) << loading->failures[0];
     EXPECT_EQ(journal.count("Broken"), 0);
+}
+
+TEST_F(SceneManagerTest, SwitchLoadsItsManifestAfterItsPacksAndAMissingPictureKeepsNoOneOut) {
+    packs.addFile("pictures", "recipes/paella.json", "{}");
+    run = std::make_unique<GameRun>(packs);
+    Engine::addTo(run->root(), "Brazemire");
+    manager = run->root().getComponent<SceneManager>();
+    run->preload({"boot"});
+
+    Manifest recipes("recipes");
+    recipes.add("paella", "pictures/recipes/paella.json");
+    manager->switchScene(probe("A"), nullptr, std::make_shared<ProbeLoading>(journal), {}, recipes);
+    run->runFor(2);
+    EXPECT_EQ(stack(), Names{"A"});
+    EXPECT_TRUE(run->assets().isPackLoaded("recipes"));
+    EXPECT_TRUE(run->assets().getFile("paella", false));
+
+    Manifest missing("opponent_recipes");
+    missing.add("moussaka", "pictures/recipes/moussaka.json");
+    manager->switchScene(probe("B"), nullptr, std::make_shared<ProbeLoading>(journal), {}, missing);
+    run->runFor(3);
+    EXPECT_EQ(stack(), Names{"B"});
 }
 
 TEST_F(SceneManagerTest, PackReleasedAfterItsScreenClosedLoadsAgainNextTime) {

@@ -1,7 +1,8 @@
+#include "pallimo/sequence/SequenceHandler.h"
+
 #include "engine/Entity.h"
 #include "gantrel/TreeClock.h"
 #include "gantrel/utils/MiscUtils.h"
-#include "pallimo/sequence/SequenceHandler.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -41,8 +42,8 @@ TEST(SequenceHandler, StepsThatMoveOnAtOnceAllRunInOneUpdate) {
             show->playNextSequence();
         };
     };
-    show = std::make_shared<Show>(std::vector<SequenceHandler::Step>{step("intro"), step("cook"), step("intro"),
-                                                                     [&] { show->endSequence(); }});
+    show = std::make_shared<Show>(
+        std::vector<SequenceHandler::Step>{step("intro"), step("cook"), step("intro"), [&] { show->endSequence(); }});
     stage.holder->addComponent(show);
     show->startSequence([&] { ++stage.ended; });
     EXPECT_TRUE(stage.steps.empty()) << "steps run on the runner's update, not inside the start";
@@ -58,16 +59,18 @@ TEST(SequenceHandler, AStepThatWaitsHoldsTheNextOneBackAndEndingCancelsWhatIsPen
     std::shared_ptr<Show> show;
     double secondStepAt = -1;
     bool strayCallRan = false;
-    show = std::make_shared<Show>(std::vector<SequenceHandler::Step>{
-        [&] {
-            gantrel::MiscUtils::callWithDelay(show->entityPointer(), [&] { show->playNextSequence(); }, 1);
-            gantrel::MiscUtils::callWithDelay(show->entityPointer(), [&] { strayCallRan = true; }, 5);
-        },
-        [&] {
-            secondStepAt = stage.clock.now();
-            show->endSequence();
-            show->endSequence();
-        }});
+    show = std::make_shared<Show>(
+        std::vector<SequenceHandler::Step>{[&] {
+                                               gantrel::MiscUtils::callWithDelay(
+                                                   show->entityPointer(), [&] { show->playNextSequence(); }, 1);
+                                               gantrel::MiscUtils::callWithDelay(
+                                                   show->entityPointer(), [&] { strayCallRan = true; }, 5);
+                                           },
+                                           [&] {
+                                               secondStepAt = stage.clock.now();
+                                               show->endSequence();
+                                               show->endSequence();
+                                           }});
     stage.holder->addComponent(show);
     show->startSequence([&] { ++stage.ended; });
     stage.clock.runUntil(0.9);
