@@ -349,20 +349,23 @@ EventOutcome purchaseVirtualGood(EventContext& c) {
     if (auto wrong = checkDetails(*good, details, *quantity); !wrong.empty()) {
         return purchaseAnswer(wrong, 0, nothing, data->gems);
     }
+    // What the good gives is tried on a copy first, so that an owned good or a full count is named as such
+    // rather than as a want of gems.
+    CriticalData after = *data;
+    if (auto refusal = applyGood(*good, details, c.state.catalogue.numbers(), after); !refusal.empty()) {
+        return purchaseAnswer(refusal, 0, nothing, data->gems);
+    }
     std::int64_t cost = good->gemPrice * *quantity;
     if (data->gems < cost) {
         return purchaseAnswer("INSUFFICIENT_FUNDS", 0, nothing, data->gems);
     }
-    data->gems -= cost;
-    if (auto refusal = applyGood(*good, details, c.state.catalogue.numbers(), *data); !refusal.empty()) {
-        return purchaseAnswer(refusal, 0, nothing, data->gems + cost);
-    }
-    if (!data->save(*c.state.db, c.player.id)) {
+    after.gems -= cost;
+    if (!after.save(*c.state.db, c.player.id)) {
         return unavailable();
     }
     json::Value bought = json::Value::array();
     bought.push_back({{"shortCode", *code}, {"quantity", *quantity}});
-    return purchaseAnswer("", cost, bought, data->gems);
+    return purchaseAnswer("", cost, bought, after.gems);
 }
 
 // ---- Account events
