@@ -5,7 +5,6 @@
 #include "backend/protocol/internal/JsonAccess.h"
 
 #include <fmt/format.h>
-
 #include <random>
 
 namespace brazemire::backend {
@@ -25,7 +24,8 @@ Answer timeoutAnswer(const std::string& requestId) {
 }
 
 bool isLogin(const RequestBody& body) {
-    return std::holds_alternative<AuthenticationRequest>(body) || std::holds_alternative<RegistrationRequest>(body) ||
+    return std::holds_alternative<AuthenticationRequest>(body) ||
+           std::holds_alternative<RegistrationRequest>(body) ||
            std::holds_alternative<SocialConnectRequest>(body);
 }
 
@@ -54,9 +54,16 @@ BackendClient::BackendClient(std::unique_ptr<Transport> transport, QueueStore& q
 
 BackendClient::~BackendClient() = default;
 
-std::string BackendClient::nextRequestId() { return fmt::format("{}-{}", _idPrefix, ++_idCounter); }
+std::string BackendClient::nextRequestId() {
+    return fmt::format("{}-{}", _idPrefix, ++_idCounter);
+}
 
 void BackendClient::connect() {
+    _connectAsked = true;
+    startProbe();
+}
+
+void BackendClient::startProbe() {
     _stopped = false;
     _reconnectAt = -1;
     _probing = true;
@@ -99,8 +106,12 @@ void BackendClient::update() {
             continue;
         }
         _probing = false;
+        // A reconnection that fails again is no change; a connect that was asked for always hears back.
+        if (available || _available || _connectAsked) {
+            report(available);
+        }
         _available = available;
-        report(available);
+        _connectAsked = false;
         if (!available) {
             _reconnectAt = now + kReconnectSeconds;
         }
@@ -113,7 +124,7 @@ void BackendClient::update() {
         sendWaiting(now);
     }
     if (!_stopped && !_available && !_probing && _reconnectAt >= 0 && now >= _reconnectAt) {
-        connect();
+        startProbe();
     }
 
     // Callbacks run last: they may send, connect or let go of their owner.
@@ -139,10 +150,11 @@ void BackendClient::sendNow(Pending& pending, double now) {
     int timeout = pending.durable ? kDurableExchangeMilliseconds
                                   : std::max(1, static_cast<int>((pending.deadline - now) * 1000.0));
     auto arrivals = _arrivals;
-    _transport->exchange(encodeRequest(request), timeout,
-                         [arrivals, id = request.requestId, attempt = pending.attempt](Transport::Outcome outcome) {
-                             arrivals->push_back({id, attempt, std::move(outcome)});
-                         });
+    _transport->exchange(
+        encodeRequest(request), timeout,
+        [arrivals, id = request.requestId, attempt = pending.attempt](Transport::Outcome outcome) {
+            arrivals->push_back({id, attempt, std::move(outcome)});
+        });
 }
 
 void BackendClient::sendWaiting(double now) {
@@ -154,7 +166,8 @@ void BackendClient::sendWaiting(double now) {
             if (pending.attempt == 0) {
                 sendNow(pending, now);
             }
-        } else if (isLoggedIn() && pending.owner == _playerId && now - pending.lastSent >= kDurableResendSeconds) {
+        } else if (isLoggedIn() && pending.owner == _playerId &&
+                   now - pending.lastSent >= kDurableResendSeconds) {
             sendNow(pending, now);
         }
     }
@@ -169,8 +182,9 @@ void BackendClient::takeArrivals(std::vector<std::function<void()>>& calls) {
             continue;
         }
         it->inFlight = false;
-        Decoded<Answer> answer = arrival.outcome.delivered ? decodeAnswer(arrival.outcome.answerText)
-                                                           : Decoded<Answer>::failure(arrival.outcome.failure);
+        Decoded<Answer> answer = arrival.outcome.delivered
+                                     ? decodeAnswer(arrival.outcome.answerText)
+                                     : Decoded<Answer>::failure(arrival.outcome.failure);
         if (!answer) {
             markLost();
             if (!it->durable) {
@@ -252,7 +266,9 @@ void BackendClient::markLost() {
     }
 }
 
-void BackendClient::report(bool available) { _reports.push_back(available); }
+void BackendClient::report(bool available) {
+    _reports.push_back(available);
+}
 
 std::list<BackendClient::Pending>::iterator BackendClient::find(const std::string& requestId) {
     for (auto it = _pending.begin(); it != _pending.end(); ++it) {

@@ -17,12 +17,12 @@ namespace brazemire::backend {
 
 /// The game's one connection to its backend, embedded or shared.
 ///
-/// Every request is answered exactly once, on the game's thread, inside update() and never inside send(): with
-/// the backend's answer, or, for a request that is not durable, with the error {"error":"timeout"} when none
-/// came within its time-out. Durable requests never time out: they are kept, across runs too, for the player who
-/// made them, and sent again while that player is logged in, at most every 10 s, until the backend answers.
-/// Availability is reported on every change and after every successful connect; a lost connection is tried
-/// again 5 s later, with the login kept, until disconnect().
+/// Every request is answered exactly once, on the game's thread, inside update() and never inside send():
+/// with the backend's answer, or, for a request that is not durable, with the error {"error":"timeout"} when
+/// none came within its time-out. Durable requests never time out: they are kept, across runs too, for the
+/// player who made them, and sent again while that player is logged in, at most every 10 s, until the backend
+/// answers. Availability is reported on every change and after every successful connect; a lost connection is
+/// tried again 5 s later, with the login kept, until disconnect().
 class BackendClient {
 public:
     using AnswerCallback = std::function<void(const Answer&)>;
@@ -80,6 +80,7 @@ private:
     };
 
     std::string nextRequestId();
+    void startProbe();
     void sendNow(Pending& pending, double now);
     void takeArrivals(std::vector<std::function<void()>>& calls);
     void takeTimeOuts(std::vector<std::function<void()>>& calls, double now);
@@ -105,6 +106,7 @@ private:
     bool _available = false;
     bool _stopped = true;
     bool _probing = false;
+    bool _connectAsked = false;
     double _reconnectAt = -1;
     std::uint64_t _connectAttempt = 0;
     std::uint64_t _sendAttempt = 0;

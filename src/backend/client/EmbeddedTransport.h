@@ -9,8 +9,8 @@ namespace brazemire::backend {
 
 class BackendService;
 
-/// The backend inside the game: requests are answered by the service on a worker, so that password hashing and
-/// the database never hold up a frame, and the answers come back on a later frame.
+/// The backend inside the game: requests are answered by the service on a worker, so that password hashing
+/// and the database never hold up a frame, and the answers come back on a later frame.
 class EmbeddedTransport final : public Transport {
 public:
     EmbeddedTransport(std::shared_ptr<BackendService> service, Executor& executor);

@@ -1,6 +1,7 @@
 #include "backend/client/HttpTransport.h"
 
 #include "backend/protocol/Limits.h"
+#include "backend/protocol/Loopback.h"
 
 #include <fmt/format.h>
 
@@ -33,7 +34,7 @@ bool HttpTransport::isAllowedAddress(const std::string& url, std::string& error)
     }
     if (url.rfind(kHttp, 0) == 0) {
         std::string host = hostOf(url, kHttp.size());
-        if (host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0) {
+        if (isLoopbackHost(host)) {
             return true;
         }
         error = fmt::format("the backend address {} must use https: only loopback may use plain http", url);

@@ -1,12 +1,12 @@
 #include "backend/server/BackendHttpServer.h"
 
 #include "backend/protocol/Limits.h"
+#include "backend/protocol/Loopback.h"
 #include "backend/service/BackendService.h"
 
+#include <charconv>
 #include <fmt/format.h>
 #include <httplib.h>
-
-#include <charconv>
 
 namespace brazemire::backend {
 
@@ -36,16 +36,12 @@ std::optional<ListenSettings> parseListenAddress(const std::string& text) {
     }
     int port = -1;
     auto [end, failure] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
-    if (settings.host.empty() || failure != std::errc() || end != portText.data() + portText.size() || port < 0 ||
-        port > 65535) {
+    if (settings.host.empty() || failure != std::errc() || end != portText.data() + portText.size() ||
+        port < 0 || port > 65535) {
         return std::nullopt;
     }
     settings.port = port;
     return settings;
-}
-
-bool isLoopbackHost(const std::string& host) {
-    return host == "localhost" || host == "::1" || host.rfind("127.", 0) == 0;
 }
 
 struct BackendHttpServer::Impl {
@@ -64,18 +60,20 @@ struct BackendHttpServer::Impl {
         server->Get("/health", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(R"({"status":"ok"})", std::string(kJson));
         });
-        server->Get(R"(/tables/([a-z_]+)\.json)", [this](const httplib::Request& request, httplib::Response& response) {
-            auto text = service->tableFile(request.matches[1].str());
-            if (!text) {
-                response.status = 404;
-                response.set_content(R"({"error":{"table":"NOT_OFFERED"}})", std::string(kJson));
-                return;
-            }
-            response.set_content(std::move(*text), std::string(kJson));
-        });
+        server->Get(R"(/tables/([a-z_]+)\.json)",
+                    [this](const httplib::Request& request, httplib::Response& response) {
+                        auto text = service->tableFile(request.matches[1].str());
+                        if (!text) {
+                            response.status = 404;
+                            response.set_content(R"({"error":{"table":"NOT_OFFERED"}})", std::string(kJson));
+                            return;
+                        }
+                        response.set_content(std::move(*text), std::string(kJson));
+                    });
         // Whatever else arrives, and bodies over the bound, still get an answer the client can read.
         server->set_error_handler([](const httplib::Request&, httplib::Response& response) {
-            response.set_content(fmt::format(R"({{"error":{{"error":"HTTP_{}"}}}})", response.status), std::string(kJson));
+            response.set_content(fmt::format(R"({{"error":{{"error":"HTTP_{}"}}}})", response.status),
+                                 std::string(kJson));
         });
     }
 };
@@ -86,7 +84,9 @@ BackendHttpServer::BackendHttpServer(std::shared_ptr<BackendService> service, Li
     _impl->settings = std::move(settings);
 }
 
-BackendHttpServer::~BackendHttpServer() { stop(); }
+BackendHttpServer::~BackendHttpServer() {
+    stop();
+}
 
 bool BackendHttpServer::bind(std::string& error) {
     const ListenSettings& s = _impl->settings;
@@ -96,9 +96,10 @@ bool BackendHttpServer::bind(std::string& error) {
         return false;
     }
     if (!tls && !isLoopbackHost(s.host)) {
-        error = fmt::format("refusing to listen on {} without TLS: pass --tls-cert and --tls-key, or listen on "
-                            "loopback",
-                            s.host);
+        error =
+            fmt::format("refusing to listen on {} without TLS: pass --tls-cert and --tls-key, or listen on "
+                        "loopback",
+                        s.host);
         return false;
     }
     if (tls) {
@@ -124,7 +125,9 @@ bool BackendHttpServer::bind(std::string& error) {
     return true;
 }
 
-int BackendHttpServer::port() const { return _impl->port; }
+int BackendHttpServer::port() const {
+    return _impl->port;
+}
 
 void BackendHttpServer::serve() {
     if (_impl->server) {

@@ -19,11 +19,10 @@ struct ListenSettings {
 
 /// Splits "HOST:PORT" ("[::1]:8443" for IPv6); none when it is malformed.
 std::optional<ListenSettings> parseListenAddress(const std::string& text);
-bool isLoopbackHost(const std::string& host);
 
-/// Serves one BackendService over HTTP: POST /request carries one request and its answer, GET /tables/NAME.json
-/// downloads an offered table, GET /health answers while the server runs. Bodies are bounded; malformed ones
-/// get an error answer and the server goes on.
+/// Serves one BackendService over HTTP: POST /request carries one request and its answer, GET
+/// /tables/NAME.json downloads an offered table, GET /health answers while the server runs. Bodies are
+/// bounded; malformed ones get an error answer and the server goes on.
 class BackendHttpServer {
 public:
     BackendHttpServer(std::shared_ptr<BackendService> service, ListenSettings settings);
