@@ -51,6 +51,8 @@ struct BackendHttpServer::Impl {
     int port = 0;
 
     void route() {
+        // Answers are small and awaited one by one: waiting to fill packets would cost each one tens of ms.
+        server->set_tcp_nodelay(true);
         server->set_payload_max_length(limits::kMaxMessageBytes);
         server->set_read_timeout(kReadTimeoutSeconds, 0);
         server->set_write_timeout(kWriteTimeoutSeconds, 0);

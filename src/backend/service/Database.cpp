@@ -47,11 +47,21 @@ bool Database::execute(std::string_view sql) {
 }
 
 Statement Database::prepare(std::string_view sql) {
+    auto cached = _cache.find(sql);
+    if (cached != _cache.end() && !cached->second.inUse) {
+        cached->second.inUse = true;
+        return Statement(_handle, cached->second.statement, &cached->second.inUse);
+    }
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(_handle, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) !=
         SQLITE_OK) {
         std::fprintf(stderr, "backend database: cannot prepare a statement: %s\n", sqlite3_errmsg(_handle));
-        statement = nullptr;
+        return Statement(_handle, nullptr);
+    }
+    if (cached == _cache.end()) {
+        auto& kept = _cache[std::string(sql)];
+        kept = {statement, true};
+        return Statement(_handle, statement, &kept.inUse);
     }
     return Statement(_handle, statement);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,19 +32,29 @@ public:
 
     /// Runs fixed SQL text (schema, pragmas, transaction control); false on failure, logged.
     bool execute(std::string_view sql);
+    /// A statement for the SQL text. Statements are compiled once and kept: the same text prepared again while
+    /// the first is still in use gets a statement of its own.
     Statement prepare(std::string_view sql);
     std::int64_t lastInsertRowId() const;
     int changes() const;
     std::string lastError() const;
 
 private:
+    friend class Statement;
+    struct CachedStatement {
+        sqlite3_stmt* statement = nullptr;
+        bool inUse = false;
+    };
     sqlite3* _handle;
+    std::map<std::string, CachedStatement, std::less<>> _cache;
 };
 
 /// A prepared statement: bind, step, read columns. Binding indexes start at 1, columns at 0.
 class Statement {
 public:
-    Statement(sqlite3* db, sqlite3_stmt* statement) : _db(db), _statement(statement) {}
+    /// `inUse` is the cache's flag for a kept statement, which is reset and handed back rather than finalised.
+    Statement(sqlite3* db, sqlite3_stmt* statement, bool* inUse = nullptr)
+        : _db(db), _statement(statement), _inUse(inUse) {}
     ~Statement();
     Statement(Statement&& other) noexcept;
     Statement(const Statement&) = delete;
@@ -70,6 +81,7 @@ public:
 private:
     sqlite3* _db;
     sqlite3_stmt* _statement;
+    bool* _inUse;
     bool _failed = false;
 };
 
