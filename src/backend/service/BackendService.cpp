@@ -9,6 +9,8 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+
 namespace brazemire::backend {
 
 namespace {
@@ -172,6 +174,10 @@ std::unique_ptr<BackendService> BackendService::open(BackendSettings settings, s
     } else {
         warnings.emplace_back("no tables folder: no good is sold and no table is offered");
     }
+    if (!db.execute("PRAGMA wal_autocheckpoint=0") ||
+        !impl->checkpointer.start(settings.databaseFile.string(), error)) {
+        return nullptr;
+    }
     impl->state.settings = std::move(settings);
     impl->state.rebuildBoards();
     addPlayerEvents(impl->events);
@@ -229,6 +235,36 @@ std::optional<std::string> BackendService::tableFile(std::string_view name) cons
     }
     std::lock_guard lock(_impl->mutex);
     return _impl->state.shelf.fileText(name);
+}
+
+bool Checkpointer::start(const std::string& databaseFile, std::string& error) {
+    _db = Database::open(databaseFile, error);
+    if (!_db) {
+        return false;
+    }
+    _thread = std::thread([this] {
+        constexpr auto kInterval = std::chrono::milliseconds(500);
+        std::unique_lock lock(_mutex);
+        while (!_stopping) {
+            _wake.wait_for(lock, kInterval, [this] { return _stopping; });
+            lock.unlock();
+            _db->execute("PRAGMA wal_checkpoint(PASSIVE)");
+            lock.lock();
+        }
+    });
+    return true;
+}
+
+void Checkpointer::stop() {
+    {
+        std::lock_guard lock(_mutex);
+        _stopping = true;
+    }
+    _wake.notify_all();
+    if (_thread.joinable()) {
+        _thread.join();
+    }
+    _db.reset();
 }
 
 bool BackendService::Impl::allowRequest(std::int64_t playerId, std::int64_t now) {

@@ -4,7 +4,9 @@
 
 #include "backend/service/ServiceState.h"
 
+#include <condition_variable>
 #include <mutex>
+#include <thread>
 #include <unordered_map>
 
 namespace brazemire::backend {
@@ -15,12 +17,36 @@ struct RateBucket {
     std::int64_t refilledMilliseconds = 0;
 };
 
+/// Copies the write-ahead log back into the database on a thread and a connection of its own, so that no
+/// request waits for the copy and its disk flush.
+class Checkpointer {
+public:
+    Checkpointer() = default;
+    ~Checkpointer() { stop(); }
+    Checkpointer(const Checkpointer&) = delete;
+    Checkpointer& operator=(const Checkpointer&) = delete;
+
+    bool start(const std::string& databaseFile, std::string& error);
+    void stop();
+
+private:
+    std::unique_ptr<Database> _db;
+    std::thread _thread;
+    std::mutex _mutex;
+    std::condition_variable _wake;
+    bool _stopping = false;
+};
+
 struct BackendService::Impl {
+    /// Stopped first, before the connection it shares the file with closes.
+    ~Impl() { checkpointer.stop(); }
+
     std::mutex mutex;
     ServiceState state;
     EventTable events;
     std::unordered_map<std::int64_t, RateBucket> rates;
     int requestsSincePurge = 0;
+    Checkpointer checkpointer;
 
     /// Takes one request from the player's allowance; false when it is spent.
     bool allowRequest(std::int64_t playerId, std::int64_t now);
