@@ -1,8 +1,10 @@
 #include "ClientDoubles.h"
 #include "ServiceFixture.h"
 #include "backend/client/BackendClient.h"
+#include "backend/client/BackgroundExecutor.h"
 #include "backend/client/EmbeddedTransport.h"
 #include "backend/client/HttpTransport.h"
+#include "backend/client/KeyValueQueueStore.h"
 #include "backend/protocol/JsonText.h"
 #include "backend/server/BackendHttpServer.h"
 
@@ -302,6 +304,82 @@ TEST(ServerListening, RefusesAddressesOffLoopbackWithoutTls) {
     for (const char* malformed : {"127.0.0.1", ":80", "host:port", "[::1:80", "127.0.0.1:70000"}) {
         EXPECT_FALSE(parseListenAddress(malformed)) << malformed;
     }
+}
+
+} // namespace
+} // namespace brazemire::backend::testing
+
+namespace brazemire::backend::testing {
+namespace {
+
+TEST(ServerListening, ServesOverTlsWithItsCertificate) {
+    TemporaryFolder folder;
+    auto certificate = (folder.path() / "cert.pem").string();
+    auto key = (folder.path() / "key.pem").string();
+    std::string make = "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "
+                       "-addext subjectAltName=IP:127.0.0.1 -keyout '" +
+                       key + "' -out '" + certificate + "' 2>/dev/null";
+    if (std::system(make.c_str()) != 0) {
+        GTEST_SKIP() << "openssl cannot make a test certificate here";
+    }
+    BackendSettings settings;
+    settings.databaseFile = folder.path() / "tls.sqlite";
+    settings.passwordCost = PasswordCost::Minimal;
+    std::string error;
+    std::vector<std::string> warnings;
+    std::shared_ptr<BackendService> service = BackendService::open(settings, error, warnings);
+    ASSERT_TRUE(service) << error;
+    BackendHttpServer server(service, ListenSettings{"127.0.0.1", 0, certificate, key});
+    ASSERT_TRUE(server.bind(error)) << error;
+    std::thread serving([&server] { server.serve(); });
+
+    httplib::SSLClient secure("127.0.0.1", server.port());
+    secure.set_ca_cert_path(certificate.c_str());
+    secure.enable_server_certificate_verification(true);
+    auto health = secure.Get("/health");
+    ASSERT_TRUE(health);
+    EXPECT_EQ(health->status, 200);
+    // A client that does not trust the certificate gets nowhere.
+    httplib::SSLClient doubting("127.0.0.1", server.port());
+    doubting.enable_server_certificate_verification(true);
+    EXPECT_FALSE(doubting.Get("/health"));
+
+    server.stop();
+    serving.join();
+}
+
+} // namespace
+} // namespace brazemire::backend::testing
+
+namespace brazemire::backend::testing {
+namespace {
+
+TEST(ServerListening, OneAddressCannotFloodTheServer) {
+    TemporaryFolder folder;
+    BackendSettings settings;
+    settings.databaseFile = folder.path() / "flood.sqlite";
+    std::string error;
+    std::vector<std::string> warnings;
+    std::shared_ptr<BackendService> service = BackendService::open(settings, error, warnings);
+    ASSERT_TRUE(service) << error;
+    BackendHttpServer server(service, ListenSettings{"127.0.0.1", 0, "", "", 1});
+    ASSERT_TRUE(server.bind(error)) << error;
+    std::thread serving([&server] { server.serve(); });
+
+    httplib::Client client("127.0.0.1", server.port());
+    int limited = 0;
+    for (int i = 0; i < 15; ++i) {
+        auto answer = client.Post("/request",
+                                  R"({"requestId":"f)" + std::to_string(i) + R"(","kind":"listGameFriends"})",
+                                  "application/json");
+        ASSERT_TRUE(answer);
+        limited += Json::parse(answer->body)["error"].value("error", "") == "RATE_LIMITED" ? 1 : 0;
+    }
+    // Ten at once are allowed, then about one a second.
+    EXPECT_GE(limited, 4);
+    EXPECT_LE(limited, 5);
+    server.stop();
+    serving.join();
 }
 
 } // namespace

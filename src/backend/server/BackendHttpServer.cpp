@@ -5,8 +5,11 @@
 #include "backend/service/BackendService.h"
 
 #include <charconv>
+#include <chrono>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <mutex>
+#include <unordered_map>
 
 namespace brazemire::backend {
 
@@ -14,6 +17,48 @@ namespace {
 constexpr int kReadTimeoutSeconds = 15;
 constexpr int kWriteTimeoutSeconds = 30;
 constexpr std::string_view kJson = "application/json";
+constexpr double kBurstSeconds = 10;
+// Addresses not heard from in this long are forgotten when the table grows large.
+constexpr std::size_t kMaxTrackedAddresses = 100'000;
+
+/// A token bucket per remote address, so that one machine cannot drown the server in logins and
+/// registrations.
+class AddressAllowance {
+public:
+    explicit AddressAllowance(double perSecond) : _perSecond(perSecond) {}
+
+    bool allow(const std::string& address) {
+        if (_perSecond <= 0) {
+            return true;
+        }
+        double now =
+            std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        std::lock_guard lock(_mutex);
+        if (_buckets.size() > kMaxTrackedAddresses) {
+            _buckets.clear();
+        }
+        auto [bucket, fresh] = _buckets.try_emplace(address, Bucket{_perSecond * kBurstSeconds, now});
+        if (!fresh) {
+            bucket->second.tokens = std::min(_perSecond * kBurstSeconds,
+                                             bucket->second.tokens + (now - bucket->second.at) * _perSecond);
+            bucket->second.at = now;
+        }
+        if (bucket->second.tokens < 1) {
+            return false;
+        }
+        bucket->second.tokens -= 1;
+        return true;
+    }
+
+private:
+    struct Bucket {
+        double tokens;
+        double at;
+    };
+    double _perSecond;
+    std::mutex _mutex;
+    std::unordered_map<std::string, Bucket> _buckets;
+};
 } // namespace
 
 std::optional<ListenSettings> parseListenAddress(const std::string& text) {
@@ -48,6 +93,7 @@ struct BackendHttpServer::Impl {
     std::shared_ptr<BackendService> service;
     ListenSettings settings;
     std::unique_ptr<httplib::Server> server;
+    std::unique_ptr<AddressAllowance> allowance;
     int port = 0;
 
     void route() {
@@ -56,7 +102,12 @@ struct BackendHttpServer::Impl {
         server->set_payload_max_length(limits::kMaxMessageBytes);
         server->set_read_timeout(kReadTimeoutSeconds, 0);
         server->set_write_timeout(kWriteTimeoutSeconds, 0);
+        allowance = std::make_unique<AddressAllowance>(settings.requestsPerSecondPerAddress);
         server->Post("/request", [this](const httplib::Request& request, httplib::Response& response) {
+            if (!allowance->allow(request.remote_addr)) {
+                response.set_content(R"({"error":{"error":"RATE_LIMITED"}})", std::string(kJson));
+                return;
+            }
             response.set_content(service->handleText(request.body), std::string(kJson));
         });
         server->Get("/health", [](const httplib::Request&, httplib::Response& response) {

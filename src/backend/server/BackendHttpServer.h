@@ -15,6 +15,8 @@ struct ListenSettings {
     /// Both set: TLS. Required for any address other than loopback.
     std::string certificateFile;
     std::string keyFile;
+    /// Requests each remote address may make a second over time, with ten times that at once; 0: no limit.
+    double requestsPerSecondPerAddress = 100;
 };
 
 /// Splits "HOST:PORT" ("[::1]:8443" for IPv6); none when it is malformed.

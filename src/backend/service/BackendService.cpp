@@ -7,9 +7,8 @@
 #include "backend/service/Secrets.h"
 #include "backend/service/ServiceImpl.h"
 
-#include <fmt/format.h>
-
 #include <chrono>
+#include <fmt/format.h>
 
 namespace brazemire::backend {
 

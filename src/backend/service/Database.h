@@ -32,8 +32,8 @@ public:
 
     /// Runs fixed SQL text (schema, pragmas, transaction control); false on failure, logged.
     bool execute(std::string_view sql);
-    /// A statement for the SQL text. Statements are compiled once and kept: the same text prepared again while
-    /// the first is still in use gets a statement of its own.
+    /// A statement for the SQL text. Statements are compiled once and kept: the same text prepared again
+    /// while the first is still in use gets a statement of its own.
     Statement prepare(std::string_view sql);
     std::int64_t lastInsertRowId() const;
     int changes() const;
@@ -52,7 +52,8 @@ private:
 /// A prepared statement: bind, step, read columns. Binding indexes start at 1, columns at 0.
 class Statement {
 public:
-    /// `inUse` is the cache's flag for a kept statement, which is reset and handed back rather than finalised.
+    /// `inUse` is the cache's flag for a kept statement, which is reset and handed back rather than
+    /// finalised.
     Statement(sqlite3* db, sqlite3_stmt* statement, bool* inUse = nullptr)
         : _db(db), _statement(statement), _inUse(inUse) {}
     ~Statement();

@@ -5,17 +5,16 @@
 #include "backend/server/BackendHttpServer.h"
 #include "backend/service/BackendService.h"
 
-#include <benchmark/benchmark.h>
-#include <httplib.h>
-#include <nlohmann/json.hpp>
-#include <unistd.h>
-
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
+#include <httplib.h>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -47,13 +46,19 @@ std::shared_ptr<BackendService> openService(const std::filesystem::path& databas
     return BackendService::open(settings, error, warnings);
 }
 
-std::string eventText(const std::string& id, const std::string& session, const std::string& key, const Json& attributes) {
-    return Json({{"requestId", id}, {"session", session}, {"kind", "logEvent"}, {"eventKey", key}, {"attributes", attributes}})
+std::string eventText(const std::string& id, const std::string& session, const std::string& key,
+                      const Json& attributes) {
+    return Json({{"requestId", id},
+                 {"session", session},
+                 {"kind", "logEvent"},
+                 {"eventKey", key},
+                 {"attributes", attributes}})
         .dump();
 }
 
 Answer registerPlayer(BackendService& service, const std::string& name) {
-    return service.handle({"reg-" + name, "", RegistrationRequest{name + "@bench.example", "bench password", name, "x"}});
+    return service.handle(
+        {"reg-" + name, "", RegistrationRequest{name + "@bench.example", "bench password", name, "x"}});
 }
 
 void MixedEventsOverLoopback(benchmark::State& state) {
@@ -61,7 +66,8 @@ void MixedEventsOverLoopback(benchmark::State& state) {
     constexpr int kPlayers = 256;
     constexpr int kEventsPerThread = 2500;
     auto service = openService(freshDatabase("mixed.sqlite"));
-    BackendHttpServer server(service, ListenSettings{"127.0.0.1", 0, "", ""});
+    // Every client here shares one address: the per-address allowance would measure itself.
+    BackendHttpServer server(service, ListenSettings{"127.0.0.1", 0, "", "", 0});
     std::string error;
     if (!server.bind(error)) {
         state.SkipWithError(error.c_str());
@@ -73,18 +79,32 @@ void MixedEventsOverLoopback(benchmark::State& state) {
     for (int p = 0; p < kPlayers; ++p) {
         sessions.push_back(registerPlayer(*service, "mixed" + std::to_string(p)).authToken);
         for (int pack = 0; pack < 3; ++pack) {
-            service->handleText(eventText("pack" + std::to_string(pack), sessions.back(), "purchase_virtual_good",
-                                          {{"virtual_good", {{"shortCode", "gems_100"}, {"quantity", 1}, {"details", 100}}}}));
+            service->handleText(eventText(
+                "pack" + std::to_string(pack), sessions.back(), "purchase_virtual_good",
+                {{"virtual_good", {{"shortCode", "gems_100"}, {"quantity", 1}, {"details", 100}}}}));
         }
     }
     const std::vector<std::pair<std::string, Json>> mix = {
         {"get_gem_count", Json::object()},
-        {"purchase_virtual_good", {{"virtual_good", {{"shortCode", "pvp_fee"}, {"quantity", 1}, {"details", nullptr}}}}},
+        {"purchase_virtual_good",
+         {{"virtual_good", {{"shortCode", "pvp_fee"}, {"quantity", 1}, {"details", nullptr}}}}},
         {"send_score_to_board", {{"score", 1234}}},
         {"set_player_calendar", {{"player_calendar", {{"year", 2}, {"day", 33.5}}}}},
-        {"getPvpCityRankDetails", {{"locationId", "paris"}, {"competitionId", "paris_pvparena1"}, {"matchMakingRange", 500}, {"fameLevel", 3}}},
-        {"sendPlayerPvpData", {{"locationId", "paris"}, {"fameIncrease", 5}, {"fameLevel", 3}, {"competitionId", "paris_pvparena1"},
-                               {"hasPlayerWon", 1}, {"chefId", "vedori"}, {"chefSkin", "default"}, {"recipeId", "soup"}, {"recipePower", 40}}},
+        {"getPvpCityRankDetails",
+         {{"locationId", "paris"},
+          {"competitionId", "paris_pvparena1"},
+          {"matchMakingRange", 500},
+          {"fameLevel", 3}}},
+        {"sendPlayerPvpData",
+         {{"locationId", "paris"},
+          {"fameIncrease", 5},
+          {"fameLevel", 3},
+          {"competitionId", "paris_pvparena1"},
+          {"hasPlayerWon", 1},
+          {"chefId", "vedori"},
+          {"chefSkin", "default"},
+          {"recipeId", "soup"},
+          {"recipePower", 40}}},
         {"get_player_main_critical", Json::object()},
         {"request_login_reward", Json::object()},
     };
@@ -102,11 +122,16 @@ void MixedEventsOverLoopback(benchmark::State& state) {
                 client.set_tcp_nodelay(true);
                 for (int i = 0; i < kEventsPerThread; ++i) {
                     const auto& [key, attributes] = mix[static_cast<std::size_t>(i) % mix.size()];
-                    const std::string& session = sessions[static_cast<std::size_t>(t + kThreads * (i % (kPlayers / kThreads)))];
-                    std::string id = "run" + std::to_string(run) + "-" + std::to_string(t) + "-" + std::to_string(i);
+                    const std::string& session =
+                        sessions[static_cast<std::size_t>(t + kThreads * (i % (kPlayers / kThreads)))];
+                    std::string id =
+                        "run" + std::to_string(run) + "-" + std::to_string(t) + "-" + std::to_string(i);
                     auto sent = std::chrono::steady_clock::now();
-                    auto answer = client.Post("/request", eventText(id, session, key, attributes), "application/json");
-                    auto took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count();
+                    auto answer =
+                        client.Post("/request", eventText(id, session, key, attributes), "application/json");
+                    auto took =
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent)
+                            .count();
                     if (answer) {
                         latencies[static_cast<std::size_t>(t)].push_back(took);
                     }
@@ -137,7 +162,8 @@ BENCHMARK(MixedEventsOverLoopback)->UseManualTime()->Iterations(3)->Unit(benchma
 struct Population {
     std::shared_ptr<BackendService> service;
     std::string middleSession;
-    /// Sessions spread over the board, so that reads are not one player's and stay within each one's allowance.
+    /// Sessions spread over the board, so that reads are not one player's and stay within each one's
+    /// allowance.
     std::vector<std::string> sampled;
 };
 
@@ -155,11 +181,17 @@ Population& population(int players) {
     for (int p = 0; p < players; ++p) {
         std::string name = "p" + std::to_string(p);
         std::string session = registerPlayer(*made.service, name).authToken;
-        made.service->handleText(eventText("s", session, "send_score_to_board", {{"score", random() % 100000}}));
+        made.service->handleText(
+            eventText("s", session, "send_score_to_board", {{"score", random() % 100000}}));
         made.service->handleText(eventText("a", session, "sendPlayerPvpData",
-                                           {{"locationId", "paris"}, {"fameIncrease", static_cast<int>(random() % 20)},
-                                            {"fameLevel", 3}, {"competitionId", "paris_pvparena1"}, {"hasPlayerWon", 1},
-                                            {"chefId", "vedori"}, {"chefSkin", "default"}, {"recipeId", "soup"},
+                                           {{"locationId", "paris"},
+                                            {"fameIncrease", static_cast<int>(random() % 20)},
+                                            {"fameLevel", 3},
+                                            {"competitionId", "paris_pvparena1"},
+                                            {"hasPlayerWon", 1},
+                                            {"chefId", "vedori"},
+                                            {"chefSkin", "default"},
+                                            {"recipeId", "soup"},
                                             {"recipePower", 40}}));
         if (p == players / 2) {
             made.middleSession = session;
@@ -175,8 +207,9 @@ void LeaderboardTopFive(benchmark::State& state) {
     Population& world = population(static_cast<int>(state.range(0)));
     int i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(world.service->handle(
-            {"top" + std::to_string(++i), world.middleSession, LeaderboardRequest{"main_leaderboard", 5, false, false}}));
+        benchmark::DoNotOptimize(
+            world.service->handle({"top" + std::to_string(++i), world.middleSession,
+                                   LeaderboardRequest{"main_leaderboard", 5, false, false}}));
     }
 }
 BENCHMARK(LeaderboardTopFive)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
@@ -185,8 +218,9 @@ void LeaderboardAroundMe(benchmark::State& state) {
     Population& world = population(static_cast<int>(state.range(0)));
     int i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(world.service->handle(
-            {"around" + std::to_string(++i), world.middleSession, LeaderboardRequest{"main_leaderboard", 1, false, true}}));
+        benchmark::DoNotOptimize(
+            world.service->handle({"around" + std::to_string(++i), world.middleSession,
+                                   LeaderboardRequest{"main_leaderboard", 1, false, true}}));
     }
 }
 BENCHMARK(LeaderboardAroundMe)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
@@ -197,9 +231,12 @@ void ArenaCityDetails(benchmark::State& state) {
     for (auto _ : state) {
         ++i;
         const std::string& session = world.sampled[static_cast<std::size_t>(i) % world.sampled.size()];
-        benchmark::DoNotOptimize(world.service->handleText(eventText(
-            "arena" + std::to_string(i), session, "getPvpCityRankDetails",
-            {{"locationId", "paris"}, {"competitionId", "paris_pvparena1"}, {"matchMakingRange", 500}, {"fameLevel", 3}})));
+        benchmark::DoNotOptimize(
+            world.service->handleText(eventText("arena" + std::to_string(i), session, "getPvpCityRankDetails",
+                                                {{"locationId", "paris"},
+                                                 {"competitionId", "paris_pvparena1"},
+                                                 {"matchMakingRange", 500},
+                                                 {"fameLevel", 3}})));
     }
 }
 BENCHMARK(ArenaCityDetails)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
