@@ -2,7 +2,6 @@
 
 #include "backend/protocol/Codec.h"
 #include "backend/protocol/EventKeys.h"
-#include "backend/protocol/JsonText.h"
 #include "backend/protocol/Limits.h"
 #include "backend/service/Secrets.h"
 #include "backend/service/ServiceImpl.h"
@@ -220,9 +219,8 @@ Answer BackendService::handle(const Request& request) {
 std::string BackendService::handleText(std::string_view requestText) {
     auto request = decodeRequest(requestText);
     if (!request) {
-        Answer refused = errorAnswer("", "error", "MALFORMED_REQUEST");
-        refused.error =
-            fmt::format(R"({{"error":"MALFORMED_REQUEST","details":{}}})", quoteJson(request.error));
+        Answer refused;
+        refused.error = json::dump({{"error", "MALFORMED_REQUEST"}, {"details", request.error}});
         return encodeAnswer(refused);
     }
     return encodeAnswer(handle(*request.value));
@@ -232,7 +230,7 @@ std::optional<std::string> BackendService::tableFile(std::string_view name) cons
     if (!TableShelf::isKnownTable(name)) {
         return std::nullopt;
     }
-    std::lock_guard lock(_impl->mutex);
+    // The shelf does not change after open(), and a large table must not hold up the other requests.
     return _impl->state.shelf.fileText(name);
 }
 
