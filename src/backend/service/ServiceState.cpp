@@ -169,7 +169,7 @@ EventOutcome EventOutcome::refused(std::string_view code, std::string_view attri
 }
 
 std::string utcMonthKey(std::int64_t milliseconds) {
-    // Days since 1970-01-01 to a civil date (proleptic Gregorian), after H. Hinnant's well-known method.
+    // Days since 1970-01-01 to a civil date of the proleptic Gregorian calendar, by 400-year eras.
     std::int64_t z = utcDay(milliseconds) + 719468;
     std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
     std::int64_t doe = z - era * 146097;
