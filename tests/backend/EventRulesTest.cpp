@@ -151,7 +151,9 @@ TEST_F(EventRules, OffersOnlyKnownTablesWithTheirVersions) {
         event(session, "get_live_json_data_versions", {{"build_version", "saffron"}})["scriptData"];
     EXPECT_EQ(versions["json_versions"]["global_config"], "1_0_1");
     EXPECT_EQ(versions["json_versions"]["store"], "1_0_0");
+    // Neither a file of another name nor a broken table is offered.
     EXPECT_FALSE(versions["json_versions"].contains("not_a_table"));
+    EXPECT_FALSE(versions["json_versions"].contains("tips"));
     Json urls = event(session, "get_latest_json_urls",
                       {{"build_version", "saffron"},
                        {"json_shortcodes", {"global_config", "competition", "../store"}}})["scriptData"];
@@ -160,7 +162,7 @@ TEST_F(EventRules, OffersOnlyKnownTablesWithTheirVersions) {
     Answer table = send(TableDownloadRequest{"global_config"}, session);
     ASSERT_FALSE(table.failed());
     EXPECT_EQ(Json::parse(table.data)["version"], "1_0_1");
-    for (const char* name : {"../backend/tables/store", "competition", "not_a_table", ""}) {
+    for (const char* name : {"../backend/tables/store", "competition", "not_a_table", "tips", ""}) {
         EXPECT_TRUE(send(TableDownloadRequest{name}, session).failed()) << name;
     }
 }
