@@ -304,10 +304,10 @@ EventOutcome getPvpLeaders(EventContext& c) {
 } // namespace
 
 void addArenaEvents(EventTable& table) {
-    table.emplace(std::string(keys::kGetPvpCityRankDetails), getPvpCityRankDetails);
-    table.emplace(std::string(keys::kSendPlayerPvpData), sendPlayerPvpData);
-    table.emplace(std::string(keys::kClaimPvpReward), claimPvpReward);
-    table.emplace(std::string(keys::kGetPvpLeaders), getPvpLeaders);
+    table.emplace(std::string(keys::kGetPvpCityRankDetails), EventEntry{getPvpCityRankDetails, true});
+    table.emplace(std::string(keys::kSendPlayerPvpData), EventEntry{sendPlayerPvpData, false});
+    table.emplace(std::string(keys::kClaimPvpReward), EventEntry{claimPvpReward, false});
+    table.emplace(std::string(keys::kGetPvpLeaders), EventEntry{getPvpLeaders, true});
 }
 
 } // namespace brazemire::backend

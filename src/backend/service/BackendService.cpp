@@ -370,7 +370,7 @@ Answer BackendService::Impl::answerEvent(const Request& request, const LogEventR
         return errorAnswer(request.requestId, "authentication", "NOTAUTHORIZED");
     }
     EventContext context{state, *player, *attributes, state.now(), std::move(preparedHash), {}};
-    EventOutcome outcome = rule->second(context);
+    EventOutcome outcome = rule->second.rule(context);
     if (json::stringMember(outcome.error, "error") == std::optional<std::string>("UNAVAILABLE")) {
         return errorAnswer(request.requestId, "error", "UNAVAILABLE");
     }

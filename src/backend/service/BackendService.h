@@ -33,8 +33,8 @@ struct BackendSettings {
 class BackendService {
 public:
     /// Opens or creates the database; none when it cannot be used, with the reason in `error`. Problems with
-    /// the tables do not stop it: they go to `warnings`, and the goods concerned are not sold. Reading the tables
-    /// takes a moment, so the game opens its embedded backend off its own thread.
+    /// the tables do not stop it: they go to `warnings`, and the goods concerned are not sold. Reading the
+    /// tables takes a moment, so the game opens its embedded backend off its own thread.
     static std::unique_ptr<BackendService> open(BackendSettings settings, std::string& error,
                                                 std::vector<std::string>& warnings);
     ~BackendService();

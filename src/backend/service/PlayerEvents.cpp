@@ -524,24 +524,26 @@ void addPlayerEvents(EventTable& table) {
         {keys::kSetPlayerVedozSearch, "player_vedoz_search"},
     };
     for (auto [key, attribute] : kMirrors) {
-        table.emplace(std::string(key), mirrorRule(attribute));
+        table.emplace(std::string(key), EventEntry{mirrorRule(attribute), false});
     }
-    table.emplace(std::string(keys::kResetPlayerData), resetPlayerData);
-    table.emplace(std::string(keys::kSaveCloudData), saveCloudData);
-    table.emplace(std::string(keys::kLoadCloudData), loadCloudData);
-    table.emplace(std::string(keys::kGetPlayerMainCritical), getPlayerMainCritical);
-    table.emplace(std::string(keys::kGetGemCount), getGemCount);
-    table.emplace(std::string(keys::kIncreaseGemCount), increaseGemCount);
-    table.emplace(std::string(keys::kSetEquippedSkins), setEquippedSkins);
-    table.emplace(std::string(keys::kOnRatingsUpdate), onRatingsUpdate);
-    table.emplace(std::string(keys::kPurchaseVirtualGood), purchaseVirtualGood);
-    table.emplace(std::string(keys::kSetPlayerEmail), setPlayerEmail);
-    table.emplace(std::string(keys::kConvertDeviceToNormal), convertDeviceToNormal);
-    table.emplace(std::string(keys::kRequestLoginReward), requestLoginReward);
-    table.emplace(std::string(keys::kGetLiveJsonDataVersions), getLiveJsonDataVersions);
-    table.emplace(std::string(keys::kGetLatestJsonUrls), getLatestJsonUrls);
-    table.emplace(std::string(keys::kSendFameToBoard), boardRule(keys::kFame, kMaxBoardFame, false));
-    table.emplace(std::string(keys::kSendScoreToBoard), boardRule(keys::kScore, kMaxBoardScore, true));
+    table.emplace(std::string(keys::kResetPlayerData), EventEntry{resetPlayerData, false});
+    table.emplace(std::string(keys::kSaveCloudData), EventEntry{saveCloudData, false});
+    table.emplace(std::string(keys::kLoadCloudData), EventEntry{loadCloudData, false});
+    table.emplace(std::string(keys::kGetPlayerMainCritical), EventEntry{getPlayerMainCritical, true});
+    table.emplace(std::string(keys::kGetGemCount), EventEntry{getGemCount, true});
+    table.emplace(std::string(keys::kIncreaseGemCount), EventEntry{increaseGemCount, false});
+    table.emplace(std::string(keys::kSetEquippedSkins), EventEntry{setEquippedSkins, false});
+    table.emplace(std::string(keys::kOnRatingsUpdate), EventEntry{onRatingsUpdate, false});
+    table.emplace(std::string(keys::kPurchaseVirtualGood), EventEntry{purchaseVirtualGood, false});
+    table.emplace(std::string(keys::kSetPlayerEmail), EventEntry{setPlayerEmail, false});
+    table.emplace(std::string(keys::kConvertDeviceToNormal), EventEntry{convertDeviceToNormal, false});
+    table.emplace(std::string(keys::kRequestLoginReward), EventEntry{requestLoginReward, false});
+    table.emplace(std::string(keys::kGetLiveJsonDataVersions), EventEntry{getLiveJsonDataVersions, true});
+    table.emplace(std::string(keys::kGetLatestJsonUrls), EventEntry{getLatestJsonUrls, true});
+    table.emplace(std::string(keys::kSendFameToBoard),
+                  EventEntry{boardRule(keys::kFame, kMaxBoardFame, false), false});
+    table.emplace(std::string(keys::kSendScoreToBoard),
+                  EventEntry{boardRule(keys::kScore, kMaxBoardScore, true), false});
 }
 
 } // namespace brazemire::backend

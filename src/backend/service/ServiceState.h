@@ -97,7 +97,13 @@ struct EventContext {
 };
 
 using EventRule = std::function<EventOutcome(EventContext&)>;
-using EventTable = std::map<std::string, EventRule, std::less<>>;
+
+/// An event's rules, and whether it only reads: a read sent again is answered afresh, which costs no write.
+struct EventEntry {
+    EventRule rule;
+    bool readsOnly = false;
+};
+using EventTable = std::map<std::string, EventEntry, std::less<>>;
 
 void addPlayerEvents(EventTable& table);
 void addArenaEvents(EventTable& table);
