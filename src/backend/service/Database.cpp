@@ -9,6 +9,9 @@ namespace brazemire::backend {
 namespace {
 // Concurrent readers of the same file (a second tool, a backup) wait this long before giving up.
 constexpr int kBusyTimeoutMilliseconds = 5000;
+// Pages kept in memory, in KiB (SQLite's negative form): enough for the indexes of a hundred thousand players,
+// so that reads keep their cost as the file grows.
+constexpr std::string_view kCachePragma = "PRAGMA cache_size=-65536";
 } // namespace
 
 std::unique_ptr<Database> Database::open(const std::string& path, std::string& error) {
@@ -24,7 +27,7 @@ std::unique_ptr<Database> Database::open(const std::string& path, std::string& e
     auto db = std::make_unique<Database>(Key{}, handle);
     // A killed process loses no committed transaction in WAL mode with NORMAL syncing; only a power cut can.
     if (!db->execute("PRAGMA journal_mode=WAL") || !db->execute("PRAGMA synchronous=NORMAL") ||
-        !db->execute("PRAGMA foreign_keys=ON")) {
+        !db->execute("PRAGMA foreign_keys=ON") || !db->execute(kCachePragma)) {
         error = fmt::format("cannot set up the backend database {}: {}", path, db->lastError());
         return nullptr;
     }
