@@ -328,6 +328,10 @@ void BackendService::Impl::purgeOldRows() {
     answers.bind(1, now - kAnswerKeepMilliseconds).run();
     Statement sessions = state.db->prepare("DELETE FROM sessions WHERE expires_ms < ?1");
     sessions.bind(1, now).run();
+    // Failed logins are counted per name, also for names nobody holds; old counts go.
+    Statement failures =
+        state.db->prepare("DELETE FROM login_failures WHERE locked_until_ms < ?1 AND first_ms < ?2");
+    failures.bind(1, now).bind(2, now - kMillisecondsPerDay).run();
 }
 
 Answer BackendService::Impl::answerEvent(const Request& request, const LogEventRequest& event) {
