@@ -9,7 +9,9 @@
 #include <httplib.h>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -43,6 +45,40 @@ public:
 
 private:
     std::vector<std::pair<std::function<void()>, std::function<void()>>> _jobs;
+};
+
+/// Runs posted work on threads of its own, as the game's worker pool does, and completions at deliver().
+class WorkerThreadsExecutor final : public Executor {
+public:
+    ~WorkerThreadsExecutor() { drain(); }
+    void post(std::function<void()> work, std::function<void()> done) override {
+        _workers.emplace_back([this, work = std::move(work), done = std::move(done)]() mutable {
+            work();
+            std::lock_guard lock(_mutex);
+            _finished.push_back(std::move(done));
+        });
+    }
+    void deliver() override {
+        std::vector<std::function<void()>> finished;
+        {
+            std::lock_guard lock(_mutex);
+            finished.swap(_finished);
+        }
+        for (auto& done : finished) {
+            done();
+        }
+    }
+    void drain() {
+        for (auto& worker : _workers) {
+            worker.join();
+        }
+        _workers.clear();
+    }
+
+private:
+    std::mutex _mutex;
+    std::vector<std::function<void()>> _finished;
+    std::vector<std::thread> _workers;
 };
 
 class MemoryQueueStore final : public QueueStore {

@@ -384,3 +384,67 @@ TEST(ServerListening, OneAddressCannotFloodTheServer) {
 
 } // namespace
 } // namespace brazemire::backend::testing
+
+namespace brazemire::backend::testing {
+namespace {
+
+TEST(EmbeddedBackend, ManyRequestsAnsweredOnWorkerThreadsEachOnce) {
+    TemporaryFolder folder;
+    BackendSettings settings;
+    settings.databaseFile = folder.path() / "workers.sqlite";
+    settings.tablesFolder = fixtureTables();
+    settings.passwordCost = PasswordCost::Minimal;
+    std::string error;
+    std::vector<std::string> warnings;
+    std::shared_ptr<BackendService> service = BackendService::open(settings, error, warnings);
+    ASSERT_TRUE(service) << error;
+    WorkerThreadsExecutor executor;
+    MemoryQueueStore store;
+    ManualClock clock;
+    BackendClient client(std::make_unique<EmbeddedTransport>(service, executor), store, clock);
+    auto settle = [&](auto done) {
+        for (int frame = 0; frame < 2000 && !done(); ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            client.update();
+        }
+    };
+    client.connect();
+    settle([&] { return client.isAvailable(); });
+    std::optional<Answer> login;
+    client.send(RegistrationRequest{"device-workers-000001", "device-workers-000001", "w", "linux"}, {},
+                [&login](const Answer& a) { login = a; });
+    settle([&] { return login.has_value(); });
+    ASSERT_TRUE(login && !login->failed());
+
+    constexpr int kPacks = 5;
+    constexpr int kFees = 60;
+    std::map<std::string, int> answers;
+    auto count = [&answers](const Answer& a) { ++answers[a.requestId]; };
+    for (int i = 0; i < kPacks; ++i) {
+        client.send(
+            LogEventRequest{"purchase_virtual_good",
+                            R"({"virtual_good":{"shortCode":"gems_100","quantity":1,"details":100}})"},
+            {false, 30}, count);
+    }
+    settle([&] { return answers.size() == kPacks; });
+    for (int i = 0; i < kFees; ++i) {
+        client.send(
+            LogEventRequest{"purchase_virtual_good",
+                            R"({"virtual_good":{"shortCode":"pvp_fee","quantity":1,"details":null}})"},
+            {false, 30}, count);
+    }
+    settle([&] { return answers.size() == kPacks + kFees; });
+    ASSERT_EQ(answers.size(), static_cast<std::size_t>(kPacks + kFees));
+    for (const auto& [id, times] : answers) {
+        EXPECT_EQ(times, 1) << id;
+    }
+    std::optional<Answer> gems;
+    client.send(LogEventRequest{"get_gem_count", "{}"}, {}, [&gems](const Answer& a) { gems = a; });
+    settle([&] { return gems.has_value(); });
+    ASSERT_TRUE(gems);
+    EXPECT_EQ(Json::parse(gems->scriptData)["gemCount"], kPacks * 100 - kFees * 2);
+    executor.drain();
+}
+
+} // namespace
+} // namespace brazemire::backend::testing
