@@ -19,8 +19,7 @@ int main(int argc, char** argv) {
     std::string key;
     app.add_option("--listen", listen, "HOST:PORT to listen on; other than loopback needs TLS")->required();
     app.add_option("--db", database, "the SQLite file that holds the players")->required();
-    app.add_option("--tables", tables,
-                   "folder of game-data tables: prices, limits, and newer tables to offer");
+    app.add_option("--tables", tables, "folder of game-data tables: prices, limits, and newer tables to offer");
     app.add_option("--tls-cert", certificate, "certificate file (PEM) for HTTPS");
     app.add_option("--tls-key", key, "private key file (PEM) for HTTPS");
     CLI11_PARSE(app, argc, argv);

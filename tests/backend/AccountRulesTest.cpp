@@ -114,9 +114,8 @@ TEST_F(AccountRules, ConvertingTheDeviceAccountKeepsThePlayerAndNeedsAFreeName) 
     normalSession("taken@example.org", "some password", "Taken");
     std::string session = deviceSession("device-convert-00000");
     giveGems(session, 1);
-    Json taken =
-        event(session, "convert_device_to_normal",
-              {{"newUserName", "taken@example.org"}, {"newPassword", "pass word"}, {"newDisplayName", "X"}});
+    Json taken = event(session, "convert_device_to_normal",
+                       {{"newUserName", "taken@example.org"}, {"newPassword", "pass word"}, {"newDisplayName", "X"}});
     EXPECT_EQ(taken["error"]["USERNAME"], "TAKEN");
     Json converted =
         event(session, "convert_device_to_normal",
@@ -145,8 +144,8 @@ TEST_F(AccountRules, SocialIdentityIsANamePlusASecretThatOnlyItsHolderKnows) {
 
     Answer back = send(SocialConnectRequest{token, true, false, false, false, "", "linux"});
     EXPECT_EQ(back.userId, first.userId);
-    Answer impostor = send(SocialConnectRequest{"Marguerite:00000000000000000000000000000000", true, false,
-                                                false, false, "", "x"});
+    Answer impostor =
+        send(SocialConnectRequest{"Marguerite:00000000000000000000000000000000", true, false, false, false, "", "x"});
     EXPECT_EQ(errorOf(impostor)["accessToken"], "NOTAUTHENTICATED");
 }
 
@@ -156,8 +155,7 @@ TEST_F(AccountRules, SocialLinkToTheCurrentPlayerFollowsItsOptions) {
     std::string normal = normalSession("someone@example.org", "a password", "Someone");
 
     // Linking a social identity that another player holds.
-    EXPECT_EQ(errorOf(send(SocialConnectRequest{owned, false, true, false, false, "", "x"},
-                           normal))["errorOnSwitch"],
+    EXPECT_EQ(errorOf(send(SocialConnectRequest{owned, false, true, false, false, "", "x"}, normal))["errorOnSwitch"],
               "ACCOUNT_SWITCH");
     Answer switched = send(SocialConnectRequest{owned, false, false, false, false, "", "x"}, normal);
     EXPECT_EQ(switched.userId, owner.userId);
@@ -166,9 +164,9 @@ TEST_F(AccountRules, SocialLinkToTheCurrentPlayerFollowsItsOptions) {
     std::string device = deviceSession("device-social-000000");
     giveGems(device, 1);
     std::string deviceId = login("device-social-000000", "device-social-000000").userId;
-    Answer linked = send(SocialConnectRequest{"Newcomer:bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", false, false, true,
-                                              true, deviceId, "x"},
-                         device);
+    Answer linked =
+        send(SocialConnectRequest{"Newcomer:bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb", false, false, true, true, deviceId, "x"},
+             device);
     ASSERT_FALSE(linked.failed()) << linked.error;
     EXPECT_EQ(linked.userId, deviceId);
     EXPECT_EQ(linked.displayName, "Newcomer");
@@ -176,9 +174,9 @@ TEST_F(AccountRules, SocialLinkToTheCurrentPlayerFollowsItsOptions) {
     // Converted: the device id no longer opens the account.
     EXPECT_TRUE(login("device-social-000000", "device-social-000000").failed());
 
-    EXPECT_EQ(errorOf(send(SocialConnectRequest{"Third:cccccccccccccccccccccccccccccccc", false, false, false,
-                                                false, "", "x"},
-                           linked.authToken))["accessToken"],
+    EXPECT_EQ(errorOf(send(
+                  SocialConnectRequest{"Third:cccccccccccccccccccccccccccccccc", false, false, false, false, "", "x"},
+                  linked.authToken))["accessToken"],
               "ACCOUNT_ALREADY_LINKED");
 }
 

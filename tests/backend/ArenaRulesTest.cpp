@@ -71,8 +71,8 @@ TEST_F(ArenaRules, ReportsBuildFameAndTheDaysCountWithinTheRules) {
 
 TEST_F(ArenaRules, OpponentsAreTheNearestRecordedPlayersWithinRange) {
     std::string me = playerWithFame("me", "paris", 100);
-    for (auto [name, fame] : {std::pair{"a", 90}, std::pair{"b", 120}, std::pair{"c", 65},
-                              std::pair{"d", 140}, std::pair{"e", 40}, std::pair{"far", 700}}) {
+    for (auto [name, fame] : {std::pair{"a", 90}, std::pair{"b", 120}, std::pair{"c", 65}, std::pair{"d", 140},
+                              std::pair{"e", 40}, std::pair{"far", 700}}) {
         playerWithFame(name, "paris", fame);
     }
     playerWithFame("elsewhere", "rouen", 100);
@@ -110,10 +110,9 @@ TEST_F(ArenaRules, MonthlyRewardGoesOnceToThatMonthsLeaderAtTheBackendsAmount) {
     EXPECT_EQ(claim(leader, "rouen", "2026-3")["error"]["error"], "NOT_LEADER");
     EXPECT_EQ(gems(leader), 50);
 
-    Json leaders = event(second, "getPvpLeaders",
-                         {{"locationIds", {"paris", "rouen"}},
-                          {"numToGet", 1},
-                          {"monthToFetch", "2026-3"}})["scriptData"]["leaders"];
+    Json leaders = event(
+        second, "getPvpLeaders",
+        {{"locationIds", {"paris", "rouen"}}, {"numToGet", 1}, {"monthToFetch", "2026-3"}})["scriptData"]["leaders"];
     EXPECT_EQ(leaders["paris"].size(), 1U);
     EXPECT_EQ(leaders["paris"][0]["pvpRank"]["displayName"], "leader");
     EXPECT_EQ(leaders["paris"][0]["pvpRank"]["fameAmount"], 300);
@@ -129,11 +128,9 @@ TEST_F(ArenaRules, MonthKeysAreCheckedBeforeUse) {
     std::string session = deviceSession("device-months-000000");
     for (const char* month : {"2026-03", "2026-13", "26-3", "2026-0", "", "2026-3; DROP TABLE pvp_claims"}) {
         EXPECT_EQ(claim(session, "paris", month)["error"]["attribute"], "monthToClaim") << month;
-        EXPECT_EQ(
-            event(
-                session, "getPvpLeaders",
-                {{"locationIds", {"paris"}}, {"numToGet", 1}, {"monthToFetch", month}})["error"]["attribute"],
-            "monthToFetch")
+        EXPECT_EQ(event(session, "getPvpLeaders",
+                        {{"locationIds", {"paris"}}, {"numToGet", 1}, {"monthToFetch", month}})["error"]["attribute"],
+                  "monthToFetch")
             << month;
     }
 }

@@ -21,9 +21,7 @@ namespace brazemire::backend::testing {
 class ManualClock final : public platform::Clock {
 public:
     double monotonicSeconds() const override { return seconds; }
-    std::int64_t wallMilliseconds() const override {
-        return 1773144000000 + static_cast<std::int64_t>(seconds * 1000);
-    }
+    std::int64_t wallMilliseconds() const override { return 1773144000000 + static_cast<std::int64_t>(seconds * 1000); }
     void sleepUntil(double until) override { seconds = std::max(seconds, until); }
     double seconds = 0;
 };

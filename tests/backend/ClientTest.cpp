@@ -22,8 +22,7 @@ protected:
     }
 
     std::unique_ptr<BackendClient> makeClient() {
-        auto transport =
-            std::make_unique<CuttableTransport>(std::make_unique<EmbeddedTransport>(shared, executor));
+        auto transport = std::make_unique<CuttableTransport>(std::make_unique<EmbeddedTransport>(shared, executor));
         cut = transport.get();
         auto client = std::make_unique<BackendClient>(std::move(transport), store, clock);
         client->setAvailabilityCallback([this](bool available) { reports.push_back(available); });
@@ -33,8 +32,7 @@ protected:
     /// Runs frames of a tenth of a second until the condition holds or the time is up.
     template <typename Condition>
     void runUntil(BackendClient& client, Condition condition, double seconds = 3) {
-        for (double end = clock.seconds + seconds; !condition() && clock.seconds < end;
-             clock.seconds += 0.1) {
+        for (double end = clock.seconds + seconds; !condition() && clock.seconds < end; clock.seconds += 0.1) {
             client.update();
         }
         client.update();
@@ -152,10 +150,9 @@ TEST_F(Client, DurableRequestsSurviveARestartAndAreAppliedOnce) {
         logInDevice(*client, device);
         *cut->mode = CuttableTransport::Mode::Failing;
         bool called = false;
-        client->send(
-            LogEventRequest{"saveCloudData",
-                            AttributeSet().add("data", "abcd").add("isBackupData", std::int64_t{0}).toJson()},
-            {true, 60}, [&called](const Answer&) { called = true; });
+        client->send(LogEventRequest{"saveCloudData",
+                                     AttributeSet().add("data", "abcd").add("isBackupData", std::int64_t{0}).toJson()},
+                     {true, 60}, [&called](const Answer&) { called = true; });
         runUntil(
             *client, [] { return false; }, 30);
         EXPECT_FALSE(called) << "a durable request never times out";
@@ -218,8 +215,7 @@ TEST(HttpTransportAddress, OffLoopbackOnlyHttpsIsAccepted) {
     LoopbackHttpClient http;
     for (const Case& c : cases) {
         std::string error;
-        EXPECT_EQ(HttpTransport::create(http, c.url, "", error) != nullptr, c.allowed)
-            << c.url << " " << error;
+        EXPECT_EQ(HttpTransport::create(http, c.url, "", error) != nullptr, c.allowed) << c.url << " " << error;
     }
 }
 
@@ -230,8 +226,7 @@ TEST_F(Client, RoundTripOverLoopbackHttp) {
     std::thread serving([&server] { server.serve(); });
 
     LoopbackHttpClient http;
-    auto transport =
-        HttpTransport::create(http, "http://127.0.0.1:" + std::to_string(server.port()), "", error);
+    auto transport = HttpTransport::create(http, "http://127.0.0.1:" + std::to_string(server.port()), "", error);
     ASSERT_TRUE(transport) << error;
     BackendClient client(std::move(transport), store, clock);
     client.setAvailabilityCallback([this](bool available) { reports.push_back(available); });
@@ -261,8 +256,7 @@ TEST_F(Client, RoundTripOverLoopbackHttp) {
         frame();
     }
     ASSERT_EQ(answers.size(), 3U);
-    EXPECT_EQ(Json::parse(answers[1].scriptData)["purchase_virtual_good_response"]["currentCurrencyAmount"],
-              10);
+    EXPECT_EQ(Json::parse(answers[1].scriptData)["purchase_virtual_good_response"]["currentCurrencyAmount"], 10);
     EXPECT_EQ(Json::parse(answers[2].data)["version"], "1_0_0");
 
     // The plain download address that the URLs event names works too.
@@ -290,10 +284,8 @@ TEST(ServerListening, RefusesAddressesOffLoopbackWithoutTls) {
         const char* address;
         bool binds;
     };
-    const Case cases[] = {{"127.0.0.1:0", true},
-                          {"0.0.0.0:0", false},
-                          {"127.0.0.1.example:0", false},
-                          {"192.168.1.20:0", false}};
+    const Case cases[] = {
+        {"127.0.0.1:0", true}, {"0.0.0.0:0", false}, {"127.0.0.1.example:0", false}, {"192.168.1.20:0", false}};
     for (const Case& c : cases) {
         auto settings = parseListenAddress(c.address);
         ASSERT_TRUE(settings) << c.address;
@@ -369,9 +361,9 @@ TEST(ServerListening, OneAddressCannotFloodTheServer) {
     httplib::Client client("127.0.0.1", server.port());
     int limited = 0;
     for (int i = 0; i < 15; ++i) {
-        auto answer = client.Post("/request",
-                                  R"({"requestId":"f)" + std::to_string(i) + R"(","kind":"listGameFriends"})",
-                                  "application/json");
+        auto answer =
+            client.Post("/request", R"({"requestId":"f)" + std::to_string(i) + R"(","kind":"listGameFriends"})",
+                        "application/json");
         ASSERT_TRUE(answer);
         limited += Json::parse(answer->body)["error"].value("error", "") == "RATE_LIMITED" ? 1 : 0;
     }
@@ -421,17 +413,15 @@ TEST(EmbeddedBackend, ManyRequestsAnsweredOnWorkerThreadsEachOnce) {
     std::map<std::string, int> answers;
     auto count = [&answers](const Answer& a) { ++answers[a.requestId]; };
     for (int i = 0; i < kPacks; ++i) {
-        client.send(
-            LogEventRequest{"purchase_virtual_good",
-                            R"({"virtual_good":{"shortCode":"gems_100","quantity":1,"details":100}})"},
-            {false, 30}, count);
+        client.send(LogEventRequest{"purchase_virtual_good",
+                                    R"({"virtual_good":{"shortCode":"gems_100","quantity":1,"details":100}})"},
+                    {false, 30}, count);
     }
     settle([&] { return answers.size() == kPacks; });
     for (int i = 0; i < kFees; ++i) {
-        client.send(
-            LogEventRequest{"purchase_virtual_good",
-                            R"({"virtual_good":{"shortCode":"pvp_fee","quantity":1,"details":null}})"},
-            {false, 30}, count);
+        client.send(LogEventRequest{"purchase_virtual_good",
+                                    R"({"virtual_good":{"shortCode":"pvp_fee","quantity":1,"details":null}})"},
+                    {false, 30}, count);
     }
     settle([&] { return answers.size() == kPacks + kFees; });
     ASSERT_EQ(answers.size(), static_cast<std::size_t>(kPacks + kFees));

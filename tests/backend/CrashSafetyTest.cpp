@@ -37,8 +37,8 @@ public:
         std::string tables = fixtureTables().string();
         _pid = ::fork();
         if (_pid == 0) {
-            ::execl(BRAZEMIRE_SERVER_BINARY, BRAZEMIRE_SERVER_BINARY, "--listen", listen.c_str(), "--db",
-                    db.c_str(), "--tables", tables.c_str(), static_cast<char*>(nullptr));
+            ::execl(BRAZEMIRE_SERVER_BINARY, BRAZEMIRE_SERVER_BINARY, "--listen", listen.c_str(), "--db", db.c_str(),
+                    "--tables", tables.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
         httplib::Client client("127.0.0.1", port);
@@ -68,8 +68,7 @@ private:
     bool _ready = false;
 };
 
-std::string purchaseText(const std::string& id, const std::string& session, const std::string& code,
-                         Json details) {
+std::string purchaseText(const std::string& id, const std::string& session, const std::string& code, Json details) {
     Json good = {{"shortCode", code}, {"quantity", 1}, {"details", std::move(details)}};
     Json request = {{"requestId", id},
                     {"session", session},
@@ -103,9 +102,8 @@ TEST(CrashSafety, KillingTheServerUnderLoadLosesNoConfirmedPurchaseAndAppliesNon
     ASSERT_TRUE(registered);
     std::string session = Json::parse(registered->body)["authToken"];
     for (int i = 0; i < 5; ++i) {
-        auto pack =
-            client.Post("/request", purchaseText("pack-" + std::to_string(i), session, "gems_100", 100),
-                        "application/json");
+        auto pack = client.Post("/request", purchaseText("pack-" + std::to_string(i), session, "gems_100", 100),
+                                "application/json");
         ASSERT_TRUE(pack);
     }
 
@@ -117,8 +115,7 @@ TEST(CrashSafety, KillingTheServerUnderLoadLosesNoConfirmedPurchaseAndAppliesNon
             httplib::Client mine("127.0.0.1", port);
             for (int i = 0; i < kFeesPerThread; ++i) {
                 std::string id = "fee-" + std::to_string(t) + "-" + std::to_string(i);
-                auto answer =
-                    mine.Post("/request", purchaseText(id, session, "pvp_fee", nullptr), "application/json");
+                auto answer = mine.Post("/request", purchaseText(id, session, "pvp_fee", nullptr), "application/json");
                 if (!answer) {
                     return;
                 }
@@ -152,8 +149,7 @@ TEST(CrashSafety, KillingTheServerUnderLoadLosesNoConfirmedPurchaseAndAppliesNon
     for (int t = 0; t < kThreads; ++t) {
         for (int i = 0; i < kFeesPerThread; ++i) {
             std::string id = "fee-" + std::to_string(t) + "-" + std::to_string(i);
-            auto answer =
-                again.Post("/request", purchaseText(id, session, "pvp_fee", nullptr), "application/json");
+            auto answer = again.Post("/request", purchaseText(id, session, "pvp_fee", nullptr), "application/json");
             ASSERT_TRUE(answer) << id;
             Json response = Json::parse(answer->body)["scriptData"]["purchase_virtual_good_response"];
             EXPECT_FALSE(response.contains("error")) << id << " " << answer->body;
@@ -162,16 +158,13 @@ TEST(CrashSafety, KillingTheServerUnderLoadLosesNoConfirmedPurchaseAndAppliesNon
             }
         }
     }
-    auto count = again.Post("/request",
-                            Json({{"requestId", "count-1"},
-                                  {"session", session},
-                                  {"kind", "logEvent"},
-                                  {"eventKey", "get_gem_count"}})
-                                .dump(),
-                            "application/json");
+    auto count = again.Post(
+        "/request",
+        Json({{"requestId", "count-1"}, {"session", session}, {"kind", "logEvent"}, {"eventKey", "get_gem_count"}})
+            .dump(),
+        "application/json");
     ASSERT_TRUE(count);
-    EXPECT_EQ(Json::parse(count->body)["scriptData"]["gemCount"],
-              500 - kThreads * kFeesPerThread * kFeePrice);
+    EXPECT_EQ(Json::parse(count->body)["scriptData"]["gemCount"], 500 - kThreads * kFeesPerThread * kFeePrice);
 }
 
 } // namespace

@@ -50,8 +50,7 @@ TEST_F(EventRules, GemGrantsAreBoundedPerGrantAndPerDay) {
     }
     EXPECT_FALSE(event(session, "increase_gem_count", {{"amount_increase", 100}}).contains("error"));
     EXPECT_FALSE(event(session, "increase_gem_count", {{"amount_increase", 100}}).contains("error"));
-    EXPECT_EQ(event(session, "increase_gem_count", {{"amount_increase", 100}})["error"]["error"],
-              "LIMIT_REACHED");
+    EXPECT_EQ(event(session, "increase_gem_count", {{"amount_increase", 100}})["error"]["error"], "LIMIT_REACHED");
     EXPECT_EQ(gems(session), 203);
     now += kDay;
     EXPECT_FALSE(event(session, "increase_gem_count", {{"amount_increase", 100}}).contains("error"));
@@ -66,8 +65,7 @@ TEST_F(EventRules, ResetErasesTheMirroredCollectionsOnly) {
           std::pair{"set_player_tutorials", "player_tutorials"}}) {
         ASSERT_FALSE(event(session, key, {{attribute, {{"fameLevel", 3}}}}).contains("error")) << key;
     }
-    ASSERT_FALSE(
-        event(session, "saveCloudData", {{"data", "789c0300000001"}, {"isBackupData", 0}}).contains("error"));
+    ASSERT_FALSE(event(session, "saveCloudData", {{"data", "789c0300000001"}, {"isBackupData", 0}}).contains("error"));
     ASSERT_EQ(mirroredCollections(), 3);
 
     ASSERT_FALSE(event(session, "reset_player_data").contains("error"));
@@ -75,8 +73,7 @@ TEST_F(EventRules, ResetErasesTheMirroredCollectionsOnly) {
     Json record = critical(session);
     EXPECT_EQ(record["currentGemAmount"], 70);
     EXPECT_EQ(record["chefsBought"], Json::array({"orsinia"}));
-    EXPECT_EQ(event(session, "loadCloudData", {{"backupData", "00"}})["scriptData"]["data"],
-              "789c0300000001");
+    EXPECT_EQ(event(session, "loadCloudData", {{"backupData", "00"}})["scriptData"]["data"], "789c0300000001");
 }
 
 TEST_F(EventRules, CloudSaveRoundTripsAndKeepsTheDevicesBundleAsBackup) {
@@ -119,12 +116,8 @@ TEST_F(EventRules, SmallEventsCheckTheirAttributes) {
         bool accepted;
     };
     const Case cases[] = {
-        {"on_ratings_update",
-         {{"has_already_rated", "true"}, {"last_date_prompted_for_rating", kMarchTenth}},
-         true},
-        {"on_ratings_update",
-         {{"has_already_rated", true}, {"last_date_prompted_for_rating", kMarchTenth}},
-         false},
+        {"on_ratings_update", {{"has_already_rated", "true"}, {"last_date_prompted_for_rating", kMarchTenth}}, true},
+        {"on_ratings_update", {{"has_already_rated", true}, {"last_date_prompted_for_rating", kMarchTenth}}, false},
         {"on_ratings_update",
          {{"has_already_rated", "false"}, {"last_date_prompted_for_rating", kMarchTenth * 2}},
          false},
@@ -138,8 +131,7 @@ TEST_F(EventRules, SmallEventsCheckTheirAttributes) {
         {"no_such_event", Json::object(), false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(!event(session, c.key, c.attributes).contains("error"), c.accepted)
-            << c.key << c.attributes.dump();
+        EXPECT_EQ(!event(session, c.key, c.attributes).contains("error"), c.accepted) << c.key << c.attributes.dump();
     }
     Json big = {{"player_main", std::string(2 * 1024 * 1024, 'x')}};
     EXPECT_EQ(event(session, "set_player_main", big)["error"]["error"], "TOO_LARGE");
@@ -147,8 +139,7 @@ TEST_F(EventRules, SmallEventsCheckTheirAttributes) {
 
 TEST_F(EventRules, OffersOnlyKnownTablesWithTheirVersions) {
     std::string session = deviceSession("device-tables-000000");
-    Json versions =
-        event(session, "get_live_json_data_versions", {{"build_version", "saffron"}})["scriptData"];
+    Json versions = event(session, "get_live_json_data_versions", {{"build_version", "saffron"}})["scriptData"];
     EXPECT_EQ(versions["json_versions"]["global_config"], "1_0_1");
     EXPECT_EQ(versions["json_versions"]["store"], "1_0_0");
     // Neither a file of another name nor a broken table is offered.

@@ -55,11 +55,10 @@ TEST_F(Leaderboard, FriendsBoardNeedsTheSocialLinkAndHoldsOnlyLinkedPlayers) {
     EXPECT_EQ(Json::parse(denied.error)["currentUser"], "NOTSOCIAL");
 
     Answer linked = send(
-        SocialConnectRequest{"Linked:dddddddddddddddddddddddddddddddd", false, false, false, false, "", "x"},
-        plain);
+        SocialConnectRequest{"Linked:dddddddddddddddddddddddddddddddd", false, false, false, false, "", "x"}, plain);
     ASSERT_FALSE(linked.failed());
-    Answer friendly = send(
-        SocialConnectRequest{"Friend:eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee", true, false, false, false, "", "x"});
+    Answer friendly =
+        send(SocialConnectRequest{"Friend:eeeeeeeeeeeeeeeeeeeeeeeeeeeeeeee", true, false, false, false, "", "x"});
     event(friendly.authToken, "send_score_to_board", {{"score", 900}});
     scoredPlayer("stranger", 700, 1);
 

@@ -82,8 +82,7 @@ TEST_F(PurchaseRules, RefusalsTakeNothing) {
         {"skin of another code", "skin_mid", "tubs_tuxedo", "INVALID_DETAILS"},
         {"fee with details", "pvp_fee", "paris", "INVALID_DETAILS"},
         {"recipe slot for no chef", "recipe_slot", nullptr, "INVALID_DETAILS"},
-        {"recipe slot for a malformed chef id", "recipe_slot", "Robert'); DROP TABLE players;--",
-         "INVALID_DETAILS"},
+        {"recipe slot for a malformed chef id", "recipe_slot", "Robert'); DROP TABLE players;--", "INVALID_DETAILS"},
     };
     std::string session = deviceSession("device-refusals-0000");
     giveGems(session, 1);
@@ -141,21 +140,18 @@ TEST_F(PurchaseRules, RecipeSlotsRiseByOneFromTheChefsStartToTwenty) {
 TEST_F(PurchaseRules, ARequestSentAgainIsAppliedOnceAndAnsweredTheSame) {
     std::string session = deviceSession("device-repeat-000000");
     giveGems(session, 1);
-    Json first =
-        event(session, "purchase_virtual_good",
-              {{"virtual_good", {{"shortCode", "pvp_fee"}, {"quantity", 1}, {"details", nullptr}}}}, "fee-1");
-    Json again =
-        event(session, "purchase_virtual_good",
-              {{"virtual_good", {{"shortCode", "pvp_fee"}, {"quantity", 1}, {"details", nullptr}}}}, "fee-1");
+    Json first = event(session, "purchase_virtual_good",
+                       {{"virtual_good", {{"shortCode", "pvp_fee"}, {"quantity", 1}, {"details", nullptr}}}}, "fee-1");
+    Json again = event(session, "purchase_virtual_good",
+                       {{"virtual_good", {{"shortCode", "pvp_fee"}, {"quantity", 1}, {"details", nullptr}}}}, "fee-1");
     EXPECT_EQ(first, again);
     EXPECT_EQ(gems(session), 98);
 
     // The id belongs to its player: another player's request with the same id is their own.
     std::string other = deviceSession("device-repeat-111111");
     giveGems(other, 1);
-    Json theirs =
-        event(other, "purchase_virtual_good",
-              {{"virtual_good", {{"shortCode", "pvp_fee"}, {"quantity", 1}, {"details", nullptr}}}}, "fee-1");
+    Json theirs = event(other, "purchase_virtual_good",
+                        {{"virtual_good", {{"shortCode", "pvp_fee"}, {"quantity", 1}, {"details", nullptr}}}}, "fee-1");
     EXPECT_EQ(theirs["scriptData"]["purchase_virtual_good_response"]["currentCurrencyAmount"], 98);
 }
 

@@ -94,13 +94,12 @@ protected:
     /// Runs an event and gives the whole answer as JSON: "error" and "scriptData" when present.
     Json event(const std::string& session, std::string_view key, const Json& attributes = Json::object(),
                std::string requestId = {}) {
-        Answer answer =
-            send(LogEventRequest{std::string(key), attributes.dump()}, session, std::move(requestId));
+        Answer answer = send(LogEventRequest{std::string(key), attributes.dump()}, session, std::move(requestId));
         return Json::parse(encodeAnswer(answer));
     }
 
-    Json purchase(const std::string& session, const std::string& code, const Json& details = nullptr,
-                  int quantity = 1, std::string requestId = {}) {
+    Json purchase(const std::string& session, const std::string& code, const Json& details = nullptr, int quantity = 1,
+                  std::string requestId = {}) {
         Json good = {{"shortCode", code}, {"quantity", quantity}, {"details", details}};
         return event(session, "purchase_virtual_good", {{"virtual_good", good}},
                      std::move(requestId))["scriptData"]["purchase_virtual_good_response"];

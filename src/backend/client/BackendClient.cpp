@@ -24,8 +24,7 @@ Answer timeoutAnswer(const std::string& requestId) {
 }
 
 bool isLogin(const RequestBody& body) {
-    return std::holds_alternative<AuthenticationRequest>(body) ||
-           std::holds_alternative<RegistrationRequest>(body) ||
+    return std::holds_alternative<AuthenticationRequest>(body) || std::holds_alternative<RegistrationRequest>(body) ||
            std::holds_alternative<SocialConnectRequest>(body);
 }
 
@@ -48,8 +47,7 @@ std::string randomPrefix() {
 
 } // namespace
 
-BackendClient::BackendClient(std::unique_ptr<Transport> transport, QueueStore& queueStore,
-                             const platform::Clock& clock)
+BackendClient::BackendClient(std::unique_ptr<Transport> transport, QueueStore& queueStore, const platform::Clock& clock)
     : _transport(std::move(transport)), _queueStore(queueStore), _clock(clock), _idPrefix(randomPrefix()) {}
 
 BackendClient::~BackendClient() = default;
@@ -150,11 +148,10 @@ void BackendClient::sendNow(Pending& pending, double now) {
     int timeout = pending.durable ? kDurableExchangeMilliseconds
                                   : std::max(1, static_cast<int>((pending.deadline - now) * 1000.0));
     auto arrivals = _arrivals;
-    _transport->exchange(
-        encodeRequest(request), timeout,
-        [arrivals, id = request.requestId, attempt = pending.attempt](Transport::Outcome outcome) {
-            arrivals->push_back({id, attempt, std::move(outcome)});
-        });
+    _transport->exchange(encodeRequest(request), timeout,
+                         [arrivals, id = request.requestId, attempt = pending.attempt](Transport::Outcome outcome) {
+                             arrivals->push_back({id, attempt, std::move(outcome)});
+                         });
 }
 
 void BackendClient::sendWaiting(double now) {
@@ -166,8 +163,7 @@ void BackendClient::sendWaiting(double now) {
             if (pending.attempt == 0) {
                 sendNow(pending, now);
             }
-        } else if (isLoggedIn() && pending.owner == _playerId &&
-                   now - pending.lastSent >= kDurableResendSeconds) {
+        } else if (isLoggedIn() && pending.owner == _playerId && now - pending.lastSent >= kDurableResendSeconds) {
             sendNow(pending, now);
         }
     }
@@ -182,9 +178,8 @@ void BackendClient::takeArrivals(std::vector<std::function<void()>>& calls) {
             continue;
         }
         it->inFlight = false;
-        Decoded<Answer> answer = arrival.outcome.delivered
-                                     ? decodeAnswer(arrival.outcome.answerText)
-                                     : Decoded<Answer>::failure(arrival.outcome.failure);
+        Decoded<Answer> answer = arrival.outcome.delivered ? decodeAnswer(arrival.outcome.answerText)
+                                                           : Decoded<Answer>::failure(arrival.outcome.failure);
         if (!answer) {
             markLost();
             if (!it->durable) {

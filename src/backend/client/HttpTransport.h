@@ -13,8 +13,8 @@ namespace brazemire::backend {
 class HttpTransport final : public Transport {
 public:
     /// None when the address is malformed or names plain http off loopback, with the reason in `error`.
-    static std::unique_ptr<HttpTransport> create(platform::HttpClient& http, std::string baseUrl,
-                                                 std::string caFile, std::string& error);
+    static std::unique_ptr<HttpTransport> create(platform::HttpClient& http, std::string baseUrl, std::string caFile,
+                                                 std::string& error);
 
     HttpTransport(platform::HttpClient& http, std::string baseUrl, std::string caFile)
         : _http(http), _baseUrl(std::move(baseUrl)), _caFile(std::move(caFile)) {}

@@ -125,8 +125,7 @@ public:
     int count(std::string_view key) {
         auto value = json::integerMember(_in, key);
         if (!value || *value < 0 || *value > limits::kMaxLeaderboardEntries) {
-            fail(fmt::format("\"{}\" must be a whole number from 0 to {}", key,
-                             limits::kMaxLeaderboardEntries));
+            fail(fmt::format("\"{}\" must be a whole number from 0 to {}", key, limits::kMaxLeaderboardEntries));
             return 0;
         }
         return static_cast<int>(*value);
@@ -226,8 +225,8 @@ bool isValidRequestId(std::string_view id) {
         return false;
     }
     for (char c : id) {
-        bool allowed = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                       c == '-' || c == '_';
+        bool allowed =
+            (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
         if (!allowed) {
             return false;
         }

@@ -61,9 +61,8 @@ struct TableDownloadRequest {
     std::string tableName;
 };
 
-using RequestBody =
-    std::variant<AuthenticationRequest, RegistrationRequest, SocialConnectRequest, LogEventRequest,
-                 LeaderboardRequest, ListGameFriendsRequest, TableDownloadRequest>;
+using RequestBody = std::variant<AuthenticationRequest, RegistrationRequest, SocialConnectRequest, LogEventRequest,
+                                 LeaderboardRequest, ListGameFriendsRequest, TableDownloadRequest>;
 
 /// One request of the game to its backend.
 struct Request {

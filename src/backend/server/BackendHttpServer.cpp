@@ -31,16 +31,15 @@ public:
         if (_perSecond <= 0) {
             return true;
         }
-        double now =
-            std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        double now = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
         std::lock_guard lock(_mutex);
         if (_buckets.size() > kMaxTrackedAddresses) {
             _buckets.clear();
         }
         auto [bucket, fresh] = _buckets.try_emplace(address, Bucket{_perSecond * kBurstSeconds, now});
         if (!fresh) {
-            bucket->second.tokens = std::min(_perSecond * kBurstSeconds,
-                                             bucket->second.tokens + (now - bucket->second.at) * _perSecond);
+            bucket->second.tokens =
+                std::min(_perSecond * kBurstSeconds, bucket->second.tokens + (now - bucket->second.at) * _perSecond);
             bucket->second.at = now;
         }
         if (bucket->second.tokens < 1) {
@@ -81,8 +80,8 @@ std::optional<ListenSettings> parseListenAddress(const std::string& text) {
     }
     int port = -1;
     auto [end, failure] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
-    if (settings.host.empty() || failure != std::errc() || end != portText.data() + portText.size() ||
-        port < 0 || port > 65535) {
+    if (settings.host.empty() || failure != std::errc() || end != portText.data() + portText.size() || port < 0 ||
+        port > 65535) {
         return std::nullopt;
     }
     settings.port = port;
@@ -113,16 +112,15 @@ struct BackendHttpServer::Impl {
         server->Get("/health", [](const httplib::Request&, httplib::Response& response) {
             response.set_content(R"({"status":"ok"})", std::string(kJson));
         });
-        server->Get(R"(/tables/([a-z_]+)\.json)",
-                    [this](const httplib::Request& request, httplib::Response& response) {
-                        auto text = service->tableFile(request.matches[1].str());
-                        if (!text) {
-                            response.status = 404;
-                            response.set_content(R"({"error":{"table":"NOT_OFFERED"}})", std::string(kJson));
-                            return;
-                        }
-                        response.set_content(std::move(*text), std::string(kJson));
-                    });
+        server->Get(R"(/tables/([a-z_]+)\.json)", [this](const httplib::Request& request, httplib::Response& response) {
+            auto text = service->tableFile(request.matches[1].str());
+            if (!text) {
+                response.status = 404;
+                response.set_content(R"({"error":{"table":"NOT_OFFERED"}})", std::string(kJson));
+                return;
+            }
+            response.set_content(std::move(*text), std::string(kJson));
+        });
         // Whatever else arrives, and bodies over the bound, still get an answer the client can read.
         server->set_error_handler([](const httplib::Request&, httplib::Response& response) {
             response.set_content(fmt::format(R"({{"error":{{"error":"HTTP_{}"}}}})", response.status),
@@ -149,10 +147,9 @@ bool BackendHttpServer::bind(std::string& error) {
         return false;
     }
     if (!tls && !isLoopbackHost(s.host)) {
-        error =
-            fmt::format("refusing to listen on {} without TLS: pass --tls-cert and --tls-key, or listen on "
-                        "loopback",
-                        s.host);
+        error = fmt::format("refusing to listen on {} without TLS: pass --tls-cert and --tls-key, or listen on "
+                            "loopback",
+                            s.host);
         return false;
     }
     if (tls) {

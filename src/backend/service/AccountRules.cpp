@@ -71,9 +71,8 @@ std::optional<StoredLogin> findLogin(Database& db, const std::string& userKey) {
     return StoredLogin{query.integer(0), query.text(1)};
 }
 
-std::optional<std::int64_t> createPlayer(ServiceState& state, std::string_view kind,
-                                         std::string_view displayName, const std::string* userKey,
-                                         const std::string* passwordHash) {
+std::optional<std::int64_t> createPlayer(ServiceState& state, std::string_view kind, std::string_view displayName,
+                                         const std::string* userKey, const std::string* passwordHash) {
     std::int64_t now = state.now();
     Statement insert = state.db->prepare("INSERT INTO players(public_id, user_key, password_hash, kind, "
                                          "display_name, chef_slots, created_ms, seen_ms) "
@@ -92,10 +91,7 @@ std::optional<std::int64_t> createPlayer(ServiceState& state, std::string_view k
 }
 
 void markSeen(ServiceState& state, std::int64_t playerId) {
-    state.db->prepare("UPDATE players SET seen_ms = ?1 WHERE id = ?2")
-        .bind(1, state.now())
-        .bind(2, playerId)
-        .run();
+    state.db->prepare("UPDATE players SET seen_ms = ?1 WHERE id = ?2").bind(1, state.now()).bind(2, playerId).run();
 }
 
 // A device account's display name would be its device id, which is a secret: a plain name takes its place.
@@ -148,11 +144,9 @@ std::optional<PlayerRow> ownDevicePlayer(BackendService::Impl& impl, const Reque
     return player;
 }
 
-std::optional<StoredLogin> earlierRegistration(Database& db, const std::string& requestId,
-                                               const std::string& userKey) {
-    Statement query =
-        db.prepare("SELECT r.player_id, p.password_hash FROM registrations r "
-                   "JOIN players p ON p.id = r.player_id WHERE r.request_id = ?1 AND p.user_key = ?2");
+std::optional<StoredLogin> earlierRegistration(Database& db, const std::string& requestId, const std::string& userKey) {
+    Statement query = db.prepare("SELECT r.player_id, p.password_hash FROM registrations r "
+                                 "JOIN players p ON p.id = r.player_id WHERE r.request_id = ?1 AND p.user_key = ?2");
     query.bind(1, requestId).bindBlob(2, userKey);
     if (!query.step()) {
         return std::nullopt;
@@ -170,8 +164,7 @@ bool isCleanText(std::string_view text, std::size_t maxLength) {
     if (text.empty() || text.size() > maxLength) {
         return false;
     }
-    return std::none_of(text.begin(), text.end(),
-                        [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+    return std::none_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
 }
 
 std::optional<std::pair<std::string, std::string>>
@@ -188,8 +181,7 @@ validateNewAccount(std::string_view userName, std::string_view password, std::st
     return std::nullopt;
 }
 
-Answer loginAnswer(const Request& request, const PlayerRow& player, const std::string& token,
-                   bool newPlayer) {
+Answer loginAnswer(const Request& request, const PlayerRow& player, const std::string& token, bool newPlayer) {
     Answer answer;
     answer.requestId = request.requestId;
     answer.authToken = token;
@@ -228,8 +220,7 @@ Answer authenticate(BackendService::Impl& impl, const Request& request, const Au
         return errorAnswer(request.requestId, "DETAILS", "LOCKED");
     }
     auto current = findLogin(*state.db, userKey);
-    if (!good || !current || current->playerId != stored->playerId ||
-        current->passwordHash != stored->passwordHash) {
+    if (!good || !current || current->playerId != stored->playerId || current->passwordHash != stored->passwordHash) {
         recordFailure(*state.db, userKey, now);
         if (!transaction.commit()) {
             return unavailable(request);
@@ -237,8 +228,7 @@ Answer authenticate(BackendService::Impl& impl, const Request& request, const Au
         return errorAnswer(request.requestId, "DETAILS", "UNRECOGNISED");
     }
     clearFailures(*state.db, userKey);
-    if (auto device = ownDevicePlayer(impl, request, login.oldUserId);
-        device && device->id != current->playerId) {
+    if (auto device = ownDevicePlayer(impl, request, login.oldUserId); device && device->id != current->playerId) {
         if (!mergeDeviceAccountInto(state, *device, current->playerId)) {
             return unavailable(request);
         }
@@ -280,8 +270,7 @@ Answer registerAccount(BackendService::Impl& impl, const Request& request, const
         if (findLogin(*state.db, userKey)) {
             return errorAnswer(request.requestId, "USERNAME", "TAKEN");
         }
-        playerId = createPlayer(state, isDevice ? kDeviceAccount : kNormalAccount, form.displayName, &userKey,
-                                &hash);
+        playerId = createPlayer(state, isDevice ? kDeviceAccount : kNormalAccount, form.displayName, &userKey, &hash);
         if (!playerId) {
             return unavailable(request);
         }
@@ -334,8 +323,7 @@ std::optional<SocialIdentity> identityOf(ServiceState& state, const std::string&
         return std::nullopt;
     }
     std::string secretDigest = state.digest(fmt::format("secret:{}", secret));
-    Statement query =
-        state.db->prepare("SELECT id, secret_digest FROM social_identities WHERE name_key = ?1");
+    Statement query = state.db->prepare("SELECT id, secret_digest FROM social_identities WHERE name_key = ?1");
     query.bindBlob(1, nameKey);
     if (query.step()) {
         if (!secrets::equalInConstantTime(query.text(1), secretDigest)) {
@@ -345,13 +333,9 @@ std::optional<SocialIdentity> identityOf(ServiceState& state, const std::string&
         clearFailures(*state.db, nameKey);
         return SocialIdentity{query.integer(0), name};
     }
-    Statement insert =
-        state.db->prepare("INSERT INTO social_identities(name_key, secret_digest, external_id, name) "
-                          "VALUES(?1, ?2, ?3, ?4)");
-    insert.bindBlob(1, nameKey)
-        .bindBlob(2, secretDigest)
-        .bind(3, secrets::randomHex(kExternalIdBytes))
-        .bind(4, name);
+    Statement insert = state.db->prepare("INSERT INTO social_identities(name_key, secret_digest, external_id, name) "
+                                         "VALUES(?1, ?2, ?3, ?4)");
+    insert.bindBlob(1, nameKey).bindBlob(2, secretDigest).bind(3, secrets::randomHex(kExternalIdBytes)).bind(4, name);
     if (!insert.run()) {
         return std::nullopt;
     }
@@ -376,8 +360,7 @@ void joinSocialBoard(ServiceState& state, std::int64_t playerId) {
 
 } // namespace
 
-Answer connectSocial(BackendService::Impl& impl, const Request& request,
-                     const SocialConnectRequest& connect) {
+Answer connectSocial(BackendService::Impl& impl, const Request& request, const SocialConnectRequest& connect) {
     ServiceState& state = impl.state;
     std::lock_guard lock(impl.mutex);
     Transaction transaction(*state.db);
@@ -427,9 +410,7 @@ Answer connectSocial(BackendService::Impl& impl, const Request& request,
                               connect.oldUserId == current->publicId;
             if (converting) {
                 // The device id no longer opens the account once the social identity does.
-                state.db
-                    ->prepare(
-                        "UPDATE players SET kind = ?1, user_key = NULL, password_hash = NULL WHERE id = ?2")
+                state.db->prepare("UPDATE players SET kind = ?1, user_key = NULL, password_hash = NULL WHERE id = ?2")
                     .bind(1, kSocialAccount)
                     .bind(2, *currentId)
                     .run();
@@ -474,17 +455,15 @@ Answer listFriends(BackendService::Impl& impl, const Request& request) {
     if (!player || !player->socialId) {
         return errorAnswer(request.requestId, "currentUser", "NOTSOCIAL");
     }
-    Statement query =
-        state.db->prepare("SELECT p.public_id, p.display_name, s.external_id FROM players p "
-                          "JOIN social_identities s ON s.id = p.social_id "
-                          "WHERE p.social_id IS NOT NULL AND p.id != ?1 ORDER BY p.seen_ms DESC "
-                          "LIMIT ?2");
+    Statement query = state.db->prepare("SELECT p.public_id, p.display_name, s.external_id FROM players p "
+                                        "JOIN social_identities s ON s.id = p.social_id "
+                                        "WHERE p.social_id IS NOT NULL AND p.id != ?1 ORDER BY p.seen_ms DESC "
+                                        "LIMIT ?2");
     query.bind(1, *playerId).bind(2, static_cast<std::int64_t>(kMaxFriends));
     json::Value friends = json::Value::array();
     while (query.step()) {
-        friends.push_back({{"id", query.text(0)},
-                           {"displayName", query.text(1)},
-                           {"externalIds", {{"FB", query.text(2)}}}});
+        friends.push_back(
+            {{"id", query.text(0)}, {"displayName", query.text(1)}, {"externalIds", {{"FB", query.text(2)}}}});
     }
     Answer answer;
     answer.requestId = request.requestId;

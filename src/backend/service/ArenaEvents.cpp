@@ -43,8 +43,7 @@ ArenaRecord readRecord(const Statement& row) {
 
 std::optional<ArenaRecord> ownRecord(Database& db, std::int64_t playerId, const std::string& location,
                                      const std::string& month) {
-    Statement query =
-        db.prepare(std::string(kRecordColumns) + "WHERE player_id = ?1 AND location = ?2 AND month = ?3");
+    Statement query = db.prepare(std::string(kRecordColumns) + "WHERE player_id = ?1 AND location = ?2 AND month = ?3");
     query.bind(1, playerId).bind(2, location).bind(3, month);
     return query.step() ? std::optional<ArenaRecord>(readRecord(query)) : std::nullopt;
 }
@@ -52,9 +51,8 @@ std::optional<ArenaRecord> ownRecord(Database& db, std::int64_t playerId, const 
 /// The city's leader of a month: the most fame, and of equals whoever reached it first.
 std::vector<ArenaRecord> leadersOf(Database& db, const std::string& location, const std::string& month,
                                    std::int64_t count) {
-    Statement query =
-        db.prepare(std::string(kRecordColumns) + "WHERE location = ?1 AND month = ?2 AND fame > 0 "
-                                                 "ORDER BY fame DESC, reached_ms, player_id LIMIT ?3");
+    Statement query = db.prepare(std::string(kRecordColumns) + "WHERE location = ?1 AND month = ?2 AND fame > 0 "
+                                                               "ORDER BY fame DESC, reached_ms, player_id LIMIT ?3");
     query.bind(1, location).bind(2, month).bind(3, count);
     std::vector<ArenaRecord> records;
     while (query.step()) {
@@ -67,9 +65,9 @@ std::vector<ArenaRecord> leadersOf(Database& db, const std::string& location, co
 std::vector<ArenaRecord> matchOpponents(Database& db, std::int64_t playerId, const std::string& location,
                                         const std::string& month, std::int64_t fame, std::int64_t range) {
     std::vector<ArenaRecord> found;
-    Statement above = db.prepare(std::string(kRecordColumns) +
-                                 "WHERE location = ?1 AND month = ?2 AND fame >= ?3 AND fame <= ?4 "
-                                 "AND player_id != ?5 ORDER BY fame ASC LIMIT ?6");
+    Statement above =
+        db.prepare(std::string(kRecordColumns) + "WHERE location = ?1 AND month = ?2 AND fame >= ?3 AND fame <= ?4 "
+                                                 "AND player_id != ?5 ORDER BY fame ASC LIMIT ?6");
     above.bind(1, location)
         .bind(2, month)
         .bind(3, fame)
@@ -79,9 +77,9 @@ std::vector<ArenaRecord> matchOpponents(Database& db, std::int64_t playerId, con
     while (above.step()) {
         found.push_back(readRecord(above));
     }
-    Statement below = db.prepare(std::string(kRecordColumns) +
-                                 "WHERE location = ?1 AND month = ?2 AND fame < ?3 AND fame >= ?4 "
-                                 "AND player_id != ?5 ORDER BY fame DESC LIMIT ?6");
+    Statement below =
+        db.prepare(std::string(kRecordColumns) + "WHERE location = ?1 AND month = ?2 AND fame < ?3 AND fame >= ?4 "
+                                                 "AND player_id != ?5 ORDER BY fame DESC LIMIT ?6");
     below.bind(1, location)
         .bind(2, month)
         .bind(3, fame)
@@ -137,8 +135,7 @@ EventOutcome getPvpCityRankDetails(EventContext& c) {
                              {"pvpRank", {{"fameAmount", record.fame}}}});
     }
     json::Value answer = {
-        {"playerPvpRank",
-         {{"fameAmount", fame}, {"dailyPostCount", postsToday(db, c.player.id, utcDay(c.now))}}},
+        {"playerPvpRank", {{"fameAmount", fame}, {"dailyPostCount", postsToday(db, c.player.id, utcDay(c.now))}}},
         {"opponents", std::move(opponents)}};
     auto leaders = leadersOf(db, *location, month, 1);
     if (!leaders.empty()) {
@@ -161,9 +158,8 @@ EventOutcome sendPlayerPvpData(EventContext& c) {
     auto recipe = idAttribute(c, "recipeId");
     auto power = integerAttribute(c, "recipePower", 0, kMaxRecipePower);
     const std::pair<bool, std::string_view> kChecks[] = {
-        {location.has_value(), "locationId"},   {won.has_value(), "hasPlayerWon"},
-        {increase.has_value(), "fameIncrease"}, {chef.has_value(), "chefId"},
-        {skin.has_value(), "chefSkin"},         {recipe.has_value(), "recipeId"},
+        {location.has_value(), "locationId"}, {won.has_value(), "hasPlayerWon"}, {increase.has_value(), "fameIncrease"},
+        {chef.has_value(), "chefId"},         {skin.has_value(), "chefSkin"},    {recipe.has_value(), "recipeId"},
         {power.has_value(), "recipePower"}};
     for (auto [present, name] : kChecks) {
         if (!present) {
@@ -184,30 +180,27 @@ EventOutcome sendPlayerPvpData(EventContext& c) {
     auto own = ownRecord(db, c.player.id, *location, month);
     std::int64_t before = own ? own->fame : 0;
     std::int64_t after = std::max<std::int64_t>(0, before + *increase);
-    Statement reached =
-        db.prepare("SELECT reached_ms FROM pvp_records WHERE player_id = ?1 AND location = ?2 "
-                   "AND month = ?3");
+    Statement reached = db.prepare("SELECT reached_ms FROM pvp_records WHERE player_id = ?1 AND location = ?2 "
+                                   "AND month = ?3");
     reached.bind(1, c.player.id).bind(2, *location).bind(3, month);
     std::int64_t reachedAt = reached.step() && after == before ? reached.integer(0) : c.now;
-    bool saved =
-        db.prepare(
-              "INSERT OR REPLACE INTO pvp_records(player_id, location, month, fame, reached_ms, chef_id, "
-              "chef_skin, recipe_id, recipe_power) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)")
-            .bind(1, c.player.id)
-            .bind(2, *location)
-            .bind(3, month)
-            .bind(4, after)
-            .bind(5, reachedAt)
-            .bind(6, *chef)
-            .bind(7, *skin)
-            .bind(8, *recipe)
-            .bind(9, *power)
-            .run() &&
-        db.prepare("UPDATE players SET pvp_post_day = ?1, pvp_post_count = ?2 WHERE id = ?3")
-            .bind(1, today)
-            .bind(2, posts + 1)
-            .bind(3, c.player.id)
-            .run();
+    bool saved = db.prepare("INSERT OR REPLACE INTO pvp_records(player_id, location, month, fame, reached_ms, chef_id, "
+                            "chef_skin, recipe_id, recipe_power) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9)")
+                     .bind(1, c.player.id)
+                     .bind(2, *location)
+                     .bind(3, month)
+                     .bind(4, after)
+                     .bind(5, reachedAt)
+                     .bind(6, *chef)
+                     .bind(7, *skin)
+                     .bind(8, *recipe)
+                     .bind(9, *power)
+                     .run() &&
+                 db.prepare("UPDATE players SET pvp_post_day = ?1, pvp_post_count = ?2 WHERE id = ?3")
+                     .bind(1, today)
+                     .bind(2, posts + 1)
+                     .bind(3, c.player.id)
+                     .run();
     if (!saved) {
         return unavailable();
     }
@@ -245,14 +238,13 @@ EventOutcome claimPvpReward(EventContext& c) {
     }
     std::int64_t reward = c.state.catalogue.numbers().pvpTopChefGems;
     data->gems += reward;
-    bool saved =
-        data->save(db, c.player.id) &&
-        db.prepare("INSERT INTO pvp_claims(location, month, player_id, claimed_ms) VALUES(?1, ?2, ?3, ?4)")
-            .bind(1, *location)
-            .bind(2, *month)
-            .bind(3, c.player.id)
-            .bind(4, c.now)
-            .run();
+    bool saved = data->save(db, c.player.id) &&
+                 db.prepare("INSERT INTO pvp_claims(location, month, player_id, claimed_ms) VALUES(?1, ?2, ?3, ?4)")
+                     .bind(1, *location)
+                     .bind(2, *month)
+                     .bind(3, c.player.id)
+                     .bind(4, c.now)
+                     .run();
     if (!saved) {
         return unavailable();
     }
@@ -286,11 +278,10 @@ EventOutcome getPvpLeaders(EventContext& c) {
             if (!player) {
                 continue;
             }
-            json::Value rank = {
-                {"uid", player->publicId},
-                {"displayName", player->displayName},
-                {"fameAmount", record.fame},
-                {"hasClaimedReward", claimant == std::optional<std::int64_t>(record.playerId)}};
+            json::Value rank = {{"uid", player->publicId},
+                                {"displayName", player->displayName},
+                                {"fameAmount", record.fame},
+                                {"hasClaimedReward", claimant == std::optional<std::int64_t>(record.playerId)}};
             if (player->socialId) {
                 rank["facebookId"] = player->externalId;
             }

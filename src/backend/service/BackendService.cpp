@@ -130,8 +130,7 @@ std::optional<std::string> loadOrMakeDigestKey(Database& db) {
 }
 
 std::optional<std::string> storedAnswer(Database& db, std::int64_t playerId, const std::string& requestId) {
-    Statement stored =
-        db.prepare("SELECT answer FROM applied_requests WHERE player_id = ?1 AND request_id = ?2");
+    Statement stored = db.prepare("SELECT answer FROM applied_requests WHERE player_id = ?1 AND request_id = ?2");
     stored.bind(1, playerId).bind(2, requestId);
     if (!stored.step()) {
         return std::nullopt;
@@ -329,8 +328,7 @@ void BackendService::Impl::purgeOldRows() {
     Statement sessions = state.db->prepare("DELETE FROM sessions WHERE expires_ms < ?1");
     sessions.bind(1, now).run();
     // Failed logins are counted per name, also for names nobody holds; old counts go.
-    Statement failures =
-        state.db->prepare("DELETE FROM login_failures WHERE locked_until_ms < ?1 AND first_ms < ?2");
+    Statement failures = state.db->prepare("DELETE FROM login_failures WHERE locked_until_ms < ?1 AND first_ms < ?2");
     failures.bind(1, now).bind(2, now - kMillisecondsPerDay).run();
 }
 

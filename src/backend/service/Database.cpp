@@ -56,8 +56,7 @@ Statement Database::prepare(std::string_view sql) {
         return Statement(_handle, cached->second.statement, &cached->second.inUse);
     }
     sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(_handle, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) !=
-        SQLITE_OK) {
+    if (sqlite3_prepare_v2(_handle, sql.data(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
         std::fprintf(stderr, "backend database: cannot prepare a statement: %s\n", sqlite3_errmsg(_handle));
         return Statement(_handle, nullptr);
     }

@@ -10,8 +10,8 @@ namespace {
 constexpr std::size_t kMaxIdLength = 64;
 }
 
-std::optional<std::int64_t> integerAttribute(const EventContext& context, std::string_view name,
-                                             std::int64_t min, std::int64_t max) {
+std::optional<std::int64_t> integerAttribute(const EventContext& context, std::string_view name, std::int64_t min,
+                                             std::int64_t max) {
     auto value = json::integerMember(context.attributes, name);
     if (!value || *value < min || *value > max) {
         return std::nullopt;
@@ -19,8 +19,7 @@ std::optional<std::int64_t> integerAttribute(const EventContext& context, std::s
     return value;
 }
 
-std::optional<std::string> textAttribute(const EventContext& context, std::string_view name,
-                                         std::size_t maxLength) {
+std::optional<std::string> textAttribute(const EventContext& context, std::string_view name, std::size_t maxLength) {
     auto value = json::stringMember(context.attributes, name);
     if (!value || !isCleanText(*value, maxLength)) {
         return std::nullopt;

@@ -104,8 +104,7 @@ EventOutcome saveCloudData(EventContext& c) {
     if (!backup) {
         return EventOutcome::refused("INVALID_ATTRIBUTE", keys::kIsBackupData);
     }
-    return storeBundle(c, *backup == 1 ? kBackupSlot : kCloudSlot, *data) ? EventOutcome::success()
-                                                                          : unavailable();
+    return storeBundle(c, *backup == 1 ? kBackupSlot : kCloudSlot, *data) ? EventOutcome::success() : unavailable();
 }
 
 EventOutcome loadCloudData(EventContext& c) {
@@ -113,8 +112,7 @@ EventOutcome loadCloudData(EventContext& c) {
     if (!backup && json::member(c.attributes, keys::kBackupData) != nullptr) {
         return EventOutcome::refused("INVALID_ATTRIBUTE", keys::kBackupData);
     }
-    Statement query =
-        c.state.db->prepare("SELECT data, saved_ms FROM cloud_saves WHERE player_id = ?1 AND slot = ?2");
+    Statement query = c.state.db->prepare("SELECT data, saved_ms FROM cloud_saves WHERE player_id = ?1 AND slot = ?2");
     query.bind(1, c.player.id).bind(2, static_cast<std::int64_t>(kCloudSlot));
     if (!query.step()) {
         return EventOutcome::refused("NO_CLOUD_SAVE");
@@ -159,13 +157,12 @@ EventOutcome increaseGemCount(EventContext& c) {
         return unavailable();
     }
     data->gems = std::min(kMaxGems, data->gems + *amount);
-    bool saved =
-        data->save(*c.state.db, c.player.id) &&
-        c.state.db->prepare("UPDATE players SET gem_grant_day = ?1, gem_grant_total = ?2 WHERE id = ?3")
-            .bind(1, today)
-            .bind(2, grantedToday + *amount)
-            .bind(3, c.player.id)
-            .run();
+    bool saved = data->save(*c.state.db, c.player.id) &&
+                 c.state.db->prepare("UPDATE players SET gem_grant_day = ?1, gem_grant_total = ?2 WHERE id = ?3")
+                     .bind(1, today)
+                     .bind(2, grantedToday + *amount)
+                     .bind(3, c.player.id)
+                     .run();
     return saved ? EventOutcome::success({{keys::kGemCount, data->gems}}) : unavailable();
 }
 
@@ -218,17 +215,15 @@ EventOutcome onRatingsUpdate(EventContext& c) {
     if (!rated || (*rated != "true" && *rated != "false")) {
         return EventOutcome::refused("INVALID_ATTRIBUTE", keys::kHasAlreadyRated);
     }
-    auto prompted =
-        integerAttribute(c, keys::kLastDatePromptedForRating, 0, c.now + kMaxClockSkewMilliseconds);
+    auto prompted = integerAttribute(c, keys::kLastDatePromptedForRating, 0, c.now + kMaxClockSkewMilliseconds);
     if (!prompted) {
         return EventOutcome::refused("INVALID_ATTRIBUTE", keys::kLastDatePromptedForRating);
     }
-    bool saved =
-        c.state.db->prepare("UPDATE players SET has_rated = ?1, last_rating_prompt_ms = ?2 WHERE id = ?3")
-            .bind(1, *rated)
-            .bind(2, *prompted)
-            .bind(3, c.player.id)
-            .run();
+    bool saved = c.state.db->prepare("UPDATE players SET has_rated = ?1, last_rating_prompt_ms = ?2 WHERE id = ?3")
+                     .bind(1, *rated)
+                     .bind(2, *prompted)
+                     .bind(3, c.player.id)
+                     .run();
     return saved ? EventOutcome::success() : unavailable();
 }
 
@@ -237,8 +232,7 @@ EventOutcome onRatingsUpdate(EventContext& c) {
 
 EventOutcome purchaseAnswer(std::string_view refusal, std::int64_t consumed, const json::Value& bought,
                             std::int64_t gems) {
-    json::Value response = {
-        {"currencyConsumed", consumed}, {"boughtItems", bought}, {"currentCurrencyAmount", gems}};
+    json::Value response = {{"currencyConsumed", consumed}, {"boughtItems", bought}, {"currentCurrencyAmount", gems}};
     if (!refusal.empty()) {
         response["error"] = refusal;
     }
@@ -254,18 +248,16 @@ std::string_view checkDetails(const Good& good, const json::Value* details, std:
     }
     switch (good.kind) {
     case GoodKind::GemPack:
-        return none || json::asInteger(*details) == std::optional<std::int64_t>(good.gemsCredited)
-                   ? ""
-                   : "INVALID_DETAILS";
+        return none || json::asInteger(*details) == std::optional<std::int64_t>(good.gemsCredited) ? ""
+                                                                                                   : "INVALID_DETAILS";
     case GoodKind::ChefUnlock:
     case GoodKind::Skin:
         return !none && details->is_string() && good.allowedDetails.count(details->get<std::string>()) != 0
                    ? ""
                    : "INVALID_DETAILS";
     case GoodKind::RecipeSlot:
-        return !none && details->is_string() && isTableId(details->get_ref<const std::string&>())
-                   ? ""
-                   : "INVALID_DETAILS";
+        return !none && details->is_string() && isTableId(details->get_ref<const std::string&>()) ? ""
+                                                                                                  : "INVALID_DETAILS";
     case GoodKind::ChefSlot:
     case GoodKind::AdsOff:
     case GoodKind::Consumable:
@@ -332,8 +324,7 @@ EventOutcome purchaseVirtualGood(EventContext& c) {
     const json::Value* request = json::member(c.attributes, keys::kVirtualGood);
     auto code = request != nullptr ? json::stringMember(*request, "shortCode") : std::nullopt;
     auto quantity = request != nullptr ? json::integerMember(*request, "quantity") : std::nullopt;
-    if (!code || code->size() > limits::kMaxEventKeyLength || !quantity || *quantity < 1 ||
-        *quantity > kMaxQuantity) {
+    if (!code || code->size() > limits::kMaxEventKeyLength || !quantity || *quantity < 1 || *quantity > kMaxQuantity) {
         return EventOutcome::refused("INVALID_ATTRIBUTE", keys::kVirtualGood);
     }
     const json::Value* details = json::member(*request, "details");
@@ -376,10 +367,8 @@ EventOutcome setPlayerEmail(EventContext& c) {
     if (!email || email->find('@') == std::string::npos) {
         return EventOutcome::refused("INVALID_ATTRIBUTE", keys::kEmail);
     }
-    bool saved = c.state.db->prepare("UPDATE players SET email = ?1 WHERE id = ?2")
-                     .bind(1, *email)
-                     .bind(2, c.player.id)
-                     .run();
+    bool saved =
+        c.state.db->prepare("UPDATE players SET email = ?1 WHERE id = ?2").bind(1, *email).bind(2, c.player.id).run();
     return saved ? EventOutcome::success() : unavailable();
 }
 
@@ -540,8 +529,7 @@ void addPlayerEvents(EventTable& table) {
     table.emplace(std::string(keys::kRequestLoginReward), EventEntry{requestLoginReward, false});
     table.emplace(std::string(keys::kGetLiveJsonDataVersions), EventEntry{getLiveJsonDataVersions, true});
     table.emplace(std::string(keys::kGetLatestJsonUrls), EventEntry{getLatestJsonUrls, true});
-    table.emplace(std::string(keys::kSendFameToBoard),
-                  EventEntry{boardRule(keys::kFame, kMaxBoardFame, false), false});
+    table.emplace(std::string(keys::kSendFameToBoard), EventEntry{boardRule(keys::kFame, kMaxBoardFame, false), false});
     table.emplace(std::string(keys::kSendScoreToBoard),
                   EventEntry{boardRule(keys::kScore, kMaxBoardScore, true), false});
 }

@@ -125,18 +125,16 @@ json::Value CriticalData::toJson() const {
     for (const auto& [chef, count] : recipeSlots) {
         slots[chef] = count;
     }
-    return {{"currentGemAmount", gems},           {"currentChefSlotCount", chefSlots},
-            {"chefsBought", chefsBought},         {"skinsBought", skinsBought},
-            {"equippedSkins", std::move(skins)},  {"adsDisabled", adsDisabled},
+    return {{"currentGemAmount", gems},           {"currentChefSlotCount", chefSlots}, {"chefsBought", chefsBought},
+            {"skinsBought", skinsBought},         {"equippedSkins", std::move(skins)}, {"adsDisabled", adsDisabled},
             {"recipeSlotCount", std::move(slots)}};
 }
 
 bool CriticalData::save(Database& db, std::int64_t playerId) const {
     json::Value all = toJson();
-    Statement update =
-        db.prepare("UPDATE players SET gems = ?1, chef_slots = ?2, chefs_bought = ?3, "
-                   "skins_bought = ?4, equipped_skins = ?5, ads_disabled = ?6, recipe_slots = ?7 "
-                   "WHERE id = ?8");
+    Statement update = db.prepare("UPDATE players SET gems = ?1, chef_slots = ?2, chefs_bought = ?3, "
+                                  "skins_bought = ?4, equipped_skins = ?5, ads_disabled = ?6, recipe_slots = ?7 "
+                                  "WHERE id = ?8");
     update.bind(1, gems)
         .bind(2, static_cast<std::int64_t>(chefSlots))
         .bind(3, json::dump(all["chefsBought"]))

@@ -55,10 +55,9 @@ TableShelf TableShelf::load(const std::filesystem::path& folder, std::vector<std
         auto version = file ? json::stringMember(*file, "version") : std::nullopt;
         const json::Value* data = file ? json::member(*file, "data") : nullptr;
         if (!version || data == nullptr || !(data->is_object() || data->is_array())) {
-            warnings.push_back(
-                fmt::format("the table {} is not offered: it is unreadable, larger than {} bytes "
-                            "or lacks \"version\" and \"data\"",
-                            path.string(), kMaxTableBytes));
+            warnings.push_back(fmt::format("the table {} is not offered: it is unreadable, larger than {} bytes "
+                                           "or lacks \"version\" and \"data\"",
+                                           path.string(), kMaxTableBytes));
             continue;
         }
         shelf._versions.emplace(std::string(name), *version);

@@ -79,9 +79,9 @@ void MixedEventsOverLoopback(benchmark::State& state) {
     for (int p = 0; p < kPlayers; ++p) {
         sessions.push_back(registerPlayer(*service, "mixed" + std::to_string(p)).authToken);
         for (int pack = 0; pack < 3; ++pack) {
-            service->handleText(eventText(
-                "pack" + std::to_string(pack), sessions.back(), "purchase_virtual_good",
-                {{"virtual_good", {{"shortCode", "gems_100"}, {"quantity", 1}, {"details", 100}}}}));
+            service->handleText(
+                eventText("pack" + std::to_string(pack), sessions.back(), "purchase_virtual_good",
+                          {{"virtual_good", {{"shortCode", "gems_100"}, {"quantity", 1}, {"details", 100}}}}));
         }
     }
     const std::vector<std::pair<std::string, Json>> mix = {
@@ -91,10 +91,7 @@ void MixedEventsOverLoopback(benchmark::State& state) {
         {"send_score_to_board", {{"score", 1234}}},
         {"set_player_calendar", {{"player_calendar", {{"year", 2}, {"day", 33.5}}}}},
         {"getPvpCityRankDetails",
-         {{"locationId", "paris"},
-          {"competitionId", "paris_pvparena1"},
-          {"matchMakingRange", 500},
-          {"fameLevel", 3}}},
+         {{"locationId", "paris"}, {"competitionId", "paris_pvparena1"}, {"matchMakingRange", 500}, {"fameLevel", 3}}},
         {"sendPlayerPvpData",
          {{"locationId", "paris"},
           {"fameIncrease", 5},
@@ -124,14 +121,11 @@ void MixedEventsOverLoopback(benchmark::State& state) {
                     const auto& [key, attributes] = mix[static_cast<std::size_t>(i) % mix.size()];
                     const std::string& session =
                         sessions[static_cast<std::size_t>(t + kThreads * (i % (kPlayers / kThreads)))];
-                    std::string id =
-                        "run" + std::to_string(run) + "-" + std::to_string(t) + "-" + std::to_string(i);
+                    std::string id = "run" + std::to_string(run) + "-" + std::to_string(t) + "-" + std::to_string(i);
                     auto sent = std::chrono::steady_clock::now();
-                    auto answer =
-                        client.Post("/request", eventText(id, session, key, attributes), "application/json");
+                    auto answer = client.Post("/request", eventText(id, session, key, attributes), "application/json");
                     auto took =
-                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent)
-                            .count();
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - sent).count();
                     if (answer) {
                         latencies[static_cast<std::size_t>(t)].push_back(took);
                     }
@@ -181,8 +175,7 @@ Population& population(int players) {
     for (int p = 0; p < players; ++p) {
         std::string name = "p" + std::to_string(p);
         std::string session = registerPlayer(*made.service, name).authToken;
-        made.service->handleText(
-            eventText("s", session, "send_score_to_board", {{"score", random() % 100000}}));
+        made.service->handleText(eventText("s", session, "send_score_to_board", {{"score", random() % 100000}}));
         made.service->handleText(eventText("a", session, "sendPlayerPvpData",
                                            {{"locationId", "paris"},
                                             {"fameIncrease", static_cast<int>(random() % 20)},
@@ -207,9 +200,8 @@ void LeaderboardTopFive(benchmark::State& state) {
     Population& world = population(static_cast<int>(state.range(0)));
     int i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            world.service->handle({"top" + std::to_string(++i), world.middleSession,
-                                   LeaderboardRequest{"main_leaderboard", 5, false, false}}));
+        benchmark::DoNotOptimize(world.service->handle({"top" + std::to_string(++i), world.middleSession,
+                                                        LeaderboardRequest{"main_leaderboard", 5, false, false}}));
     }
 }
 BENCHMARK(LeaderboardTopFive)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
@@ -218,9 +210,8 @@ void LeaderboardAroundMe(benchmark::State& state) {
     Population& world = population(static_cast<int>(state.range(0)));
     int i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(
-            world.service->handle({"around" + std::to_string(++i), world.middleSession,
-                                   LeaderboardRequest{"main_leaderboard", 1, false, true}}));
+        benchmark::DoNotOptimize(world.service->handle({"around" + std::to_string(++i), world.middleSession,
+                                                        LeaderboardRequest{"main_leaderboard", 1, false, true}}));
     }
 }
 BENCHMARK(LeaderboardAroundMe)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
