@@ -16,6 +16,8 @@ constexpr const char* kStart = "paris";
 constexpr int kRoverRoad = 1;
 constexpr int kRoverLand = 2;
 constexpr int kRoverSea = 4;
+// Cutting a valley through a range costs this much more a cell than going round it.
+constexpr int kValleyPrice = 40;
 
 const Landmark* findLandmark(const MapSources& sources, const std::string& id) {
     for (const Landmark& landmark : sources.landmarks) {
@@ -24,6 +26,33 @@ const Landmark* findLandmark(const MapSources& sources, const std::string& id) {
         }
     }
     return nullptr;
+}
+
+// A place walled in by a range gets a valley cut to it, the shortest way through the mountains.
+void openValleys(const MapSources& sources, Terrain& terrain) {
+    const Landmark* start = findLandmark(sources, kStart);
+    if (start == nullptr || !onMap(start->cell)) {
+        return;
+    }
+    RouteFinder walker([&](Cell cell) { return terrain.isWalkable(cell) ? 1 : -1; });
+    RouteFinder digger([&](Cell cell) { return terrain.isWalkable(cell) ? 1 : kValleyPrice; });
+    std::vector<std::uint8_t> reached = walker.reachable(start->cell);
+    for (const Landmark& landmark : sources.landmarks) {
+        if (!onMap(landmark.cell) || reached[indexOf(landmark.cell)] != 0) {
+            continue;
+        }
+        std::optional<std::vector<Cell>> valley = digger.route(landmark.cell, start->cell);
+        if (!valley) {
+            continue;
+        }
+        for (Cell cell : *valley) {
+            if (reached[indexOf(cell)] != 0) {
+                break;
+            }
+            terrain.mountain[indexOf(cell)] = 0;
+        }
+        reached = walker.reachable(start->cell);
+    }
 }
 
 void checkLandmarks(const MapSources& sources, const Terrain& terrain, std::vector<std::string>& problems) {
@@ -145,6 +174,7 @@ std::optional<std::vector<Cell>> MapMaker::roverRoute(const Terrain& terrain, Ce
 MadeMap MapMaker::make(const MapSources& sources) {
     MadeMap made;
     made.terrain = TerrainBuilder(sources).build(made.raised);
+    openValleys(sources, made.terrain);
     RoadPlanner(sources).lay(made.terrain);
     checkLandmarks(sources, made.terrain, made.problems);
     checkReach(sources, made.terrain, made.problems);

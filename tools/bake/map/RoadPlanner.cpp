@@ -1,6 +1,7 @@
 #include "map/RoadPlanner.h"
 
 #include "map/RouteFinder.h"
+#include "map/TerrainBuilder.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +20,8 @@ constexpr int kRoughPrice = 5;
 constexpr int kBridgePrice = 8;
 // A road that winds more than this many times the straight distance is not worth building.
 constexpr double kLongestDetour = 3.0;
+constexpr int kLieOfTheLand = 53;
+constexpr int kUnevenness = 4;
 
 int priceOf(const Terrain& terrain, Cell cell) {
     std::size_t i = indexOf(cell);
@@ -34,7 +37,8 @@ int priceOf(const Terrain& terrain, Cell cell) {
     if (terrain.forest[i] != Forest::none || terrain.ground[i] == Ground::highland) {
         return kRoughPrice;
     }
-    return kGroundPrice;
+    // Uneven ground makes roads wind a little, as real ones do, rather than run in long straight lines.
+    return kGroundPrice + static_cast<int>(TerrainBuilder::noise(cell, kLieOfTheLand) * kUnevenness);
 }
 
 } // namespace

@@ -17,6 +17,9 @@ constexpr double kPassMargin = 1.5;
 // Seeds that keep the noise of mountains and forests apart.
 constexpr int kMountainSeed = 11;
 constexpr int kForestSeed = 23;
+constexpr int kClimateSeed = 37;
+// How far, in degrees, a cell may look for its climate.
+constexpr double kClimateBlur = 1.5;
 
 std::uint32_t hash(int x, int y, int seed) {
     std::uint32_t h = static_cast<std::uint32_t>(x) * 0x8da6b343u ^ static_cast<std::uint32_t>(y) * 0xd8163841u ^
@@ -45,6 +48,14 @@ double valueNoise(double x, double y, int seed) {
 
 GeoPoint centreOf(Cell cell) {
     return {MapProjection::longitude(cell.col), MapProjection::latitude(cell.row)};
+}
+
+// Climates do not change along straight lines: each cell looks its climate up a little way off, by noise.
+GeoPoint climatePointOf(Cell cell) {
+    GeoPoint point = centreOf(cell);
+    point.lon += (TerrainBuilder::noise(cell, kClimateSeed) - 0.5) * 2 * kClimateBlur;
+    point.lat += (TerrainBuilder::noise(cell, kClimateSeed + 7) - 0.5) * 2 * kClimateBlur;
+    return point;
 }
 
 double distanceToSegment(double px, double py, double ax, double ay, double bx, double by) {
@@ -123,7 +134,7 @@ void TerrainBuilder::layWater(Terrain& terrain, std::vector<std::string>& raised
 void TerrainBuilder::layClimate(Terrain& terrain) const {
     for (int row = 0; row < kRows; ++row) {
         for (int col = 0; col < kColumns; ++col) {
-            GeoPoint point = centreOf({col, row});
+            GeoPoint point = climatePointOf({col, row});
             const ClimateRegion* region = &_sources.fallbackClimate;
             for (const ClimateRegion& candidate : _sources.climate) {
                 if (candidate.holds(point)) {
@@ -193,7 +204,7 @@ void TerrainBuilder::layForests(Terrain& terrain) const {
             if (terrain.water[i] != 0 || terrain.river[i] != 0 || terrain.mountain[i] != 0 || isKeptFree(cell)) {
                 continue;
             }
-            GeoPoint point = centreOf(cell);
+            GeoPoint point = climatePointOf(cell);
             const ClimateRegion* region = &_sources.fallbackClimate;
             for (const ClimateRegion& candidate : _sources.climate) {
                 if (candidate.holds(point)) {
