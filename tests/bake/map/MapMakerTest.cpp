@@ -23,7 +23,16 @@ Cell walk(Cell from, const std::vector<std::string>& steps, const Terrain& terra
 TEST(MapMakerTest, EveryPlaceCanBeReachedFromParisEvenBehindARange) {
     MadeMap made = MapMaker::make(testing::smallWorld());
     EXPECT_THAT(made.problems, ::testing::IsEmpty());
-    EXPECT_GT(std::count(made.terrain.mountain.begin(), made.terrain.mountain.end(), 1), 100);
+    // The wall stands all round but for the valley cut through it.
+    int wall = 0, closed = 0;
+    for (int i = 0; i < 10; ++i) {
+        for (Cell cell : {Cell{195 + i, 115}, Cell{205, 115 + i}, Cell{205 - i, 125}, Cell{195, 125 - i}}) {
+            ++wall;
+            closed += made.terrain.mountain[indexOf(cell)];
+        }
+    }
+    EXPECT_GE(closed, wall - 4);
+    EXPECT_LT(closed, wall);
     RouteFinder walker([&](Cell cell) { return made.terrain.isWalkable(cell) ? 1 : -1; });
     std::vector<std::uint8_t> reached = walker.reachable({112, 116});
     for (Cell place : {Cell{200, 120}, Cell{270, 8}, Cell{124, 131}}) {

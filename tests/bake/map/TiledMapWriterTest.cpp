@@ -109,6 +109,33 @@ TEST_F(TiledMapWriterTest, TileIdsFallInTheRangesTheGameGivesTheirKinds) {
     }
 }
 
+TEST(TileCatalogueTest, EachLayerNamesItsTilesOnceWithinTheRangesOfTheirKinds) {
+    std::set<std::pair<int, int>> ids;
+    std::set<std::pair<int, std::string>> pictures;
+    for (const TileEntry& entry : TileCatalogue::entries()) {
+        EXPECT_TRUE(ids.emplace(entry.layer, entry.id).second) << entry.picture;
+        EXPECT_TRUE(pictures.emplace(entry.layer, entry.picture).second) << entry.picture;
+        EXPECT_LT(entry.id, TileCatalogue::idCount(entry.layer)) << entry.picture;
+        EXPECT_EQ(entry.picture == "sea_01", entry.layer == 0 && entry.id == 82);
+    }
+    struct Kind {
+        int layer, from, to;
+        const char* prefix;
+    };
+    const Kind kinds[] = {{0, 9, 19, "river_"},   {0, 48, 59, "shore_"}, {1, 0, 15, "mountain_"},
+                          {1, 30, 44, "road_"},   {2, 45, 46, "oak_tree"}, {2, 47, 55, "oak_forest"},
+                          {2, 56, 57, "coconut_tree"}, {2, 58, 66, "coconut_forest"}, {2, 76, 77, "pine_tree"},
+                          {2, 78, 86, "pine_forest"}};
+    for (const TileEntry& entry : TileCatalogue::entries()) {
+        for (const Kind& kind : kinds) {
+            bool named = entry.layer == kind.layer && entry.picture.rfind(kind.prefix, 0) == 0;
+            if (named && std::string(kind.prefix) != "shore_") {
+                EXPECT_TRUE(entry.id >= kind.from && entry.id <= kind.to) << entry.picture;
+            }
+        }
+    }
+}
+
 TEST(TiledMapPathTextTest, WritesBothLegsAsThePathTable) {
     std::vector<Leg> legs = {{{1, 1}, {2, 0}, {"RIGHT", "UP"}}, {{2, 0}, {1, 1}, {"DOWN", "LEFT"}}};
     nlohmann::json table = nlohmann::json::parse(TiledMapWriter::pathText(legs));

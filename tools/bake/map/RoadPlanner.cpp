@@ -22,6 +22,8 @@ constexpr int kBridgePrice = 8;
 constexpr double kLongestDetour = 3.0;
 constexpr int kLieOfTheLand = 53;
 constexpr int kUnevenness = 4;
+// Every this many cells away from the straight line add one to a step's price.
+constexpr double kStrayCells = 2.0;
 
 int priceOf(const Terrain& terrain, Cell cell) {
     std::size_t i = indexOf(cell);
@@ -39,6 +41,15 @@ int priceOf(const Terrain& terrain, Cell cell) {
     }
     // Uneven ground makes roads wind a little, as real ones do, rather than run in long straight lines.
     return kGroundPrice + static_cast<int>(TerrainBuilder::noise(cell, kLieOfTheLand) * kUnevenness);
+}
+
+double offLine(Cell cell, Cell from, Cell to) {
+    double dx = to.col - from.col, dy = to.row - from.row;
+    double length = std::hypot(dx, dy);
+    if (length == 0) {
+        return 0;
+    }
+    return std::abs((cell.col - from.col) * dy - (cell.row - from.row) * dx) / length;
 }
 
 } // namespace
@@ -75,9 +86,14 @@ void RoadPlanner::lay(Terrain& terrain) const {
         }
         return Cell{};
     };
-    RouteFinder finder([&](Cell cell) { return priceOf(terrain, cell); });
     for (const auto& [distance, a, b] : pairs) {
         Cell from = cellOf(a), to = cellOf(b);
+        // Straying from the straight line costs a little, so that roads keep their heading in small steps
+        // instead of running in long straight stretches with one turn.
+        RouteFinder finder([&](Cell cell) {
+            int price = priceOf(terrain, cell);
+            return price < 0 ? price : price + static_cast<int>(offLine(cell, from, to) / kStrayCells);
+        });
         std::optional<std::vector<Cell>> route = finder.route(from, to);
         if (!route) {
             continue;

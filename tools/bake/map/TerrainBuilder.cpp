@@ -14,6 +14,8 @@ constexpr int kNoiseScale = 5;
 constexpr double kMountainThreshold = 0.3;
 // Passes are cleared this far beyond the range's half-width.
 constexpr double kPassMargin = 1.5;
+// The narrowest a range gets, as a share of its width.
+constexpr double kNarrowest = 0.6;
 // Seeds that keep the noise of mountains and forests apart.
 constexpr int kMountainSeed = 11;
 constexpr int kForestSeed = 23;
@@ -171,7 +173,8 @@ void TerrainBuilder::layMountains(Terrain& terrain) const {
                     nearest = std::min(nearest, distanceToSegment(col, row, line[p].first, line[p].second,
                                                                   line[p + 1].first, line[p + 1].second));
                 }
-                if (nearest > half) {
+                // Ranges swell and narrow along their length rather than keeping one width.
+                if (nearest > half * (kNarrowest + (1 - kNarrowest) * 2 * noise(cell, kMountainSeed + 3))) {
                     continue;
                 }
                 terrain.ground[i] = Ground::highland;

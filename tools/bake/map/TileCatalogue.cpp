@@ -26,15 +26,10 @@ std::vector<TileEntry> buildEntries() {
         {T::kTerrainLayer, T::kTropical, "ground_tropical", 0xff6fbf5a},
         {T::kTerrainLayer, T::kHighland, "ground_highland", 0xffb59c74},
     };
-    for (int sides = 0; sides < 16; ++sides) {
-        int id = T::river(sides);
-        bool seen = false;
-        for (const TileEntry& entry : entries) {
-            seen = seen || (entry.layer == T::kTerrainLayer && entry.id == id);
-        }
-        if (!seen) {
-            entries.push_back({T::kTerrainLayer, id, std::string("river_") + sidesName(sides), 0xff3f8fd0});
-        }
+    const char* riverNames[] = {"river_ns", "river_ew",  "river_ne",  "river_es",  "river_sw",  "river_nw",
+                                "river_esw", "river_nsw", "river_new", "river_nes", "river_nesw"};
+    for (int i = 0; i < 11; ++i) {
+        entries.push_back({T::kTerrainLayer, 9 + i, riverNames[i], 0xff3f8fd0});
     }
     const char* shoreNames[] = {"shore_n", "shore_e", "shore_s", "shore_w", "shore_ne", "shore_es",
                                 "shore_sw", "shore_nw", "shore_bend_ne", "shore_bend_se", "shore_bend_sw",
@@ -47,7 +42,7 @@ std::vector<TileEntry> buildEntries() {
     entries.push_back({T::kTerrainLayer, T::kLake, "lake_01", 0xff4aa6d8});
     for (int sides = 0; sides < 16; ++sides) {
         entries.push_back(
-            {T::kObstacleLayer, T::mountain(sides), std::string("mountain_") + sidesName(sides), 0xff8a6f5a});
+            {T::kObstacleLayer, T::mountain(sides), sides == 0 ? "mountain_peak" : std::string("mountain_") + sidesName(sides), 0xff8a6f5a});
     }
     for (int sides = 1; sides < 16; ++sides) {
         entries.push_back({T::kObstacleLayer, T::road(sides), std::string("road_") + sidesName(sides), 0xffd9483b});
