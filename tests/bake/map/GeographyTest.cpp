@@ -57,8 +57,7 @@ std::string smallTopology() {
         {"objects",
          {{"land", {{"type", "GeometryCollection"}, {"geometries", {{{"type", "Polygon"}, {"arcs", {{0}}}}}}}},
           {"lakes", {{"type", "GeometryCollection"}, {"geometries", {{{"type", "Polygon"}, {"arcs", {{1}}}}}}}},
-          {"rivers",
-           {{"type", "GeometryCollection"}, {"geometries", {{{"type", "LineString"}, {"arcs", {2}}}}}}}}}};
+          {"rivers", {{"type", "GeometryCollection"}, {"geometries", {{{"type", "LineString"}, {"arcs", {2}}}}}}}}}};
     return topology.dump();
 }
 

@@ -1,5 +1,6 @@
-#include "bake/map/SmallWorld.h"
 #include "map/MapMaker.h"
+
+#include "bake/map/SmallWorld.h"
 #include "map/RouteFinder.h"
 
 #include <gmock/gmock.h>
@@ -94,8 +95,12 @@ TEST(MapMakerTest, NamesThePlacesThatBreakTheMapsRules) {
         const char* words;
     };
     const Case cases[] = {
-        {"two locations on one cell", {"versailles", {112, 116}, false, true, true}, "\"versailles\" shares the cell (112, 116) with \"paris\""},
-        {"a location far out at sea", {"atlantis", {20, 300}, false, true, true}, "\"atlantis\" at (20, 300) lies in open water"},
+        {"two locations on one cell",
+         {"versailles", {112, 116}, false, true, true},
+         "\"versailles\" shares the cell (112, 116) with \"paris\""},
+        {"a location far out at sea",
+         {"atlantis", {20, 300}, false, true, true},
+         "\"atlantis\" at (20, 300) lies in open water"},
         {"a place off the map", {"moon", {900, 10}, false, true, true}, "\"moon\" stands at (900, 10), off the map"},
     };
     for (const Case& c : cases) {

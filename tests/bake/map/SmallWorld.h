@@ -21,12 +21,9 @@ inline MapSources smallWorld() {
     sources.fallbackClimate = {"elsewhere", -180, 540, -90, 90, Ground::grass, Forest::oak, 0.4};
     GeoLine walls = boxOfCells(195, 205, 115, 125);
     sources.mountains.push_back({"Walls", 3, walls, {}});
-    sources.landmarks = {{"paris", {112, 116}, true, true, true},
-                         {"rouen", {105, 113}, true, true, true},
-                         {"lyon", {124, 131}, true, true, true},
-                         {"walled", {200, 120}, false, true, true},
-                         {"harbour", {60, 150}, false, true, true},
-                         {"kola", {270, 8}, false, false, false}};
+    sources.landmarks = {{"paris", {112, 116}, true, true, true},   {"rouen", {105, 113}, true, true, true},
+                         {"lyon", {124, 131}, true, true, true},    {"walled", {200, 120}, false, true, true},
+                         {"harbour", {60, 150}, false, true, true}, {"kola", {270, 8}, false, false, false}};
     sources.rovers = {{"npc_paris_lyon", "paris", "lyon"}};
     return sources;
 }

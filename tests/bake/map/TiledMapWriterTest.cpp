@@ -1,12 +1,13 @@
+#include "map/TiledMapWriter.h"
+
 #include "bake/map/SmallWorld.h"
 #include "map/MapMaker.h"
 #include "map/TileCatalogue.h"
-#include "map/TiledMapWriter.h"
 
 #include <gmock/gmock.h>
 #include <map>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 
 namespace brazemire::bake::map {
@@ -122,8 +123,8 @@ TEST(TileCatalogueTest, EachLayerNamesItsTilesOnceWithinTheRangesOfTheirKinds) {
         int layer, from, to;
         const char* prefix;
     };
-    const Kind kinds[] = {{0, 9, 19, "river_"},   {0, 48, 59, "shore_"}, {1, 0, 15, "mountain_"},
-                          {1, 30, 44, "road_"},   {2, 45, 46, "oak_tree"}, {2, 47, 55, "oak_forest"},
+    const Kind kinds[] = {{0, 9, 19, "river_"},        {0, 48, 59, "shore_"},         {1, 0, 15, "mountain_"},
+                          {1, 30, 44, "road_"},        {2, 45, 46, "oak_tree"},       {2, 47, 55, "oak_forest"},
                           {2, 56, 57, "coconut_tree"}, {2, 58, 66, "coconut_forest"}, {2, 76, 77, "pine_tree"},
                           {2, 78, 86, "pine_forest"}};
     for (const TileEntry& entry : TileCatalogue::entries()) {

@@ -49,7 +49,8 @@ bool TiledMapSheet::isMap(const std::filesystem::path& file) {
     return opening.find("\"type\":\"map\"") != std::string::npos;
 }
 
-std::optional<Diagnostic> TiledMapSheet::draw(const std::filesystem::path& mapFile, const std::filesystem::path& picture) {
+std::optional<Diagnostic> TiledMapSheet::draw(const std::filesystem::path& mapFile,
+                                              const std::filesystem::path& picture) {
     std::optional<std::string> text = JsonSource::readBytes(mapFile);
     nlohmann::json map = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     if (map.is_discarded() || !map.is_object()) {

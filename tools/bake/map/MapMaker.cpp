@@ -136,8 +136,8 @@ void walkRovers(const MapSources& sources, MadeMap& made) {
         std::optional<Leg> out = legOf(made.terrain, from->cell, to->cell);
         std::optional<Leg> back = legOf(made.terrain, to->cell, from->cell);
         if (!out || !back) {
-            made.problems.push_back(fmt::format("the rover \"{}\" finds no way between \"{}\" and \"{}\"", rover.id,
-                                                rover.from, rover.to));
+            made.problems.push_back(
+                fmt::format("the rover \"{}\" finds no way between \"{}\" and \"{}\"", rover.id, rover.from, rover.to));
             continue;
         }
         made.legs.push_back(std::move(*out));

@@ -52,7 +52,8 @@ void readMountains(const std::filesystem::path& file, const Json& json, MapSourc
         for (const Json& point : member(range, "line", kNoList)) {
             std::optional<GeoPoint> at = pointOf(point);
             if (!at) {
-                problems.push_back({file.string(), row, "\"" + mountain.name + "\" has a line point that is not [lon, lat]"});
+                problems.push_back(
+                    {file.string(), row, "\"" + mountain.name + "\" has a line point that is not [lon, lat]"});
                 continue;
             }
             mountain.line.push_back(*at);
@@ -66,7 +67,8 @@ void readMountains(const std::filesystem::path& file, const Json& json, MapSourc
             mountain.passes.push_back(*at);
         }
         if (mountain.name.empty() || mountain.line.size() < 2 || mountain.width <= 0) {
-            problems.push_back({file.string(), row, "a range needs a name, a width above 0 and a line of two points or more"});
+            problems.push_back(
+                {file.string(), row, "a range needs a name, a width above 0 and a line of two points or more"});
             continue;
         }
         sources.mountains.push_back(std::move(mountain));
@@ -74,9 +76,9 @@ void readMountains(const std::filesystem::path& file, const Json& json, MapSourc
 }
 
 std::optional<ClimateRegion> regionOf(const Json& json, std::string& problem) {
-    static const std::map<std::string, Ground> grounds = {{"grass", Ground::grass},     {"steppe", Ground::steppe},
-                                                          {"desert", Ground::desert},   {"tundra", Ground::tundra},
-                                                          {"tropical", Ground::tropical}, {"highland", Ground::highland}};
+    static const std::map<std::string, Ground> grounds = {
+        {"grass", Ground::grass},   {"steppe", Ground::steppe},     {"desert", Ground::desert},
+        {"tundra", Ground::tundra}, {"tropical", Ground::tropical}, {"highland", Ground::highland}};
     static const std::map<std::string, Forest> forests = {
         {"none", Forest::none}, {"oak", Forest::oak}, {"pine", Forest::pine}, {"coconut", Forest::coconut}};
     ClimateRegion region;
@@ -175,7 +177,7 @@ void readCharacters(const std::filesystem::path& file, const Json& json, MapSour
         std::optional<int> x = integerOf(member(character, "start_x", kNothing));
         std::optional<int> y = integerOf(member(character, "start_y", kNothing));
         if (x && y) {
-            sources.landmarks.push_back({id, {*x, *y}, false, false, false});
+            sources.landmarks.push_back({id, {*x, *y}, false, true, false});
         }
     }
 }

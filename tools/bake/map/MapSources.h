@@ -37,7 +37,8 @@ struct Landmark {
     Cell cell;
     /// Cities are joined by roads; towns are not.
     bool city = false;
-    /// Locations stand on land: one whose cell falls in the water gets the shore raised under it.
+    /// Locations and standing characters stand on land: one whose cell falls in the water next to a shore
+    /// gets the shore raised under it.
     bool onLand = false;
     /// Several standing characters may share a cell with each other but no two locations may.
     bool location = false;

@@ -70,8 +70,9 @@ void RoadPlanner::lay(Terrain& terrain) const {
                 near.emplace_back(distance, other);
             }
         }
-        std::sort(near.begin(), near.end(),
-                  [](const auto& a, const auto& b) { return std::tie(a.first, a.second->id) < std::tie(b.first, b.second->id); });
+        std::sort(near.begin(), near.end(), [](const auto& a, const auto& b) {
+            return std::tie(a.first, a.second->id) < std::tie(b.first, b.second->id);
+        });
         for (std::size_t n = 0; n < near.size() && static_cast<int>(n) < _sources.roadNeighbours; ++n) {
             const std::string& a = std::min(city->id, near[n].second->id);
             const std::string& b = std::max(city->id, near[n].second->id);

@@ -46,7 +46,8 @@ std::optional<std::vector<Cell>> RouteFinder::route(Cell from, Cell to) const {
         Cell cell{static_cast<int>(top.index % kColumns), static_cast<int>(top.index / kColumns)};
         if (cell == to) {
             std::vector<Cell> cells;
-            for (std::int64_t at = static_cast<std::int64_t>(top.index); at >= 0; at = parent[static_cast<std::size_t>(at)]) {
+            for (std::int64_t at = static_cast<std::int64_t>(top.index); at >= 0;
+                 at = parent[static_cast<std::size_t>(at)]) {
                 cells.push_back({static_cast<int>(at % kColumns), static_cast<int>(at / kColumns)});
             }
             return std::vector<Cell>(cells.rbegin(), cells.rend());

@@ -82,8 +82,8 @@ bool touchesLand(const Terrain& terrain, Cell cell) {
 } // namespace
 
 double TerrainBuilder::noise(Cell cell, int seed) {
-    double coarse = valueNoise(static_cast<double>(cell.col) / kNoiseScale, static_cast<double>(cell.row) / kNoiseScale,
-                               seed);
+    double coarse =
+        valueNoise(static_cast<double>(cell.col) / kNoiseScale, static_cast<double>(cell.row) / kNoiseScale, seed);
     double fine = valueNoise(static_cast<double>(cell.col) / 2.0, static_cast<double>(cell.row) / 2.0, seed + 1);
     return std::min(0.999, 0.7 * coarse + 0.3 * fine);
 }
@@ -159,8 +159,10 @@ void TerrainBuilder::layMountains(Terrain& terrain) const {
             line.emplace_back(x, y);
             west = std::min(west, x), east = std::max(east, x), north = std::min(north, y), south = std::max(south, y);
         }
-        int fromCol = std::max(1, static_cast<int>(west - half - 1)), toCol = std::min(kColumns - 2, static_cast<int>(east + half + 1));
-        int fromRow = std::max(1, static_cast<int>(north - half - 1)), toRow = std::min(kRows - 2, static_cast<int>(south + half + 1));
+        int fromCol = std::max(1, static_cast<int>(west - half - 1)),
+            toCol = std::min(kColumns - 2, static_cast<int>(east + half + 1));
+        int fromRow = std::max(1, static_cast<int>(north - half - 1)),
+            toRow = std::min(kRows - 2, static_cast<int>(south + half + 1));
         for (int row = fromRow; row <= toRow; ++row) {
             for (int col = fromCol; col <= toCol; ++col) {
                 Cell cell{col, row};

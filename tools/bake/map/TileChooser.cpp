@@ -35,12 +35,18 @@ int cornersWhere(const Terrain& terrain, Cell cell) {
 
 int groundTile(Ground ground) {
     switch (ground) {
-    case Ground::steppe: return T::kSteppe;
-    case Ground::desert: return T::kDesert;
-    case Ground::tundra: return T::kTundra;
-    case Ground::tropical: return T::kTropical;
-    case Ground::highland: return T::kHighland;
-    case Ground::grass: break;
+    case Ground::steppe:
+        return T::kSteppe;
+    case Ground::desert:
+        return T::kDesert;
+    case Ground::tundra:
+        return T::kTundra;
+    case Ground::tropical:
+        return T::kTropical;
+    case Ground::highland:
+        return T::kHighland;
+    case Ground::grass:
+        break;
     }
     return T::kGrass;
 }
@@ -53,8 +59,7 @@ int terrainTile(const Terrain& terrain, Cell cell) {
     if (terrain.river[i] != 0) {
         return T::river(sidesWhere(cell, [&](Cell c) { return terrain.river[indexOf(c)] != 0 || terrain.isWater(c); }));
     }
-    int shore = T::shore(sidesWhere(cell, [&](Cell c) { return terrain.isWater(c); }),
-                         cornersWhere(terrain, cell));
+    int shore = T::shore(sidesWhere(cell, [&](Cell c) { return terrain.isWater(c); }), cornersWhere(terrain, cell));
     return shore >= 0 ? shore : groundTile(terrain.ground[i]);
 }
 

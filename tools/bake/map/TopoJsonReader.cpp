@@ -47,8 +47,7 @@ GeoLine join(const nlohmann::json& indices, const std::vector<GeoLine>& arcs) {
             std::reverse(piece.begin(), piece.end());
         }
         std::size_t from = line.empty() ? 0 : 1;
-        line.insert(line.end(), piece.begin() + static_cast<std::ptrdiff_t>(std::min(from, piece.size())),
-                    piece.end());
+        line.insert(line.end(), piece.begin() + static_cast<std::ptrdiff_t>(std::min(from, piece.size())), piece.end());
     }
     TopoJsonReader::unwrap(line);
     return line;
