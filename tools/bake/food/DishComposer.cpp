@@ -46,8 +46,9 @@ std::string replaced(std::string text, const std::string& placeholder, const std
 }
 
 std::string placed(const std::string& icon, const Slot& slot, int leanDegrees) {
-    return fmt::format(R"svg(<g transform="translate({:.2f} {:.2f}) rotate({}) scale({:.4f}) translate(-16 -16)">{}</g>)svg",
-                       slot.x, slot.y, leanDegrees, slot.size / kIconGrid, icon);
+    return fmt::format(
+        R"svg(<g transform="translate({:.2f} {:.2f}) rotate({}) scale({:.4f}) translate(-16 -16)">{}</g>)svg", slot.x,
+        slot.y, leanDegrees, slot.size / kIconGrid, icon);
 }
 
 std::string header() {
@@ -72,6 +73,7 @@ std::optional<std::string> DishComposer::compose(const RecipeFacts& recipe, Diag
     std::vector<std::string> garnish;
     std::vector<std::string> specks;
     std::vector<std::string> colours;
+    std::vector<std::string> hidden;
     for (const std::string& id : recipe.ingredients) {
         auto art = _art.ingredients().find(id);
         std::optional<std::string> icon = _art.ingredientSvg(id, _emoji, problems);
@@ -83,15 +85,27 @@ std::optional<std::string> DishComposer::compose(const RecipeFacts& recipe, Diag
             colours.push_back(*art->second.tint);
         }
         switch (art->second.showing) {
-        case Showing::Piece: pieces.push_back(*icon); break;
-        case Showing::Garnish: garnish.push_back(*icon); break;
-        case Showing::Speck: specks.push_back(_art.tintOf(id, _emoji).value_or(base.tint)); break;
-        case Showing::Tint: break;
+        case Showing::Piece:
+            pieces.push_back(*icon);
+            break;
+        case Showing::Garnish:
+            garnish.push_back(*icon);
+            break;
+        case Showing::Speck:
+            specks.push_back(_art.tintOf(id, _emoji).value_or(base.tint));
+            break;
+        case Showing::Tint:
+            hidden.push_back(*icon);
+            break;
         }
     }
-    // A dish of nothing but seasonings still shows what it is made of: its leaves stand in as pieces.
+    // A dish of nothing but seasonings or staples still shows what it is made of: its leaves, or else the
+    // flour and butter themselves, stand in as pieces.
     if (pieces.empty() && !garnish.empty()) {
         pieces.swap(garnish);
+    }
+    if (pieces.empty()) {
+        pieces.swap(hidden);
     }
     std::string tint = colours.empty() ? base.tint : *Tints::mix({*Tints::mix(colours), base.tint});
     std::uint64_t state = hashOf(recipe.id) | 1U;

@@ -214,8 +214,8 @@ bool FoodArt::readIngredients(const std::filesystem::path& contentRoot, Diagnost
         if (!ingredient.shape.empty()) {
             auto shape = _shapes.find(ingredient.shape);
             if (shape == _shapes.end()) {
-                problems.push_back({artFile.string(), line, "\"" + id + "\" names the unknown shape \"" +
-                                                                ingredient.shape + "\""});
+                problems.push_back(
+                    {artFile.string(), line, "\"" + id + "\" names the unknown shape \"" + ingredient.shape + "\""});
                 continue;
             }
             int wanted = placeholderCount(shape->second);
@@ -243,8 +243,9 @@ bool FoodArt::readIngredients(const std::filesystem::path& contentRoot, Diagnost
         ingredient.showing = word->second;
         std::string key = ingredient.sourceKey();
         if (auto twin = seen.find(key); twin != seen.end()) {
-            problems.push_back({artFile.string(), line,
-                                "\"" + id + "\" has the same picture as \"" + twin->second + "\"; no two may look alike"});
+            problems.push_back(
+                {artFile.string(), line,
+                 "\"" + id + "\" has the same picture as \"" + twin->second + "\"; no two may look alike"});
             continue;
         }
         seen.emplace(key, id);
@@ -270,8 +271,8 @@ bool FoodArt::readDishes(const std::filesystem::path& contentRoot, Diagnostics& 
     for (const auto& [name, place] : (*dishes)["vessels"].items()) {
         auto vessel = _vessels.find(name);
         if (vessel == _vessels.end()) {
-            problems.push_back({file.string(), lineOfKey(*text, name), "places the vessel \"" + name +
-                                                                           "\", which has no drawing in vessels/"});
+            problems.push_back({file.string(), lineOfKey(*text, name),
+                                "places the vessel \"" + name + "\", which has no drawing in vessels/"});
             continue;
         }
         std::vector<double> at = place.value("at", std::vector<double>{});
@@ -334,8 +335,8 @@ bool FoodArt::readDishes(const std::filesystem::path& contentRoot, Diagnostics& 
             }
         }
         if (!understood) {
-            problems.push_back({file.string(), 0,
-                                "has a rule whose \"when\" is not lists of type, geography, tag, ingredient or id"});
+            problems.push_back(
+                {file.string(), 0, "has a rule whose \"when\" is not lists of type, geography, tag, ingredient or id"});
             continue;
         }
         Serving chosen{row.value("vessel", ""), row.value("base", "")};
@@ -399,9 +400,9 @@ Diagnostics FoodArt::checkEmoji(const EmojiSet& emoji) const {
         }
         for (const auto& [from, to] : art.recolor) {
             if (lower(*body).find("\"" + from + "\"") == std::string::npos) {
-                problems.push_back({file.string(), art.line,
-                                    "\"" + id + "\" swaps " + from + ", a colour the emoji \"" + art.emoji +
-                                        "\" does not use"});
+                problems.push_back(
+                    {file.string(), art.line,
+                     "\"" + id + "\" swaps " + from + ", a colour the emoji \"" + art.emoji + "\" does not use"});
             }
         }
     }

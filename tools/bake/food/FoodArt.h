@@ -100,8 +100,7 @@ public:
     /// Problems with the emoji the rows name: unknown pictures, or swapped colours the picture lacks.
     Diagnostics checkEmoji(const EmojiSet& emoji) const;
     /// An ingredient's picture as SVG on a 32 x 32 grid, or none (with a problem) when its emoji is missing.
-    std::optional<std::string> ingredientSvg(const std::string& id, const EmojiSet& emoji,
-                                             Diagnostics& problems) const;
+    std::optional<std::string> ingredientSvg(const std::string& id, const EmojiSet& emoji, Diagnostics& problems) const;
     /// The colour an ingredient gives a dish when it colours one.
     std::optional<std::string> tintOf(const std::string& id, const EmojiSet& emoji) const;
 

@@ -13,7 +13,9 @@ std::size_t IconSheet::perPage() const {
     return (_items.size() + static_cast<std::size_t>(_pages) - 1) / static_cast<std::size_t>(_pages);
 }
 
-double IconSheet::pageWidth() const { return _cell * _columns; }
+double IconSheet::pageWidth() const {
+    return _cell * _columns;
+}
 
 double IconSheet::pageHeight() const {
     std::size_t rows = (perPage() + static_cast<std::size_t>(_columns) - 1) / static_cast<std::size_t>(_columns);
@@ -21,8 +23,8 @@ double IconSheet::pageHeight() const {
 }
 
 std::string IconSheet::pageSvg(int page) const {
-    std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}">)", pageWidth(),
-                                  pageHeight());
+    std::string svg =
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}">)", pageWidth(), pageHeight());
     std::size_t first = perPage() * static_cast<std::size_t>(page);
     for (std::size_t index = first; index < std::min(_items.size(), first + perPage()); ++index) {
         std::size_t slot = index - first;

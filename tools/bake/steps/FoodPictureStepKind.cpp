@@ -1,7 +1,7 @@
 #include "bake/JsonSource.h"
 #include "bake/OutsidePackages.h"
-#include "bake/PngWriter.h"
 #include "bake/Plan.h"
+#include "bake/PngWriter.h"
 #include "bake/StepKindRegistry.h"
 #include "bake/StepRun.h"
 #include "food/DishComposer.h"
@@ -111,11 +111,12 @@ private:
         step.kind = name();
         step.label = "a_icons/ingredients/ingredients.json";
         step.inputs = inputs;
-        step.settings = fmt::format("cell={} columns={} pages={}", kIngredientCell, kIngredientColumns,
-                                    kIngredientPages);
+        step.settings =
+            fmt::format("cell={} columns={} pages={}", kIngredientCell, kIngredientColumns, kIngredientPages);
         step.outputs.push_back({std::string(kIconsPack), "ingredients/ingredients.json", 0});
         for (int page = 0; page < kIngredientPages; ++page) {
-            step.outputs.push_back({std::string(kIconsPack), fmt::format("ingredients/ingredients{}.png", page), kDensity});
+            step.outputs.push_back(
+                {std::string(kIconsPack), fmt::format("ingredients/ingredients{}.png", page), kDensity});
         }
         step.bake = [art, emoji](StepRun& run) -> Diagnostics {
             Diagnostics problems;
