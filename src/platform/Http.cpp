@@ -188,6 +188,9 @@ public:
     ~CurlHttpClient() override { _abandoned->store(true); }
 
     void send(HttpRequest request, Done done) override {
+        if (!done) {
+            done = [](Result<HttpResponse>) {};
+        }
         auto outcome = std::make_shared<std::optional<Result<HttpResponse>>>();
         if (std::optional<std::string> refused = refusal(request)) {
             // Still answered on a later frame, as every request is.
