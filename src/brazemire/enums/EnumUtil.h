@@ -54,6 +54,11 @@ public:
     }
 
     template <typename E>
+    static std::optional<E> getEnumConstructorFromString(const std::string& text) {
+        return getEnumConstructorFromString<E>(std::optional<std::string_view>(text));
+    }
+
+    template <typename E>
     static std::optional<E> getEnumConstructorFromString(const std::optional<std::string>& text) {
         return text ? getEnumConstructorFromString<E>(std::optional<std::string_view>(*text)) : std::nullopt;
     }

@@ -108,8 +108,8 @@ protected:
     void onStart() override;
 
 private:
-    GameTables* tables();
-    SkinManager* skins();
+    std::shared_ptr<GameTables> tables();
+    std::shared_ptr<SkinManager> skins();
     void refreshWorldMapParts();
     void applyCriticalData(const engine::Json& record);
     void addCheatIngredients();
