@@ -6,11 +6,11 @@
 namespace brazemire {
 
 bool IngredientPoolRecord::hasIngredientAtLocation(const Pool& pool) const {
-    if (!pool) {
+    if (!pool || !_ingredients) {
         return false;
     }
     for (const auto& ingredientID : *pool) {
-        if (_ingredients.fetchIngredient(ingredientID) != nullptr) {
+        if (_ingredients->fetchIngredient(ingredientID) != nullptr) {
             return true;
         }
     }
@@ -18,12 +18,12 @@ bool IngredientPoolRecord::hasIngredientAtLocation(const Pool& pool) const {
 }
 
 std::optional<std::vector<IngredientID>> IngredientPoolRecord::fetchIngredientsAtLocation(const Pool& pool) const {
-    if (!pool) {
+    if (!pool || !_ingredients) {
         return std::nullopt;
     }
     std::vector<IngredientID> found;
     for (const auto& ingredientID : *pool) {
-        if (_ingredients.fetchIngredient(ingredientID) != nullptr) {
+        if (_ingredients->fetchIngredient(ingredientID) != nullptr) {
             found.emplace_back(ingredientID);
         }
     }
@@ -41,7 +41,7 @@ std::shared_ptr<Ingredient> IngredientPoolRecord::rollForRandomIngredientAtLocat
     }
     for (int draw = 0; draw < kMaxDraws; ++draw) {
         const auto& picked = (*ingredientIDs)[static_cast<std::size_t>(random.below(static_cast<int>(ingredientIDs->size())))];
-        if (auto ingredient = _ingredients.fetchIngredient(picked.get_ingredientIDString())) {
+        if (auto ingredient = _ingredients->fetchIngredient(picked.get_ingredientIDString())) {
             return ingredient;
         }
     }

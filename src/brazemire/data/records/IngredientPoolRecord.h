@@ -22,7 +22,8 @@ class IngredientPoolRecord {
 public:
     using Pool = std::optional<std::vector<std::string>>;
 
-    explicit IngredientPoolRecord(const IngredientRecords& ingredients) : _ingredients(ingredients) {}
+    explicit IngredientPoolRecord(std::shared_ptr<const IngredientRecords> ingredients)
+        : _ingredients(std::move(ingredients)) {}
 
     bool hasIngredientAtLocation(const Pool& pool) const;
     /// The pool's ids that name an enabled ingredient, repeats kept; none when no id does.
@@ -32,7 +33,7 @@ public:
 private:
     static constexpr int kMaxDraws = 100;
 
-    const IngredientRecords& _ingredients;
+    std::shared_ptr<const IngredientRecords> _ingredients;
 };
 
 } // namespace brazemire
