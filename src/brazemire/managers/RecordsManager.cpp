@@ -310,23 +310,25 @@ void RecordsManager::loadRecordsFromGS(const std::vector<std::string>& toDownloa
     }
     auto once = std::make_shared<Once>(std::move(callback));
     auto finish = std::make_shared<std::function<void(Copies)>>([once](Copies copies) { (*once)(std::move(copies)); });
+    auto partial = std::make_shared<Copies>();
     auto self = weakSelf();
     _sources.backend->getLatestJsonUrls(kBuildVersion, toDownload,
-                                        [self, toDownload, finish](const engine::Json& answer) {
+                                        [self, toDownload, partial, finish](const engine::Json& answer) {
                                             if (const auto manager = self.lock(); manager && !manager->isDisposed()) {
-                                                manager->onTableUrls(answer, toDownload, finish);
+                                                manager->onTableUrls(answer, toDownload, partial, finish);
                                             }
                                         });
     // Whatever is still outstanding then is given up: the game goes on with the copies it has.
-    later(kBackendPatienceSeconds, [self, once, finish] {
+    later(kBackendPatienceSeconds, [self, once, partial, finish] {
         if (const auto manager = self.lock(); manager && !once->hasFired()) {
             manager->log("Gave up waiting for the latest records; going on with those at hand.");
         }
-        (*finish)(Copies{});
+        (*finish)(*partial);
     });
 }
 
 void RecordsManager::onTableUrls(const engine::Json& answer, const std::vector<std::string>& names,
+                                 const std::shared_ptr<Copies>& partial,
                                  const std::shared_ptr<std::function<void(Copies)>>& finish) {
     if (!answer.isObject()) {
         log("Nothing fetched from GS...");
@@ -350,25 +352,20 @@ void RecordsManager::onTableUrls(const engine::Json& answer, const std::vector<s
         (*finish)(Copies{});
         return;
     }
-    struct Pending {
-        std::size_t outstanding = 0;
-        Copies copies;
-    };
-    auto pending = std::make_shared<Pending>();
-    pending->outstanding = downloads.size();
+    auto outstanding = std::make_shared<std::size_t>(downloads.size());
     auto self = weakSelf();
     for (const auto& [name, url] : downloads) {
-        _sources.backend->download(url, kMaxDownloadBytes,
-                                   [self, name = name, pending, finish](std::shared_ptr<const std::string> body) {
-                                       const auto manager = self.lock();
-                                       if (!manager || manager->isDisposed()) {
-                                           return;
-                                       }
-                                       manager->acceptDownload(name, body, pending->copies);
-                                       if (--pending->outstanding == 0) {
-                                           (*finish)(pending->copies);
-                                       }
-                                   });
+        _sources.backend->download(
+            url, kMaxDownloadBytes, [self, name = name, outstanding, partial, finish](std::shared_ptr<const std::string> body) {
+                const auto manager = self.lock();
+                if (!manager || manager->isDisposed()) {
+                    return;
+                }
+                manager->acceptDownload(name, body, *partial);
+                if (--*outstanding == 0) {
+                    (*finish)(*partial);
+                }
+            });
     }
 }
 

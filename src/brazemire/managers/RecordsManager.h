@@ -158,7 +158,7 @@ private:
     void later(double delaySeconds, std::function<void()> action);
     void onLiveVersions(const engine::Json& answer, engine::Json versions);
     void onTableUrls(const engine::Json& answer, const std::vector<std::string>& names,
-                     const std::shared_ptr<std::function<void(Copies)>>& finish);
+                     const std::shared_ptr<Copies>& partial, const std::shared_ptr<std::function<void(Copies)>>& finish);
     /// Keeps a download that is a usable table: stored on the device, and only then marked current.
     void acceptDownload(const std::string& tableName, const std::shared_ptr<const std::string>& body, Copies& copies);
     Copies collate(const Copies& deviceCopies, const Copies& downloadedCopies) const;

@@ -52,11 +52,20 @@ std::shared_ptr<Competition> PvpCompetitionRecords::getCompetition(const std::st
 }
 
 std::shared_ptr<Competition> PvpCompetitionRecords::convertDataToCompetition(const engine::Json& row,
-                                                                             engine::Random& random) {
+                                                                             engine::Random& random) const {
     const std::string competitionID = RowReader::text(row["competition_id"]).value_or("");
     auto competition = std::make_shared<Competition>(competitionID);
-    competition->addRound(PvpCompetition::createFromJson(competitionID, row, random), 1);
+    auto round = PvpCompetition::createFromJson(competitionID, row, random);
+    competition->addRound(round, 1);
+    std::erase_if(_madeRounds, [](const auto& made) { return made.second.expired(); });
+    _madeRounds[round.get()] = round;
     return competition;
+}
+
+std::shared_ptr<PvpCompetition> PvpCompetitionRecords::getArenaRound(const Competition& competition) const {
+    const auto round = competition.getCompetitionRound(1);
+    const auto found = round ? _madeRounds.find(round.get()) : _madeRounds.end();
+    return found == _madeRounds.end() ? nullptr : found->second.lock();
 }
 
 } // namespace brazemire
