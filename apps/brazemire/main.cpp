@@ -1,7 +1,6 @@
 // The game on a desktop: reads the options, opens the window and plays until the player quits.
 
 #include "brazemire/Brazemire.h"
-#include "brazemire/DisplayModeToggle.h"
 #include "brazemire/ProductInfo.h"
 #include "engine/Entity.h"
 #include "engine/Runtime.h"
@@ -89,7 +88,6 @@ int play(const Options& options) {
     auto game = std::make_shared<brazemire::Brazemire>();
     (*runtime)->services().signalProblem.connect(
         *game, [](const std::string& message) { fmt::print(stderr, "brazemire: {}\n", message); });
-    root->addComponent(std::make_shared<brazemire::DisplayModeToggle>());
     root->addComponent(game);
     (*runtime)->run();
     return EXIT_SUCCESS;
@@ -112,8 +110,7 @@ int main(int argc, char** argv) {
     options.dataFolder = dataFolder;
     options.assetsFolder = assetsFolder;
     if (!options.serverAddress.empty() && !brazemire::platform::isWebAddress(options.serverAddress)) {
-        fmt::print(stderr, "brazemire: --server takes an http or https address, not \"{}\"\n",
-                   options.serverAddress);
+        fmt::print(stderr, "brazemire: --server takes an http or https address, not \"{}\"\n", options.serverAddress);
         return EXIT_FAILURE;
     }
     if (auto problem = checkDataFolder(options.dataFolder)) {

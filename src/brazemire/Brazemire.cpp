@@ -55,7 +55,15 @@ void Brazemire::toCallAfterLoadingBootstrap() {
 }
 
 void Brazemire::toCallAfterLoadingLoadingScene() {
-    gantrel::MiscUtils::callWithDelay(entityPointer(), [this] { switchToSplash(); }, kFirstSwitchDelaySeconds);
+    std::weak_ptr<engine::Component> self = weak_from_this();
+    gantrel::MiscUtils::callWithDelay(
+        entityPointer(),
+        [self] {
+            if (auto game = std::static_pointer_cast<Brazemire>(self.lock()); game && !game->isDisposed()) {
+                game->switchToSplash();
+            }
+        },
+        kFirstSwitchDelaySeconds);
 }
 
 void Brazemire::switchToSplash() {
@@ -64,8 +72,7 @@ void Brazemire::switchToSplash() {
     if (!manager) {
         return;
     }
-    manager->switchScene(std::make_shared<SplashScene>(),
-                         std::make_shared<engine::FadeTransition>(kSplashFadeSeconds),
+    manager->switchScene(std::make_shared<SplashScene>(), std::make_shared<engine::FadeTransition>(kSplashFadeSeconds),
                          std::make_shared<LoadingScene>(kSplashAnimation),
                          {"splash_scene", kLoadingScenePack, "common"});
 }

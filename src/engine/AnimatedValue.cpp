@@ -15,9 +15,16 @@ void AnimatedValue::animateTo(double target, double seconds, Ease ease) {
     _animating = true;
 }
 
+namespace {
+
+/// Frame times add up with rounding; an animation within this of its end has ended.
+constexpr double kTimeTolerance = 1e-9;
+
+} // namespace
+
 void AnimatedValue::advance(double elapsedSeconds) {
     _elapsed += elapsedSeconds;
-    if (_elapsed >= _duration) {
+    if (_elapsed + kTimeTolerance >= _duration) {
         _value = _to;
         _animating = false;
         return;

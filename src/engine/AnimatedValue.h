@@ -31,9 +31,7 @@ public:
     /// Animates from the current value to `target` over `seconds`.
     void animateTo(double target, double seconds, Ease ease = nullptr);
     /// Animates by `amount` from the current value over `seconds`.
-    void animateBy(double amount, double seconds, Ease ease = nullptr) {
-        animateTo(_value + amount, seconds, ease);
-    }
+    void animateBy(double amount, double seconds, Ease ease = nullptr) { animateTo(_value + amount, seconds, ease); }
 
     bool isAnimating() const { return _animating; }
     /// Where the running animation ends; the value itself when none runs.

@@ -80,6 +80,9 @@ public:
     std::shared_ptr<Font> getFont(const std::string& name, bool mustExist = true);
     std::shared_ptr<const std::string> getFile(const std::string& name, bool mustExist = true);
     std::shared_ptr<TextureSheet> getSheet(const std::string& name, bool mustExist = true);
+    /// A ".json" file by its name, read when its pack loaded, off the game's thread; absent when no loaded pack
+    /// holds it or it is not valid JSON.
+    Json getJson(const std::string& name, bool mustExist = true);
     /// A layout by name, read from its ".scene" file.
     std::shared_ptr<const LayoutDocument> getLayout(const std::string& name, bool mustExist = true);
 
@@ -111,7 +114,9 @@ private:
     /// Loaded packs in the order they finished; named ones are also found by name.
     std::vector<std::shared_ptr<AssetPack>> _loaded;
     std::map<std::string, std::pair<std::shared_ptr<AssetPack>, PackPromise>, std::less<>> _loadedByName;
-    std::size_t _uploadBudget = 8 * 1024 * 1024;
+    /// About a 1024-pixel square picture a frame: well inside a frame's time on any device we draw with.
+    static constexpr std::size_t kDefaultUploadBudget = 4 * 1024 * 1024;
+    std::size_t _uploadBudget = kDefaultUploadBudget;
     std::shared_ptr<bool> _alive;
 };
 

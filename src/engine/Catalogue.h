@@ -35,7 +35,6 @@ public:
 
     /// The entries of a pack, or null when the catalogue has no pack of that name.
     const std::vector<Entry>* pack(std::string_view name) const;
-    std::vector<std::string> packNames() const;
     /// The packs a layout needs, in load order: a copy, so callers may prune it freely. Empty without a row.
     std::vector<std::string> requiredPacks(std::string_view layoutName) const;
     /// A top-level field of the manifest, or absent.

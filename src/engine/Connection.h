@@ -18,8 +18,7 @@ public:
 class Connection {
 public:
     Connection() = default;
-    Connection(std::weak_ptr<ConnectionTarget> target, std::uint64_t id)
-        : _target(std::move(target)), _id(id) {}
+    Connection(std::weak_ptr<ConnectionTarget> target, std::uint64_t id) : _target(std::move(target)), _id(id) {}
 
     void disconnect() {
         if (auto target = _target.lock()) {

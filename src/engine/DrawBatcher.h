@@ -26,8 +26,8 @@ public:
     const std::optional<platform::PixelRect>& clip() const { return _clip; }
     /// One textured quad; corners in output pixels clockwise from the top-left, `uv` the page rectangle
     /// (0..1). A null texture draws flat colour.
-    void quad(const platform::Texture* texture, platform::BlendMode blend, const Point (&corners)[4],
-              const Rect& uv, platform::Rgba color);
+    void quad(const platform::Texture* texture, platform::BlendMode blend, const Point (&corners)[4], const Rect& uv,
+              platform::Rgba color);
     /// Indexed triangles of flat colour or of one texture, positions already in output pixels.
     void triangles(const platform::Texture* texture, platform::BlendMode blend,
                    std::span<const platform::Vertex> vertices, std::span<const int> indices);

@@ -7,14 +7,13 @@ namespace brazemire::engine {
 
 class DrawBatcher;
 
-/// What a sprite needs to draw itself: where its own coordinates land in output pixels, the alpha and tint it
-/// inherits, and how many output pixels a design unit covers (text rasterises its glyphs at that size).
+/// What a sprite needs to draw itself: where its own coordinates land in output pixels (text rasterises its
+/// glyphs at the size that gives), and the alpha and tint it inherits.
 struct DrawContext {
     DrawBatcher& batcher;
     Transform transform;
     double alpha = 1;
     Rgba tint;
-    double pixelsPerUnit = 1;
 };
 
 } // namespace brazemire::engine

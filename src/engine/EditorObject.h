@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Color.h"
 #include "engine/Component.h"
 #include "engine/Json.h"
 
@@ -37,6 +38,8 @@ protected:
     void declareProperty(std::string name, std::string& field);
     /// A text property whose default is none.
     void declareProperty(std::string name, std::optional<std::string>& field);
+    /// A colour given as a number 0xRRGGBB or as text "#rrggbb", "#rrggbbaa" or "0xRRGGBB".
+    void declareProperty(std::string name, Rgba& field);
 
 private:
     friend class LayoutBuilder;

@@ -75,10 +75,6 @@ public:
     /// none.
     Sprite* sprite() const { return _sprite; }
 
-    /// Starts at once every component of this entity and its descendants that has not started yet, in the
-    /// order the update walk would; a layout uses it so that its placed objects start before its controller.
-    void startAll();
-
     /// Marks a subtree whose updates its owner runs itself (the scene director's scenes); the ordinary walk
     /// and drawing pass it by.
     void setWalkedByOwner(bool walkedByOwner) { _walkedByOwner = walkedByOwner; }

@@ -8,7 +8,8 @@ namespace brazemire::engine {
 /// A rectangle of one colour.
 class FillSprite : public Sprite {
 public:
-    FillSprite(Rgba color, double width, double height) : _color(color), _width(width), _height(height) {}
+    explicit FillSprite(Rgba color = {}, double width = 0, double height = 0)
+        : _color(color), _width(width), _height(height) {}
 
     Rgba color() const { return _color; }
     void setColor(Rgba color) { _color = color; }

@@ -121,9 +121,8 @@ private:
         if (_delivering > 0) {
             return;
         }
-        std::erase_if(_listeners, [](const Listener& listener) {
-            return listener.ended || !listener.ownerAlive->alive();
-        });
+        std::erase_if(_listeners,
+                      [](const Listener& listener) { return listener.ended || !listener.ownerAlive->alive(); });
         for (Listener& listener : _added) {
             _listeners.push_back(std::move(listener));
         }
@@ -158,32 +157,32 @@ Connection InputDispatcher::onPointerDown(const Component& owner, PointerListene
     if (!_registry) {
         _registry = std::make_shared<Registry>();
     }
-    return _registry->add(
-        _registry, {0, Channel::PointerDown, owner.lifeToken(), weakOf(owner), std::move(listener), {}, {}});
+    return _registry->add(_registry,
+                          {0, Channel::PointerDown, owner.lifeToken(), weakOf(owner), std::move(listener), {}, {}});
 }
 
 Connection InputDispatcher::onPointerMove(const Component& owner, PointerListener listener) {
     if (!_registry) {
         _registry = std::make_shared<Registry>();
     }
-    return _registry->add(
-        _registry, {0, Channel::PointerMove, owner.lifeToken(), weakOf(owner), std::move(listener), {}, {}});
+    return _registry->add(_registry,
+                          {0, Channel::PointerMove, owner.lifeToken(), weakOf(owner), std::move(listener), {}, {}});
 }
 
 Connection InputDispatcher::onPointerUp(const Component& owner, PointerListener listener) {
     if (!_registry) {
         _registry = std::make_shared<Registry>();
     }
-    return _registry->add(
-        _registry, {0, Channel::PointerUp, owner.lifeToken(), weakOf(owner), std::move(listener), {}, {}});
+    return _registry->add(_registry,
+                          {0, Channel::PointerUp, owner.lifeToken(), weakOf(owner), std::move(listener), {}, {}});
 }
 
 Connection InputDispatcher::onKeyDown(const Component& owner, KeyListener listener) {
     if (!_registry) {
         _registry = std::make_shared<Registry>();
     }
-    return _registry->add(
-        _registry, {0, Channel::KeyDown, owner.lifeToken(), weakOf(owner), {}, std::move(listener), {}});
+    return _registry->add(_registry,
+                          {0, Channel::KeyDown, owner.lifeToken(), weakOf(owner), {}, std::move(listener), {}});
 }
 
 Connection InputDispatcher::onKeyUp(const Component& owner, KeyListener listener) {
@@ -198,16 +197,14 @@ Connection InputDispatcher::onTextInput(const Component& owner, KeyListener list
     if (!_registry) {
         _registry = std::make_shared<Registry>();
     }
-    return _registry->add(_registry,
-                          {0, Channel::Text, owner.lifeToken(), weakOf(owner), {}, std::move(listener), {}});
+    return _registry->add(_registry, {0, Channel::Text, owner.lifeToken(), weakOf(owner), {}, std::move(listener), {}});
 }
 
 Connection InputDispatcher::onBack(const Component& owner, BackListener listener) {
     if (!_registry) {
         _registry = std::make_shared<Registry>();
     }
-    return _registry->add(_registry,
-                          {0, Channel::Back, owner.lifeToken(), weakOf(owner), {}, {}, std::move(listener)});
+    return _registry->add(_registry, {0, Channel::Back, owner.lifeToken(), weakOf(owner), {}, {}, std::move(listener)});
 }
 
 void InputDispatcher::captureKeys(const Component& owner) {
@@ -373,8 +370,7 @@ void InputDispatcher::deliverKeys(const platform::InputEvent& event) {
         break;
     }
     registry->deliver(
-        channel,
-        [&](const Component& owner) { return captured ? &owner == capture.get() : reaches(owner, scene); },
+        channel, [&](const Component& owner) { return captured ? &owner == capture.get() : reaches(owner, scene); },
         [&](Registry::Listener& listener) {
             if (channel == Channel::Back) {
                 listener.back();

@@ -163,8 +163,7 @@ std::vector<std::pair<std::string, Json>> Json::members() const {
     std::vector<std::pair<std::string, Json>> result;
     if (isObject()) {
         for (auto& item : _node->value->items()) {
-            result.emplace_back(item.key(),
-                                Json(std::make_shared<Node>(Node{_node->document, &item.value()})));
+            result.emplace_back(item.key(), Json(std::make_shared<Node>(Node{_node->document, &item.value()})));
         }
     }
     return result;
@@ -230,8 +229,7 @@ std::optional<bool> Json::asBoolean() const {
 }
 
 void Json::makeOwn() {
-    if (_node && _node.use_count() == 1 && _node->document.use_count() == 1 &&
-        _node->value == _node->document.get()) {
+    if (_node && _node.use_count() == 1 && _node->document.use_count() == 1 && _node->value == _node->document.get()) {
         return;
     }
     _node = nodeOf(_node ? *_node->value : Value());

@@ -33,8 +33,7 @@ void PatternSprite::draw(const DrawContext& context) const {
             Point corners[4];
             cornersOf(context, {left, top, columnWidth, rowHeight}, corners);
             // The last row and column show only the part of the picture that fits.
-            const Rect part{uv.x, uv.y, uv.width * columnWidth / tileWidth,
-                            uv.height * rowHeight / tileHeight};
+            const Rect part{uv.x, uv.y, uv.width * columnWidth / tileWidth, uv.height * rowHeight / tileHeight};
             context.batcher.quad(_texture->page()->device(), blendMode(), corners, part, shade);
         }
     }

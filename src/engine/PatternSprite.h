@@ -11,7 +11,7 @@ namespace brazemire::engine {
 /// the last row and column are cut off where the rectangle ends.
 class PatternSprite : public Sprite {
 public:
-    PatternSprite(std::shared_ptr<Texture> texture, double width, double height);
+    explicit PatternSprite(std::shared_ptr<Texture> texture = nullptr, double width = 0, double height = 0);
 
     void setSize(double width, double height);
     double naturalWidth() const override { return _width; }

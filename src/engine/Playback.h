@@ -4,6 +4,8 @@
 #include "engine/Disposable.h"
 #include "platform/Audio.h"
 
+#include <memory>
+
 namespace brazemire::engine {
 
 class SoundMixer;
@@ -25,13 +27,15 @@ public:
 
 private:
     friend class SoundMixer;
-    void onDispose() override { _stopRequested = true; }
+    void onDispose() override;
 
     platform::PlaybackId _id;
     bool _looping;
     bool _ended = false;
-    bool _stopRequested = false;
     double _sentVolume = -1;
+    /// The device that plays it, usable while the mixer that started it lives.
+    platform::Audio* _audio = nullptr;
+    std::shared_ptr<LifeToken> _mixerAlive;
 };
 
 } // namespace brazemire::engine

@@ -19,7 +19,8 @@
 
 namespace brazemire::platform {
 class Platform;
-}
+class SteppedClock;
+} // namespace brazemire::platform
 
 namespace brazemire::engine {
 
@@ -45,9 +46,10 @@ public:
         /// The catalogue to use; when none, it is read from assetsFolder / kCatalogueFileName.
         std::optional<Catalogue> catalogue;
         std::uint64_t seed = 1;
-        /// Exactly kFrameSeconds a frame, and background work waited for each frame, so that the same seed
-        /// and input give the same run.
-        bool stepped = false;
+        /// When set, the run is stepped: exactly kFrameSeconds a frame, this clock moved on by that much after
+        /// each one, and background work waited for every frame, so that the same seed and input give the same
+        /// run.
+        platform::SteppedClock* steppedClock = nullptr;
         platform::Rgba clearColor{0, 0, 0, 255};
     };
 
@@ -89,9 +91,15 @@ public:
     /// Draw calls of the last drawn frame.
     int drawCallsLastFrame() const { return _batcher.drawCallsLastFrame(); }
 
+    /// Lets only create() make runs, while still allowing make_unique.
+    class Passkey {
+        friend class Runtime;
+        Passkey() = default;
+    };
+    Runtime(Passkey, platform::Platform& platform, Options options, Catalogue catalogue);
+
 private:
-    Runtime(platform::Platform& platform, Options options, Catalogue catalogue);
-    double nextFrameSeconds();
+    double frameTime(double frameStart);
     void handleDeviceEvents();
     void update(double elapsedSeconds);
     void draw();

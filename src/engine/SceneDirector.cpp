@@ -20,7 +20,8 @@ bool isOpaque(const Entity& scene) {
 } // namespace
 
 void SceneDirector::push(const std::shared_ptr<Entity>& scene, std::shared_ptr<SceneTransition> transition) {
-    if (isDisposed() || !scene || scene->isDisposed()) {
+    if (isDisposed() || !scene || scene->isDisposed() ||
+        std::find(_stack.begin(), _stack.end(), scene) != _stack.end()) {
         return;
     }
     finishTransition();
@@ -50,8 +51,7 @@ void SceneDirector::pop(std::shared_ptr<SceneTransition> transition) {
     }
 }
 
-void SceneDirector::unwindTo(const std::shared_ptr<Entity>& scene,
-                             std::shared_ptr<SceneTransition> transition) {
+void SceneDirector::unwindTo(const std::shared_ptr<Entity>& scene, std::shared_ptr<SceneTransition> transition) {
     if (isDisposed() || !scene || scene->isDisposed()) {
         return;
     }
@@ -87,8 +87,8 @@ std::shared_ptr<Entity> SceneDirector::topScene() const {
     return _stack.empty() ? nullptr : _stack.back();
 }
 
-void SceneDirector::begin(std::shared_ptr<SceneTransition> transition,
-                          const std::shared_ptr<Entity>& outgoing, const std::shared_ptr<Entity>& incoming) {
+void SceneDirector::begin(std::shared_ptr<SceneTransition> transition, const std::shared_ptr<Entity>& outgoing,
+                          const std::shared_ptr<Entity>& incoming) {
     if (!transition) {
         announceTopShown();
         return;

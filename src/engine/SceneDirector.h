@@ -29,8 +29,7 @@ public:
     void pop(std::shared_ptr<SceneTransition> transition = nullptr);
     /// Replaces the whole stack with one scene: every scene below the top goes at once, the old top when the
     /// transition ends.
-    void unwindTo(const std::shared_ptr<Entity>& scene,
-                  std::shared_ptr<SceneTransition> transition = nullptr);
+    void unwindTo(const std::shared_ptr<Entity>& scene, std::shared_ptr<SceneTransition> transition = nullptr);
 
     /// The top scene, or null.
     std::shared_ptr<Entity> topScene() const;

@@ -25,6 +25,7 @@ public:
 
     const std::string& name() const { return _name; }
     const LayoutDocument& document() const { return *_document; }
+    const std::shared_ptr<const LayoutDocument>& sharedDocument() const { return _document; }
 
     /// The entity of a placed object by name, or null; the first in drawing order when names repeat.
     std::shared_ptr<Entity> findEntity(std::string_view name) const;
@@ -88,6 +89,7 @@ private:
     struct Placed {
         const LayoutObject* record;
         std::weak_ptr<Entity> entity;
+        Point docked; ///< the shift docking gave it at the last fit
     };
     void reportMissing(std::string_view name) const;
     void applyDocking(const Stage& stage);

@@ -77,11 +77,6 @@ public:
             step->restart();
         }
     }
-    void cancel(ScriptRunner& runner) override {
-        if (_current < _steps.size()) {
-            _steps[_current]->cancel(runner);
-        }
-    }
 
 private:
     std::vector<std::unique_ptr<ScriptAction>> _steps;
@@ -120,13 +115,6 @@ public:
             step->restart();
         }
     }
-    void cancel(ScriptRunner& runner) override {
-        for (std::size_t i = 0; i < _steps.size(); ++i) {
-            if (_left[i] < 0) {
-                _steps[i]->cancel(runner);
-            }
-        }
-    }
 
 private:
     std::vector<std::unique_ptr<ScriptAction>> _steps;
@@ -163,7 +151,6 @@ public:
         _done = 0;
         _step->restart();
     }
-    void cancel(ScriptRunner& runner) override { _step->cancel(runner); }
 
 private:
     std::unique_ptr<ScriptAction> _step;
@@ -173,8 +160,7 @@ private:
 
 class Animate final : public ScriptAction {
 public:
-    Animate(const Disposable& owner, AnimatedValue& value, double amount, bool relative, double seconds,
-            Ease ease)
+    Animate(const Disposable& owner, AnimatedValue& value, double amount, bool relative, double seconds, Ease ease)
         : _owner(owner.lifeToken()), _value(value), _amount(amount), _relative(relative), _seconds(seconds),
           _ease(ease) {}
 
@@ -286,13 +272,13 @@ std::unique_ptr<ScriptAction> repeat(std::unique_ptr<ScriptAction> step, int tim
     return std::make_unique<Repeat>(std::move(step), times);
 }
 
-std::unique_ptr<ScriptAction> animateTo(const Disposable& owner, AnimatedValue& value, double target,
-                                        double seconds, Ease ease) {
+std::unique_ptr<ScriptAction> animateTo(const Disposable& owner, AnimatedValue& value, double target, double seconds,
+                                        Ease ease) {
     return std::make_unique<Animate>(owner, value, target, false, seconds, ease);
 }
 
-std::unique_ptr<ScriptAction> animateBy(const Disposable& owner, AnimatedValue& value, double amount,
-                                        double seconds, Ease ease) {
+std::unique_ptr<ScriptAction> animateBy(const Disposable& owner, AnimatedValue& value, double amount, double seconds,
+                                        Ease ease) {
     return std::make_unique<Animate>(owner, value, amount, true, seconds, ease);
 }
 

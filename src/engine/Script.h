@@ -28,11 +28,11 @@ std::unique_ptr<ScriptAction> parallel(std::vector<std::unique_ptr<ScriptAction>
 std::unique_ptr<ScriptAction> repeat(std::unique_ptr<ScriptAction> step, int times);
 /// Animates a value, which lives in `owner`, from where it stands to `target`. Stops when the owner is
 /// disposed.
-std::unique_ptr<ScriptAction> animateTo(const Disposable& owner, AnimatedValue& value, double target,
-                                        double seconds, Ease ease = nullptr);
+std::unique_ptr<ScriptAction> animateTo(const Disposable& owner, AnimatedValue& value, double target, double seconds,
+                                        Ease ease = nullptr);
 /// Animates a value by an amount from where it stands when the step starts.
-std::unique_ptr<ScriptAction> animateBy(const Disposable& owner, AnimatedValue& value, double amount,
-                                        double seconds, Ease ease = nullptr);
+std::unique_ptr<ScriptAction> animateBy(const Disposable& owner, AnimatedValue& value, double amount, double seconds,
+                                        Ease ease = nullptr);
 /// Makes the runner's entity's sprite jump each frame to a random offset within ± the strengths around where
 /// it stood, and puts it back there at the end unless something else moved it meanwhile.
 std::unique_ptr<ScriptAction> shake(double xStrength, double yStrength, double seconds, Random& random);

@@ -14,8 +14,6 @@ public:
     virtual double update(double elapsedSeconds, ScriptRunner& runner) = 0;
     /// Puts the step back to its beginning, for a repeat.
     virtual void restart() = 0;
-    /// The runner has stopped the step before its end.
-    virtual void cancel(ScriptRunner& runner) { (void)runner; }
 };
 
 } // namespace brazemire::engine

@@ -17,7 +17,6 @@ std::shared_ptr<ScriptHandle> ScriptRunner::run(std::unique_ptr<ScriptAction> sc
 void ScriptRunner::stopAll() {
     for (auto& running : _running) {
         if (!running.handle->isDisposed()) {
-            running.script->cancel(*this);
             running.handle->dispose();
         }
     }
@@ -25,9 +24,8 @@ void ScriptRunner::stopAll() {
 }
 
 std::size_t ScriptRunner::runningCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(_running.begin(), _running.end(),
-                      [](const Running& running) { return !running.handle->isDisposed(); }));
+    return static_cast<std::size_t>(std::count_if(
+        _running.begin(), _running.end(), [](const Running& running) { return !running.handle->isDisposed(); }));
 }
 
 void ScriptRunner::onUpdate(double elapsedSeconds) {

@@ -21,8 +21,7 @@ std::vector<Point> ellipsePoints(const Rect& bounds) {
     const double centerY = bounds.y + bounds.height / 2;
     for (int i = 0; i < kEllipseSegments; ++i) {
         const double angle = 2 * std::numbers::pi * i / kEllipseSegments;
-        points.push_back(
-            {centerX + std::cos(angle) * bounds.width / 2, centerY + std::sin(angle) * bounds.height / 2});
+        points.push_back({centerX + std::cos(angle) * bounds.width / 2, centerY + std::sin(angle) * bounds.height / 2});
     }
     return points;
 }
@@ -95,8 +94,7 @@ void ShapeSprite::clear() {
     _extent = {};
 }
 
-void ShapeSprite::addTriangles(const std::vector<Point>& points, const std::vector<int>& indices,
-                               Rgba color) {
+void ShapeSprite::addTriangles(const std::vector<Point>& points, const std::vector<int>& indices, Rgba color) {
     const int base = static_cast<int>(_points.size());
     for (const Point& point : points) {
         _points.push_back(point);
@@ -110,15 +108,13 @@ void ShapeSprite::addTriangles(const std::vector<Point>& points, const std::vect
 }
 
 void ShapeSprite::fillRect(const Rect& rect, Rgba color) {
-    addTriangles(
-        {{rect.x, rect.y}, {rect.right(), rect.y}, {rect.right(), rect.bottom()}, {rect.x, rect.bottom()}},
-        {0, 1, 2, 0, 2, 3}, color);
+    addTriangles({{rect.x, rect.y}, {rect.right(), rect.y}, {rect.right(), rect.bottom()}, {rect.x, rect.bottom()}},
+                 {0, 1, 2, 0, 2, 3}, color);
 }
 
 void ShapeSprite::strokeRect(const Rect& rect, Rgba color, double lineWidth) {
-    strokePolyline(
-        {{rect.x, rect.y}, {rect.right(), rect.y}, {rect.right(), rect.bottom()}, {rect.x, rect.bottom()}},
-        true, color, lineWidth);
+    strokePolyline({{rect.x, rect.y}, {rect.right(), rect.y}, {rect.right(), rect.bottom()}, {rect.x, rect.bottom()}},
+                   true, color, lineWidth);
 }
 
 void ShapeSprite::fillEllipse(const Rect& bounds, Rgba color) {
@@ -133,8 +129,7 @@ void ShapeSprite::fillPolygon(const std::vector<Point>& points, Rgba color) {
     addTriangles(points, triangulate(points), color);
 }
 
-void ShapeSprite::strokePolyline(const std::vector<Point>& points, bool closed, Rgba color,
-                                 double lineWidth) {
+void ShapeSprite::strokePolyline(const std::vector<Point>& points, bool closed, Rgba color, double lineWidth) {
     if (points.size() < 2 || lineWidth <= 0) {
         return;
     }
@@ -167,8 +162,7 @@ void ShapeSprite::draw(const DrawContext& context) const {
     _scratch.resize(_points.size());
     for (std::size_t i = 0; i < _points.size(); ++i) {
         const Point at = context.transform.apply(_points[i]);
-        _scratch[i] = {static_cast<float>(at.x), static_cast<float>(at.y), shadeOf(context, _colors[i]), 0,
-                       0};
+        _scratch[i] = {static_cast<float>(at.x), static_cast<float>(at.y), shadeOf(context, _colors[i]), 0, 0};
     }
     context.batcher.triangles(nullptr, blendMode(), _scratch, _indices);
 }

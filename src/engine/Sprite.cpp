@@ -11,8 +11,7 @@ namespace {
 
 /// The nearest sprite above an entity, skipping entities that have none.
 const Sprite* parentSpriteOf(const Entity* entity) {
-    for (const Entity* at = entity ? entity->parentPointer() : nullptr; at != nullptr;
-         at = at->parentPointer()) {
+    for (const Entity* at = entity ? entity->parentPointer() : nullptr; at != nullptr; at = at->parentPointer()) {
         if (const Sprite* sprite = at->sprite()) {
             return sprite;
         }
@@ -125,7 +124,6 @@ void Sprite::onUpdate(double elapsedSeconds) {
     anchorX.update(elapsedSeconds);
     anchorY.update(elapsedSeconds);
     alpha.update(elapsedSeconds);
-    updateAnimations(elapsedSeconds);
 }
 
 } // namespace brazemire::engine

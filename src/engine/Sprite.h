@@ -83,8 +83,6 @@ public:
 
 protected:
     void onUpdate(double elapsedSeconds) override;
-    /// Subclasses that animate more than the standard values advance them here.
-    virtual void updateAnimations(double elapsedSeconds) { (void)elapsedSeconds; }
 
 private:
     bool _visible = true;

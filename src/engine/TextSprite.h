@@ -16,7 +16,7 @@ class Font;
 /// soon as its text is set, before it is ever drawn.
 class TextSprite : public Sprite {
 public:
-    TextSprite(std::shared_ptr<Font> font, std::string text = {}, double fontSize = 24);
+    explicit TextSprite(std::shared_ptr<Font> font = nullptr, std::string text = {}, double fontSize = 24);
 
     const std::string& text() const { return _text; }
     void setText(std::string text);

@@ -7,7 +7,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace brazemire::engine {
 
@@ -30,7 +29,6 @@ public:
     /// The item of that name, or null.
     std::shared_ptr<Texture> texture(const std::string& name) const;
     const Item* item(const std::string& name) const;
-    std::vector<std::string> itemNames() const;
 
 private:
     std::map<std::string, Item, std::less<>> _items;

@@ -6,8 +6,8 @@
 
 namespace brazemire::engine {
 
-Transform Transform::ofSprite(double x, double y, double rotationDegrees, double scaleX, double scaleY,
-                              double anchorX, double anchorY) {
+Transform Transform::ofSprite(double x, double y, double rotationDegrees, double scaleX, double scaleY, double anchorX,
+                              double anchorY) {
     double cosine = 1;
     double sine = 0;
     if (rotationDegrees != 0) {

@@ -15,12 +15,10 @@ struct Transform {
 
     /// A sprite's own transform: its position, then rotation (degrees, clockwise on screen) and scale, then
     /// minus its anchor.
-    static Transform ofSprite(double x, double y, double rotationDegrees, double scaleX, double scaleY,
-                              double anchorX, double anchorY);
+    static Transform ofSprite(double x, double y, double rotationDegrees, double scaleX, double scaleY, double anchorX,
+                              double anchorY);
 
-    Point apply(Point point) const {
-        return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty};
-    }
+    Point apply(Point point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
     /// This transform applied after `inner`: (this ∘ inner)(p) = this(inner(p)).
     Transform operator*(const Transform& inner) const;
     /// The inverse; a map that squashes the plane flat gives none, reported through `invertible`.

@@ -19,9 +19,8 @@ platform::PixelRect clipInPixels(const Rect& area, const std::optional<platform:
     const double bottom = std::ceil(area.bottom());
     Rect pixels{left, top, right - left, bottom - top};
     if (outer) {
-        pixels =
-            pixels.intersection(Rect{static_cast<double>(outer->x), static_cast<double>(outer->y),
-                                     static_cast<double>(outer->width), static_cast<double>(outer->height)});
+        pixels = pixels.intersection(Rect{static_cast<double>(outer->x), static_cast<double>(outer->y),
+                                          static_cast<double>(outer->width), static_cast<double>(outer->height)});
     }
     return {static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.width),
             static_cast<int>(pixels.height)};
@@ -121,9 +120,8 @@ void TreeWalk::draw(Entity& entity, const DrawContext& context) {
     if (!sprite->isVisible() || sprite->alpha <= 0) {
         return;
     }
-    DrawContext here{context.batcher, context.transform * sprite->localTransform(),
-                     context.alpha * sprite->alpha, multiply(context.tint, sprite->tint()),
-                     context.pixelsPerUnit};
+    DrawContext here{context.batcher, context.transform * sprite->localTransform(), context.alpha * sprite->alpha,
+                     multiply(context.tint, sprite->tint())};
     const std::optional<platform::PixelRect> outerClip = context.batcher.clip();
     if (const auto& clip = sprite->clip()) {
         const platform::PixelRect inner = clipInPixels(here.transform.mapRect(*clip), outerClip);

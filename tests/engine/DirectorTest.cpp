@@ -1,5 +1,9 @@
+#include "Fakes.h"
 #include "SceneWorld.h"
+#include "engine/DrawBatcher.h"
+#include "engine/DrawContext.h"
 #include "engine/FadeTransition.h"
+#include "engine/FillSprite.h"
 #include "engine/Script.h"
 #include "engine/ScriptRunner.h"
 #include "engine/Sprite.h"
@@ -20,12 +24,11 @@ void callLater(Entity& owner, double delay, std::function<void()> action) {
     auto runner = std::make_shared<ScriptRunner>();
     child->addComponent(runner);
     std::weak_ptr<Entity> weakChild = child;
-    runner->run(
-        script::sequenceOf(script::delay(delay), script::call(std::move(action)), script::call([weakChild] {
-                               if (auto done = weakChild.lock()) {
-                                   done->dispose();
-                               }
-                           })));
+    runner->run(script::sequenceOf(script::delay(delay), script::call(std::move(action)), script::call([weakChild] {
+                                       if (auto done = weakChild.lock()) {
+                                           done->dispose();
+                                       }
+                                   })));
 }
 
 /// A scene controller stand-in that counts its updates.
@@ -121,8 +124,7 @@ TEST_F(DirectorTest, HiddenAndShownFollowTheStack) {
     world.director->push(second, std::make_shared<FadeTransition>(0.5));
     world.runFor(0.25);
     world.director->pop();
-    EXPECT_EQ(heard,
-              (std::vector<std::string>{"first shown", "first hidden", "second hidden", "first shown"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"first shown", "first hidden", "second hidden", "first shown"}));
 }
 
 TEST_F(DirectorTest, ATransitionCutShortIsCompletedAtOnce) {
@@ -138,6 +140,40 @@ TEST_F(DirectorTest, ATransitionCutShortIsCompletedAtOnce) {
     world.director->pop();
     EXPECT_EQ(fading->alpha.get(), 1);
     EXPECT_TRUE(second->isDisposed());
+}
+
+TEST_F(DirectorTest, CoveredScenesAreDrawnDownToTheNearestOpaqueOne) {
+    testing::FakeRenderer renderer;
+    DrawBatcher batcher(renderer);
+    const auto drawnColors = [&] {
+        batcher.begin({});
+        world.director->drawScenes(world.walk, DrawContext{batcher, {}, 1, {}});
+        batcher.present();
+        std::vector<int> reds;
+        for (const auto& call : renderer.calls) {
+            for (std::size_t i = 0; i < call.vertices.size(); i += 4) {
+                reds.push_back(call.vertices[i].color.r);
+            }
+        }
+        return reds;
+    };
+    const auto sceneWithFill = [&](std::uint8_t red, bool opaque) {
+        auto scene = world.makeScene("scene", opaque);
+        auto fill = Entity::create();
+        fill->addComponent(std::make_shared<FillSprite>(Rgba{red, 0, 0, 255}, 10, 10));
+        scene->addChild(fill);
+        return scene;
+    };
+    world.director->push(sceneWithFill(1, true));
+    world.director->push(sceneWithFill(2, true));
+    world.director->push(sceneWithFill(3, false));
+    EXPECT_EQ(drawnColors(), (std::vector<int>{2, 3})) << "the first opaque scene hides what lies below it";
+    world.director->push(sceneWithFill(4, true), std::make_shared<FadeTransition>(1));
+    world.frame();
+    EXPECT_EQ(drawnColors(), (std::vector<int>{2, 3, 4})) << "while it fades in, the newcomer shows what it covers";
+    world.runFor(1);
+    EXPECT_FALSE(world.director->isTransitioning());
+    EXPECT_EQ(drawnColors(), (std::vector<int>{4}));
 }
 
 TEST_F(DirectorTest, UnwindDisposesEverythingBelowAtOnceAndTheOldTopWhenTheFadeEnds) {

@@ -5,6 +5,7 @@
 #include "engine/Entity.h"
 #include "engine/FillSprite.h"
 #include "engine/ImageSprite.h"
+#include "engine/MeshSprite.h"
 #include "engine/PatternSprite.h"
 #include "engine/ShapeSprite.h"
 #include "engine/Texture.h"
@@ -32,7 +33,7 @@ protected:
     }
     void drawFrame() {
         batcher.begin({0, 0, 0, 255});
-        walk.draw(*root, DrawContext{batcher, {}, 1, {}, 1});
+        walk.draw(*root, DrawContext{batcher, {}, 1, {}});
         batcher.present();
     }
 
@@ -147,6 +148,31 @@ TEST_F(DrawingTest, ShapesFillAndStroke) {
         area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
     }
     EXPECT_DOUBLE_EQ(area, 20 * 10 + 10 * 20);
+}
+
+TEST_F(DrawingTest, AMeshDrawsItsTrianglesFromItsPage) {
+    auto page = makeTexture(64, 64)->page();
+    auto mesh = place<MeshSprite>(*root);
+    mesh->setXY(10, 0);
+    mesh->setMesh(page, {{{0, 0}, {0, 0}, {}}, {{20, 0}, {1, 0}, {}}, {{0, 20}, {0, 1}, {255, 0, 0, 255}}}, {0, 1, 2});
+    drawFrame();
+    ASSERT_EQ(renderer.calls.size(), 1u);
+    EXPECT_EQ(renderer.calls[0].texture, page->device());
+    EXPECT_FLOAT_EQ(renderer.calls[0].vertices[1].x, 30);
+    EXPECT_EQ(renderer.calls[0].vertices[2].color, (platform::Rgba{255, 0, 0, 255}));
+    mesh->setMesh(page, {{{0, 0}, {0, 0}, {}}}, {0, 1, 2});
+    drawFrame();
+    EXPECT_TRUE(renderer.calls.empty()) << "a triangle naming a missing corner draws nothing";
+}
+
+TEST_F(DrawingTest, TheBoundsOfASubtreeTakeInEveryDescendant) {
+    auto holder = place<Sprite>(*root);
+    holder->setXY(100, 100);
+    auto hidden = Entity::create();
+    holder->entity()->addChild(hidden);
+    place<FillSprite>(*hidden, Rgba{}, 10, 10)->setXY(-20, 0);
+    place<FillSprite>(*holder->entity(), Rgba{}, 10, 30)->setXY(5, 5);
+    EXPECT_EQ(holder->boundsOfSubtree(), (Rect{80, 100, 35, 35}));
 }
 
 TEST_F(DrawingTest, ASubRectangleShowsPartOfThePicture) {

@@ -45,10 +45,9 @@ public:
         clip.reset();
     }
     void setClip(std::optional<platform::PixelRect> newClip) override { clip = newClip; }
-    void draw(const platform::Texture* texture, platform::BlendMode blend,
-              std::span<const platform::Vertex> vertices, std::span<const int> indices) override {
-        calls.push_back(
-            {texture, blend, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}, clip});
+    void draw(const platform::Texture* texture, platform::BlendMode blend, std::span<const platform::Vertex> vertices,
+              std::span<const int> indices) override {
+        calls.push_back({texture, blend, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}, clip});
     }
     void present() override { ++presented; }
     platform::Result<platform::Image> readPixels() override {
@@ -65,6 +64,31 @@ public:
     int texturesCreated = 0;
     int textureUpdates = 0;
     int presented = 0;
+};
+
+/// Counts what reaches it and keeps nothing, so a frame drawn on it allocates only what the engine does.
+class NullRenderer final : public platform::Renderer {
+public:
+    platform::PixelSize outputSize() const override { return {1025, 771}; }
+    std::shared_ptr<platform::Texture> createTexture(const platform::Image& image) override {
+        return std::make_shared<FakeTexture>(image.size);
+    }
+    void updateTexture(platform::Texture&, const platform::Image&) override {}
+    void begin(platform::Rgba) override { _calls = 0; }
+    void setClip(std::optional<platform::PixelRect>) override {}
+    void draw(const platform::Texture*, platform::BlendMode, std::span<const platform::Vertex> vertices,
+              std::span<const int>) override {
+        ++_calls;
+        vertexCount += vertices.size();
+    }
+    void present() override {}
+    platform::Result<platform::Image> readPixels() override { return platform::Failure{"nothing is drawn"}; }
+    int drawCallsLastFrame() const override { return _calls; }
+
+    std::size_t vertexCount = 0;
+
+private:
+    int _calls = 0;
 };
 
 /// A picture of the given size, uploaded to a fake device texture, at a density.

@@ -13,16 +13,14 @@ using testing::SceneWorld;
 /// Listens to the global pointer and keys on behalf of the entity it sits on.
 class Listener final : public Component {
 public:
-    Listener(std::vector<std::string>& journal, std::string name)
-        : _journal(journal), _name(std::move(name)) {}
+    Listener(std::vector<std::string>& journal, std::string name) : _journal(journal), _name(std::move(name)) {}
     ComponentKind kind() const override { return 9300; }
 
     void listen(InputDispatcher& input) {
         input.onPointerDown(*this, [this](const PointerEvent&) { _journal.push_back(_name + " down"); });
         input.onPointerUp(*this, [this](const PointerEvent&) { _journal.push_back(_name + " up"); });
-        input.onKeyDown(*this, [this](const platform::InputEvent& event) {
-            _journal.push_back(_name + " " + event.keyName);
-        });
+        input.onKeyDown(*this,
+                        [this](const platform::InputEvent& event) { _journal.push_back(_name + " " + event.keyName); });
         input.onBack(*this, [this] { _journal.push_back(_name + " back"); });
     }
 
@@ -41,15 +39,14 @@ platform::InputEvent pointer(platform::InputEvent::Type type, double x, double y
 
 class InputTest : public ::testing::Test {
 protected:
-    std::shared_ptr<FillSprite> box(Entity& parent, const std::string& name, double x, double y,
-                                    double size) {
+    std::shared_ptr<FillSprite> box(Entity& parent, const std::string& name, double x, double y, double size) {
         auto entity = Entity::create(name);
         auto sprite = std::make_shared<FillSprite>(Rgba{}, size, size);
         sprite->setXY(x, y);
         entity->addComponent(sprite);
         parent.addChild(entity);
-        sprite->signalPointerDown.connect(
-            *sprite, [this, name](const PointerEvent&) { journal.push_back(name + " pressed"); });
+        sprite->signalPointerDown.connect(*sprite,
+                                          [this, name](const PointerEvent&) { journal.push_back(name + " pressed"); });
         return sprite;
     }
     std::shared_ptr<Listener> listener(Entity& on, const std::string& name) {
@@ -58,12 +55,8 @@ protected:
         component->listen(*world.input);
         return component;
     }
-    void press(double x, double y) {
-        world.input->dispatch(pointer(platform::InputEvent::Type::PointerDown, x, y));
-    }
-    void release(double x, double y) {
-        world.input->dispatch(pointer(platform::InputEvent::Type::PointerUp, x, y));
-    }
+    void press(double x, double y) { world.input->dispatch(pointer(platform::InputEvent::Type::PointerDown, x, y)); }
+    void release(double x, double y) { world.input->dispatch(pointer(platform::InputEvent::Type::PointerUp, x, y)); }
 
     SceneWorld world;
     std::vector<std::string> journal;

@@ -14,16 +14,15 @@ Json parsed(const char* text) {
 }
 
 TEST(JsonTest, NumbersAreReadFromNumbersAndFromNumericTexts) {
-    const Json row =
-        parsed(R"({"cash": 15, "price": "  8.99 ", "count": "15", "name": "quiche", "bad": "8,99",
+    const Json row = parsed(R"({"cash": 15, "price": "  8.99 ", "count": "15", "name": "quiche", "bad": "8,99",
                                "empty": "", "plus": "+3", "half": 2.9})");
     struct Case {
         const char* key;
         std::optional<double> expected;
     };
-    for (const Case& c : {Case{"cash", 15.0}, Case{"price", 8.99}, Case{"count", 15.0},
-                          Case{"name", std::nullopt}, Case{"bad", std::nullopt}, Case{"empty", std::nullopt},
-                          Case{"plus", 3.0}, Case{"missing", std::nullopt}}) {
+    for (const Case& c :
+         {Case{"cash", 15.0}, Case{"price", 8.99}, Case{"count", 15.0}, Case{"name", std::nullopt},
+          Case{"bad", std::nullopt}, Case{"empty", std::nullopt}, Case{"plus", 3.0}, Case{"missing", std::nullopt}}) {
         EXPECT_EQ(row[c.key].asNumber(), c.expected) << c.key;
     }
     EXPECT_EQ(row["half"].integer(), 2);
@@ -72,10 +71,7 @@ TEST(JsonTest, ChangingACopyLeavesTheOriginalAlone) {
 
 TEST(JsonTest, BuiltValuesPrintWholeRealsWithoutAFraction) {
     Json save = Json::object();
-    save.set("fame", 2.0)
-        .set("power", 12.5)
-        .set("name", "Vedori")
-        .set("flags", Json::array().push(true).push(nullptr));
+    save.set("fame", 2.0).set("power", 12.5).set("name", "Vedori").set("flags", Json::array().push(true).push(nullptr));
     EXPECT_EQ(save.dump(), R"({"fame":2,"power":12.5,"name":"Vedori","flags":[true,null]})");
     save.erase("flags");
     EXPECT_FALSE(save.contains("flags"));

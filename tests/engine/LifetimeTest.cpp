@@ -244,8 +244,8 @@ TEST_F(LifetimeTest, StartAllStartsPlacedObjectsBeforeALaterController) {
     starter.start(*layout);
     layout->addComponent(std::make_shared<Probe>(journal, "controller"));
     frame(*layout);
-    EXPECT_EQ(journal, (std::vector<std::string>{"placed added", "placed start", "controller added",
-                                                 "controller start", "controller update", "placed update"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"placed added", "placed start", "controller added", "controller start",
+                                                 "controller update", "placed update"}));
 }
 
 TEST_F(LifetimeTest, SpriteIsTheEntitysSpriteSlot) {

@@ -83,8 +83,7 @@ TEST_F(ScriptTest, LeftoverTimeCarriesIntoTheNextStep) {
 }
 
 TEST_F(ScriptTest, StoppingOrDisposingCancelsWhatIsPending) {
-    auto handle =
-        runner->run(script::sequenceOf(script::delay(0.1), script::call([&] { heard.push_back("a"); })));
+    auto handle = runner->run(script::sequenceOf(script::delay(0.1), script::call([&] { heard.push_back("a"); })));
     runner->run(script::sequenceOf(script::delay(0.1), script::call([&] { heard.push_back("b"); })));
     handle->dispose();
     frames(10);
@@ -104,8 +103,8 @@ TEST_F(ScriptTest, StoppingOrDisposingCancelsWhatIsPending) {
 }
 
 TEST_F(ScriptTest, AStepMayDisposeItsOwnEntity) {
-    runner->run(script::sequenceOf(script::call([&] { holder->dispose(); }),
-                                   script::call([&] { heard.push_back("after"); })));
+    runner->run(
+        script::sequenceOf(script::call([&] { holder->dispose(); }), script::call([&] { heard.push_back("after"); })));
     frames(2);
     EXPECT_TRUE(heard.empty());
     EXPECT_TRUE(root->children().empty());
@@ -188,9 +187,9 @@ TEST(AnimatedValueTest, AnNewAnimationStartsFromWhereTheOldOneWas) {
 }
 
 TEST(EaseTest, EasesStartAtZeroAndEndAtOne) {
-    for (Ease function : {ease::linear, ease::expoIn, ease::expoOut, ease::expoInOut, ease::sineIn,
-                          ease::sineOut, ease::sineInOut, ease::bounceIn, ease::bounceOut, ease::bounceInOut,
-                          ease::backIn, ease::backOut, ease::backInOut}) {
+    for (Ease function :
+         {ease::linear, ease::expoIn, ease::expoOut, ease::expoInOut, ease::sineIn, ease::sineOut, ease::sineInOut,
+          ease::bounceIn, ease::bounceOut, ease::bounceInOut, ease::backIn, ease::backOut, ease::backInOut}) {
         EXPECT_NEAR(function(0), 0, 1e-3);
         EXPECT_NEAR(function(1), 1, 1e-9);
     }

@@ -21,10 +21,8 @@ protected:
 
 TEST_F(SignalTest, ListenersRunInConnectionOrderWithTheArguments) {
     Signal<int, const std::string&> signal;
-    signal.connect(owner,
-                   [&](int n, const std::string& text) { heard.push_back("a" + std::to_string(n) + text); });
-    signal.connect(owner,
-                   [&](int n, const std::string& text) { heard.push_back("b" + std::to_string(n) + text); });
+    signal.connect(owner, [&](int n, const std::string& text) { heard.push_back("a" + std::to_string(n) + text); });
+    signal.connect(owner, [&](int n, const std::string& text) { heard.push_back("b" + std::to_string(n) + text); });
     signal.emit(1, "x");
     EXPECT_EQ(heard, (std::vector<std::string>{"a1x", "b1x"}));
 }

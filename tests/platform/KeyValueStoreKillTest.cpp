@@ -30,8 +30,9 @@ std::string bulkyValue(long frame) {
     return text;
 }
 
-/// Commits frames of related keys as fast as it can, each frame one number higher, until it is killed.
-[[noreturn]] void commitFramesForever(const std::filesystem::path& folder) {
+/// Commits frames of related keys as fast as it can, each frame one number higher, until it is killed. After its
+/// first commit it writes one byte to `ready`, so that the kill falls among commits however slow the build is.
+[[noreturn]] void commitFramesForever(const std::filesystem::path& folder, int ready) {
     Result<KeyValueStore::Opened> opened = KeyValueStore::open(folder, KeyValueStoreOptions{0.0});
     if (!opened) {
         ::_exit(3);
@@ -48,6 +49,12 @@ std::string bulkyValue(long frame) {
         store.set(fmt::format("history.{}", frame % 50), std::to_string(frame));
         if (!store.commit()) {
             ::_exit(4);
+        }
+        if (ready >= 0) {
+            const char byte = 1;
+            (void)!::write(ready, &byte, 1);
+            ::close(ready);
+            ready = -1;
         }
     }
     ::_exit(0);
@@ -93,16 +100,24 @@ TEST(KeyValueStoreKill, AKillAtAnyMomentLeavesTheStoreAndItsCopyOnAWholeFrame) {
     long lastCopyFrame = 0;
 
     for (int round = 0; round < kRounds; ++round) {
+        int ready[2];
+        ASSERT_EQ(::pipe(ready), 0);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            commitFramesForever(folder.path());
+            ::close(ready[0]);
+            commitFramesForever(folder.path(), ready[1]);
         }
+        ::close(ready[1]);
+        char byte = 0;
+        const bool committed = ::read(ready[0], &byte, 1) == 1;
+        ::close(ready[0]);
         std::this_thread::sleep_for(std::chrono::milliseconds(lifeMilliseconds(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself with " << WEXITSTATUS(status);
+        ASSERT_TRUE(committed) << "the child died before its first commit";
 
         Result<KeyValueStore::Opened> opened = KeyValueStore::open(folder.path());
         ASSERT_TRUE(opened) << opened.error();
@@ -117,7 +132,8 @@ TEST(KeyValueStoreKill, AKillAtAnyMomentLeavesTheStoreAndItsCopyOnAWholeFrame) {
         EXPECT_LE(copyFrame, frame);
         lastCopyFrame = copyFrame;
     }
-    EXPECT_GT(lastFrame, kRounds) << "the child hardly committed anything";
+    // Every round committed at least one frame before its kill.
+    EXPECT_GE(lastFrame, kRounds);
 }
 
 TEST(KeyValueStoreLock, AnotherProcessIsRefusedTheFolderWhileAGameHoldsIt) {

@@ -50,8 +50,8 @@ void DebugOverlay::setup(const std::string& fontPath) {
     }
 
     auto assets = root->getComponent<engine::AssetLoader>();
-    _textSprite = std::make_shared<engine::TextSprite>(assets ? assets->getFont(fontPath) : nullptr, kSetUpLine,
-                                                       kFontSize);
+    _textSprite =
+        std::make_shared<engine::TextSprite>(assets ? assets->getFont(fontPath) : nullptr, kSetUpLine, kFontSize);
     _textSprite->setWrapWidth(width);
     _textSprite->setPointerEnabled(false);
     if (auto layout = root->getComponentFromChildren<engine::SceneLayout>()) {

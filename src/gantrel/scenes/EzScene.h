@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/EditorScene.h"
+#include "engine/Signal.h"
 
 #include <functional>
 #include <string>
@@ -19,7 +20,11 @@ public:
 
     const std::string& sceneName() const { return _sceneName; }
 
+    /// The scene has started: its layout is built and its controller added, or the layout was missing.
+    engine::Signal<> signalArrived;
+
 protected:
+    void onStart() override;
     void onLayoutReady(engine::SceneLayout& layout) override;
 
 private:

@@ -33,6 +33,9 @@ struct SceneManager::Request {
     std::shared_ptr<SceneComponent> loadingController;
     /// The loading screen or overlay this request showed, which it alone may close.
     std::weak_ptr<engine::Entity> loadingEntity;
+    /// The new scene once made; the request is under way until that scene has started.
+    std::weak_ptr<engine::Entity> sceneEntity;
+    bool created = false;
     std::size_t packsPending = 0;
     bool finished = false;
 };
@@ -146,7 +149,7 @@ void SceneManager::popFrontScene(std::shared_ptr<engine::SceneTransition> transi
 }
 
 bool SceneManager::closeScene(const SceneComponent& controller, std::shared_ptr<engine::SceneTransition> transition) {
-    if (_push && _push->controller.get() == &controller) {
+    if (_push && _push->controller.get() == &controller && !_push->created) {
         cancel(_push);
         return true;
     }
@@ -162,6 +165,12 @@ bool SceneManager::closeScene(const SceneComponent& controller, std::shared_ptr<
     const auto top = getTopScene();
     if (scene && top && scene->entityPointer() == top.get()) {
         director()->pop(std::move(transition));
+        for (const RequestPointer& request : {_push, _switch}) {
+            if (request && request->controller.get() == &controller) {
+                finish(request);
+            }
+        }
+        pushNextWaiting();
         return true;
     }
     Debug::logWarning("A scene that is not on top is not closed: closing it would close the scenes above it.");
@@ -176,6 +185,17 @@ bool SceneManager::isTopScene(const SceneComponent& controller) const {
 std::shared_ptr<engine::Entity> SceneManager::getTopScene() const {
     engine::SceneDirector* stack = director();
     return stack != nullptr ? stack->topScene() : nullptr;
+}
+
+void SceneManager::onUpdate(double elapsedSeconds) {
+    (void)elapsedSeconds;
+    // A new scene popped or unwound by someone else before it started never arrives; the request ends anyway.
+    for (const RequestPointer& request : {_push, _switch}) {
+        if (request && hasVanished(*request)) {
+            finish(request);
+            pushNextWaiting();
+        }
+    }
 }
 
 void SceneManager::onDispose() {
@@ -224,8 +244,8 @@ bool SceneManager::startPush(RequestPointer request) {
     return true;
 }
 
-std::shared_ptr<engine::Entity>
-SceneManager::showLoadingScene(const std::shared_ptr<SceneComponent>& loadingController, bool push, bool opaque) {
+std::shared_ptr<engine::Entity> SceneManager::showLoadingScene(const std::shared_ptr<SceneComponent>& loadingController,
+                                                               bool push, bool opaque) {
     engine::SceneDirector* stack = director();
     if (stack == nullptr) {
         return nullptr;
@@ -320,11 +340,12 @@ void SceneManager::onPacksLoaded(const RequestPointer& request) {
             if (request->finished) {
                 return;
             }
-            if (outcome.ok()) {
-                onSuccess(request);
-            } else {
-                onError(request, "The files of \"" + name + "\" could not be loaded: " + outcome.error());
+            if (!outcome.ok()) {
+                // These are pictures made for the run (a school's recipes): each has a stand-in, so a missing
+                // one must not keep the player from the scene.
+                Debug::logWarning("The files of \"" + name + "\" could not all be loaded: " + outcome.error());
             }
+            onSuccess(request);
         });
 }
 
@@ -367,10 +388,9 @@ void SceneManager::onError(const RequestPointer& request, const std::string& mes
 
 void SceneManager::loadSceneToLoad(const RequestPointer& request) {
     engine::SceneDirector* stack = director();
-    if (request->finished || stack == nullptr) {
+    if (request->finished || request->created || stack == nullptr) {
         return;
     }
-    finish(request);
     auto sceneEntity = engine::Entity::create(request->sceneName);
     auto scene = std::make_shared<EzScene>(
         request->sceneName,
@@ -382,12 +402,32 @@ void SceneManager::loadSceneToLoad(const RequestPointer& request) {
         request->opaque);
     sceneEntity->addComponent(scene);
     request->controller->assignScene(scene);
+    request->sceneEntity = sceneEntity;
+    request->created = true;
+    // The request stays under way until the scene starts: a push made before then would cover the new scene
+    // before it ever ran.
+    scene->signalArrived.connectOnce(*this, [this, request] { onArrived(request); });
     if (request->type == SceneSwitchType::UNWIND) {
         stack->unwindTo(sceneEntity, request->transition);
     } else {
         stack->push(sceneEntity, request->transition);
     }
+}
+
+void SceneManager::onArrived(const RequestPointer& request) {
+    if (request->finished) {
+        return;
+    }
+    finish(request);
     pushNextWaiting();
+}
+
+bool SceneManager::hasVanished(const Request& request) const {
+    if (!request.created) {
+        return false;
+    }
+    auto scene = request.sceneEntity.lock();
+    return !scene || scene->isDisposed();
 }
 
 void SceneManager::removeLoadingOverlay(const Request& request) {

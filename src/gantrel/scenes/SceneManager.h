@@ -55,7 +55,8 @@ public:
     void setDefaultLoadingOverlay(OverlayFactory factory) { _defaultOverlay = std::move(factory); }
 
     /// Replaces the whole stack with the controller's screen. An empty pack list means the scene table's row;
-    /// the manifest loads after the packs as a pack of its own name.
+    /// the manifest loads after the packs as a pack of its own name, and a file of it that cannot be read
+    /// keeps nobody from the scene.
     void switchScene(std::shared_ptr<SceneComponent> controller,
                      std::shared_ptr<engine::SceneTransition> transition = nullptr,
                      std::shared_ptr<LoadingScreen> loadingScene = nullptr, std::vector<std::string> packs = {},
@@ -94,6 +95,7 @@ public:
     engine::Signal<SceneComponent&, const std::string&> signalPushFailed;
 
 protected:
+    void onUpdate(double elapsedSeconds) override;
     void onDispose() override;
 
 private:
@@ -113,6 +115,8 @@ private:
     void onError(const RequestPointer& request, const std::string& message);
     void loadSceneToLoad(const RequestPointer& request);
     void removeLoadingOverlay(const Request& request);
+    void onArrived(const RequestPointer& request);
+    bool hasVanished(const Request& request) const;
     void cancel(const RequestPointer& request);
     void finish(const RequestPointer& request);
     void pushNextWaiting();

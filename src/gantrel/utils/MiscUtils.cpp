@@ -29,8 +29,7 @@ std::shared_ptr<engine::ScriptRunner> MiscUtils::callWithDelay(engine::Entity* c
     auto runner = std::make_shared<engine::ScriptRunner>();
     holder->addComponent(runner);
     std::weak_ptr<engine::Entity> weakHolder = holder;
-    runner->run(engine::script::sequenceOf(engine::script::delay(delaySeconds),
-                                           engine::script::call(std::move(action)),
+    runner->run(engine::script::sequenceOf(engine::script::delay(delaySeconds), engine::script::call(std::move(action)),
                                            engine::script::call([weakHolder] {
                                                if (auto done = weakHolder.lock()) {
                                                    done->dispose();

@@ -55,8 +55,7 @@ public:
     /// An object with one member per key.
     static engine::Json convertMapToAnonymousFunction(const std::map<std::string, engine::Json>& map);
     /// Each member as text (numbers in their shortest form, booleans as "true"/"false"); null stays null.
-    static std::map<std::string, std::optional<std::string>>
-    convertAnonymousFunctionToMap(const engine::Json& object);
+    static std::map<std::string, std::optional<std::string>> convertAnonymousFunctionToMap(const engine::Json& object);
     static std::map<std::string, engine::Json> convertAnonymousFunctionToDynamicMap(const engine::Json& object);
     /// Each member as a whole number: numbers truncated, numeric texts read, anything else 0.
     static std::map<std::string, std::int32_t> convertAnonymousFunctionToIntMap(const engine::Json& object);

@@ -13,7 +13,14 @@
 namespace brazemire {
 
 namespace {
+
 constexpr const char* kTipsPack = "a_jsons";
+
+/// The message changes length with every text; it stays centred where the layout placed it.
+void centreOnPlacedPoint(engine::TextSprite& label) {
+    label.setAnchor(label.naturalWidth() / 2, label.naturalHeight() / 2);
+}
+
 } // namespace
 
 std::string LoadingScene::fetchRandomText() const {
@@ -40,7 +47,7 @@ void LoadingScene::showLoadFailure(const std::string& message) {
     if (auto line = shown->find<engine::TextSprite>("message_label")) {
         line->setText(message);
         line->alpha = 1;
-        line->anchorY = line->naturalHeight() / 2;
+        centreOnPlacedPoint(*line);
     }
 }
 
@@ -101,7 +108,7 @@ void LoadingScene::setupMessageLabel() {
     auto assets = own != nullptr ? engine::getRootComponent<engine::AssetLoader>(*own) : nullptr;
     const bool tipsLoaded = assets && assets->isPackLoaded(kTipsPack);
     label->setText(!_useCannedTexts && tipsLoaded ? fetchRandomGlobalTip() : fetchRandomText());
-    label->anchorY = label->naturalHeight() / 2;
+    centreOnPlacedPoint(*label);
     label->y = label->y.get() - kMessageRaise;
 }
 

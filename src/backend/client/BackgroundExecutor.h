@@ -1,0 +1,23 @@
+#pragma once
+
+#include "backend/client/Executor.h"
+#include "platform/Background.h"
+
+#include <utility>
+
+namespace brazemire::backend {
+
+/// The platform's worker pool as the embedded backend's executor.
+class BackgroundExecutor final : public Executor {
+public:
+    explicit BackgroundExecutor(platform::Background& background) : _background(background) {}
+    void post(std::function<void()> work, std::function<void()> done) override {
+        _background.post(std::move(work), std::move(done));
+    }
+    void deliver() override { _background.deliver(); }
+
+private:
+    platform::Background& _background;
+};
+
+} // namespace brazemire::backend

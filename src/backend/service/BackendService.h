@@ -1,0 +1,62 @@
+#pragma once
+
+#include "backend/protocol/Answer.h"
+#include "backend/protocol/Request.h"
+#include "backend/service/Secrets.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brazemire::backend {
+
+/// Where the service keeps its data and what it reads its prices from.
+struct BackendSettings {
+    std::filesystem::path databaseFile;
+    /// The game-data tables: prices of the goods, slot limits, and the tables offered to clients. Empty: no
+    /// good is sold and no table is offered.
+    std::filesystem::path tablesFolder;
+    PasswordCost passwordCost = PasswordCost::Interactive;
+    /// Wall-clock milliseconds since 1970 UTC; the computer's clock when empty.
+    std::function<std::int64_t()> wallMilliseconds;
+};
+
+/// The game's backend: a request goes in, an answer comes out, and the request's changes are one SQLite
+/// transaction. The same object serves the embedded backend and the HTTP server, from any thread.
+///
+/// Every event needs a live session and touches only that session's player. A request sent again under the
+/// same request id is applied once and answered as the first time.
+class BackendService {
+public:
+    /// Opens or creates the database; none when it cannot be used, with the reason in `error`. Problems with
+    /// the tables do not stop it: they go to `warnings`, and the goods concerned are not sold. Reading the
+    /// tables takes a moment, so the game opens its embedded backend off its own thread.
+    static std::unique_ptr<BackendService> open(BackendSettings settings, std::string& error,
+                                                std::vector<std::string>& warnings);
+    ~BackendService();
+    BackendService(const BackendService&) = delete;
+    BackendService& operator=(const BackendService&) = delete;
+
+    /// Answers one request. Logins and registrations hash a password, which takes a noticeable moment:
+    /// callers on a frame loop run this on a worker.
+    Answer handle(const Request& request);
+
+    /// Decodes, answers and encodes, for transports that carry text. Malformed text gets an error answer.
+    std::string handleText(std::string_view requestText);
+
+    /// The text of an offered game-data table, for downloads by name; none when it is not offered.
+    std::optional<std::string> tableFile(std::string_view name) const;
+
+    /// The inside, which only open() can build.
+    struct Impl;
+    explicit BackendService(std::unique_ptr<Impl> impl);
+
+private:
+    std::unique_ptr<Impl> _impl;
+};
+
+} // namespace brazemire::backend

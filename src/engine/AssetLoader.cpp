@@ -1,0 +1,463 @@
+#include "engine/AssetLoader.h"
+
+#include "engine/AssetName.h"
+#include "engine/AssetPack.h"
+#include "engine/Font.h"
+#include "engine/LayoutDocument.h"
+#include "engine/Sound.h"
+#include "engine/Texture.h"
+#include "engine/TexturePage.h"
+#include "engine/TextureSheet.h"
+#include "platform/Audio.h"
+#include "platform/Background.h"
+#include "platform/Files.h"
+#include "platform/Font.h"
+#include "platform/Http.h"
+#include "platform/Image.h"
+#include "platform/Links.h"
+#include "platform/Renderer.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+
+namespace brazemire::engine {
+
+namespace {
+
+constexpr const char* kSheetSuffix = ".json";
+constexpr const char* kLayoutSuffix = ".scene";
+
+/// One file to bring in: where its bytes are and what it becomes.
+struct Source {
+    std::string lookupName;
+    std::string shownPath; ///< how failures name the file
+    std::filesystem::path file;
+    std::string url;
+    AssetType type = AssetType::File;
+    std::int64_t expectedBytes = 0;
+    double density = 1;
+};
+
+/// What a worker made of a file; filled off the game's thread, read on it.
+struct Decoded {
+    std::string failure;
+    platform::Image image;
+    std::shared_ptr<platform::SoundData> sound;
+    std::vector<std::uint8_t> bytes;
+    std::optional<Json> document;
+};
+
+bool isJsonFile(std::string_view name) {
+    return name.ends_with(".json");
+}
+
+void decode(const Source& source, std::vector<std::uint8_t> bytes, platform::Audio& audio, Decoded& into) {
+    if (source.expectedBytes > 0 && static_cast<std::int64_t>(bytes.size()) != source.expectedBytes) {
+        into.failure =
+            fmt::format("{}: expected {} bytes, found {}", source.shownPath, source.expectedBytes, bytes.size());
+        return;
+    }
+    switch (source.type) {
+    case AssetType::Picture: {
+        auto image = platform::decodeImage(bytes);
+        if (!image.ok()) {
+            into.failure = fmt::format("{}: {}", source.shownPath, image.error());
+        } else {
+            into.image = std::move(image.value());
+        }
+        return;
+    }
+    case AssetType::Sound: {
+        auto sound = audio.decode(bytes);
+        if (!sound.ok()) {
+            into.failure = fmt::format("{}: {}", source.shownPath, sound.error());
+        } else {
+            into.sound = std::move(sound.value());
+        }
+        return;
+    }
+    case AssetType::Font:
+    case AssetType::File:
+        into.bytes = std::move(bytes);
+        // Big tables and maps would stall a frame if they were read on the game's thread.
+        if (source.type == AssetType::File && isJsonFile(source.lookupName)) {
+            auto document =
+                Json::parse(std::string_view(reinterpret_cast<const char*>(into.bytes.data()), into.bytes.size()),
+                            source.shownPath);
+            if (document.ok()) {
+                into.document = std::move(document.value());
+            }
+        }
+        return;
+    }
+}
+
+std::string directoryOf(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
+}
+
+} // namespace
+
+struct AssetLoader::Load {
+    std::string name;
+    bool named = false;
+    std::shared_ptr<AssetPack> pack;
+    Resolver<std::shared_ptr<AssetPack>> resolver;
+    std::vector<Source> sources;
+    int waiting = 0;
+    std::vector<std::shared_ptr<TexturePage>> uploads;
+    bool over = false;
+
+    Load(std::string packName, bool isNamed, SettleQueue& queue, std::weak_ptr<LifeToken> queueAlive)
+        : name(packName), named(isNamed), pack(std::make_shared<AssetPack>(std::move(packName))),
+          resolver(queue, std::move(queueAlive)) {}
+};
+
+AssetLoader::AssetLoader(Catalogue catalogue, Sources sources)
+    : _catalogue(std::move(catalogue)), _sources(std::move(sources)), _alive(std::make_shared<bool>(true)) {}
+
+AssetLoader::~AssetLoader() {
+    *_alive = false;
+}
+
+AssetLoader::PackPromise AssetLoader::loadPack(const std::string& name) {
+    if (auto loaded = _loadedByName.find(name); loaded != _loadedByName.end()) {
+        return loaded->second.second;
+    }
+    if (auto loading = _loading.find(name); loading != _loading.end()) {
+        return loading->second->resolver.promise();
+    }
+    auto load = std::make_shared<Load>(name, true, _sources.settleQueue, _sources.settleQueueAlive);
+    const auto* entries = asset_name::isSafe(name) ? _catalogue.pack(name) : nullptr;
+    if (!entries) {
+        load->resolver.reject(asset_name::isSafe(name) ? "No asset pack is called \"" + name + "\""
+                                                       : "The pack name \"" + name + "\" leaves the assets folder");
+        return load->resolver.promise();
+    }
+    for (const Catalogue::Entry& entry : *entries) {
+        if (!asset_name::isSafe(entry.name)) {
+            load->resolver.reject("The file \"" + entry.name + "\" of pack \"" + name + "\" leaves the assets folder");
+            return load->resolver.promise();
+        }
+        Source source;
+        source.lookupName = asset_name::lookupName(entry.name);
+        source.shownPath = "assets/" + name + "/" + entry.name;
+        source.file = _sources.folder / name / entry.name;
+        source.type = asset_name::typeOf(entry.name);
+        source.expectedBytes = entry.bytes;
+        source.density = entry.density;
+        load->sources.push_back(std::move(source));
+    }
+    return start(load);
+}
+
+AssetLoader::PackPromise AssetLoader::loadManifest(const AssetManifest& manifest, std::optional<std::string> name) {
+    if (name) {
+        if (auto loaded = _loadedByName.find(*name); loaded != _loadedByName.end()) {
+            return loaded->second.second;
+        }
+        if (auto loading = _loading.find(*name); loading != _loading.end()) {
+            return loading->second->resolver.promise();
+        }
+    }
+    auto load = std::make_shared<Load>(name.value_or(std::string()), name.has_value(), _sources.settleQueue,
+                                       _sources.settleQueueAlive);
+    for (const AssetManifest::Entry& entry : manifest.entries()) {
+        Source source;
+        const std::string format = entry.format.empty() ? entry.location : "file." + entry.format;
+        source.type = asset_name::typeOf(format);
+        source.lookupName = entry.name;
+        source.shownPath = entry.location;
+        if (platform::isWebAddress(entry.location)) {
+            source.url = entry.location;
+        } else if (asset_name::isSafe(entry.location)) {
+            source.file = _sources.folder / entry.location;
+            source.shownPath = "assets/" + entry.location;
+        } else {
+            load->resolver.reject("The manifest entry \"" + entry.name +
+                                  "\" points outside the assets folder: " + entry.location);
+            return load->resolver.promise();
+        }
+        load->sources.push_back(std::move(source));
+    }
+    return start(load);
+}
+
+AssetLoader::PackPromise AssetLoader::start(std::shared_ptr<Load> load) {
+    if (load->named) {
+        _loading[load->name] = load;
+    } else {
+        _unnamedLoading.push_back(load);
+    }
+    load->waiting = static_cast<int>(load->sources.size());
+    const auto alive = _alive;
+    std::weak_ptr<Load> weakLoad = load;
+    for (std::size_t i = 0; i < load->sources.size(); ++i) {
+        const Source source = load->sources[i];
+        auto decoded = std::make_shared<Decoded>();
+        auto done = [this, alive, weakLoad, source, decoded] {
+            if (!*alive) {
+                return;
+            }
+            auto current = weakLoad.lock();
+            if (!current || current->over) {
+                return;
+            }
+            if (!decoded->failure.empty()) {
+                fail(current, decoded->failure);
+                return;
+            }
+            switch (source.type) {
+            case AssetType::Picture: {
+                auto page = std::make_shared<TexturePage>(std::move(decoded->image));
+                current->uploads.push_back(page);
+                current->pack->addTexture(source.lookupName, std::make_shared<Texture>(page, source.density));
+                break;
+            }
+            case AssetType::Sound:
+                current->pack->addSound(source.lookupName, std::make_shared<Sound>(decoded->sound));
+                break;
+            case AssetType::Font: {
+                auto face = platform::loadFont(std::move(decoded->bytes));
+                if (!face.ok()) {
+                    fail(current, source.shownPath + ": " + face.error());
+                    return;
+                }
+                current->pack->addFont(source.lookupName, std::make_shared<Font>(std::move(face.value())));
+                break;
+            }
+            case AssetType::File:
+                if (decoded->document) {
+                    current->pack->addJson(source.lookupName, std::move(*decoded->document));
+                }
+                current->pack->addFile(source.lookupName, std::make_shared<const std::string>(decoded->bytes.begin(),
+                                                                                              decoded->bytes.end()));
+                break;
+            }
+            --current->waiting;
+            finishIfComplete(current);
+        };
+        platform::Audio& audio = _sources.audio;
+        if (!source.url.empty()) {
+            platform::HttpRequest request;
+            request.url = source.url;
+            _sources.http.send(std::move(request), [this, alive, source, decoded, done,
+                                                    &audio](platform::Result<platform::HttpResponse> answer) {
+                if (!*alive) {
+                    return;
+                }
+                if (!answer.ok() || answer->status < 200 || answer->status >= 300) {
+                    decoded->failure = answer.ok()
+                                           ? fmt::format("{}: the server answered {}", source.shownPath, answer->status)
+                                           : fmt::format("{}: {}", source.shownPath, answer.error());
+                    done();
+                    return;
+                }
+                auto body = std::make_shared<std::vector<std::uint8_t>>(answer->body.begin(), answer->body.end());
+                _sources.background.post(
+                    [source, decoded, body, &audio] { decode(source, std::move(*body), audio, *decoded); }, done);
+            });
+        } else {
+            _sources.background.post(
+                [source, decoded, &audio] {
+                    auto bytes = platform::files::read(source.file);
+                    if (!bytes.ok()) {
+                        decoded->failure = fmt::format("{}: {}", source.shownPath, bytes.error());
+                        return;
+                    }
+                    decode(source, std::move(bytes.value()), audio, *decoded);
+                },
+                done);
+        }
+    }
+    auto promise = load->resolver.promise();
+    finishIfComplete(load);
+    return promise;
+}
+
+void AssetLoader::fail(const std::shared_ptr<Load>& load, std::string message) {
+    if (load->over) {
+        return;
+    }
+    // Everything this load gathered goes, so that a later request starts afresh.
+    load->over = true;
+    load->pack->clear();
+    load->uploads.clear();
+    if (load->named) {
+        _loading.erase(load->name);
+    } else {
+        std::erase(_unnamedLoading, load);
+    }
+    load->resolver.reject(std::move(message));
+}
+
+void AssetLoader::finishIfComplete(const std::shared_ptr<Load>& load) {
+    if (load->over || load->waiting > 0 || !load->uploads.empty()) {
+        return;
+    }
+    load->over = true;
+    if (load->named) {
+        _loading.erase(load->name);
+        _loadedByName.insert_or_assign(load->name, std::make_pair(load->pack, load->resolver.promise()));
+    } else {
+        std::erase(_unnamedLoading, load);
+    }
+    _loaded.push_back(load->pack);
+    load->resolver.resolve(load->pack);
+}
+
+void AssetLoader::uploadSlice() {
+    std::size_t budget = _uploadBudget;
+    bool uploadedAny = false;
+    std::vector<std::shared_ptr<Load>> loads;
+    for (const auto& [name, load] : _loading) {
+        loads.push_back(load);
+    }
+    loads.insert(loads.end(), _unnamedLoading.begin(), _unnamedLoading.end());
+    for (const auto& load : loads) {
+        while (!load->uploads.empty()) {
+            const auto& page = load->uploads.back();
+            const std::size_t bytes = page->uploadBytes();
+            if (uploadedAny && bytes > budget) {
+                return;
+            }
+            page->upload(_sources.renderer);
+            budget = bytes > budget ? 0 : budget - bytes;
+            uploadedAny = true;
+            load->uploads.pop_back();
+        }
+        if (load->waiting == 0) {
+            finishIfComplete(load);
+        }
+    }
+}
+
+void AssetLoader::onUpdate(double) {
+    if (!_loading.empty() || !_unnamedLoading.empty()) {
+        uploadSlice();
+    }
+}
+
+bool AssetLoader::isPackLoaded(const std::string& name) const {
+    return _loadedByName.contains(name);
+}
+
+bool AssetLoader::isLoading(const std::string& name) const {
+    return _loading.contains(name);
+}
+
+bool AssetLoader::isBusy() const {
+    return !_loading.empty() || !_unnamedLoading.empty();
+}
+
+void AssetLoader::releasePack(const std::string& name) {
+    auto found = _loadedByName.find(name);
+    if (found == _loadedByName.end()) {
+        return;
+    }
+    const std::shared_ptr<AssetPack> pack = found->second.first;
+    _loadedByName.erase(found);
+    std::erase(_loaded, pack);
+    pack->clear();
+}
+
+std::vector<std::string> AssetLoader::requiredPacks(const std::string& layoutName) const {
+    return _catalogue.requiredPacks(layoutName);
+}
+
+template <typename T, typename Lookup>
+std::shared_ptr<T> AssetLoader::find(const std::string& name, bool mustExist, Lookup lookup) {
+    for (const auto& pack : _loaded) {
+        if (auto found = lookup(*pack)) {
+            return found;
+        }
+    }
+    if (mustExist) {
+        signalMissing.emit(name);
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Texture> AssetLoader::getTexture(const std::string& name, bool mustExist) {
+    return find<Texture>(name, mustExist, [&](const AssetPack& pack) { return pack.texture(name); });
+}
+
+std::shared_ptr<Sound> AssetLoader::getSound(const std::string& name, bool mustExist) {
+    return find<Sound>(name, mustExist, [&](const AssetPack& pack) { return pack.sound(name); });
+}
+
+std::shared_ptr<Font> AssetLoader::getFont(const std::string& name, bool mustExist) {
+    return find<Font>(name, mustExist, [&](const AssetPack& pack) { return pack.font(name); });
+}
+
+std::shared_ptr<const std::string> AssetLoader::getFile(const std::string& name, bool mustExist) {
+    return find<const std::string>(name, mustExist, [&](const AssetPack& pack) { return pack.file(name); });
+}
+
+Json AssetLoader::getJson(const std::string& name, bool mustExist) {
+    for (const auto& pack : _loaded) {
+        if (Json document = pack->json(name); !document.isAbsent()) {
+            return document;
+        }
+    }
+    if (mustExist) {
+        signalMissing.emit(name);
+    }
+    return Json();
+}
+
+std::shared_ptr<TextureSheet> AssetLoader::getSheet(const std::string& name, bool mustExist) {
+    const std::string fileName = name + kSheetSuffix;
+    return find<TextureSheet>(name, mustExist, [&](const AssetPack& pack) -> std::shared_ptr<TextureSheet> {
+        if (auto cached = pack.cachedSheet(fileName)) {
+            return cached;
+        }
+        auto text = pack.file(fileName);
+        if (!text) {
+            return nullptr;
+        }
+        auto json = Json::parse(*text, fileName);
+        if (!json.ok()) {
+            return nullptr;
+        }
+        const std::string folder = directoryOf(name);
+        auto sheet = TextureSheet::fromJson(json.value(), [&](const std::string& image) {
+            return getTexture(folder + asset_name::lookupName(image), true);
+        });
+        pack.keepSheet(fileName, sheet);
+        return sheet;
+    });
+}
+
+std::shared_ptr<const LayoutDocument> AssetLoader::getLayout(const std::string& name, bool mustExist) {
+    const std::string fileName = name + kLayoutSuffix;
+    return find<const LayoutDocument>(name, mustExist,
+                                      [&](const AssetPack& pack) -> std::shared_ptr<const LayoutDocument> {
+                                          if (auto cached = pack.cachedLayout(fileName)) {
+                                              return cached;
+                                          }
+                                          auto text = pack.file(fileName);
+                                          if (!text) {
+                                              return nullptr;
+                                          }
+                                          auto layout = LayoutDocument::parse(*text, fileName);
+                                          if (!layout.ok()) {
+                                              signalMissing.emit(layout.error());
+                                              return nullptr;
+                                          }
+                                          pack.keepLayout(fileName, layout.value());
+                                          return layout.value();
+                                      });
+}
+
+void AssetLoader::onDispose() {
+    *_alive = false;
+    _loading.clear();
+    _unnamedLoading.clear();
+    _loaded.clear();
+    _loadedByName.clear();
+    Component::onDispose();
+}
+
+} // namespace brazemire::engine

@@ -1,0 +1,111 @@
+#include "brazemire/StartupFixture.h"
+#include "brazemire/scenes/loading_scene/LoadingOverlay.h"
+#include "brazemire/scenes/loading_scene/LoadingScene.h"
+#include "engine/Entity.h"
+#include "engine/FillSprite.h"
+#include "engine/SceneLayout.h"
+#include "engine/Stage.h"
+#include "engine/TextSprite.h"
+#include "gantrel/engine/Engine.h"
+#include "gantrel/scenes/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+namespace brazemire {
+namespace {
+
+/// The game's first packs loaded and the framework on the root, with nothing shown yet.
+struct Screens {
+    explicit Screens(platform::PixelSize canvas = {1025, 771}) : run(startup.packs, canvas) {
+        gantrel::Engine::addTo(run.root(), "Brazemire");
+        manager = run.root().getComponent<gantrel::SceneManager>();
+        run.preload({"bootstrap", "loading_scene"});
+    }
+    std::shared_ptr<engine::SceneLayout> topLayout() {
+        auto top = run.director().topScene();
+        return top ? top->getComponentFromChildren<engine::SceneLayout>() : nullptr;
+    }
+
+    testing::StartupPacks startup;
+    gantrel::testing::GameRun run;
+    std::shared_ptr<gantrel::SceneManager> manager;
+};
+
+TEST(LoadingOverlay, DimsTheWholeVisibleAreaAndBlinksItsMessage) {
+    for (platform::PixelSize canvas : {platform::PixelSize{800, 771}, platform::PixelSize{1920, 1080}}) {
+        Screens screens(canvas);
+        ASSERT_TRUE(screens.manager->pushScene(std::make_shared<LoadingOverlay>("Connecting...")));
+        screens.run.runFor(LoadingOverlay::kDimSeconds + 0.1);
+        auto layout = screens.topLayout();
+        ASSERT_TRUE(layout);
+        engine::Entity* overlayEntity = layout->entityPointer();
+        ASSERT_FALSE(overlayEntity->children().empty());
+        auto dim = overlayEntity->children().front()->getComponent<engine::FillSprite>();
+        ASSERT_TRUE(dim) << "the dimming lies beneath the layout's own objects";
+        const engine::Rect area = screens.run.runtime().stage().visibleArea();
+        EXPECT_EQ(dim->x.get(), area.x);
+        EXPECT_EQ(dim->y.get(), area.y);
+        EXPECT_GE(dim->naturalWidth(), area.width) << canvas.width << "x" << canvas.height;
+        EXPECT_GE(dim->naturalHeight(), area.height) << canvas.width << "x" << canvas.height;
+        EXPECT_NEAR(dim->alpha.get(), LoadingOverlay::kDimAlpha, 1e-9);
+
+        auto message = layout->find<engine::TextSprite>("message_label");
+        ASSERT_TRUE(message);
+        EXPECT_EQ(message->text(), "Connecting...");
+        screens.run.runFor(0.5);
+        EXPECT_LT(message->alpha.get(), 1) << "the message blinks";
+    }
+}
+
+TEST(LoadingScene, FadesInItsAnimationAndMessageAndBlinksItsLabelOnlyAfterAWhile) {
+    Screens screens;
+    ASSERT_TRUE(screens.manager->pushScene(std::make_shared<LoadingScene>("ingredient")));
+    screens.run.frames(3);
+    auto layout = screens.topLayout();
+    ASSERT_TRUE(layout);
+    auto animated = layout->findEntity("animated_sprite");
+    auto label = layout->find<engine::TextSprite>("loading_label");
+    auto message = layout->find<engine::TextSprite>("message_label");
+    ASSERT_TRUE(animated && label && message);
+    EXPECT_FALSE(animated->sprite()->isVisible());
+    EXPECT_LT(message->alpha.get(), 0.2);
+    const double placedX = animated->sprite()->x.get();
+
+    screens.run.runFor(0.3);
+    EXPECT_TRUE(animated->sprite()->isVisible());
+    EXPECT_LT(animated->sprite()->x.get(), placedX) << "the animation is centred on its placed point";
+    screens.run.runFor(0.9);
+    EXPECT_EQ(label->alpha.get(), 1) << "a short loading screen shows a steady label";
+    EXPECT_EQ(message->alpha.get(), 1);
+    EXPECT_EQ(animated->sprite()->alpha.get(), 1);
+    screens.run.runFor(0.5);
+    EXPECT_LT(label->alpha.get(), 1);
+}
+
+TEST(LoadingScene, AFailedSwitchNamesTheFileOnTheLoadingScreen) {
+    testing::StartupPacks packs;
+    packs.packs.listFile("broken", "tables/recipes.json");
+    packs.packs.catalogue().setRequiredPacks("Nowhere", {"broken"});
+    gantrel::testing::GameRun run(packs.packs);
+    gantrel::Engine::addTo(run.root(), "Brazemire");
+    run.preload({"loading_scene"});
+    auto manager = run.root().getComponent<gantrel::SceneManager>();
+    auto loading = std::make_shared<LoadingScene>();
+
+    class Nowhere final : public gantrel::SceneComponent {
+    public:
+        std::string className() const override { return "Nowhere"; }
+    };
+    manager->switchScene(std::make_shared<Nowhere>(), nullptr, loading);
+    run.runFor(3);
+    EXPECT_EQ(testing::stackOf(run.director()), std::vector<std::string>{"LoadingScene"});
+    auto layout = run.director().topScene()->getComponentFromChildren<engine::SceneLayout>();
+    ASSERT_TRUE(layout);
+    auto message = layout->find<engine::TextSprite>("message_label");
+    ASSERT_TRUE(message);
+    EXPECT_NE(message->text().find("tables/recipes.json"), std::string::npos) << message->text();
+    EXPECT_FALSE(layout->find<engine::TextSprite>("loading_label")->isVisible());
+}
+
+} // namespace
+} // namespace brazemire

@@ -1,0 +1,90 @@
+#include "brazemire/Brazemire.h"
+#include "brazemire/StartupFixture.h"
+#include "brazemire/debug/ErrorCatcher.h"
+#include "brazemire/scenes/loading_scene/LoadingScene.h"
+#include "engine/AssetLoader.h"
+#include "engine/RuntimeServices.h"
+#include "engine/SceneLayout.h"
+#include "engine/TextSprite.h"
+#include "gantrel/debug/DebugOverlay.h"
+#include "gantrel/display/StageManager.h"
+#include "gantrel/engine/Engine.h"
+#include "gantrel/scenes/SceneManager.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace brazemire {
+namespace {
+
+using Names = std::vector<std::string>;
+constexpr double kFrame = 1.0 / 60;
+
+TEST(Startup, ReachesTheLoadingScreenASecondAfterItsPacksAndTheSplashASecondAfterThat) {
+    testing::StartupPacks startup;
+    gantrel::testing::GameRun run(startup.packs);
+    run.root().addComponent(std::make_shared<Brazemire>());
+
+    double packsLoadedAt = -1;
+    while (run.director().scenes().empty() && run.now() < 5) {
+        run.frame();
+        if (packsLoadedAt < 0 && run.assets().isPackLoaded("loading_scene")) {
+            packsLoadedAt = run.now();
+            EXPECT_TRUE(run.assets().isPackLoaded("bootstrap"));
+        }
+    }
+    ASSERT_GE(packsLoadedAt, 0);
+    const double firstSceneAt = run.now();
+    EXPECT_GE(firstSceneAt - packsLoadedAt, Brazemire::kFirstSwitchDelaySeconds - kFrame);
+    EXPECT_EQ(testing::stackOf(run.director()), Names{"LoadingScene"});
+    EXPECT_FALSE(run.assets().isPackLoaded("splash_scene")) << "the splash's pack is read behind the loading screen";
+
+    run.frames(3);
+    auto layout = run.director().topScene()->getComponentFromChildren<engine::SceneLayout>();
+    ASSERT_TRUE(layout);
+    auto message = layout->find<engine::TextSprite>("message_label");
+    ASSERT_TRUE(message);
+    EXPECT_NE(std::find(LoadingScene::kCannedTexts.begin(), LoadingScene::kCannedTexts.end(), message->text()),
+              LoadingScene::kCannedTexts.end())
+        << "without the tips table the loading screen shows one of its own lines: " << message->text();
+
+    double splashAt = -1;
+    while (run.now() < firstSceneAt + 4) {
+        run.frame();
+        const Names stack = testing::stackOf(run.director());
+        if (splashAt < 0 && std::find(stack.begin(), stack.end(), "SplashScene") != stack.end()) {
+            splashAt = run.now();
+        }
+    }
+    EXPECT_GE(splashAt - firstSceneAt, gantrel::SceneManager::kSwitchWaitWhenMissingSeconds - kFrame);
+    EXPECT_EQ(testing::stackOf(run.director()), Names{"SplashScene"})
+        << "the fade has ended and the loading screen gone";
+
+    engine::Entity& root = run.root();
+    for (engine::ComponentKind kind :
+         {Brazemire::kKind, gantrel::SceneManager::kKind, gantrel::Engine::kKind, gantrel::DebugOverlay::kKind,
+          ErrorCatcher::kKind, gantrel::StageManager::kKind}) {
+        EXPECT_TRUE(root.getComponent(kind)) << "root service of kind " << kind;
+    }
+    EXPECT_FALSE(root.getComponent<gantrel::DebugOverlay>()->getHasBeenSetup());
+}
+
+TEST(Startup, AStartupPackThatCannotBeReadIsReportedByName) {
+    testing::StartupPacks startup;
+    startup.packs.listFile("loading_scene", "ui/loading_animations/loading_animations.json");
+    gantrel::testing::GameRun run(startup.packs);
+    auto game = std::make_shared<Brazemire>();
+    std::vector<std::string> problems;
+    run.runtime().services().signalProblem.connect(*game,
+                                                   [&](const std::string& message) { problems.push_back(message); });
+    run.root().addComponent(game);
+    run.runFor(3);
+    EXPECT_TRUE(run.director().scenes().empty());
+    ASSERT_FALSE(problems.empty());
+    EXPECT_NE(problems.back().find("ui/loading_animations/loading_animations.json"), std::string::npos)
+        << problems.back();
+    EXPECT_NE(problems.back().find("loading_scene"), std::string::npos) << problems.back();
+}
+
+} // namespace
+} // namespace brazemire

@@ -1,0 +1,233 @@
+#include "AssetFolder.h"
+#include "RuntimeHarness.h"
+#include "engine/AssetLoader.h"
+#include "engine/AssetName.h"
+#include "engine/AssetPack.h"
+#include "engine/Entity.h"
+#include "engine/Font.h"
+#include "engine/Texture.h"
+#include "engine/TextureSheet.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+
+namespace brazemire::engine {
+namespace {
+
+using testing::AssetFolder;
+using testing::RuntimeHarness;
+
+/// Remembers how a load ended and on which frame.
+class Outcome final : public Component {
+public:
+    ComponentKind kind() const override { return 9400; }
+    void await(const AssetLoader::PackPromise& promise, const Runtime& runtime) {
+        promise.then(*this, [this, &runtime](const Result<std::shared_ptr<AssetPack>>& result) {
+            settledOnFrame = runtime.frameNumber();
+            ok = result.ok();
+            error = result.ok() ? "" : result.error();
+        });
+    }
+    std::optional<std::int64_t> settledOnFrame;
+    bool ok = false;
+    std::string error;
+};
+
+class AssetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder.addPicture("common", "ui/button.png", 64, 32, 2);
+        folder.addFile("common", "tables/tips.json", R"({"version": 1})");
+        folder.addPicture("common", "icons/icons0.png", 64, 64);
+        folder.addFile("common", "icons/icons.json",
+                       R"({"texturepacker": 1, "atlases": [{"image": "icons0.png", "items": [
+                             {"name": "gem", "frame": {"x": 0, "y": 0, "w": 32, "h": 16}, "pivot": {"x": 0.5, "y": 0.5}},
+                             {"name": "cash", "frame": [32, 0, 32, 32]}]}]})");
+        folder.addFont("loading_scene", "fonts/roboto.ttf");
+        folder.addFile("other", "tables/tips.json", R"({"version": 2})");
+    }
+    Outcome& watcher() {
+        auto outcome = std::make_shared<Outcome>();
+        auto holder = Entity::create();
+        harness().runtime->root()->addChild(holder);
+        holder->addComponent(outcome);
+        return *outcome;
+    }
+    RuntimeHarness& harness() {
+        if (!_harness) {
+            _harness.emplace(folder);
+        }
+        return *_harness;
+    }
+    AssetLoader& assets() { return harness().runtime->assets(); }
+    void load(const std::string& pack) {
+        Outcome& outcome = watcher();
+        outcome.await(assets().loadPack(pack), *harness().runtime);
+        ASSERT_TRUE(harness().runUntil([&] { return outcome.settledOnFrame.has_value(); })) << pack;
+        ASSERT_TRUE(outcome.ok) << outcome.error;
+    }
+
+    AssetFolder folder;
+    std::optional<RuntimeHarness> _harness;
+};
+
+TEST_F(AssetTest, APackArrivesOnALaterFrameAndServesItsAssetsByName) {
+    Outcome& outcome = watcher();
+    const std::int64_t askedOn = harness().runtime->frameNumber();
+    auto promise = assets().loadPack("common");
+    EXPECT_TRUE(promise.sameAs(assets().loadPack("common"))) << "a repeated request shares the load";
+    outcome.await(promise, *harness().runtime);
+    EXPECT_FALSE(assets().isPackLoaded("common"));
+    ASSERT_TRUE(harness().runUntil([&] { return outcome.settledOnFrame.has_value(); }));
+    EXPECT_TRUE(outcome.ok) << outcome.error;
+    EXPECT_GT(*outcome.settledOnFrame, askedOn);
+    EXPECT_TRUE(assets().isPackLoaded("common"));
+
+    auto button = assets().getTexture("ui/button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->width(), 32) << "sizes are in design units, at the picture's density";
+    EXPECT_EQ(*assets().getFile("tables/tips.json"), R"({"version": 1})");
+    EXPECT_EQ(assets().getTexture("ui/button.png", false), nullptr) << "pictures go without their extension";
+    EXPECT_TRUE(assets().loadPack("common").sameAs(promise));
+}
+
+TEST_F(AssetTest, SheetsCutTheirItemsFromThePagePicture) {
+    load("common");
+    auto sheet = assets().getSheet("icons/icons");
+    ASSERT_NE(sheet, nullptr);
+    auto gem = sheet->texture("gem");
+    ASSERT_NE(gem, nullptr);
+    EXPECT_EQ(gem->width(), 32);
+    EXPECT_EQ(gem->height(), 16);
+    EXPECT_EQ(sheet->item("gem")->pivot, (Point{0.5, 0.5}));
+    EXPECT_EQ(sheet->texture("cash")->region(), (platform::PixelRect{32, 0, 32, 32}));
+    EXPECT_EQ(sheet, assets().getSheet("icons/icons")) << "read once and kept";
+}
+
+TEST_F(AssetTest, TheFirstPackToFinishServesANameThatTwoHold) {
+    load("common");
+    load("other");
+    EXPECT_EQ(*assets().getFile("tables/tips.json"), R"({"version": 1})");
+    assets().releasePack("common");
+    EXPECT_EQ(*assets().getFile("tables/tips.json"), R"({"version": 2})");
+}
+
+TEST_F(AssetTest, AReleasedPackCanBeLoadedAgain) {
+    load("common");
+    auto kept = assets().getTexture("ui/button");
+    assets().releasePack("common");
+    assets().releasePack("common");
+    assets().releasePack("never_loaded");
+    EXPECT_FALSE(assets().isPackLoaded("common"));
+    EXPECT_EQ(assets().getTexture("ui/button", false), nullptr);
+    EXPECT_EQ(kept->width(), 32) << "a holder keeps what it holds";
+    load("common");
+    EXPECT_NE(assets().getTexture("ui/button"), nullptr);
+}
+
+TEST_F(AssetTest, AFailedLoadNamesTheFileAndCanBeTriedAgain) {
+    folder.overwrite("common", "tables/tips.json", "{}");
+    Outcome& first = watcher();
+    first.await(assets().loadPack("common"), *harness().runtime);
+    ASSERT_TRUE(harness().runUntil([&] { return first.settledOnFrame.has_value(); }));
+    EXPECT_FALSE(first.ok);
+    EXPECT_NE(first.error.find("assets/common/tables/tips.json"), std::string::npos) << first.error;
+    EXPECT_FALSE(assets().isPackLoaded("common"));
+    EXPECT_EQ(assets().getTexture("ui/button", false), nullptr) << "nothing of a failed pack is served";
+
+    folder.overwrite("common", "tables/tips.json", R"({"version": 1})");
+    load("common");
+    EXPECT_TRUE(assets().isPackLoaded("common"));
+}
+
+TEST_F(AssetTest, NamesThatLeaveTheAssetsFolderAreRefused) {
+    for (const char* name : {"../secrets", "/etc", "common/../../x", "a\\b", "", "a//b", "./a"}) {
+        EXPECT_FALSE(asset_name::isSafe(name)) << name;
+    }
+    EXPECT_TRUE(asset_name::isSafe("audio/sfx/Brazemire - Main Theme.mp3"));
+
+    Outcome& pack = watcher();
+    pack.await(assets().loadPack("../common"), *harness().runtime);
+    AssetManifest manifest;
+    manifest.add("passwords", "../../etc/passwd", "json");
+    Outcome& listed = watcher();
+    listed.await(assets().loadManifest(manifest, std::string("recipes")), *harness().runtime);
+    ASSERT_TRUE(harness().runUntil([&] { return pack.settledOnFrame && listed.settledOnFrame; }));
+    EXPECT_FALSE(pack.ok);
+    EXPECT_FALSE(listed.ok);
+    EXPECT_NE(listed.error.find("passwords"), std::string::npos);
+
+    EXPECT_FALSE(
+        Catalogue::parse(R"({"assets": {"common": [{"name": "../../x.png", "bytes": 1}]}})", "manifest.json").ok());
+}
+
+TEST_F(AssetTest, ManifestsLoadNamedOrNot) {
+    AssetManifest manifest;
+    manifest.add("quiche", "common/ui/button.png");
+    Outcome& named = watcher();
+    named.await(assets().loadManifest(manifest, std::string("recipes")), *harness().runtime);
+    AssetManifest another;
+    another.add("tips", "other/tables/tips.json");
+    Outcome& unnamed = watcher();
+    unnamed.await(assets().loadManifest(another), *harness().runtime);
+    ASSERT_TRUE(harness().runUntil([&] { return named.settledOnFrame && unnamed.settledOnFrame; }));
+    ASSERT_TRUE(named.ok && unnamed.ok) << named.error << unnamed.error;
+    EXPECT_TRUE(assets().isPackLoaded("recipes"));
+    EXPECT_NE(assets().getTexture("quiche"), nullptr);
+    EXPECT_EQ(*assets().getFile("tips"), R"({"version": 2})");
+    assets().releasePack("recipes");
+    EXPECT_EQ(assets().getTexture("quiche", false), nullptr);
+}
+
+TEST_F(AssetTest, AnUnknownPackFails) {
+    Outcome& outcome = watcher();
+    outcome.await(assets().loadPack("enemies"), *harness().runtime);
+    ASSERT_TRUE(harness().runUntil([&] { return outcome.settledOnFrame.has_value(); }));
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.error.find("enemies"), std::string::npos);
+}
+
+TEST_F(AssetTest, PicturesGoToTheDeviceInBoundedSlices) {
+    for (int i = 0; i < 4; ++i) {
+        folder.addPicture("big", "p" + std::to_string(i) + ".png", 256, 256);
+    }
+    assets().setUploadBudget(256 * 256 * 4);
+    Outcome& outcome = watcher();
+    outcome.await(assets().loadPack("big"), *harness().runtime);
+    ASSERT_TRUE(harness().runUntil([&] { return outcome.settledOnFrame.has_value(); }));
+    EXPECT_TRUE(outcome.ok);
+    EXPECT_GE(*outcome.settledOnFrame, 4) << "one picture a frame under this budget";
+}
+
+TEST_F(AssetTest, MissingRequiredAssetsAreReported) {
+    load("common");
+    std::vector<std::string> missing;
+    Outcome& owner = watcher();
+    assets().signalMissing.connect(owner, [&](const std::string& name) { missing.push_back(name); });
+    assets().getTexture("ui/nothing");
+    assets().getTexture("ui/optional", false);
+    EXPECT_EQ(missing, std::vector<std::string>{"ui/nothing"});
+}
+
+TEST_F(AssetTest, RequiredPacksAreACopy) {
+    folder.catalogue().setRequiredPacks("TitleScene", {"front_scene", "common", "loading_scene"});
+    auto first = assets().requiredPacks("TitleScene");
+    first.erase(first.begin());
+    EXPECT_EQ(assets().requiredPacks("TitleScene").size(), 3u);
+    EXPECT_TRUE(assets().requiredPacks("NPCInteractionScene").empty());
+}
+
+TEST_F(AssetTest, JsonFilesAreReadWhenThePackLoads) {
+    load("common");
+    EXPECT_EQ(assets().getJson("tables/tips.json")["version"].integer(), 1);
+    EXPECT_TRUE(assets().getJson("tables/none.json", false).isAbsent());
+}
+
+TEST_F(AssetTest, FontsLoad) {
+    load("loading_scene");
+    EXPECT_NE(assets().getFont("fonts/roboto"), nullptr);
+}
+
+} // namespace
+} // namespace brazemire::engine

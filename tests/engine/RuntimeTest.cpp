@@ -1,0 +1,146 @@
+#include "AssetFolder.h"
+#include "RuntimeHarness.h"
+#include "engine/Entity.h"
+#include "engine/InputDispatcher.h"
+#include "engine/Random.h"
+#include "engine/RuntimeServices.h"
+#include "engine/Script.h"
+#include "engine/ScriptRunner.h"
+#include "engine/SoundMixer.h"
+#include "engine/Sprite.h"
+#include "engine/Stage.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace brazemire::engine {
+namespace {
+
+using testing::AssetFolder;
+using testing::RuntimeHarness;
+
+/// A root component that writes its updates into a journal.
+class Journal final : public Component {
+public:
+    explicit Journal(std::vector<std::string>& lines) : _lines(lines) {}
+    ComponentKind kind() const override { return 9500; }
+
+protected:
+    void onUpdate(double) override { _lines.push_back("update"); }
+
+private:
+    std::vector<std::string>& _lines;
+};
+
+class RuntimeTest : public ::testing::Test {
+protected:
+    AssetFolder folder;
+};
+
+TEST_F(RuntimeTest, EachFrameUpdatesThenCommits) {
+    RuntimeHarness harness(folder);
+    std::vector<std::string> lines;
+    harness.runtime->root()->addComponent(std::make_shared<Journal>(lines));
+    harness.runtime->setCommitHook([&] { lines.push_back("commit"); });
+    harness.frames(2);
+    EXPECT_EQ(lines, (std::vector<std::string>{"update", "commit", "update", "commit"}));
+    EXPECT_DOUBLE_EQ(harness.platform->steppedClock().monotonicSeconds(), 2 * Runtime::kFrameSeconds);
+    EXPECT_EQ(harness.runtime->services().frameSeconds(), Runtime::kFrameSeconds);
+}
+
+TEST_F(RuntimeTest, TheSameSeedGivesTheSameRun) {
+    const auto play = [&] {
+        RuntimeHarness harness(folder);
+        auto entity = Entity::create();
+        auto sprite = std::make_shared<Sprite>();
+        auto runner = std::make_shared<ScriptRunner>();
+        entity->addComponent(sprite);
+        entity->addComponent(runner);
+        harness.runtime->root()->addChild(entity);
+        runner->run(script::shake(10, 10, 1, harness.runtime->services().random()));
+        std::vector<double> path;
+        for (int i = 0; i < 30; ++i) {
+            harness.frames(1);
+            path.push_back(sprite->x);
+        }
+        return path;
+    };
+    EXPECT_EQ(play(), play());
+}
+
+TEST_F(RuntimeTest, LeavingTheForegroundPausesSoundAndTellsTheStage) {
+    RuntimeHarness harness(folder);
+    int deactivations = 0;
+    Stage& stage = harness.runtime->stage();
+    stage.signalDeactivated.connect(stage, [&] { ++deactivations; });
+    harness.platform->inject({platform::InputEvent::Type::Hidden});
+    harness.frames(1);
+    EXPECT_TRUE(harness.runtime->mixer().isPaused());
+    EXPECT_FALSE(stage.isActive());
+    EXPECT_EQ(deactivations, 1);
+    harness.platform->inject({platform::InputEvent::Type::Shown});
+    harness.frames(1);
+    EXPECT_FALSE(harness.runtime->mixer().isPaused());
+    EXPECT_TRUE(stage.isActive());
+}
+
+TEST_F(RuntimeTest, InjectedInputReachesTheDispatcherAndQuitEndsTheRun) {
+    RuntimeHarness harness(folder);
+    int presses = 0;
+    InputDispatcher& input = harness.runtime->input();
+    input.onPointerDown(input, [&](const PointerEvent& event) {
+        ++presses;
+        EXPECT_EQ(event.viewX, 30);
+    });
+    platform::InputEvent press;
+    press.type = platform::InputEvent::Type::PointerDown;
+    press.x = 30;
+    press.y = 40;
+    harness.platform->inject(press);
+    harness.platform->inject({platform::InputEvent::Type::Quit});
+    harness.runtime->run();
+    EXPECT_EQ(presses, 1);
+    EXPECT_TRUE(harness.runtime->quitRequested());
+}
+
+TEST_F(RuntimeTest, AltEnterTogglesFullScreenAndReachesNoListener) {
+    RuntimeHarness harness(folder);
+    int keys = 0;
+    InputDispatcher& input = harness.runtime->input();
+    input.onKeyDown(input, [&](const platform::InputEvent&) { ++keys; });
+    platform::InputEvent altEnter;
+    altEnter.type = platform::InputEvent::Type::KeyDown;
+    altEnter.key = platform::Key::Enter;
+    altEnter.alt = true;
+    const bool before = harness.platform->window().isFullscreen();
+    harness.platform->inject(altEnter);
+    harness.frames(1);
+    EXPECT_NE(harness.platform->window().isFullscreen(), before);
+    altEnter.alt = false;
+    harness.platform->inject(altEnter);
+    harness.frames(1);
+    EXPECT_EQ(keys, 1) << "a plain Enter is the game's";
+}
+
+TEST_F(RuntimeTest, AHeadlessRunDrawsOnlyForAShot) {
+    RuntimeHarness harness(folder, {320, 200});
+    harness.frames(3);
+    EXPECT_EQ(harness.runtime->drawCallsLastFrame(), 0);
+    auto shot = harness.runtime->takeShot();
+    ASSERT_TRUE(shot.ok()) << shot.error();
+    EXPECT_EQ(shot->size, (platform::PixelSize{320, 200}));
+}
+
+TEST_F(RuntimeTest, AMissingCatalogueFailsTheRun) {
+    auto platform = platform::createHeadlessPlatform({});
+    ASSERT_TRUE(platform.ok());
+    Runtime::Options options;
+    options.assetsFolder = folder.path() / "nowhere";
+    auto run = Runtime::create(*platform.value(), std::move(options));
+    ASSERT_FALSE(run.ok());
+    EXPECT_NE(run.error().find("manifest.json"), std::string::npos);
+}
+
+} // namespace
+} // namespace brazemire::engine

@@ -1,0 +1,150 @@
+#pragma once
+
+#include "engine/AssetLoader.h"
+#include "engine/Catalogue.h"
+#include "engine/Entity.h"
+#include "engine/Runtime.h"
+#include "engine/SceneDirector.h"
+#include "gantrel/engine/Engine.h"
+#include "gantrel/scenes/SceneManager.h"
+#include "platform/Platform.h"
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace brazemire::gantrel::testing {
+
+/// The game's font, from the system's Roboto package.
+inline constexpr const char* kRobotoFile = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf";
+
+/// A layout with one coloured box: enough for a scene to be built, and nothing that needs a font.
+inline constexpr const char* kPlainLayout =
+    R"({"format": 1, "width": 1025, "height": 771, "background": "#fff6e3", "layers": [{"name": "ui",
+        "objects": [{"name": "box", "type": "fill", "x": 10, "y": 10, "width": 40, "height": 40,
+        "fill": "#f28c28"}]}]})";
+
+/// A folder of packs written by the test, with the catalogue that describes them.
+class PackFolder {
+public:
+    PackFolder() {
+        static std::atomic<int> counter{0};
+        _folder = std::filesystem::temp_directory_path() /
+                  ("brazemire-packs-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        std::filesystem::create_directories(_folder);
+    }
+    ~PackFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(_folder, ignored);
+    }
+    PackFolder(const PackFolder&) = delete;
+    PackFolder& operator=(const PackFolder&) = delete;
+
+    /// Writes a file into a pack and lists it in the catalogue.
+    void addFile(const std::string& pack, const std::string& name, const std::string& contents) {
+        const auto path = _folder / pack / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << contents;
+        listFile(pack, name);
+    }
+    /// Lists a file in the catalogue without writing it, so that the pack fails to load.
+    void listFile(const std::string& pack, const std::string& name) {
+        auto& entries = _entries[pack];
+        entries.push_back({name, 0, {}, 1});
+        _catalogue.setPack(pack, entries);
+    }
+    /// A pack holding one plain layout, which the scene table asks for that layout.
+    void addScene(const std::string& layout, const std::string& pack) {
+        addFile(pack, layout + ".scene", kPlainLayout);
+        _catalogue.setRequiredPacks(layout, {pack});
+    }
+    /// A pack with nothing in it yet.
+    void addEmptyPack(const std::string& pack) {
+        std::filesystem::create_directories(_folder / pack);
+        _entries[pack];
+        _catalogue.setPack(pack, {});
+    }
+    void copyFile(const std::string& pack, const std::string& name, const std::filesystem::path& from) {
+        const auto path = _folder / pack / name;
+        std::filesystem::create_directories(path.parent_path());
+        std::filesystem::copy_file(from, path, std::filesystem::copy_options::overwrite_existing);
+        listFile(pack, name);
+    }
+
+    engine::Catalogue& catalogue() { return _catalogue; }
+    const std::filesystem::path& folder() const { return _folder; }
+
+private:
+    std::filesystem::path _folder;
+    engine::Catalogue _catalogue;
+    std::map<std::string, std::vector<engine::Catalogue::Entry>> _entries;
+};
+
+/// One stepped run of the engine on the headless platform: sixty frames a second of simulated time.
+class GameRun {
+public:
+    explicit GameRun(PackFolder& packs, platform::PixelSize canvas = {1025, 771}) {
+        platform::HeadlessOptions headless;
+        headless.canvasSize = canvas;
+        auto device = platform::createHeadlessPlatform(headless);
+        EXPECT_TRUE(device.ok()) << (device.ok() ? "" : device.error());
+        _platform = std::move(device.value());
+        engine::Runtime::Options options;
+        options.assetsFolder = packs.folder();
+        options.catalogue = packs.catalogue();
+        options.steppedClock = &_platform->steppedClock();
+        auto made = engine::Runtime::create(*_platform, options);
+        EXPECT_TRUE(made.ok()) << (made.ok() ? "" : made.error());
+        _runtime = std::move(made.value());
+    }
+
+    engine::Runtime& runtime() { return *_runtime; }
+    engine::Entity& root() { return *_runtime->root(); }
+    engine::SceneDirector& director() { return _runtime->director(); }
+    engine::AssetLoader& assets() { return _runtime->assets(); }
+    platform::HeadlessPlatform& device() { return *_platform; }
+
+    double now() const { return _runtime->elapsedSeconds(); }
+    void frame() { _runtime->runFrame(); }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            frame();
+        }
+    }
+    void runFor(double seconds) { runUntil(now() + seconds); }
+    void runUntil(double seconds) {
+        while (now() < seconds - 1e-9) {
+            frame();
+        }
+    }
+    /// Loads packs and waits for them, as the start-up does before any scene request.
+    void preload(std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            assets().loadPack(name);
+        }
+        for (int i = 0; i < 120; ++i) {
+            bool all = true;
+            for (const char* name : names) {
+                all = all && assets().isPackLoaded(name);
+            }
+            if (all) {
+                return;
+            }
+            frame();
+        }
+        ADD_FAILURE() << "the packs did not load";
+    }
+
+private:
+    std::unique_ptr<platform::HeadlessPlatform> _platform;
+    std::unique_ptr<engine::Runtime> _runtime;
+};
+
+} // namespace brazemire::gantrel::testing
