@@ -17,6 +17,8 @@
 #include "brazemire/data/records/MusicRecords.h"
 #include "brazemire/data/records/NPCRecords.h"
 #include "brazemire/data/records/NewsRecords.h"
+#include "brazemire/data/records/OfflineDatabaseReaderWriter.h"
+#include "brazemire/data/records/PackagedTable.h"
 #include "brazemire/data/records/PvpCompetitionRecords.h"
 #include "brazemire/data/records/RecipeRecords.h"
 #include "brazemire/data/records/RecordsBackend.h"
@@ -37,6 +39,7 @@
 #include "gantrel/utils/MiscUtils.h"
 
 #include <algorithm>
+#include <chrono>
 
 namespace brazemire {
 
@@ -237,6 +240,7 @@ void RecordsManager::loadAllRecords(std::shared_ptr<const TableFiles> files, Cal
         return;
     }
     _hasLoadedAllRecords = true;
+    parseLargeTablesAside(*files);
     log("Loading all records...");
     log("To exclude from loading from deviceJsonRecords: " +
         (_recordsToRequestFromGS ? listAsText(*_recordsToRequestFromGS) : std::string("null")));
@@ -427,10 +431,63 @@ void RecordsManager::initializeTheRecords(std::shared_ptr<const TableFiles> file
     }
     later(10 * kBuildStepInterval, [self, callback = std::move(callback)] {
         if (const auto manager = self.lock(); manager && !manager->isDisposed()) {
-            manager->log("Finished initializing all records...");
-            callback();
+            manager->_pendingFinish = callback;
+            manager->continueBuilding();
         }
     });
+}
+
+void RecordsManager::parseLargeTablesAside(const TableFiles& files) {
+    // The texts are fetched here, on the game's thread, which owns the loaded packs; only parsing moves away.
+    std::vector<std::pair<std::string, std::shared_ptr<const std::string>>> texts;
+    for (const char* tableName : kTablesParsedAside) {
+        texts.emplace_back(tableName, files.readFile(std::string(tableName) + ".json"));
+    }
+    _parsingAside = std::async(std::launch::async, [texts = std::move(texts)] {
+        std::map<std::string, engine::Json> parsed;
+        for (const auto& [tableName, text] : texts) {
+            if (text) {
+                auto json = engine::Json::parse(*text, tableName);
+                parsed[tableName] = json ? *json : engine::Json();
+            }
+        }
+        return parsed;
+    });
+}
+
+engine::Json RecordsManager::packagedTable(const TableFiles& files, const std::string& tableName) {
+    if (_parsingAside.valid() &&
+        _parsingAside.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        _parsedAside = _parsingAside.get();
+    }
+    const auto found = _parsedAside.find(tableName);
+    if (found != _parsedAside.end()) {
+        engine::Json table = std::move(found->second);
+        _parsedAside.erase(found);
+        return table;
+    }
+    return OfflineDatabaseReaderWriter::getData(tableName, files);
+}
+
+void RecordsManager::onUpdate(double elapsedSeconds) {
+    (void)elapsedSeconds;
+    continueBuilding();
+}
+
+void RecordsManager::continueBuilding() {
+    if (_competitionsBeingRead && _competitionsBeingRead->continueReading(kCompetitionRowsPerFrame, _sources.random)) {
+        _competitionRecords = std::move(_competitionsBeingRead);
+        _competitionsBeingRead.reset();
+        if (_chefRecords) {
+            _competitionRecords->setChefRecords(_chefRecords);
+        }
+    }
+    if (_pendingFinish && !_competitionsBeingRead) {
+        auto callback = std::move(_pendingFinish);
+        _pendingFinish = nullptr;
+        log("Finished initializing all records...");
+        callback();
+    }
 }
 
 std::vector<RecordsManager::BuildStep> RecordsManager::buildSteps(std::shared_ptr<const TableFiles> files,
@@ -443,8 +500,8 @@ std::vector<RecordsManager::BuildStep> RecordsManager::buildSteps(std::shared_pt
     return {
         {step(1),
          [this, files, offered] {
-             _competitionRecords =
-                 std::make_shared<CompetitionRecords>(*files, offered("competition"), _sources.random);
+             _competitionsBeingRead = std::make_shared<CompetitionRecords>(
+                 PackagedTable{packagedTable(*files, "competition")}, offered("competition"));
              _pvpCompetitionRecords = std::make_shared<PvpCompetitionRecords>(*files, offered("pvp_competitions"));
          }},
         {step(2),
@@ -453,15 +510,21 @@ std::vector<RecordsManager::BuildStep> RecordsManager::buildSteps(std::shared_pt
              _chefRecords = std::make_shared<ChefRecords>(*files, _traitRecords, offered("chefs"),
                                                           _sources.hasSkippedTutorial);
              _enemyRecords = std::make_shared<EnemyRecords>(*files, offered("enemies"));
-             if (_competitionRecords) {
-                 _competitionRecords->setChefRecords(_chefRecords);
+             for (const auto& competitions : {_competitionRecords, _competitionsBeingRead}) {
+                 if (competitions) {
+                     competitions->setChefRecords(_chefRecords);
+                 }
              }
          }},
-        {step(3), [this, files, offered] { _tipsRecords = std::make_shared<TipsRecords>(*files, offered("tips")); }},
+        {step(3),
+         [this, files, offered] {
+             _tipsRecords = std::make_shared<TipsRecords>(PackagedTable{packagedTable(*files, "tips")}, offered("tips"));
+         }},
         {step(4),
          [this, files, offered] {
              _judgeRecords = std::make_shared<JudgeRecords>(*files, offered("judges"));
-             _recipeRecords = std::make_shared<RecipeRecords>(*files, offered("recipes"));
+             _recipeRecords =
+                 std::make_shared<RecipeRecords>(PackagedTable{packagedTable(*files, "recipes")}, offered("recipes"));
              _ingredientRecords = std::make_shared<IngredientRecords>(*files, offered("ingredients"));
          }},
         {step(5),
@@ -499,6 +562,9 @@ std::vector<RecordsManager::BuildStep> RecordsManager::buildSteps(std::shared_pt
 }
 
 void RecordsManager::onDispose() {
+    _competitionsBeingRead.reset();
+    _pendingFinish = nullptr;
+    _parsedAside.clear();
     _recordsToRequestFromGS.reset();
     _liveVersions.clear();
     _loadedJsonRecordVersionsMap.reset();

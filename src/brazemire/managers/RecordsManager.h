@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -70,6 +71,10 @@ public:
     /// No packaged table comes near this; a larger download is refused rather than held in memory.
     static constexpr std::size_t kMaxDownloadBytes = 16 * 1024 * 1024;
     static constexpr std::size_t kMaxUrlLength = 2048;
+    /// The competition table is read a slice a frame; a slice costs a few milliseconds.
+    static constexpr std::size_t kCompetitionRowsPerFrame = 250;
+    /// The packaged tables large enough to be parsed off the game's thread while the device copies are read.
+    static constexpr std::array<const char*, 3> kTablesParsedAside{"competition", "tips", "recipes"};
 
     struct Sources {
         std::shared_ptr<RecordsStorage> storage;
@@ -151,7 +156,13 @@ private:
         std::function<void()> build;
     };
 
+    void onUpdate(double elapsedSeconds) override;
     void onDispose() override;
+    /// Starts parsing the largest packaged tables on a thread of their own.
+    void parseLargeTablesAside(const TableFiles& files);
+    /// The parsed packaged table when the thread has it ready, else a parse here and now.
+    engine::Json packagedTable(const TableFiles& files, const std::string& tableName);
+    void continueBuilding();
     void log(const std::string& message) const;
     std::weak_ptr<RecordsManager> weakSelf();
     /// Runs `action` after a delay on a child of the manager's entity, so that it ends with the manager.
@@ -170,6 +181,11 @@ private:
     std::map<std::string, std::string> _liveVersions;
     std::optional<engine::Json> _loadedJsonRecordVersionsMap;
     bool _hasLoadedAllRecords = false;
+    std::future<std::map<std::string, engine::Json>> _parsingAside;
+    std::map<std::string, engine::Json> _parsedAside;
+    /// The competition table while its rows are still being read; published once complete.
+    std::shared_ptr<CompetitionRecords> _competitionsBeingRead;
+    Callback _pendingFinish;
 
     std::shared_ptr<AwardRecords> _awardRecords;
     std::shared_ptr<VedozLocationRecords> _vedozLocationRecords;

@@ -82,26 +82,42 @@ CompetitionIDWithRoundNumber::CompetitionIDWithRoundNumber(const std::string& ro
     roundNumber = number;
 }
 
-CompetitionRecords::CompetitionRecords(const TableFiles& files, const engine::Json& offered, engine::Random& random) {
-    readCompetitions(TableVersion::choose(OfflineDatabaseReaderWriter::getData(kTableName, files), offered), random);
+CompetitionRecords::CompetitionRecords(const TableFiles& files, const engine::Json& offered, engine::Random& random)
+    : CompetitionRecords(PackagedTable{OfflineDatabaseReaderWriter::getData(kTableName, files)}, offered) {
+    continueReading(_rows.size(), random);
 }
 
-void CompetitionRecords::readCompetitions(const engine::Json& table, engine::Random& random) {
-    for (const auto& [roundKey, row] : table["data"].members()) {
-        auto round = CompetitionRound::createFromJSON(roundKey, row, random);
-        const CompetitionIDWithRoundNumber key(roundKey);
-        if (key.roundNumber < 1 || key.roundNumber > Competition::kMaxRoundNumber) {
-            gantrel::Debug::logWarning("Competition round " + roundKey + " has a number out of range; skipped.");
-            continue;
-        }
-        auto& atLocation = _locationCompetitionMap[round->getLocationID().value_or("")];
-        auto& competition = atLocation[key.competitionID];
-        if (!competition) {
-            competition = std::make_shared<Competition>(key.competitionID);
-            _competitionArray.push_back(competition);
-        }
-        competition->addRound(round, key.roundNumber);
+CompetitionRecords::CompetitionRecords(const PackagedTable& packaged, const engine::Json& offered)
+    : _rows(TableVersion::choose(packaged.copy, offered)["data"].members()) {}
+
+bool CompetitionRecords::continueReading(std::size_t maxRows, engine::Random& random) {
+    for (std::size_t read = 0; read < maxRows && _nextRow < _rows.size(); ++read, ++_nextRow) {
+        const auto& [roundKey, row] = _rows[_nextRow];
+        readRow(roundKey, row, random);
     }
+    if (isFullyRead()) {
+        _rows.clear();
+        _rows.shrink_to_fit();
+        _nextRow = 0;
+        return true;
+    }
+    return false;
+}
+
+void CompetitionRecords::readRow(const std::string& roundKey, const engine::Json& row, engine::Random& random) {
+    const CompetitionIDWithRoundNumber key(roundKey);
+    if (key.roundNumber < 1 || key.roundNumber > Competition::kMaxRoundNumber) {
+        gantrel::Debug::logWarning("Competition round " + roundKey + " has a number out of range; skipped.");
+        return;
+    }
+    auto round = CompetitionRound::createFromJSON(roundKey, row, random);
+    auto& atLocation = _locationCompetitionMap[round->getLocationID().value_or("")];
+    auto& competition = atLocation[key.competitionID];
+    if (!competition) {
+        competition = std::make_shared<Competition>(key.competitionID);
+        _competitionArray.push_back(competition);
+    }
+    competition->addRound(round, key.roundNumber);
 }
 
 std::optional<CompetitionRecords::CompetitionList>

@@ -2,6 +2,8 @@
 
 #include "brazemire/enums/CompetitionType.h"
 #include "brazemire/enums/EventCategoryType.h"
+#include "brazemire/data/records/PackagedTable.h"
+#include "engine/Json.h"
 
 #include <map>
 #include <memory>
@@ -38,6 +40,13 @@ public:
     using CompetitionList = std::vector<std::shared_ptr<Competition>>;
 
     CompetitionRecords(const TableFiles& files, const engine::Json& offered, engine::Random& random);
+    /// Chooses between a parsed packaged copy and the offered one, and reads no row yet: the rows are read a
+    /// slice at a time with continueReading, so that no frame carries the whole table.
+    CompetitionRecords(const PackagedTable& packaged, const engine::Json& offered);
+
+    /// Reads up to `maxRows` more rows; true once every row is read.
+    bool continueReading(std::size_t maxRows, engine::Random& random);
+    bool isFullyRead() const { return _nextRow >= _rows.size(); }
 
     /// The competitions held there, or none for a location without any or one that is switched off.
     std::optional<CompetitionList> getCompetitionsByLocation(const std::string& locationID) const;
@@ -68,11 +77,13 @@ public:
     const CompetitionList& getCompetitionArray() const { return _competitionArray; }
 
 private:
-    void readCompetitions(const engine::Json& table, engine::Random& random);
+    void readRow(const std::string& roundKey, const engine::Json& row, engine::Random& random);
     /// Swaps each position with one drawn from the whole list, as the game always has: not every order is
     /// equally likely.
     static void shuffle(CompetitionList& list, engine::Random& random);
 
+    std::vector<std::pair<std::string, engine::Json>> _rows;
+    std::size_t _nextRow = 0;
     CompetitionList _competitionArray;
     std::map<std::string, std::map<std::string, std::shared_ptr<Competition>>> _locationCompetitionMap;
     std::weak_ptr<ChefRecords> _chefRecords;

@@ -10,6 +10,7 @@
 
 namespace brazemire {
 
+struct PackagedTable;
 class Recipe;
 class TableFiles;
 
@@ -20,6 +21,7 @@ public:
     static constexpr const char* kTableName = "recipes";
 
     RecipeRecords(const TableFiles& files, const engine::Json& offered);
+    RecipeRecords(const PackagedTable& packaged, const engine::Json& offered);
 
     /// A new recipe of that row on every call; null for an id the table lacks.
     std::shared_ptr<Recipe> createRecipeInstance(const RecipeID& recipeID) const;

@@ -1,6 +1,7 @@
 #include "brazemire/data/records/TipsRecords.h"
 
 #include "brazemire/data/records/OfflineDatabaseReaderWriter.h"
+#include "brazemire/data/records/PackagedTable.h"
 #include "brazemire/data/records/RowReader.h"
 #include "brazemire/data/records/TableVersion.h"
 #include "engine/Json.h"
@@ -18,10 +19,15 @@ std::shared_ptr<Tip> Tip::createFromJSON(const std::string& tipID, const engine:
                                  RowReader::text(row["tip"]).value_or(""));
 }
 
-TipsRecords::TipsRecords(const TableFiles& files, const engine::Json& offered) { populateTipsMap(files, offered); }
+TipsRecords::TipsRecords(const TableFiles& files, const engine::Json& offered)
+    : TipsRecords(PackagedTable{OfflineDatabaseReaderWriter::getData(kTableName, files)}, offered) {}
 
-void TipsRecords::populateTipsMap(const TableFiles& files, const engine::Json& offered) {
-    const engine::Json table = TableVersion::choose(OfflineDatabaseReaderWriter::getData(kTableName, files), offered);
+TipsRecords::TipsRecords(const PackagedTable& packaged, const engine::Json& offered) {
+    populateTipsMap(packaged, offered);
+}
+
+void TipsRecords::populateTipsMap(const PackagedTable& packaged, const engine::Json& offered) {
+    const engine::Json table = TableVersion::choose(packaged.copy, offered);
     for (const auto& [tipID, row] : table["data"].members()) {
         auto tip = Tip::createFromJSON(tipID, row);
         _tipsMap[tip->getLocation()].push_back(std::move(tip));

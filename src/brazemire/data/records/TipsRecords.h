@@ -15,6 +15,7 @@ class Random;
 
 namespace brazemire {
 
+struct PackagedTable;
 class TableFiles;
 
 /// One hint a tavern tells, with the picture shown beside it.
@@ -50,6 +51,7 @@ public:
     using TipList = std::vector<std::shared_ptr<Tip>>;
 
     TipsRecords(const TableFiles& files, const engine::Json& offered);
+    TipsRecords(const PackagedTable& packaged, const engine::Json& offered);
 
     std::shared_ptr<Tip> getTipByID(const std::string& tipID) const;
     /// A tip not yet heard at that location's tavern, else any global tip; null when there is none.
@@ -60,7 +62,7 @@ public:
     static TipList removeTipsToExclude(const TipList& tips, const std::vector<std::string>& tipIDs);
 
 private:
-    void populateTipsMap(const TableFiles& files, const engine::Json& offered);
+    void populateTipsMap(const PackagedTable& packaged, const engine::Json& offered);
     static std::shared_ptr<Tip> pickOne(const TipList& tips, engine::Random& random);
 
     std::map<std::string, TipList> _tipsMap;
