@@ -160,15 +160,15 @@ void RecordsManager::loadAndPrepareVersions(Callback callback) {
             (*finish)(Copies{});
             return;
         }
-        manager->_sources.backend->getLiveJsonDataVersions(
-            kBuildVersion, [self, finish, versions](const engine::Json& answer) {
-                const auto alive = self.lock();
-                if (!alive || alive->isDisposed()) {
-                    return;
-                }
-                alive->onLiveVersions(answer, versions);
-                (*finish)(Copies{});
-            });
+        manager->_sources.backend->getLiveJsonDataVersions(kBuildVersion,
+                                                           [self, finish, versions](const engine::Json& answer) {
+                                                               const auto alive = self.lock();
+                                                               if (!alive || alive->isDisposed()) {
+                                                                   return;
+                                                               }
+                                                               alive->onLiveVersions(answer, versions);
+                                                               (*finish)(Copies{});
+                                                           });
         // A backend that errs or stays silent never answers: the title must not wait for it for ever.
         manager->later(kBackendPatienceSeconds, [self, finish] {
             if (const auto alive = self.lock(); alive && !finish->hasFired()) {
@@ -360,7 +360,8 @@ void RecordsManager::onTableUrls(const engine::Json& answer, const std::vector<s
     auto self = weakSelf();
     for (const auto& [name, url] : downloads) {
         _sources.backend->download(
-            url, kMaxDownloadBytes, [self, name = name, outstanding, partial, finish](std::shared_ptr<const std::string> body) {
+            url, kMaxDownloadBytes,
+            [self, name = name, outstanding, partial, finish](std::shared_ptr<const std::string> body) {
                 const auto manager = self.lock();
                 if (!manager || manager->isDisposed()) {
                     return;
@@ -456,8 +457,7 @@ void RecordsManager::parseLargeTablesAside(const TableFiles& files) {
 }
 
 engine::Json RecordsManager::packagedTable(const TableFiles& files, const std::string& tableName) {
-    if (_parsingAside.valid() &&
-        _parsingAside.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    if (_parsingAside.valid() && _parsingAside.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
         _parsedAside = _parsingAside.get();
     }
     const auto found = _parsedAside.find(tableName);
@@ -507,8 +507,8 @@ std::vector<RecordsManager::BuildStep> RecordsManager::buildSteps(std::shared_pt
         {step(2),
          [this, files, offered] {
              _traitRecords = std::make_shared<TraitRecords>(*files, offered("traits"));
-             _chefRecords = std::make_shared<ChefRecords>(*files, _traitRecords, offered("chefs"),
-                                                          _sources.hasSkippedTutorial);
+             _chefRecords =
+                 std::make_shared<ChefRecords>(*files, _traitRecords, offered("chefs"), _sources.hasSkippedTutorial);
              _enemyRecords = std::make_shared<EnemyRecords>(*files, offered("enemies"));
              for (const auto& competitions : {_competitionRecords, _competitionsBeingRead}) {
                  if (competitions) {
@@ -518,7 +518,8 @@ std::vector<RecordsManager::BuildStep> RecordsManager::buildSteps(std::shared_pt
          }},
         {step(3),
          [this, files, offered] {
-             _tipsRecords = std::make_shared<TipsRecords>(PackagedTable{packagedTable(*files, "tips")}, offered("tips"));
+             _tipsRecords =
+                 std::make_shared<TipsRecords>(PackagedTable{packagedTable(*files, "tips")}, offered("tips"));
          }},
         {step(4),
          [this, files, offered] {

@@ -57,11 +57,12 @@ public:
     using Copies = std::map<std::string, engine::Json>;
 
     static constexpr std::array<const char*, 26> kRecordsArray{
-        "global_config", "traits",       "chefs",         "enemies",     "judges",          "competition",
-        "pvp_competitions", "recipes",   "ingredients",   "tips",        "npcs",            "trainings",
-        "music",         "awards",       "fame_levels",   "tutorials",   "vedoz_locations", "game_scores",
-        "news_articles", "news_corner",  "store",         "world_events", "locations",      "npc_paths",
-        "dialogue",      "black_market"};
+        "global_config", "traits",           "chefs",       "enemies",       "judges",
+        "competition",   "pvp_competitions", "recipes",     "ingredients",   "tips",
+        "npcs",          "trainings",        "music",       "awards",        "fame_levels",
+        "tutorials",     "vedoz_locations",  "game_scores", "news_articles", "news_corner",
+        "store",         "world_events",     "locations",   "npc_paths",     "dialogue",
+        "black_market"};
     static constexpr const char* kDefaultVersion = "1_0_0";
     /// Tells the backend which set of live tables this build reads.
     static constexpr const char* kBuildVersion = "brazemire";
@@ -169,7 +170,8 @@ private:
     void later(double delaySeconds, std::function<void()> action);
     void onLiveVersions(const engine::Json& answer, engine::Json versions);
     void onTableUrls(const engine::Json& answer, const std::vector<std::string>& names,
-                     const std::shared_ptr<Copies>& partial, const std::shared_ptr<std::function<void(Copies)>>& finish);
+                     const std::shared_ptr<Copies>& partial,
+                     const std::shared_ptr<std::function<void(Copies)>>& finish);
     /// Keeps a download that is a usable table: stored on the device, and only then marked current.
     void acceptDownload(const std::string& tableName, const std::shared_ptr<const std::string>& body, Copies& copies);
     Copies collate(const Copies& deviceCopies, const Copies& downloadedCopies) const;

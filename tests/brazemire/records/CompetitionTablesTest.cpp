@@ -1,5 +1,4 @@
 #include "RecordsFixture.h"
-
 #include "brazemire/config/GlobalConfig.h"
 #include "brazemire/data/records/ChefRecords.h"
 #include "brazemire/data/records/CompetitionRecords.h"
@@ -36,9 +35,12 @@ TEST(CompetitionIDWithRoundNumber, ATrailingNumberIsTheRound) {
         const char* competitionID;
         int round;
     };
-    const Case cases[] = {{"rome_cup", "rome_cup", 1},         {"rome_cup_2", "rome_cup", 2},
-                          {"paris_tutorial2", "paris_tutorial2", 1}, {"x_3b", "x", 3},
-                          {"x_", "x_", 1},                     {"x_99999999999", "x", 99999999}};
+    const Case cases[] = {{"rome_cup", "rome_cup", 1},
+                          {"rome_cup_2", "rome_cup", 2},
+                          {"paris_tutorial2", "paris_tutorial2", 1},
+                          {"x_3b", "x", 3},
+                          {"x_", "x_", 1},
+                          {"x_99999999999", "x", 99999999}};
     for (const auto& c : cases) {
         const CompetitionIDWithRoundNumber key(c.key);
         EXPECT_EQ(key.competitionID, c.competitionID) << c.key;
@@ -121,8 +123,8 @@ TEST_F(CompetitionRecordsTest, TheOfferFollowsFameClearedFightsTheSchoolAndTheCh
     const auto competitions = records();
     player.getClearedCompetitions().push_back("mid");
     player.getRecentlyClearedCompetitions().push_back("mid");
-    const auto offered = idsOf(competitions.filterValidCompetitions(competitions.getCompetitionsByLocation("paris"),
-                                                                    player, random));
+    const auto offered =
+        idsOf(competitions.filterValidCompetitions(competitions.getCompetitionsByLocation("paris"), player, random));
     const std::vector<std::string> special(offered.begin(), offered.begin() + 5);
     EXPECT_EQ(special, (std::vector<std::string>{"boss", "hideout", "recruit_free", "mission_any", "arena"}));
     const std::set<std::string> ordinary(offered.begin() + 5, offered.end());
@@ -130,8 +132,8 @@ TEST_F(CompetitionRecordsTest, TheOfferFollowsFameClearedFightsTheSchoolAndTheCh
         << "too high, recently won or against one's own chef are left out";
 
     player.getClearedCompetitions().push_back("boss");
-    const auto later = idsOf(competitions.filterValidCompetitions(competitions.getCompetitionsByLocation("paris"),
-                                                                  player, random));
+    const auto later =
+        idsOf(competitions.filterValidCompetitions(competitions.getCompetitionsByLocation("paris"), player, random));
     EXPECT_EQ(std::count(later.begin(), later.end(), "late_boss"), 1) << "its restriction is cleared now";
     EXPECT_EQ(std::count(later.begin(), later.end(), "boss"), 0);
     EXPECT_EQ(std::count(later.begin(), later.end(), "recruit_paid"), 0) << "a chef for sale not yet bought";
@@ -160,9 +162,9 @@ TEST_F(CompetitionRecordsTest, QuestLogCategoriesGatherOverUnlockedLocations) {
     const std::vector<std::string> unlocked{"paris", "rome", "istanbul"};
     EXPECT_EQ(idsOf(competitions.getValidSpecialCompetitions(EventCategoryType::BOSS_FIGHTS, player, unlocked, random)),
               (std::vector<std::string>{"boss"}));
-    EXPECT_EQ(idsOf(competitions.getValidSpecialCompetitions(EventCategoryType::RECRUIT_FIGHTS, player, unlocked,
-                                                             random)),
-              (std::vector<std::string>{"recruit_free"}));
+    EXPECT_EQ(
+        idsOf(competitions.getValidSpecialCompetitions(EventCategoryType::RECRUIT_FIGHTS, player, unlocked, random)),
+        (std::vector<std::string>{"recruit_free"}));
     EXPECT_TRUE(
         competitions.getValidSpecialCompetitions(EventCategoryType::RECIPE_TIPS, player, unlocked, random).empty());
     EXPECT_EQ(idsOf(competitions.getOpenSpecialCompetitions(player, unlocked, random)),

@@ -1,5 +1,4 @@
 #include "RecordsFixture.h"
-
 #include "brazemire/data/records/AwardRecords.h"
 #include "brazemire/data/records/ChefRecords.h"
 #include "brazemire/data/records/DialogueRecords.h"

@@ -1,5 +1,4 @@
 #include "RecordsFixture.h"
-
 #include "brazemire/data/records/BlackMarketRecords.h"
 #include "brazemire/data/records/LocationRecords.h"
 #include "brazemire/data/records/MusicRecords.h"
@@ -174,7 +173,8 @@ TEST(BlackMarketRecords, OffersAreByTraderAndWeekdayAndOldOfferedCopiesLose) {
     putTable(files, "black_market", R"([
         {"npc_id": "bm_uk", "day": "7", "title": "Surprise Sundays", "ingredient": "veal", "cost_cash": "300"},
         {"npc_id": "bm_uk", "day": "1", "title": "Meaty Mondays", "ingredient": "lamb"},
-        {"npc_id": "bm_uk", "day": 7, "ingredient": "saffron", "quantity_sold": "1", "cost_gems": "15"}])", "1_0_1");
+        {"npc_id": "bm_uk", "day": 7, "ingredient": "saffron", "quantity_sold": "1", "cost_gems": "15"}])",
+             "1_0_1");
     const BlackMarketRecords market(files, offeredCopy(R"([{"npc_id": "bm_uk", "day": 7}])", "1_0_0"));
     const auto sunday = market.getBlackMarketItems("bm_uk", 7);
     ASSERT_EQ(sunday.size(), 2u);
@@ -258,8 +258,8 @@ TEST(NPCRecords, PartitionsTakeStandingNpcsByCellAndRovingOnesByLocation) {
     ASSERT_TRUE(npcs.hasNPCPaths());
     const auto path = npcs.fetchNPCPathAtCoordinates(1, 2, 3, 4);
     ASSERT_NE(path, nullptr);
-    EXPECT_EQ(path->getMovementArray(),
-              (std::vector<MovementDirection>{MovementDirection::UP, MovementDirection::RIGHT, MovementDirection::DOWN}));
+    EXPECT_EQ(path->getMovementArray(), (std::vector<MovementDirection>{MovementDirection::UP, MovementDirection::RIGHT,
+                                                                        MovementDirection::DOWN}));
     EXPECT_NE(npcs.fetchNPCPathAtCoordinates(1, 2, 3, 4), path);
     EXPECT_EQ(npcs.fetchNPCPathAtCoordinates(3, 4, 1, 2), nullptr) << "never walked backwards";
 }

@@ -3,10 +3,9 @@
 #include "world/WorldExpansion.h"
 #include "world/WorldSources.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace brazemire::testing {

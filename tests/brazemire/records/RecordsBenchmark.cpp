@@ -1,20 +1,18 @@
 // Measures how long the game takes to parse and build every packaged table, step by step as the records
 // manager spreads them over its timed steps. Prints the times; it judges nothing.
 #include "RealTables.h"
-
+#include "brazemire/data/records/CompetitionRecords.h"
+#include "brazemire/data/records/OfflineDatabaseReaderWriter.h"
+#include "brazemire/data/records/RecipeRecords.h"
 #include "brazemire/data/records/RecordsBackend.h"
 #include "brazemire/data/records/RecordsStorage.h"
+#include "brazemire/data/records/TipsRecords.h"
+#include "brazemire/data/records/WorldEventRecords.h"
 #include "brazemire/managers/RecordsManager.h"
 #include "engine/DeferredRelease.h"
 #include "engine/Entity.h"
 #include "engine/Random.h"
 #include "engine/TreeWalk.h"
-
-#include "brazemire/data/records/CompetitionRecords.h"
-#include "brazemire/data/records/OfflineDatabaseReaderWriter.h"
-#include "brazemire/data/records/RecipeRecords.h"
-#include "brazemire/data/records/TipsRecords.h"
-#include "brazemire/data/records/WorldEventRecords.h"
 
 #include <chrono>
 #include <cstdio>

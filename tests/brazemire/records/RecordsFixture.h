@@ -4,7 +4,6 @@
 #include "engine/Json.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace brazemire::testing {

@@ -1,9 +1,9 @@
-#include "RecordsFixture.h"
+#include "brazemire/managers/RecordsManager.h"
 
+#include "RecordsFixture.h"
 #include "brazemire/data/records/RecordsBackend.h"
 #include "brazemire/data/records/RecordsStorage.h"
 #include "brazemire/data/records/TipsRecords.h"
-#include "brazemire/managers/RecordsManager.h"
 #include "brazemire/objects/chef/Chef.h"
 #include "engine/Disposable.h"
 #include "engine/Random.h"
@@ -338,8 +338,8 @@ TEST_F(RecordsManagerTest, ABattleOpponentFromTheChefTableIsNeverTheSchoolsOwnCh
 TEST_F(RecordsManagerTest, UrlsAreCheckedBeforeAnythingIsFetched) {
     EXPECT_TRUE(RecordsManager::isAcceptableUrl("https://tables.example/tips.json"));
     EXPECT_TRUE(RecordsManager::isAcceptableUrl("HTTP://127.0.0.1:8080/tables/tips.json"));
-    for (const char* bad : {"", "ftp://x/tips.json", "/tables/tips.json", "https://", "https://a b",
-                            "https://x/\n", "javascript:alert(1)", "https://x/a://b"}) {
+    for (const char* bad : {"", "ftp://x/tips.json", "/tables/tips.json", "https://", "https://a b", "https://x/\n",
+                            "javascript:alert(1)", "https://x/a://b"}) {
         EXPECT_FALSE(RecordsManager::isAcceptableUrl(bad)) << bad;
     }
     EXPECT_FALSE(RecordsManager::isAcceptableUrl("https://x/" + std::string(RecordsManager::kMaxUrlLength, 'a')));

@@ -1,5 +1,4 @@
 #include "RecordsFixture.h"
-
 #include "brazemire/data/records/StoreItem.h"
 #include "brazemire/data/records/StoreRecords.h"
 #include "brazemire/data/records/TrainingData.h"
@@ -33,8 +32,8 @@ public:
             onFailure();
             return;
         }
-        onSuccess({{"com.game.gems_100", "4,99 EUR"}, {"com.game.gems_other", "1 EUR"},
-                   {"com.game.chef_slot", "9 EUR"}});
+        onSuccess(
+            {{"com.game.gems_100", "4,99 EUR"}, {"com.game.gems_other", "1 EUR"}, {"com.game.chef_slot", "9 EUR"}});
     }
     bool fail = false;
     int asked = 0;

@@ -14,8 +14,7 @@ namespace brazemire {
 namespace {
 
 constexpr const char* kTraitKeys[] = {"trait_1", "trait_2", "trait_3"};
-constexpr const char* kStartingRecipeKeys[] = {"start_recipe_1", "start_recipe_2", "start_recipe_3",
-                                               "start_recipe_4"};
+constexpr const char* kStartingRecipeKeys[] = {"start_recipe_1", "start_recipe_2", "start_recipe_3", "start_recipe_4"};
 
 /// Any value but null, false, 0 and "" puts the chef in the store.
 bool isTruthy(const engine::Json& value) {

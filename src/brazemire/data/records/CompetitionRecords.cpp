@@ -44,9 +44,8 @@ bool isOpenToTheSchool(const CompetitionRound& round, Player& player) {
     if (!restrictions) {
         return true;
     }
-    return std::any_of(restrictions->begin(), restrictions->end(), [&](const std::string& entry) {
-        return entry == kAnyChef || hasSchoolMember(player, entry);
-    });
+    return std::any_of(restrictions->begin(), restrictions->end(),
+                       [&](const std::string& entry) { return entry == kAnyChef || hasSchoolMember(player, entry); });
 }
 
 std::optional<CompetitionType> typeOfCategory(EventCategoryType category) {

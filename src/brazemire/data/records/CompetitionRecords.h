@@ -1,8 +1,8 @@
 #pragma once
 
+#include "brazemire/data/records/PackagedTable.h"
 #include "brazemire/enums/CompetitionType.h"
 #include "brazemire/enums/EventCategoryType.h"
-#include "brazemire/data/records/PackagedTable.h"
 #include "engine/Json.h"
 
 #include <map>

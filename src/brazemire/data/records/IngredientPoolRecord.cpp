@@ -40,7 +40,8 @@ std::shared_ptr<Ingredient> IngredientPoolRecord::rollForRandomIngredientAtLocat
         return nullptr;
     }
     for (int draw = 0; draw < kMaxDraws; ++draw) {
-        const auto& picked = (*ingredientIDs)[static_cast<std::size_t>(random.below(static_cast<int>(ingredientIDs->size())))];
+        const auto& picked =
+            (*ingredientIDs)[static_cast<std::size_t>(random.below(static_cast<int>(ingredientIDs->size())))];
         if (auto ingredient = _ingredients->fetchIngredient(picked.get_ingredientIDString())) {
             return ingredient;
         }

@@ -32,7 +32,9 @@ constexpr TriggerWord kTriggerWords[] = {{"3_themes_hit", JudgeReactionTriggerTy
                                          {"1_2_themes_hit", JudgeReactionTriggerType::ONE_TWO_THEMES_HIT},
                                          {"default", JudgeReactionTriggerType::DEFAULT}};
 
-std::string textOf(const engine::Json& value) { return RowReader::text(value).value_or(""); }
+std::string textOf(const engine::Json& value) {
+    return RowReader::text(value).value_or("");
+}
 
 } // namespace
 
@@ -85,9 +87,9 @@ std::vector<JudgePreference> JudgeData::getJudgePreferences(const JudgeID& judge
         }
         const auto valueEnd = text.find(kPreferenceSeparator, cut + kPreferenceSeparator.size());
         const std::string kind = text.substr(0, cut);
-        const std::string value = text.substr(cut + kPreferenceSeparator.size(),
-                                              valueEnd == std::string::npos ? std::string::npos
-                                                                            : valueEnd - cut - kPreferenceSeparator.size());
+        const std::string value = text.substr(
+            cut + kPreferenceSeparator.size(),
+            valueEnd == std::string::npos ? std::string::npos : valueEnd - cut - kPreferenceSeparator.size());
         preferences.emplace_back(judgeID, EnumUtil::getEnumConstructorFromString<JudgePreferenceType>(kind), value);
     }
     return preferences;
@@ -117,7 +119,7 @@ std::optional<JudgingThreshold> JudgeData::getPowerThresholdAtCompetitionLevel(i
 }
 
 const std::vector<std::string>* JudgeData::getReactionString(JudgeReactionType type,
-                                                              JudgeReactionTriggerType trigger) const {
+                                                             JudgeReactionTriggerType trigger) const {
     const auto found = _judgeReactionSetMap.find(type);
     if (found == _judgeReactionSetMap.end()) {
         return nullptr;

@@ -7,7 +7,9 @@ namespace brazemire {
 
 namespace {
 
-std::string textOf(const engine::Json& value) { return RowReader::text(value).value_or(""); }
+std::string textOf(const engine::Json& value) {
+    return RowReader::text(value).value_or("");
+}
 
 std::optional<int> cellOf(const engine::Json& value) {
     if (value.isMissing() || !value.asNumber()) {
@@ -56,8 +58,7 @@ const std::string& NPCData::getResponse(int answer) const {
 }
 
 std::shared_ptr<NPCInteractionResult> NPCData::getResult(int answer) const {
-    return answer == 1 || answer == 2 ? _fields.interactionResultArray[static_cast<std::size_t>(answer - 1)]
-                                      : nullptr;
+    return answer == 1 || answer == 2 ? _fields.interactionResultArray[static_cast<std::size_t>(answer - 1)] : nullptr;
 }
 
 } // namespace brazemire

@@ -15,8 +15,8 @@ bool standsIn(const NPCData& npc, const NPCPartitionArea& area) {
     if (!npc.getStartCol() || !npc.getStartRow()) {
         return false;
     }
-    return area.fromCol <= *npc.getStartCol() && *npc.getStartCol() <= area.toCol && area.fromRow <= *npc.getStartRow() &&
-           *npc.getStartRow() <= area.toRow;
+    return area.fromCol <= *npc.getStartCol() && *npc.getStartCol() <= area.toCol &&
+           area.fromRow <= *npc.getStartRow() && *npc.getStartRow() <= area.toRow;
 }
 
 bool travelsThrough(const NPCData& npc, const NPCPartitionArea& area) {
@@ -69,7 +69,8 @@ std::shared_ptr<NPCPath> NPCRecords::fetchNPCPathAtCoordinates(int startCol, int
     for (const auto& row : _npcPathsArray) {
         if (RowReader::integer(row["startCoordinateX"]) == startCol &&
             RowReader::integer(row["startCoordinateY"]) == startRow &&
-            RowReader::integer(row["endCoordinateX"]) == endCol && RowReader::integer(row["endCoordinateY"]) == endRow) {
+            RowReader::integer(row["endCoordinateX"]) == endCol &&
+            RowReader::integer(row["endCoordinateY"]) == endRow) {
             return NPCPath::createFromJSON(row);
         }
     }

@@ -8,7 +8,9 @@ namespace brazemire {
 
 namespace {
 
-std::string textOf(const engine::Json& value) { return RowReader::text(value).value_or(""); }
+std::string textOf(const engine::Json& value) {
+    return RowReader::text(value).value_or("");
+}
 
 } // namespace
 
@@ -49,7 +51,8 @@ NewsRecords::NewsRecords(const TableFiles& files, const engine::Json& offeredArt
     }
 }
 
-std::vector<std::shared_ptr<NewsArticle>> NewsRecords::getArticlesWithTriggerType(const std::string& triggerType) const {
+std::vector<std::shared_ptr<NewsArticle>>
+NewsRecords::getArticlesWithTriggerType(const std::string& triggerType) const {
     std::vector<std::shared_ptr<NewsArticle>> found;
     for (const auto& article : _newsArticleMap) {
         if (article->getTriggerType() == triggerType) {

@@ -12,11 +12,11 @@
 namespace brazemire {
 
 std::shared_ptr<Tip> Tip::createFromJSON(const std::string& tipID, const engine::Json& row) {
-    return std::make_shared<Tip>(tipID, RowReader::text(row["location"]).value_or(""),
-                                 RowReader::text(row["tip_type"]).value_or(""),
-                                 RowReader::text(row["tip_icon"]).value_or(""),
-                                 EnumUtil::getEnumConstructorFromString<IconType>(RowReader::text(row["tip_icon_type"])),
-                                 RowReader::text(row["tip"]).value_or(""));
+    return std::make_shared<Tip>(
+        tipID, RowReader::text(row["location"]).value_or(""), RowReader::text(row["tip_type"]).value_or(""),
+        RowReader::text(row["tip_icon"]).value_or(""),
+        EnumUtil::getEnumConstructorFromString<IconType>(RowReader::text(row["tip_icon_type"])),
+        RowReader::text(row["tip"]).value_or(""));
 }
 
 TipsRecords::TipsRecords(const TableFiles& files, const engine::Json& offered)

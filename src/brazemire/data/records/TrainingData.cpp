@@ -45,7 +45,9 @@ std::optional<double> leadingNumber(const std::string& text) {
     return length == 0 ? std::nullopt : engine::Json(std::string(start, length)).asNumber();
 }
 
-std::string textOf(const engine::Json& value) { return RowReader::text(value).value_or(""); }
+std::string textOf(const engine::Json& value) {
+    return RowReader::text(value).value_or("");
+}
 
 int statMainPoint(const Chef& chef, ChefTraitType type) {
     switch (type) {
@@ -70,8 +72,8 @@ TrainingSuccessFormula::TrainingSuccessFormula(const std::string& formula) {
     std::string rest = formula;
     if (const auto star = rest.find('*'); star != std::string::npos) {
         const auto nextStar = rest.find('*', star + 1);
-        const std::string stat = rest.substr(star + 1, nextStar == std::string::npos ? std::string::npos
-                                                                                        : nextStar - star - 1);
+        const std::string stat =
+            rest.substr(star + 1, nextStar == std::string::npos ? std::string::npos : nextStar - star - 1);
         _traitType = EnumUtil::getEnumConstructorFromString<ChefTraitType>(engine::utf8::lower(stat));
         rest = rest.substr(0, star);
     }

@@ -9,8 +9,7 @@
 
 namespace brazemire {
 
-std::shared_ptr<TutorialData> TutorialData::createFromJSON(const std::string& tutorialDataID,
-                                                           const engine::Json& row) {
+std::shared_ptr<TutorialData> TutorialData::createFromJSON(const std::string& tutorialDataID, const engine::Json& row) {
     Fields fields;
     fields.tutorialDataID = tutorialDataID;
     fields.event = RowReader::text(row["event"]).value_or("");

@@ -7,7 +7,9 @@ namespace brazemire {
 
 namespace {
 
-std::string textOf(const engine::Json& value) { return RowReader::text(value).value_or(""); }
+std::string textOf(const engine::Json& value) {
+    return RowReader::text(value).value_or("");
+}
 
 /// A bound that the row leaves empty sets no condition.
 std::optional<int> boundOf(const engine::Json& value) {

@@ -18,8 +18,8 @@ namespace brazemire {
 /// One possible outcome of an answer to a world event: what it says, and what it gives or takes.
 class WorldEventInteractionResult {
 public:
-    WorldEventInteractionResult(std::string response, std::optional<ResourceType> resourceType,
-                                std::string resourceID, int quantity, double chance, std::string newsFeed)
+    WorldEventInteractionResult(std::string response, std::optional<ResourceType> resourceType, std::string resourceID,
+                                int quantity, double chance, std::string newsFeed)
         : _response(std::move(response)), _resourceType(resourceType), _resourceID(std::move(resourceID)),
           _quantity(quantity), _chance(chance), _newsFeed(std::move(newsFeed)) {}
 
