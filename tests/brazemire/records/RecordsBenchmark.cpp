@@ -48,7 +48,11 @@ int main() {
                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     };
     const TableFiles& files = *tables.files;
-    timed("parse competition", [&] { OfflineDatabaseReaderWriter::getData("competition", files); });
+    for (const char* name : RecordsManager::kTablesParsedAside) {
+        const auto text = files.readFile(std::string(name) + ".json");
+        std::printf("%s: %zu bytes; ", name, text ? text->size() : 0);
+        timed("parsed aside", [&] { OfflineDatabaseReaderWriter::getData(name, files); });
+    }
     timed("build competition", [&] {
         const CompetitionRecords competitions(files, engine::Json(), random);
         std::printf("%zu competitions; ", competitions.getCompetitionArray().size());
