@@ -1,0 +1,85 @@
+#include "brazemire/objects/competition/CompetitionRoundManager.h"
+
+#include "engine/Random.h"
+
+#include <algorithm>
+
+namespace brazemire {
+
+namespace {
+
+constexpr ThemeKind kKindOrder[] = {ThemeKind::TAG, ThemeKind::GEOGRAPHY, ThemeKind::INGREDIENT,
+                                    ThemeKind::RECIPE_TYPE};
+
+// Every index is swapped with one drawn from the whole list. This favours some orders over others, and the
+// theme draws the game's balance was tuned on come from exactly this.
+template <typename T>
+void shuffle(std::vector<T>& list, engine::Random& random) {
+    const int size = static_cast<int>(list.size());
+    for (int i = 0; i < size; ++i) {
+        std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(random.below(size))]);
+    }
+}
+
+bool hasName(const ThemeList& themes, const std::string& name) {
+    return std::any_of(themes.begin(), themes.end(), [&](const auto& theme) { return theme->get_themeName() == name; });
+}
+
+} // namespace
+
+void CompetitionRoundManager::addPreselectedTheme(ThemeKind kind, std::optional<ThemeList> themes) {
+    if (themes) {
+        _preselected[slot(kind)] = std::move(themes);
+    }
+}
+
+void CompetitionRoundManager::addThemePool(ThemeKind kind, std::optional<ThemeList> themes) {
+    if (themes) {
+        _pools[slot(kind)] = std::move(themes);
+    }
+}
+
+ThemeList CompetitionRoundManager::getPreselectedThemes(int count) const {
+    ThemeList themes;
+    for (ThemeKind kind : kKindOrder) {
+        if (const auto& list = _preselected[slot(kind)]) {
+            themes.insert(themes.end(), list->begin(), list->end());
+        }
+    }
+    if (static_cast<int>(themes.size()) > count) {
+        themes.resize(static_cast<std::size_t>(std::max(count, 0)));
+    }
+    return themes;
+}
+
+ThemeList CompetitionRoundManager::generateThemes(int count, engine::Random& random) const {
+    ThemeList result = getPreselectedThemes(count);
+    if (static_cast<int>(result.size()) >= count) {
+        return result;
+    }
+    ThemeList firstCandidates;
+    ThemeList everyTheme;
+    for (ThemeKind kind : kKindOrder) {
+        const auto& pool = _pools[slot(kind)];
+        if (pool && !pool->empty()) {
+            firstCandidates.push_back((*pool)[static_cast<std::size_t>(random.below(static_cast<int>(pool->size())))]);
+            everyTheme.insert(everyTheme.end(), pool->begin(), pool->end());
+        } else {
+            firstCandidates.push_back(nullptr);
+        }
+    }
+    shuffle(firstCandidates, random);
+    shuffle(everyTheme, random);
+    firstCandidates.insert(firstCandidates.end(), everyTheme.begin(), everyTheme.end());
+    for (const auto& candidate : firstCandidates) {
+        if (static_cast<int>(result.size()) >= count) {
+            break;
+        }
+        if (candidate && !hasName(result, candidate->get_themeName())) {
+            result.push_back(candidate);
+        }
+    }
+    return result;
+}
+
+} // namespace brazemire

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "brazemire/objects/competition/CompetitionTheme.h"
+
+#include <array>
+#include <optional>
+
+namespace brazemire::engine {
+class Random;
+}
+
+namespace brazemire {
+
+/// Draws the three themes of one battle round from the round's preselected themes and theme pools.
+class CompetitionRoundManager {
+public:
+    explicit CompetitionRoundManager(int roundNumber) : _roundNumber(roundNumber) {}
+
+    /// Sets the preselected themes, or the pool, of a kind; no list changes nothing.
+    void addPreselectedTheme(ThemeKind kind, std::optional<ThemeList> themes);
+    void addThemePool(ThemeKind kind, std::optional<ThemeList> themes);
+
+    /// The preselected themes in kind order (tag, geography, ingredient, type), cut to the first `count`.
+    ThemeList getPreselectedThemes(int count) const;
+    /// The preselected themes, then pool themes of names not drawn yet, up to `count`. The first candidates
+    /// are one random theme of each pool in shuffled order, then every pool theme shuffled.
+    ThemeList generateThemes(int count, engine::Random& random) const;
+
+    int getRoundNumber() const { return _roundNumber; }
+
+private:
+    static constexpr std::size_t kKinds = 4;
+    static std::size_t slot(ThemeKind kind) { return static_cast<std::size_t>(kind); }
+
+    int _roundNumber;
+    std::array<std::optional<ThemeList>, kKinds> _preselected;
+    std::array<std::optional<ThemeList>, kKinds> _pools;
+};
+
+} // namespace brazemire

@@ -1,0 +1,163 @@
+#include "brazemire/config/DebugConfig.h"
+#include "brazemire/config/GlobalConfig.h"
+#include "brazemire/data/records/FameLevelRecords.h"
+#include "brazemire/data/records/GameScoreRecords.h"
+#include "brazemire/data/records/OfflineDatabaseReaderWriter.h"
+#include "brazemire/data/records/RowReader.h"
+#include "brazemire/data/records/TableFiles.h"
+#include "brazemire/data/records/TableVersion.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+namespace brazemire::test {
+namespace {
+
+engine::Json table(const std::string& version, const std::string& data = "{}") {
+    return *engine::Json::parse(R"({"version": ")" + version + R"(", "data": )" + data + "}");
+}
+
+TEST(TableReader, MissingFilesKeysAndDamagedFilesReadAsAbsent) {
+    MemoryTableFiles files;
+    files.put("tile_costs.json", R"({"default_cost": 3, "cost_tables": []})");
+    files.put("broken.json", R"({"version": "1_0_0", "data": {)");
+
+    EXPECT_EQ(OfflineDatabaseReaderWriter::getData("tile_costs", files, "default_cost").integer(), 3);
+    EXPECT_TRUE(OfflineDatabaseReaderWriter::getData("tile_costs", files).isObject());
+    EXPECT_TRUE(OfflineDatabaseReaderWriter::getData("tile_costs", files, "no_such_key").isAbsent());
+    EXPECT_TRUE(OfflineDatabaseReaderWriter::getData("tips", files).isAbsent());
+    EXPECT_TRUE(OfflineDatabaseReaderWriter::getData("broken", files).isAbsent());
+}
+
+TEST(TableReader, VersionsCompareAsText) {
+    struct Case {
+        const char* packaged;
+        const char* offered;
+        bool offeredWins;
+    };
+    const Case cases[] = {
+        {"1_0_0", "1_0_0", true}, {"1_0_1", "1_0_0", false}, {"1_0_9", "1_0_10", false},
+        {"1_0_0", "1_0_1", true}, {"1_0", "1_0_0", true},
+    };
+    for (const auto& c : cases) {
+        const engine::Json chosen = TableVersion::choose(table(c.packaged), table(c.offered));
+        EXPECT_EQ(chosen["version"].text(), c.offeredWins ? c.offered : c.packaged) << c.packaged << " " << c.offered;
+    }
+    EXPECT_EQ(TableVersion::chooseAnyOffered(table("1_0_0"), table("0_0_1"))["version"].text(), "0_0_1");
+}
+
+TEST(TableReader, AnOfferedCopyThatIsNoTableLosesToThePackagedOne) {
+    for (const char* bad : {R"("text")", R"({"version": "9_9_9"})", R"([1, 2])", "null"}) {
+        const engine::Json offered = *engine::Json::parse(bad);
+        EXPECT_EQ(TableVersion::choose(table("1_0_0"), offered)["version"].text(), "1_0_0") << bad;
+    }
+    EXPECT_EQ(TableVersion::choose(table("1_0_0"), engine::Json())["version"].text(), "1_0_0");
+}
+
+TEST(TableReader, ListsAreCutAtCommaBlankOrQuotedLines) {
+    using Texts = std::vector<std::string>;
+    EXPECT_EQ(RowReader::convertStringToStringArray("Base, Pensive"), (Texts{"Base", "Pensive"}));
+    EXPECT_EQ(RowReader::convertStringToStringArray("Base,Pensive"), (Texts{"Base,Pensive"}));
+    EXPECT_EQ(RowReader::convertStringToStringArray(""), (Texts{""}));
+    EXPECT_FALSE(RowReader::convertStringToStringArray(std::nullopt).has_value());
+    EXPECT_EQ(RowReader::convertStringToStringArray("\"One, two\",\n\"Three\"", true), (Texts{"One, two", "Three"}));
+    EXPECT_FALSE(RowReader::list(engine::Json(nullptr)).has_value());
+}
+
+TEST(TableReader, RowNumbersAreLenient) {
+    EXPECT_EQ(RowReader::integer(engine::Json(12.9)), 12);
+    EXPECT_EQ(RowReader::integer(engine::Json("15")), 15);
+    EXPECT_EQ(RowReader::integer(engine::Json(nullptr)), 0);
+    EXPECT_EQ(RowReader::integer(engine::Json("many")), 0);
+    EXPECT_EQ(RowReader::integer(engine::Json(1e300)), 0);
+}
+
+class ConfigTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DebugConfig::reset();
+        GlobalConfig::reset();
+        files.put("global_config.json", table("1_0_0", R"({"calendarYear": 180, "starting_cash": 3000})").dump());
+    }
+    void TearDown() override {
+        DebugConfig::reset();
+        GlobalConfig::reset();
+    }
+    MemoryTableFiles files;
+};
+
+TEST_F(ConfigTest, AnOfferedGlobalTableReplacesThePackagedOneWhole) {
+    EXPECT_TRUE(GlobalConfig::getConfigFor("calendarYear").isAbsent());
+    GlobalConfig::setup(files, {});
+    EXPECT_EQ(GlobalConfig::getInt("calendarYear"), 180);
+
+    GlobalConfig::setup(files, table("0_0_1", R"({"starting_cash": 10})"));
+    EXPECT_EQ(GlobalConfig::getInt("starting_cash"), 10);
+    EXPECT_TRUE(GlobalConfig::getConfigFor("calendarYear").isAbsent());
+}
+
+TEST_F(ConfigTest, OfflineSwitchKeepsThePackagedGlobalTable) {
+    files.put("debug_config.json", R"({"useOfflineGlobalConfig": true})");
+    DebugConfig::setup(files);
+    GlobalConfig::setup(files, table("9_0_0", R"({"starting_cash": 10})"));
+    EXPECT_EQ(GlobalConfig::getInt("starting_cash"), 3000);
+}
+
+TEST_F(ConfigTest, DebugSwitchesAreReadOnceAndFromTheFileBeforeSetUp) {
+    files.put("debug_config.json", R"({"muteBGMOnly": true, "startingChefs": ["maksim"]})");
+    EXPECT_TRUE(DebugConfig::getConfigFor("muteBGMOnly", &files).boolean());
+    EXPECT_TRUE(DebugConfig::getConfigFor("muteBGMOnly").isAbsent());
+
+    DebugConfig::setup(files);
+    files.put("debug_config.json", R"({"muteBGMOnly": false})");
+    DebugConfig::setup(files);
+    EXPECT_TRUE(DebugConfig::isOn("muteBGMOnly"));
+    EXPECT_EQ(DebugConfig::getTextList("startingChefs"), std::vector<std::string>{"maksim"});
+    EXPECT_FALSE(DebugConfig::isOn("enableDebugOverlay"));
+}
+
+TEST(TableReader, FameAndScoreTablesReadTheirRows) {
+    MemoryTableFiles files;
+    files.put("fame_levels.json", table("1_0_0", R"({"1": {"fame_points_min": 0, "fame_color": "Green"},
+                                                    "2": {"fame_points_min": "200"}, "x": {}})")
+                                      .dump());
+    files.put("game_scores.json", table("1_0_0", R"({"fame": {"multiplier": 0.01}})").dump());
+    const FameLevelRecords fame(files, {});
+    EXPECT_EQ(fame.getFameLevelByID(2)->getFamePointsMin(), 200);
+    EXPECT_EQ(fame.getFameLevelByID(1)->getFameColor(), "Green");
+    EXPECT_EQ(fame.getFameLevelByID(3), nullptr);
+    const GameScoreRecords scores(files, {});
+    EXPECT_DOUBLE_EQ(scores.getMultiplierFor("fame").value_or(0), 0.01);
+    EXPECT_FALSE(scores.getMultiplierFor("chefs").has_value());
+}
+
+// The packaged tables are the game's own: each must be a table the reader takes.
+TEST(PackagedTables, EveryPackagedTableReads) {
+    const std::filesystem::path folder = BRAZEMIRE_CONTENT_TABLES;
+    if (!std::filesystem::is_directory(folder)) {
+        GTEST_SKIP() << "no packaged tables here";
+    }
+    const FolderTableFiles files(folder);
+    int tables = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") {
+            continue;
+        }
+        const std::string name = entry.path().stem().string();
+        const engine::Json read = OfflineDatabaseReaderWriter::getData(name, files);
+        ++tables;
+        if (name == "tile_costs" || name == "debug_config") {
+            EXPECT_TRUE(read.isObject()) << name;
+            continue;
+        }
+        EXPECT_TRUE(TableVersion::isTable(read)) << name;
+        EXPECT_FALSE(read["version"].text().empty()) << name;
+    }
+    EXPECT_GT(tables, 0);
+    if (std::filesystem::exists(folder / "fame_levels.json")) {
+        EXPECT_NE(FameLevelRecords(files, {}).getFameLevelByID(1), nullptr);
+    }
+}
+
+} // namespace
+} // namespace brazemire::test
