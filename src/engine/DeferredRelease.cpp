@@ -21,9 +21,13 @@ void DeferredRelease::releaseAll() {
     // Destructors may unlink further objects into the bin; those go too, so nothing waits past the frame.
     auto& kept = bin();
     while (!kept.empty()) {
-        std::vector<std::shared_ptr<const void>> dropping = std::move(kept);
-        kept.clear();
+        std::vector<std::shared_ptr<const void>> dropping;
+        dropping.swap(kept);
         dropping.clear();
+        if (kept.empty()) {
+            // The emptied list goes back, so the bin keeps its size for the next frame.
+            kept.swap(dropping);
+        }
     }
 }
 

@@ -238,6 +238,17 @@ TEST_P(DockingTest, DockedWidgetsKeepToTheRealScreenEdges) {
     EXPECT_EQ(title->x.get(), 512) << "undocked objects keep their place";
 }
 
+TEST_F(LayoutTest, AResizeFitsTheLayoutAgainAndKeepsDockedWidgetsAtTheEdges) {
+    start();
+    auto options = layout->find<ImageSprite>("options_button");
+    options->y.set(options->y + 5); // moved by code since the layout was built
+    harness->runtime->stage().setOutputSize({2560, 1080});
+    const Rect visible = harness->runtime->stage().visibleArea();
+    EXPECT_DOUBLE_EQ(layout->scaleX, 1080.0 / 771);
+    EXPECT_NEAR(options->x, 985 + visible.right() - 1025, 1e-9);
+    EXPECT_NEAR(options->y, 45, 1e-9) << "the shift docking makes is added to where code put it";
+}
+
 INSTANTIATE_TEST_SUITE_P(Aspects, DockingTest,
                          ::testing::Values(AspectCase{{1025, 771}, 0}, AspectCase{{1000, 800}, 0},
                                            AspectCase{{2560, 1080}, (1025 - 2560 * 771.0 / 1080) / 2},
