@@ -55,8 +55,15 @@ void Brazemire::toCallAfterLoadingBootstrap() {
 }
 
 void Brazemire::toCallAfterLoadingLoadingScene() {
+    std::weak_ptr<engine::Component> self = weak_from_this();
     gantrel::MiscUtils::callWithDelay(
-        entityPointer(), [this] { switchToSplash(); }, kFirstSwitchDelaySeconds);
+        entityPointer(),
+        [self] {
+            if (auto game = std::static_pointer_cast<Brazemire>(self.lock()); game && !game->isDisposed()) {
+                game->switchToSplash();
+            }
+        },
+        kFirstSwitchDelaySeconds);
 }
 
 void Brazemire::switchToSplash() {

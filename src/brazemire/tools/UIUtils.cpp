@@ -1,0 +1,16 @@
+#include "brazemire/tools/UIUtils.h"
+
+#include "engine/Numbers.h"
+#include "gantrel/utils/MathUtils.h"
+
+namespace brazemire {
+
+std::string UIUtils::convertToThousandKString(std::int64_t value, int digits) {
+    if (value < kThousandsFrom) {
+        return std::to_string(value);
+    }
+    constexpr double kThousand = 1000;
+    return engine::formatReal(gantrel::MathUtils::roundPrecision(static_cast<double>(value) / kThousand, digits)) + "K";
+}
+
+} // namespace brazemire

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "bake/Diagnostic.h"
+
+#include <filesystem>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brazemire::bake {
+
+/// Reads JSON sources for the baker and its step kinds, keeping key order, and turns a syntax error into a
+/// diagnostic that names the file and line, so that an author sees where the typo is.
+namespace JsonSource {
+
+/// Parses text that came from `file`; on failure adds one diagnostic to `problems` and gives none.
+std::optional<nlohmann::ordered_json> parse(const std::filesystem::path& file, std::string_view text,
+                                            Diagnostics& problems);
+
+/// Reads and parses a file; a missing or unreadable file is a diagnostic too.
+std::optional<nlohmann::ordered_json> read(const std::filesystem::path& file, Diagnostics& problems);
+
+/// The whole file as bytes, or none when it cannot be read.
+std::optional<std::string> readBytes(const std::filesystem::path& file);
+
+/// The line of `text` on which the byte at `offset` lies, counting from 1.
+int lineAt(std::string_view text, std::size_t offset);
+
+} // namespace JsonSource
+
+} // namespace brazemire::bake
