@@ -10,6 +10,7 @@
 #include "gantrel/display/StageManager.h"
 #include "gantrel/engine/Engine.h"
 #include "gantrel/scenes/SceneManager.h"
+#include "platform/KeyValueStore.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -22,8 +23,9 @@ constexpr double kFrame = 1.0 / 60;
 
 TEST(Startup, ReachesTheLoadingScreenASecondAfterItsPacksAndTheSplashASecondAfterThat) {
     testing::StartupPacks startup;
+    auto store = platform::KeyValueStore::openInMemory();
     gantrel::testing::GameRun run(startup.packs);
-    run.root().addComponent(std::make_shared<Brazemire>());
+    run.root().addComponent(std::make_shared<Brazemire>(Brazemire::Stores{*store}));
 
     double packsLoadedAt = -1;
     while (run.director().scenes().empty() && run.now() < 5) {
@@ -71,9 +73,10 @@ TEST(Startup, ReachesTheLoadingScreenASecondAfterItsPacksAndTheSplashASecondAfte
 
 TEST(Startup, AStartupPackThatCannotBeReadIsReportedByName) {
     testing::StartupPacks startup;
+    auto store = platform::KeyValueStore::openInMemory();
     startup.packs.listFile("loading_scene", "ui/loading_animations/loading_animations.json");
     gantrel::testing::GameRun run(startup.packs);
-    auto game = std::make_shared<Brazemire>();
+    auto game = std::make_shared<Brazemire>(Brazemire::Stores{*store});
     std::vector<std::string> problems;
     run.runtime().services().signalProblem.connect(*game,
                                                    [&](const std::string& message) { problems.push_back(message); });
