@@ -42,6 +42,8 @@ platform::Result<std::unique_ptr<GameLaunch>> GameLaunch::start(platform::Platfo
     return launch;
 }
 
+GameLaunch::GameLaunch(Passkey) {}
+
 GameLaunch::~GameLaunch() {
     // The last frame's writes go out before the run and its save manager do.
     if (_store) {

@@ -69,7 +69,7 @@ public:
         friend class GameLaunch;
         Passkey() = default;
     };
-    explicit GameLaunch(Passkey) {}
+    explicit GameLaunch(Passkey);
 
 private:
     void openStores(const Options& options);
