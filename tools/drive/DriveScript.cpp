@@ -225,6 +225,9 @@ platform::Status parseLine(const std::string& line, DriveCommand& command) {
             return Failure{"usage: expect text NAME TEXT"};
         }
         command.name = split.words[2];
+        if (split.rest.empty()) {
+            return Failure{"usage: expect text NAME TEXT (\"\" for an empty text)"};
+        }
         auto text = freeText(split.rest);
         if (!text) {
             return Failure{text.error()};

@@ -152,6 +152,7 @@ Status Driver::launch() {
     GameLaunch::Options game;
     game.dataFolder = _options.dataFolder;
     game.assetsFolder = _options.assetsFolder;
+    game.catalogue = _options.catalogue;
     game.seed = _options.seed;
     game.steppedClock = &_platform->steppedClock();
     game.debugOverrides = _options.debugOverrides;

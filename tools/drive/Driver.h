@@ -3,6 +3,7 @@
 #include "brazemire/GameLaunch.h"
 #include "drive/DriveCommand.h"
 #include "engine/Json.h"
+#include "engine/Catalogue.h"
 #include "engine/Geometry.h"
 #include "platform/Geometry.h"
 #include "platform/Input.h"
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -38,6 +40,8 @@ class Driver {
 public:
     struct Options {
         std::filesystem::path assetsFolder;
+        /// The catalogue to use; when none, the one in the assets folder.
+        std::optional<engine::Catalogue> catalogue;
         /// Where the saves go; the caller makes a fresh one for a run that must repeat.
         std::filesystem::path dataFolder;
         std::uint64_t seed = 1;

@@ -1,0 +1,157 @@
+#include "brazemire/StartupFixture.h"
+#include "brazemire/config/DebugConfig.h"
+#include "brazemire/scenes/loading_scene/LoadingScene.h"
+#include "drive/DriveScript.h"
+#include "drive/Driver.h"
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <unistd.h>
+
+namespace brazemire::drive {
+namespace {
+
+/// A save folder for one test, gone afterwards.
+class SaveFolder {
+public:
+    SaveFolder() {
+        static std::atomic<int> counter{0};
+        path = std::filesystem::temp_directory_path() /
+               ("brazemire-drive-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    }
+    ~SaveFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+    std::filesystem::path path;
+};
+
+/// Plays a script on the shipped start-up packs and keeps what it printed.
+struct Play {
+    testing::StartupPacks startup;
+    SaveFolder saves;
+    std::ostringstream out;
+    std::ostringstream err;
+    Driver::Options options;
+
+    Play() {
+        options.assetsFolder = startup.packs.folder();
+        options.dataFolder = saves.path;
+    }
+
+    platform::Status run(const std::string& script) {
+        options.catalogue = startup.packs.catalogue();
+        auto commands = DriveScript({}).readText(script, "t.play", "");
+        EXPECT_TRUE(commands) << (commands ? "" : commands.error());
+        if (!commands) {
+            return platform::Failure{commands.error()};
+        }
+        Driver driver(options, out, err);
+        return driver.play(*commands);
+    }
+};
+
+TEST(Driver, PlaysTheStartUpToTheSplashAndReadsWhatIsShown) {
+    Play play;
+    const platform::Status played = play.run("await LoadingScene 10\n"
+                                             "text message_label\n"
+                                             "await SplashScene 10\n"
+                                             "scene\n"
+                                             "expect text title_label BRAZEMIRE\n"
+                                             "tap title_label\n");
+    ASSERT_TRUE(played) << played.error();
+    std::istringstream lines(play.out.str());
+    std::string message;
+    std::string stack;
+    std::getline(lines, message);
+    std::getline(lines, stack);
+    EXPECT_NE(std::find(LoadingScene::kCannedTexts.begin(), LoadingScene::kCannedTexts.end(), message),
+              LoadingScene::kCannedTexts.end())
+        << message;
+    EXPECT_EQ(stack, "SplashScene");
+}
+
+TEST(Driver, TheSameSeedPlaysTheSameGame) {
+    auto messagesFor = [](std::uint64_t seed) {
+        std::string all;
+        for (int round = 0; round < 2; ++round) {
+            Play play;
+            play.options.seed = seed;
+            EXPECT_TRUE(play.run("await LoadingScene 10\ntext message_label\n"));
+            all += play.out.str();
+        }
+        return all;
+    };
+    const std::string first = messagesFor(7);
+    const std::size_t half = first.size() / 2;
+    EXPECT_EQ(first.substr(0, half), first.substr(half)) << "two plays of seed 7 differ";
+}
+
+TEST(Driver, FailsNamingTheLineWhenAPlayerCouldNotDoIt) {
+    struct Case {
+        std::string line;
+        std::string because;
+        std::string before;
+    };
+    const std::vector<Case> cases{
+        {"tap sun", "covered by \"title_label\""},
+        {"tap no_such_thing", "places no object called \"no_such_thing\""},
+        {"tap 1100 10", "off screen"},
+        {"tap-cell 3 4", "no map is on top"},
+        {"expect text title_label Brazemire", "shows \"BRAZEMIRE\", not \"Brazemire\""},
+        {"await TitleScene 1", "TitleScene was not on top and settled within 1 s; the stack is [SplashScene]"},
+        {"expect saved story /chefs/1/name \"Ana\"", "holds \"Bo\" at /chefs/1/name, not \"Ana\"",
+         R"(store story {"chefs": [{"name": "Cy"}, {"name": "Bo"}]})"},
+        {"expect saved story /chefs/2 {}", "holds nothing at /chefs/2", R"(store story {"chefs": []})"},
+        {"expect saved nothingHere / 1", "nothing is stored under \"nothingHere\""},
+    };
+    for (const Case& c : cases) {
+        Play play;
+        const std::string before = c.before.empty() ? "" : c.before + "\n";
+        const platform::Status played = play.run(before + "await SplashScene 10\n" + c.line + "\nwait 1\n");
+        ASSERT_FALSE(played) << c.line;
+        const std::string line = c.before.empty() ? "2" : "3";
+        EXPECT_EQ(played.error().rfind("t.play:" + line + ": " + c.line + ": ", 0), 0U) << played.error();
+        EXPECT_NE(played.error().find(c.because), std::string::npos) << played.error();
+    }
+
+    Play hidden;
+    const platform::Status played = hidden.run("await LoadingScene 10\ntap animated_sprite\n");
+    ASSERT_FALSE(played);
+    EXPECT_NE(played.error().find("\"animated_sprite\" is hidden"), std::string::npos) << played.error();
+}
+
+TEST(Driver, AProblemTheGameReportsFailsTheRun) {
+    Play play;
+    play.startup.packs.listFile("splash_scene", "pictures/lost.png");
+    const platform::Status played = play.run("await LoadingScene 10\nawait SplashScene 10\n");
+    ASSERT_FALSE(played);
+    EXPECT_EQ(played.error().rfind("t.play:2: ", 0), 0U) << played.error();
+    EXPECT_NE(played.error().find("pictures/lost.png"), std::string::npos) << played.error();
+}
+
+TEST(Driver, StoredValuesOutliveARestartAndTheDebugOverrideHolds) {
+    Play play;
+    play.options.debugOverrides["enableDebugOverlay"] = engine::Json(true);
+    const platform::Status played = play.run(R"(store gameOptions {"isMuted": true, "zoomLevel": 1}
+await SplashScene 10
+restart
+await SplashScene 10
+saved gameOptions
+expect saved gameOptions /isMuted true
+expect saved gameOptions /zoomLevel 1
+)");
+    ASSERT_TRUE(played) << played.error();
+    EXPECT_EQ(play.out.str(),
+              R"({"isMuted":true,"canSkipCooking":false,"canSkipJudging":false,"zoomLevel":1})"
+              "\n")
+        << "the options were read back and saved again by the game";
+    EXPECT_TRUE(DebugConfig::isOn("enableDebugOverlay")) << "the run's override wins over the shipped file";
+    EXPECT_TRUE(std::filesystem::exists(play.saves.path)) << "the saves were kept in the folder given";
+}
+
+} // namespace
+} // namespace brazemire::drive
