@@ -14,8 +14,8 @@
 #include "brazemire/scenes/splash_scene/SplashScene.h"
 #include "engine/AssetLoader.h"
 #include "engine/AssetPack.h"
-#include "engine/Entity.h"
 #include "engine/EditorClassRegistry.h"
+#include "engine/Entity.h"
 #include "engine/FadeTransition.h"
 #include "engine/LayoutBuilder.h"
 #include "engine/RuntimeServices.h"
@@ -45,8 +45,8 @@ std::vector<std::shared_ptr<engine::Component>> Brazemire::makeRootServices(engi
         std::make_shared<TimestampManager>(),
     };
     if (auto run = root.getComponent<engine::RuntimeServices>()) {
-        services.push_back(std::make_shared<SaveManager>(SaveManager::Sources{
-            _stores.store, _stores.protectedStore, run->settleQueue(), run->settleQueueAlive()}));
+        services.push_back(std::make_shared<SaveManager>(
+            SaveManager::Sources{_stores.store, _stores.protectedStore, run->settleQueue(), run->settleQueueAlive()}));
     }
     services.push_back(std::make_shared<GameOptions>());
     services.push_back(std::make_shared<ErrorCatcher>());

@@ -52,7 +52,9 @@ GameLaunch::~GameLaunch() {
     _runtime.reset();
 }
 
-platform::Status GameLaunch::commitNow() { return _store->commit(); }
+platform::Status GameLaunch::commitNow() {
+    return _store->commit();
+}
 
 void GameLaunch::openStores(const Options& options) {
     auto opened = platform::KeyValueStore::open(options.dataFolder);

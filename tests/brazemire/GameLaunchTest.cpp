@@ -1,4 +1,5 @@
 #include "brazemire/GameLaunch.h"
+
 #include "brazemire/StartupFixture.h"
 #include "brazemire/config/DebugConfig.h"
 #include "engine/Runtime.h"

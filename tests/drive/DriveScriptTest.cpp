@@ -79,11 +79,29 @@ TEST(DriveScript, ReadsEveryVerbWithItsArguments) {
 
 TEST(DriveScript, AWrongLineIsRefusedBeforeAnythingRunsAndNamed) {
     const std::vector<std::string> wrong{
-        "jump 3",          "wait",       "wait -1",         "wait soon",      "await",
-        "await A 0",       "tap",        "tap 1 2 3",       "tap 1 x",        "drag 1 2 3",
-        "tap-cell 1",      "back now",   "key",             "type",           "text",
-        "expect",          "expect text a", "expect saved k /p", "expect saved k p 1", "store k",
-        "store k {oops",   "shot a.jpg", "include",
+        "jump 3",
+        "wait",
+        "wait -1",
+        "wait soon",
+        "await",
+        "await A 0",
+        "tap",
+        "tap 1 2 3",
+        "tap 1 x",
+        "drag 1 2 3",
+        "tap-cell 1",
+        "back now",
+        "key",
+        "type",
+        "text",
+        "expect",
+        "expect text a",
+        "expect saved k /p",
+        "expect saved k p 1",
+        "store k",
+        "store k {oops",
+        "shot a.jpg",
+        "include",
     };
     for (const std::string& line : wrong) {
         auto commands = Scripts().reader().readText("wait 1\n# fine so far\n\n" + line + "\nwait 1\n", "s.play", "");

@@ -1,8 +1,9 @@
+#include "drive/Driver.h"
+
 #include "brazemire/StartupFixture.h"
 #include "brazemire/config/DebugConfig.h"
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
 #include "drive/DriveScript.h"
-#include "drive/Driver.h"
 
 #include <algorithm>
 #include <atomic>
@@ -145,9 +146,8 @@ expect saved gameOptions /isMuted true
 expect saved gameOptions /zoomLevel 1
 )");
     ASSERT_TRUE(played) << played.error();
-    EXPECT_EQ(play.out.str(),
-              R"({"isMuted":true,"canSkipCooking":false,"canSkipJudging":false,"zoomLevel":1})"
-              "\n")
+    EXPECT_EQ(play.out.str(), R"({"isMuted":true,"canSkipCooking":false,"canSkipJudging":false,"zoomLevel":1})"
+                              "\n")
         << "the options were read back and saved again by the game";
     EXPECT_TRUE(DebugConfig::isOn("enableDebugOverlay")) << "the run's override wins over the shipped file";
     EXPECT_TRUE(std::filesystem::exists(play.saves.path)) << "the saves were kept in the folder given";

@@ -151,8 +151,8 @@ platform::Status parseLine(const std::string& line, DriveCommand& command) {
         command.verb = found->second.verb;
         const std::size_t given = words.size() - 1;
         if (given < found->second.fewest || given > found->second.most) {
-            return Failure{fmt::format("{} takes {} number{}", verb, found->second.fewest,
-                                       found->second.fewest == 1 ? "" : "s")};
+            return Failure{
+                fmt::format("{} takes {} number{}", verb, found->second.fewest, found->second.fewest == 1 ? "" : "s")};
         }
         platform::Status read = readNumbers(words, 1, command);
         if (read && command.verb == Verb::Wait && command.numbers[0] < 0) {

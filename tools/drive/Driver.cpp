@@ -29,15 +29,19 @@ using platform::Status;
 using Type = platform::InputEvent::Type;
 using Verb = DriveCommand::Verb;
 
-int framesFor(double seconds) { return static_cast<int>(std::llround(seconds * Driver::kFramesPerSecond)); }
+int framesFor(double seconds) {
+    return static_cast<int>(std::llround(seconds * Driver::kFramesPerSecond));
+}
 
 /// The keys the game knows by name; any other name goes as it is written.
 platform::Key keyNamed(const std::string& name) {
     static const std::map<std::string, platform::Key, std::less<>> keys{
-        {"escape", platform::Key::Escape}, {"enter", platform::Key::Enter},   {"return", platform::Key::Enter},
-        {"backspace", platform::Key::Backspace}, {"delete", platform::Key::Delete}, {"left", platform::Key::Left},
-        {"right", platform::Key::Right},   {"home", platform::Key::Home},     {"end", platform::Key::End},
-        {"tab", platform::Key::Tab},       {"paste", platform::Key::Paste},
+        {"escape", platform::Key::Escape}, {"enter", platform::Key::Enter},
+        {"return", platform::Key::Enter},  {"backspace", platform::Key::Backspace},
+        {"delete", platform::Key::Delete}, {"left", platform::Key::Left},
+        {"right", platform::Key::Right},   {"home", platform::Key::Home},
+        {"end", platform::Key::End},       {"tab", platform::Key::Tab},
+        {"paste", platform::Key::Paste},
     };
     const auto found = keys.find(name);
     return found == keys.end() ? platform::Key::Other : found->second;
@@ -175,13 +179,17 @@ Status Driver::launch() {
 
 Status Driver::run(const DriveCommand& command) {
     switch (command.verb) {
-    case Verb::Wait: return runFrames(framesFor(command.numbers[0]));
-    case Verb::Await: return await(command);
-    case Verb::TapName: return tapName(command.name);
+    case Verb::Wait:
+        return runFrames(framesFor(command.numbers[0]));
+    case Verb::Await:
+        return await(command);
+    case Verb::TapName:
+        return tapName(command.name);
     case Verb::TapPoint:
         return tapDesignPoint(command.numbers[0], command.numbers[1],
                               fmt::format("the point {} {}", command.numbers[0], command.numbers[1]));
-    case Verb::Drag: return drag(command.numbers);
+    case Verb::Drag:
+        return drag(command.numbers);
     case Verb::TapCell:
         return tapCell(static_cast<int>(command.numbers[0]), static_cast<int>(command.numbers[1]));
     case Verb::Back: {
@@ -190,7 +198,8 @@ Status Driver::run(const DriveCommand& command) {
         _platform->inject(event);
         return runFrames(1);
     }
-    case Verb::Key: return pressKey(command.name);
+    case Verb::Key:
+        return pressKey(command.name);
     case Verb::Type: {
         platform::InputEvent event;
         event.type = Type::TextInput;
@@ -198,14 +207,22 @@ Status Driver::run(const DriveCommand& command) {
         _platform->inject(event);
         return runFrames(1);
     }
-    case Verb::Scene: return printScene();
-    case Verb::Text: return printText(command.name);
-    case Verb::Saved: return printSaved(command.name);
-    case Verb::ExpectText: return expectText(command.name, command.text);
-    case Verb::ExpectSaved: return expectSaved(command);
-    case Verb::Store: return store(command.name, command.text);
-    case Verb::Shot: return shot(command.name);
-    case Verb::Restart: return restart();
+    case Verb::Scene:
+        return printScene();
+    case Verb::Text:
+        return printText(command.name);
+    case Verb::Saved:
+        return printSaved(command.name);
+    case Verb::ExpectText:
+        return expectText(command.name, command.text);
+    case Verb::ExpectSaved:
+        return expectSaved(command);
+    case Verb::Store:
+        return store(command.name, command.text);
+    case Verb::Shot:
+        return shot(command.name);
+    case Verb::Restart:
+        return restart();
     }
     return Failure{"the verb cannot be played"};
 }

@@ -2,9 +2,9 @@
 
 #include "brazemire/GameLaunch.h"
 #include "drive/DriveCommand.h"
-#include "engine/Json.h"
 #include "engine/Catalogue.h"
 #include "engine/Geometry.h"
+#include "engine/Json.h"
 #include "platform/Geometry.h"
 #include "platform/Input.h"
 #include "platform/Result.h"

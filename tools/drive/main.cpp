@@ -73,8 +73,7 @@ class FreshFolder {
 public:
     FreshFolder() {
         static std::atomic<int> counter{0};
-        path = fs::temp_directory_path() /
-               fmt::format("brazemire-drive-{}-{}", ::getpid(), counter.fetch_add(1));
+        path = fs::temp_directory_path() / fmt::format("brazemire-drive-{}-{}", ::getpid(), counter.fetch_add(1));
         fs::create_directories(path);
     }
     ~FreshFolder() {
@@ -123,10 +122,9 @@ int play(const Arguments& arguments) {
     }
 
     drive::DriveScript reader([](const fs::path& path) { return brazemire::platform::files::readText(path); });
-    auto commands = arguments.script == "-"
-                        ? reader.readText(std::string(std::istreambuf_iterator<char>(std::cin), {}), "-",
-                                          fs::current_path())
-                        : reader.readFile(arguments.script);
+    auto commands = arguments.script == "-" ? reader.readText(std::string(std::istreambuf_iterator<char>(std::cin), {}),
+                                                              "-", fs::current_path())
+                                            : reader.readFile(arguments.script);
     if (!commands) {
         std::cerr << "brazemire-drive: " << commands.error() << '\n';
         return EXIT_FAILURE;
