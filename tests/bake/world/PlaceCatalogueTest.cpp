@@ -50,22 +50,19 @@ TEST(PlaceCatalogueTest, ReportsWhatTheMapAndTheChainCannotHold) {
         const char* expected;
     };
     const Case cases[] = {
-        {"two places on one cell",
-         [](WorldSources& s) { s.townsCsv += "meaux,Meaux,france,48.557,3.302,1,0,0\n"; },
+        {"two places on one cell", [](WorldSources& s) { s.townsCsv += "meaux,Meaux,france,48.557,3.302,1,0,0\n"; },
          "shares the cell (117, 117)"},
-        {"a town off the map",
-         [](WorldSources& s) { s.townsCsv += "reykjavik,Reykjavik,france,64.1,-21.9,1,0,0\n"; },
+        {"a town off the map", [](WorldSources& s) { s.townsCsv += "reykjavik,Reykjavik,france,64.1,-21.9,1,0,0\n"; },
          "outside the map"},
-        {"a chain through the disabled city",
-         [](WorldSources& s) { s.cities["lyon"]["unlocks"] = {"istanbul"}; }, "keeps out of play"},
+        {"a chain through the disabled city", [](WorldSources& s) { s.cities["lyon"]["unlocks"] = {"istanbul"}; },
+         "keeps out of play"},
         {"a city no boss opens",
          [](WorldSources& s) { s.cities["paris"]["unlocks"] = nlohmann::ordered_json::array(); },
          "can never be reached"},
-        {"an unknown country",
-         [](WorldSources& s) { s.townsCsv += "bern,Bern,switzerland,46.9,7.4,2,0,0\n"; },
+        {"an unknown country", [](WorldSources& s) { s.townsCsv += "bern,Bern,switzerland,46.9,7.4,2,0,0\n"; },
          "which countries.json does not describe"},
-        {"a town that repeats a city's id",
-         [](WorldSources& s) { s.townsCsv += "lyon,Lyon,france,45.0,4.0,1,0,0\n"; }, "already a city"},
+        {"a town that repeats a city's id", [](WorldSources& s) { s.townsCsv += "lyon,Lyon,france,45.0,4.0,1,0,0\n"; },
+         "already a city"},
     };
     for (const Case& c : cases) {
         WorldSources sources = testing::smallWorld();

@@ -40,8 +40,7 @@ TEST(TownCsvReaderTest, ReadsTownsAndReportsEachBadLineByNumber) {
 
 TEST(TownCsvReaderTest, AHeaderWithoutAColumnStopsTheRead) {
     std::vector<WorldProblem> problems;
-    auto towns =
-        TownCsvReader::read("id,name,country,latitude,longitude,level\nx,X,france,1,1,1\n", problems);
+    auto towns = TownCsvReader::read("id,name,country,latitude,longitude,level\nx,X,france,1,1,1\n", problems);
     EXPECT_TRUE(towns.empty());
     ASSERT_EQ(problems.size(), 2u);
     EXPECT_NE(problems[0].reason.find("nudge_col"), std::string::npos);

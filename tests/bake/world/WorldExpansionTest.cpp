@@ -27,8 +27,7 @@ std::vector<std::string> split(const std::string& list) {
 // number.
 std::pair<std::string, int> competitionOf(const std::string& key) {
     std::size_t cut = key.rfind('_');
-    if (cut != std::string::npos && cut + 1 < key.size() &&
-        std::isdigit(static_cast<unsigned char>(key[cut + 1]))) {
+    if (cut != std::string::npos && cut + 1 < key.size() && std::isdigit(static_cast<unsigned char>(key[cut + 1]))) {
         return {key.substr(0, cut), std::stoi(key.substr(cut + 1))};
     }
     return {key, 1};
@@ -38,8 +37,7 @@ class WorldExpansionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         tables = WorldExpansion::expand(testing::smallWorld());
-        ASSERT_TRUE(tables.problems.empty())
-            << tables.problems.front().file << ": " << tables.problems.front().reason;
+        ASSERT_TRUE(tables.problems.empty()) << tables.problems.front().file << ": " << tables.problems.front().reason;
     }
     WorldTables tables;
 };
@@ -177,8 +175,7 @@ TEST(WorldExpansionFaultTest, ReportsUnknownIdsInMarketsJudgesAndSpecials) {
         const char* expected;
     };
     const Case cases[] = {
-        {"a market good that is no ingredient",
-         [](WorldSources& s) { s.zones["french"]["rare"].push_back("unicorn"); },
+        {"a market good that is no ingredient", [](WorldSources& s) { s.zones["french"]["rare"].push_back("unicorn"); },
          "\"unicorn\", which is not in the ingredients table"},
         {"a judge the table lacks", [](WorldSources& s) { s.zones["french"]["judges"][0] = "nobody"; },
          "the judge \"nobody\""},

@@ -48,8 +48,8 @@ inline WorldSources smallWorld() {
     sources.arenas = nlohmann::ordered_json::parse(R"({
         "paris_pvparena1": {"location": "paris", "name": "Paris Arena", "opponent": "michel", "names": ["Challenger Michel"]}
     })");
-    sources.visits = nlohmann::ordered_json::parse(
-        R"({"dijon": {"ingredient": "egg", "description": "Eggs", "quantity": 2}})");
+    sources.visits =
+        nlohmann::ordered_json::parse(R"({"dijon": {"ingredient": "egg", "description": "Eggs", "quantity": 2}})");
     sources.words = nlohmann::ordered_json::parse(R"({
         "fairNames": {"french": "Fête de {place}"},
         "slots": {"fair": {"descriptions": ["Fair of {place}."]}, "market": {"name": "{place} Market", "descriptions": ["M."]},
@@ -76,8 +76,7 @@ inline WorldSources smallWorld() {
     })");
     sources.ingredients = nlohmann::ordered_json::parse(R"({"flour": {}, "egg": {}, "milk": {}, "butter": {},
         "wine": {}, "thyme": {}, "cream": {}, "fig": {}, "duck": {}, "gruyere": {}, "truffle": {}})");
-    sources.chefs =
-        nlohmann::ordered_json::parse(R"({"vinny": {"name": "Vinny", "start_recipe_1": "baguette"}})");
+    sources.chefs = nlohmann::ordered_json::parse(R"({"vinny": {"name": "Vinny", "start_recipe_1": "baguette"}})");
     sources.judges = nlohmann::ordered_json::parse(R"({"anna": {}, "duchess": {}, "nigel": {}, "pastor": {},
         "chairman": {}, "sumting": {}})");
     return sources;

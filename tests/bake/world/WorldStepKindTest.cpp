@@ -49,8 +49,7 @@ TEST_F(WorldStepKindTest, WritesTheFourWorldTablesIntoTheirPacks) {
 }
 
 TEST_F(WorldStepKindTest, AFaultyTownStopsTheBakeNamingItsLine) {
-    write("world/towns.csv",
-          world::testing::smallWorld().townsCsv + "meaux,Meaux,france,48.557,3.302,1,0,0\n");
+    write("world/towns.csv", world::testing::smallWorld().townsCsv + "meaux,Meaux,france,48.557,3.302,1,0,0\n");
     BakeReport report = bake();
     EXPECT_FALSE(report.ok);
     EXPECT_TRUE(reports(report, "world/towns.csv", "shares the cell (117, 117)"));
@@ -59,8 +58,7 @@ TEST_F(WorldStepKindTest, AFaultyTownStopsTheBakeNamingItsLine) {
 TEST_F(WorldStepKindTest, ATableTheCatalogueDoesNotPlaceIsAPlanningProblem) {
     catalogue(R"({"a_jsons": ["locations.json", "competition.json", "music.json", "recipes.json",
                               "ingredients.json", "judges.json"], "a_jsons_persist": ["chefs.json"], "common": []})");
-    EXPECT_TRUE(
-        reports(bake(), "world", "pvp_competitions.json, which no table pack of the catalogue lists"));
+    EXPECT_TRUE(reports(bake(), "world", "pvp_competitions.json, which no table pack of the catalogue lists"));
 }
 
 } // namespace

@@ -43,8 +43,8 @@ constexpr std::array<WorldFile, 4> kReferencedTables = {{
 }};
 
 // The tables the world writes, in the order of the step's outputs.
-constexpr std::array<std::string_view, 4> kTables = {"locations.json", "competition.json",
-                                                     "pvp_competitions.json", "music.json"};
+constexpr std::array<std::string_view, 4> kTables = {"locations.json", "competition.json", "pvp_competitions.json",
+                                                     "music.json"};
 
 std::optional<std::string> packOf(const Catalogue& catalogue, const std::string& fileName) {
     for (const auto& [pack, assets] : catalogue.packs()) {
@@ -148,9 +148,8 @@ public:
         for (std::string_view table : kTables) {
             std::optional<std::string> pack = packOf(plan.catalogue(), std::string(table));
             if (!pack) {
-                plan.problem(
-                    {(root / kFolder).string(), 0,
-                     "writes " + std::string(table) + ", which no table pack of the catalogue lists"});
+                plan.problem({(root / kFolder).string(), 0,
+                              "writes " + std::string(table) + ", which no table pack of the catalogue lists"});
                 return;
             }
             step.outputs.push_back({*pack, std::string(table)});

@@ -70,8 +70,7 @@ int rounded(double value) {
 std::string filled(std::string text, const std::map<std::string, std::string>& values) {
     for (const auto& [name, value] : values) {
         std::string mark = "{" + name + "}";
-        for (std::size_t at = text.find(mark); at != std::string::npos;
-             at = text.find(mark, at + value.size())) {
+        for (std::size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at + value.size())) {
             text.replace(at, mark.size(), value);
         }
     }
@@ -127,23 +126,20 @@ int fameLossFor(int fame) {
 } // namespace
 
 CompetitionTableBuilder::CompetitionTableBuilder(const WorldSources& sources, const PlaceCatalogue& places,
-                                                 const RecipeIndex& recipes,
-                                                 std::vector<WorldProblem>& problems)
+                                                 const RecipeIndex& recipes, std::vector<WorldProblem>& problems)
     : _sources(sources), _places(places), _recipes(recipes), _problems(problems),
       _rows(nlohmann::ordered_json::object()) {}
 
 const Kitchen& CompetitionTableBuilder::kitchenOf(const Place& place) {
     auto it = _kitchens.find(place.id);
     if (it == _kitchens.end()) {
-        it = _kitchens
-                 .emplace(place.id, std::make_unique<Kitchen>(place, _sources.zones[place.zone], _recipes))
-                 .first;
+        it = _kitchens.emplace(place.id, std::make_unique<Kitchen>(place, _sources.zones[place.zone], _recipes)).first;
     }
     return *it->second;
 }
 
-std::string CompetitionTableBuilder::rivalLine(const std::string& rival, const char* kind,
-                                               const std::string& seed, const std::string& placeName) const {
+std::string CompetitionTableBuilder::rivalLine(const std::string& rival, const char* kind, const std::string& seed,
+                                               const std::string& placeName) const {
     if (!_sources.rivals.contains(rival)) {
         return {};
     }
@@ -225,9 +221,8 @@ void CompetitionTableBuilder::add(const std::string& competitionId, std::vector<
         return;
     }
     for (const RoundPlan& round : rounds) {
-        for (const auto* list :
-             {&round.opponentNames, &round.dishPool, &round.judges, &round.chefRestrictions, &round.tagPool,
-              &round.ingredientPool, &round.rewardPool}) {
+        for (const auto* list : {&round.opponentNames, &round.dishPool, &round.judges, &round.chefRestrictions,
+                                 &round.tagPool, &round.ingredientPool, &round.rewardPool}) {
             for (const std::string& entry : *list) {
                 if (entry.empty() || entry.find(", ") != std::string::npos) {
                     fail("lists \"" + entry + "\", which the game would read as other entries than one");
@@ -235,9 +230,8 @@ void CompetitionTableBuilder::add(const std::string& competitionId, std::vector<
                 }
             }
         }
-        if (round.dishPool.empty() ||
-            std::none_of(round.dishPool.begin(), round.dishPool.end(),
-                         [&](const std::string& id) { return _recipes.knows(id); })) {
+        if (round.dishPool.empty() || std::none_of(round.dishPool.begin(), round.dishPool.end(),
+                                                   [&](const std::string& id) { return _recipes.knows(id); })) {
             fail("gives its opponent no known recipe to cook in round " + std::to_string(round.roundNumber));
             return;
         }
@@ -269,8 +263,7 @@ nlohmann::ordered_json CompetitionTableBuilder::buildCompetitions() {
     return _rows;
 }
 
-void CompetitionTableBuilder::applyFightLines(const std::string& competitionId,
-                                              std::vector<RoundPlan>& rounds) {
+void CompetitionTableBuilder::applyFightLines(const std::string& competitionId, std::vector<RoundPlan>& rounds) {
     if (!_sources.fights.is_object()) {
         return;
     }
@@ -281,8 +274,7 @@ void CompetitionTableBuilder::applyFightLines(const std::string& competitionId,
         const auto& lines = entries[competitionId];
         _fightLinesUsed.insert(competitionId);
         std::string opponent = lines.value("opponentRef", "");
-        std::vector<std::string> names =
-            textList(lines.value("opponentNamePool", nlohmann::ordered_json::array()));
+        std::vector<std::string> names = textList(lines.value("opponentNamePool", nlohmann::ordered_json::array()));
         for (RoundPlan& round : rounds) {
             if (!opponent.empty() && opponent != round.opponent) {
                 if (round.iconType == "character" && round.icon == round.opponent) {
@@ -295,9 +287,9 @@ void CompetitionTableBuilder::applyFightLines(const std::string& competitionId,
             }
         }
         RoundPlan& first = rounds.front();
-        std::array<std::string*, 7> fields = {
-            &first.introCharacter, &first.introDialogue,  &first.opponentIntro, &first.opponentVictory,
-            &first.opponentDefeat, &first.outroCharacter, &first.outroDialogue};
+        std::array<std::string*, 7> fields = {&first.introCharacter,  &first.introDialogue,  &first.opponentIntro,
+                                              &first.opponentVictory, &first.opponentDefeat, &first.outroCharacter,
+                                              &first.outroDialogue};
         for (std::size_t i = 0; i < kDialogueKeys.size(); ++i) {
             if (lines.contains(kDialogueKeys[i]) && lines[kDialogueKeys[i]].is_string() &&
                 !lines[kDialogueKeys[i]].get<std::string>().empty()) {
@@ -330,8 +322,7 @@ void CompetitionTableBuilder::addTutorials() {
     for (const auto& [id, spec] : tutorials.items()) {
         const Place* place = _places.find(spec.value("location", ""));
         if (place == nullptr) {
-            _problems.push_back(
-                {std::string(kSpecialsFile), 0, "the opening battle \"" + id + "\" lies nowhere"});
+            _problems.push_back({std::string(kSpecialsFile), 0, "the opening battle \"" + id + "\" lies nowhere"});
             continue;
         }
         const Kitchen& kitchen = kitchenOf(*place);
@@ -342,24 +333,21 @@ void CompetitionTableBuilder::addTutorials() {
         const auto& dishes = spec.value("dishPool", nlohmann::ordered_json::array());
         std::vector<RoundPlan> rounds;
         for (std::size_t r = 0; r < powers.size(); ++r) {
-            RoundPlan round = roundAt(kitchen, id, spec.value("type", "quest"), spec.value("level", 1),
-                                      static_cast<int>(r) + 1);
+            RoundPlan round =
+                roundAt(kitchen, id, spec.value("type", "quest"), spec.value("level", 1), static_cast<int>(r) + 1);
             round.opponent = spec.value("opponent", "");
             round.opponentNames = textList(spec.value("names", nlohmann::ordered_json::array()));
             round.opponentPower = powers[r];
             round.dishPool = r < dishes.size() ? textList(dishes[r]) : std::vector<std::string>();
             const auto& preselected = spec.value("preselected", nlohmann::ordered_json::object());
             round.preselectedTags = textList(preselected.value("tag", nlohmann::ordered_json::array()));
-            round.preselectedGeographies =
-                textList(preselected.value("geography", nlohmann::ordered_json::array()));
-            round.preselectedIngredients =
-                textList(preselected.value("ingredients", nlohmann::ordered_json::array()));
+            round.preselectedGeographies = textList(preselected.value("geography", nlohmann::ordered_json::array()));
+            round.preselectedIngredients = textList(preselected.value("ingredients", nlohmann::ordered_json::array()));
             round.preselectedTypes = textList(preselected.value("type", nlohmann::ordered_json::array()));
             rounds.push_back(std::move(round));
         }
         if (rounds.empty()) {
-            _problems.push_back(
-                {std::string(kSpecialsFile), 0, "the opening battle \"" + id + "\" has no round"});
+            _problems.push_back({std::string(kSpecialsFile), 0, "the opening battle \"" + id + "\" has no round"});
             continue;
         }
         RoundPlan& first = rounds.front();
@@ -398,9 +386,8 @@ void CompetitionTableBuilder::addBoss(const Place& place) {
         }
     }
     std::vector<std::string> names = rivalNames(place.boss);
-    std::map<std::string, std::string> values = {{"place", place.name},
-                                                 {"rival", names.empty() ? place.boss : names.front()},
-                                                 {"next", namesJoined(nextNames)}};
+    std::map<std::string, std::string> values = {
+        {"place", place.name}, {"rival", names.empty() ? place.boss : names.front()}, {"next", namesJoined(nextNames)}};
     bool last = nextNames.empty();
     int level = place.level;
     int count = kBossRounds[levelIndex(level)];
@@ -423,14 +410,14 @@ void CompetitionTableBuilder::addBoss(const Place& place) {
     first.fameReward = kBossFame[levelIndex(level)];
     first.gemReward = level >= kGemBossLevel ? 1 : 0;
     first.introCharacter = std::string(kHeroine);
-    first.introDialogue = filled(
-        pickText(words.value(last ? "introLast" : "intro", nlohmann::ordered_json::array()), id), values);
+    first.introDialogue =
+        filled(pickText(words.value(last ? "introLast" : "intro", nlohmann::ordered_json::array()), id), values);
     first.opponentIntro = rivalLine(place.boss, "bossIntro", id, place.name);
     first.opponentVictory = rivalLine(place.boss, "bossVictory", id, place.name);
     first.opponentDefeat = rivalLine(place.boss, "bossDefeat", id, place.name);
     first.outroCharacter = std::string(kHeroine);
-    first.outroDialogue = filled(
-        pickText(words.value(last ? "outroLast" : "outro", nlohmann::ordered_json::array()), id), values);
+    first.outroDialogue =
+        filled(pickText(words.value(last ? "outroLast" : "outro", nlohmann::ordered_json::array()), id), values);
     add(id, std::move(rounds), place.sourceFile);
 }
 
@@ -471,8 +458,7 @@ void CompetitionTableBuilder::addOrdinary(const Place& place) {
             round.opponentNames = rivalNames(rival);
             round.opponentPower = opponentPower(kOrdinaryPower, level, r, id);
             round.iconType = "recipe";
-            round.icon =
-                rounds.empty() ? (round.dishPool.empty() ? "" : round.dishPool.front()) : rounds.front().icon;
+            round.icon = rounds.empty() ? (round.dishPool.empty() ? "" : round.dishPool.front()) : rounds.front().icon;
             round.fameLoss = fameLossFor(scaledFame(kOrdinaryFame[levelIndex(level)], count));
             rounds.push_back(std::move(round));
         }
@@ -492,8 +478,7 @@ void CompetitionTableBuilder::addRecruits() {
     const auto& words = _sources.words.value("recruit", nlohmann::ordered_json::object());
     for (const auto& [chef, spec] : recruits.items()) {
         const Place* place = _places.find(spec.value("location", ""));
-        bool knownChef =
-            !_sources.chefs.is_object() || _sources.chefs.empty() || _sources.chefs.contains(chef);
+        bool knownChef = !_sources.chefs.is_object() || _sources.chefs.empty() || _sources.chefs.contains(chef);
         if (place == nullptr || !knownChef) {
             _problems.push_back({std::string(kSpecialsFile), 0,
                                  "the recruit battle of \"" + chef + "\" names an unknown chef or place"});
@@ -507,8 +492,7 @@ void CompetitionTableBuilder::addRecruits() {
             chefName = row.value("name", chef);
             for (int i = 1; i <= 4; ++i) {
                 std::string key = "start_recipe_" + std::to_string(i);
-                if (row.contains(key) && row[key].is_string() &&
-                    _recipes.knows(row[key].get<std::string>())) {
+                if (row.contains(key) && row[key].is_string() && _recipes.knows(row[key].get<std::string>())) {
                     ownDishes.push_back(row[key].get<std::string>());
                 }
             }
@@ -584,8 +568,7 @@ void CompetitionTableBuilder::addMissions() {
             round.opponentPower = opponentPower(kOrdinaryPower, level, r, id, kSpecialPower);
             round.iconType = "recipe";
             round.icon = rounds.empty() ? round.dishPool.front() : rounds.front().icon;
-            if (judgeKnown &&
-                std::find(round.judges.begin(), round.judges.end(), judge) == round.judges.end()) {
+            if (judgeKnown && std::find(round.judges.begin(), round.judges.end(), judge) == round.judges.end()) {
                 round.judges.insert(round.judges.begin(), judge);
             }
             int fame = std::min(kMostFame, rounded(kOrdinaryFame[levelIndex(level)] * kMissionRewards));
@@ -754,8 +737,8 @@ nlohmann::ordered_json CompetitionTableBuilder::buildArenas() {
         nlohmann::ordered_json row = round.toRow();
         // Arena battles take their level, fee, rewards and fame change from the arena rules, not from the
         // row.
-        for (const char* key : {"competitionLevel", "cashCost", "gemCost", "cashReward", "fameReward",
-                                "fameLoss", "gemReward", "opponentPower"}) {
+        for (const char* key : {"competitionLevel", "cashCost", "gemCost", "cashReward", "fameReward", "fameLoss",
+                                "gemReward", "opponentPower"}) {
             row[key] = nullptr;
         }
         nlohmann::ordered_json withId = {{"competition_id", id}};

@@ -21,8 +21,8 @@ namespace brazemire::bake::world {
 /// final fights of specials.json.
 class CompetitionTableBuilder {
 public:
-    CompetitionTableBuilder(const WorldSources& sources, const PlaceCatalogue& places,
-                            const RecipeIndex& recipes, std::vector<WorldProblem>& problems);
+    CompetitionTableBuilder(const WorldSources& sources, const PlaceCatalogue& places, const RecipeIndex& recipes,
+                            std::vector<WorldProblem>& problems);
 
     /// The "data" object of competition.json.
     nlohmann::ordered_json buildCompetitions();
@@ -31,8 +31,8 @@ public:
 
 private:
     const Kitchen& kitchenOf(const Place& place);
-    RoundPlan roundAt(const Kitchen& kitchen, const std::string& competitionId, const std::string& type,
-                      int level, int roundNumber) const;
+    RoundPlan roundAt(const Kitchen& kitchen, const std::string& competitionId, const std::string& type, int level,
+                      int roundNumber) const;
     void add(const std::string& competitionId, std::vector<RoundPlan> rounds, const std::string& file);
 
     void addTutorials();
@@ -48,8 +48,7 @@ private:
     std::string rivalLine(const std::string& rival, const char* kind, const std::string& seed,
                           const std::string& placeName) const;
     std::vector<std::string> rivalNames(const std::string& rival) const;
-    bool checkJudges(const std::vector<std::string>& judges, const std::string& file,
-                     const std::string& what);
+    bool checkJudges(const std::vector<std::string>& judges, const std::string& file, const std::string& what);
 
     const WorldSources& _sources;
     const PlaceCatalogue& _places;

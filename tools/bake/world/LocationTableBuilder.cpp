@@ -94,9 +94,8 @@ nlohmann::ordered_json LocationTableBuilder::rowOf(const Place& place) const {
         bool known = !_sources.ingredients.is_object() || _sources.ingredients.empty() ||
                      _sources.ingredients.contains(ingredient);
         if (!known) {
-            _problems.push_back(
-                {std::string(kVisitsFile), 0,
-                 "\"" + place.id + "\" hands out \"" + ingredient + "\", which is not an ingredient"});
+            _problems.push_back({std::string(kVisitsFile), 0,
+                                 "\"" + place.id + "\" hands out \"" + ingredient + "\", which is not an ingredient"});
         }
         row["visit_reward_ingredient"] = ingredient;
         row["visit_reward_description"] = visit.value("description", "");

@@ -35,8 +35,7 @@ Market drawnFromZone(const Place& place, const nlohmann::ordered_json& zone) {
         market.staple = StableHash::pick(listOf(zone, "staple"), kCityStaples, seed + "/staple");
         market.common = StableHash::pick(listOf(zone, "common"), kCityCommons, seed + "/common");
         market.uncommon = StableHash::pick(listOf(zone, "uncommon"), kCityUncommons, seed + "/uncommon");
-        market.rare =
-            StableHash::pick(listOf(zone, "rare"), level >= 4 ? 2 : (level >= 2 ? 1 : 0), seed + "/rare");
+        market.rare = StableHash::pick(listOf(zone, "rare"), level >= 4 ? 2 : (level >= 2 ? 1 : 0), seed + "/rare");
         return market;
     }
     market.staple = StableHash::pick(listOf(zone, "staple"), kTownStaples, seed + "/staple");
@@ -45,8 +44,8 @@ Market drawnFromZone(const Place& place, const nlohmann::ordered_json& zone) {
         market.uncommon = StableHash::pick(listOf(zone, "uncommon"), 1 + level / 3, seed + "/uncommon");
     }
     if (place.level >= kTownRareLevel) {
-        market.rare = StableHash::pick(listOf(zone, "rare"), place.level >= kTownSecondRareLevel ? 2 : 1,
-                                       seed + "/rare");
+        market.rare =
+            StableHash::pick(listOf(zone, "rare"), place.level >= kTownSecondRareLevel ? 2 : 1, seed + "/rare");
     }
     return market;
 }

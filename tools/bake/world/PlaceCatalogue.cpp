@@ -47,8 +47,7 @@ const Place* PlaceCatalogue::find(const std::string& id) const {
     return it == _indexOf.end() ? nullptr : &_places[it->second];
 }
 
-bool PlaceCatalogue::dressFromCountry(Place& place, const WorldSources& sources,
-                                      std::vector<WorldProblem>& problems) {
+bool PlaceCatalogue::dressFromCountry(Place& place, const WorldSources& sources, std::vector<WorldProblem>& problems) {
     const auto& countries = sources.countries.value("countries", nlohmann::ordered_json::object());
     if (!countries.contains(place.country)) {
         problems.push_back({place.sourceFile, place.sourceRow,
@@ -74,9 +73,9 @@ bool PlaceCatalogue::dressFromCountry(Place& place, const WorldSources& sources,
         }
     }
     if (!sources.zones.contains(place.zone)) {
-        problems.push_back({std::string(kCountriesFile), 0,
-                            "\"" + place.id + "\" cooks in the zone \"" + place.zone +
-                                "\", which zones.json does not describe"});
+        problems.push_back(
+            {std::string(kCountriesFile), 0,
+             "\"" + place.id + "\" cooks in the zone \"" + place.zone + "\", which zones.json does not describe"});
         return false;
     }
     if (place.geographies.empty()) {
@@ -169,15 +168,15 @@ void PlaceCatalogue::checkCells(std::vector<WorldProblem>& problems) const {
     for (const Place& place : _places) {
         if (place.column < 0 || place.column >= kMapColumns || place.row < 0 || place.row >= kMapRows) {
             problems.push_back({place.sourceFile, place.sourceRow,
-                                "\"" + place.id + "\" falls outside the map, on cell (" +
-                                    std::to_string(place.column) + ", " + std::to_string(place.row) + ")"});
+                                "\"" + place.id + "\" falls outside the map, on cell (" + std::to_string(place.column) +
+                                    ", " + std::to_string(place.row) + ")"});
             continue;
         }
         auto [it, fresh] = holder.emplace(std::make_pair(place.column, place.row), &place);
         if (!fresh) {
             problems.push_back({place.sourceFile, place.sourceRow,
-                                "\"" + place.id + "\" shares the cell (" + std::to_string(place.column) +
-                                    ", " + std::to_string(place.row) + ") with \"" + it->second->id +
+                                "\"" + place.id + "\" shares the cell (" + std::to_string(place.column) + ", " +
+                                    std::to_string(place.row) + ") with \"" + it->second->id +
                                     "\"; nudge it by a cell"});
         }
     }
@@ -192,9 +191,8 @@ void PlaceCatalogue::checkChain(std::vector<WorldProblem>& problems) const {
         for (const std::string& next : place.unlocks) {
             const Place* target = find(next);
             if (next == kDisabledLocation) {
-                problems.push_back(
-                    {place.sourceFile, place.sourceRow,
-                     "\"" + place.id + "\" opens \"istanbul\", which the game keeps out of play"});
+                problems.push_back({place.sourceFile, place.sourceRow,
+                                    "\"" + place.id + "\" opens \"istanbul\", which the game keeps out of play"});
             } else if (target == nullptr || !target->isCity) {
                 problems.push_back({place.sourceFile, place.sourceRow,
                                     "\"" + place.id + "\" opens \"" + next + "\", which is not a city"});

@@ -18,8 +18,7 @@ std::string textOf(const nlohmann::ordered_json& row, const std::string& key) {
 
 std::vector<std::string> byFrequency(const std::map<std::string, int>& counts) {
     std::vector<std::pair<std::string, int>> ranked(counts.begin(), counts.end());
-    std::stable_sort(ranked.begin(), ranked.end(),
-                     [](const auto& a, const auto& b) { return a.second > b.second; });
+    std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     std::vector<std::string> result;
     for (const auto& [name, count] : ranked) {
         result.push_back(name);

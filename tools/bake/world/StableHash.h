@@ -32,8 +32,7 @@ std::vector<T> StableHash::pick(const std::vector<T>& from, std::size_t count, s
     std::size_t start = static_cast<std::size_t>(h % n);
     // A stride coprime with n visits every entry once before repeating.
     std::size_t stride = 1;
-    for (std::size_t candidate = 1 + static_cast<std::size_t>((h >> 17) % n); candidate < 2 * n + 1;
-         ++candidate) {
+    for (std::size_t candidate = 1 + static_cast<std::size_t>((h >> 17) % n); candidate < 2 * n + 1; ++candidate) {
         std::size_t a = candidate, b = n;
         while (b != 0) {
             std::size_t t = a % b;

@@ -71,8 +71,7 @@ std::vector<TownRow> TownCsvReader::read(std::string_view text, std::vector<Worl
     std::size_t at = 0;
     while (at < text.size()) {
         std::size_t end = text.find('\n', at);
-        std::string_view line =
-            text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+        std::string_view line = text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
         at = end == std::string_view::npos ? text.size() : end + 1;
         ++lineNumber;
         if (line.empty() || line == "\r") {
@@ -103,9 +102,7 @@ std::vector<TownRow> TownCsvReader::read(std::string_view text, std::vector<Worl
         town.id = field("id");
         town.name = field("name");
         town.country = field("country");
-        auto fail = [&](const std::string& reason) {
-            problems.push_back({std::string(kFile), lineNumber, reason});
-        };
+        auto fail = [&](const std::string& reason) { problems.push_back({std::string(kFile), lineNumber, reason}); };
         if (!isId(town.id)) {
             fail("the id \"" + town.id + "\" is not lower-case letters, digits and \"_\"");
             continue;
@@ -114,8 +111,7 @@ std::vector<TownRow> TownCsvReader::read(std::string_view text, std::vector<Worl
             fail("the town \"" + town.id + "\" has no name");
             continue;
         }
-        if (!parseNumber(field("latitude"), town.latitude) ||
-            !parseNumber(field("longitude"), town.longitude)) {
+        if (!parseNumber(field("latitude"), town.latitude) || !parseNumber(field("longitude"), town.longitude)) {
             fail("the town \"" + town.id + "\" has a latitude or longitude that is not a number");
             continue;
         }
@@ -123,9 +119,8 @@ std::vector<TownRow> TownCsvReader::read(std::string_view text, std::vector<Worl
             fail("the town \"" + town.id + "\" needs a level from 1 to 6");
             continue;
         }
-        if (!parseInteger(field("nudge_col"), town.nudgeColumn) ||
-            !parseInteger(field("nudge_row"), town.nudgeRow) || std::abs(town.nudgeColumn) > kLargestNudge ||
-            std::abs(town.nudgeRow) > kLargestNudge) {
+        if (!parseInteger(field("nudge_col"), town.nudgeColumn) || !parseInteger(field("nudge_row"), town.nudgeRow) ||
+            std::abs(town.nudgeColumn) > kLargestNudge || std::abs(town.nudgeRow) > kLargestNudge) {
             fail("the town \"" + town.id + "\" needs nudges of whole cells from -2 to 2");
             continue;
         }

@@ -33,8 +33,7 @@ nlohmann::ordered_json wrapped(nlohmann::ordered_json data) {
 
 nlohmann::ordered_json WorldExpansion::musicData(const WorldSources& sources) {
     nlohmann::ordered_json data = nlohmann::ordered_json::object();
-    const nlohmann::ordered_json countries =
-        sources.countries.value("countries", nlohmann::ordered_json::object());
+    const nlohmann::ordered_json countries = sources.countries.value("countries", nlohmann::ordered_json::object());
     for (const auto& [country, row] : countries.items()) {
         data[country] = {{"pool", row.value("music", "Europe, Flying")}};
     }
@@ -49,8 +48,7 @@ WorldTables WorldExpansion::expand(const WorldSources& sources) {
     PlaceCatalogue places(sources, tables.problems);
     RecipeIndex recipes(sources.recipes);
     if (recipes.isEmpty()) {
-        tables.problems.push_back(
-            {"recipes", 0, "the recipes table is empty, so no opponent has anything to cook"});
+        tables.problems.push_back({"recipes", 0, "the recipes table is empty, so no opponent has anything to cook"});
         return tables;
     }
     LocationTableBuilder locations(sources, places, tables.problems);
