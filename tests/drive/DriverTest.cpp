@@ -4,6 +4,7 @@
 #include "brazemire/config/DebugConfig.h"
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
 #include "drive/DriveScript.h"
+#include "platform/Files.h"
 
 #include <algorithm>
 #include <atomic>
@@ -76,19 +77,23 @@ TEST(Driver, PlaysTheStartUpToTheSplashAndReadsWhatIsShown) {
 }
 
 TEST(Driver, TheSameSeedPlaysTheSameGame) {
-    auto messagesFor = [](std::uint64_t seed) {
-        std::string all;
-        for (int round = 0; round < 2; ++round) {
-            Play play;
-            play.options.seed = seed;
-            EXPECT_TRUE(play.run("await LoadingScene 10\ntext message_label\n"));
-            all += play.out.str();
-        }
-        return all;
-    };
-    const std::string first = messagesFor(7);
-    const std::size_t half = first.size() / 2;
-    EXPECT_EQ(first.substr(0, half), first.substr(half)) << "two plays of seed 7 differ";
+    SaveFolder shots;
+    std::vector<std::string> printed;
+    for (int round = 0; round < 2; ++round) {
+        Play play;
+        play.options.seed = 7;
+        const std::string shot = (shots.path / ("loading-" + std::to_string(round) + ".png")).string();
+        const platform::Status played =
+            play.run("await LoadingScene 10\nwait 0.5\ntext message_label\nshot " + shot + "\n");
+        ASSERT_TRUE(played) << played.error();
+        printed.push_back(play.out.str());
+    }
+    EXPECT_EQ(printed[0], printed[1]);
+    auto first = platform::files::read(shots.path / "loading-0.png");
+    auto second = platform::files::read(shots.path / "loading-1.png");
+    ASSERT_TRUE(first && second);
+    EXPECT_GT(first->size(), 1000U) << "a picture of the screen was written";
+    EXPECT_EQ(*first, *second) << "the two plays drew the same screen";
 }
 
 TEST(Driver, FailsNamingTheLineWhenAPlayerCouldNotDoIt) {

@@ -77,6 +77,9 @@ std::optional<engine::Point> centreInView(const engine::Entity& entity) {
     return above != nullptr ? above->viewTransform().apply(middle) : middle;
 }
 
+/// Digits an array index of a pointer may have; a longer one picks nothing.
+constexpr std::size_t kLongestIndex = 9;
+
 /// The value a JSON pointer ("/chefs/0/name") picks, or absent.
 engine::Json pick(const engine::Json& document, const std::string& pointer) {
     engine::Json at = document;
@@ -90,7 +93,8 @@ engine::Json pick(const engine::Json& document, const std::string& pointer) {
             }
         }
         if (at.isArray()) {
-            const bool digits = !token.empty() && token.find_first_not_of("0123456789") == std::string::npos;
+            const bool digits = !token.empty() && token.size() <= kLongestIndex &&
+                                token.find_first_not_of("0123456789") == std::string::npos;
             at = digits ? at[static_cast<std::size_t>(std::stoull(token))] : engine::Json();
         } else {
             at = at.isObject() ? at[token] : engine::Json();
