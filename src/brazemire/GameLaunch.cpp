@@ -11,6 +11,18 @@
 
 namespace brazemire {
 
+namespace {
+
+/// A failure's message ends with a full stop before more is said after it.
+std::string asSentence(std::string message) {
+    if (!message.empty() && message.back() != '.') {
+        message += '.';
+    }
+    return message;
+}
+
+} // namespace
+
 platform::Result<std::unique_ptr<GameLaunch>> GameLaunch::start(platform::Platform& platform, Options options) {
     if (platform::KeyValueStore::isHeldByAnotherGame(options.dataFolder)) {
         return platform::Failure{fmt::format("Another copy of the game is already using the save folder {}. Close "
@@ -61,7 +73,7 @@ void GameLaunch::openStores(const Options& options) {
     if (!opened) {
         _store = platform::KeyValueStore::openInMemory();
         tell(options, fmt::format("{} The game goes on, but nothing will be saved until the folder can be used.",
-                                  opened.error()));
+                                  asSentence(opened.error())));
         return;
     }
     _store = std::move(opened->store);
@@ -73,7 +85,8 @@ void GameLaunch::openStores(const Options& options) {
     if (secrets) {
         _protectedStore = std::move(*secrets);
     } else {
-        tell(options, fmt::format("{} Your login will be kept only until the game closes.", secrets.error()));
+        tell(options,
+             fmt::format("{} Your login will be kept only until the game closes.", asSentence(secrets.error())));
     }
 }
 
