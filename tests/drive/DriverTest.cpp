@@ -4,11 +4,17 @@
 #include "brazemire/config/DebugConfig.h"
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
 #include "drive/DriveScript.h"
+#include "engine/Entity.h"
+#include "engine/InputDispatcher.h"
+#include "engine/PointerEvent.h"
+#include "engine/Runtime.h"
+#include "engine/Sprite.h"
 #include "platform/Files.h"
 
 #include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <unistd.h>
@@ -44,7 +50,7 @@ struct Play {
         options.dataFolder = saves.path;
     }
 
-    platform::Status run(const std::string& script) {
+    platform::Status run(const std::string& script, const std::function<void(engine::Runtime&)>& onStart = {}) {
         options.catalogue = startup.packs.catalogue();
         auto commands = DriveScript({}).readText(script, "t.play", "");
         EXPECT_TRUE(commands) << (commands ? "" : commands.error());
@@ -52,6 +58,10 @@ struct Play {
             return platform::Failure{commands.error()};
         }
         Driver driver(options, out, err);
+        if (platform::Status started = driver.start(); !started || !onStart) {
+            return started ? driver.play(*commands) : started;
+        }
+        onStart(driver.game()->runtime());
         return driver.play(*commands);
     }
 };
@@ -74,6 +84,64 @@ TEST(Driver, PlaysTheStartUpToTheSplashAndReadsWhatIsShown) {
               LoadingScene::kCannedTexts.end())
         << message;
     EXPECT_EQ(stack, "SplashScene");
+}
+
+/// Writes down what reaches the game from the device, as a screen's controller would hear it.
+class InputLog final : public engine::Component {
+public:
+    static constexpr engine::ComponentKind kKind = 240;
+    engine::ComponentKind kind() const override { return kKind; }
+    std::vector<std::string> heard;
+
+protected:
+    void onAdded() override {
+        auto input = engine::getRootComponent<engine::InputDispatcher>(*entityPointer());
+        input->onPointerDown(*this, [this](const engine::PointerEvent& e) { note("down", e); });
+        input->onPointerMove(*this, [this](const engine::PointerEvent& e) { note("move", e); });
+        input->onPointerUp(*this, [this](const engine::PointerEvent& e) { note("up", e); });
+        input->onKeyDown(*this, [this](const platform::InputEvent& e) { heard.push_back("key " + e.keyName); });
+        input->onTextInput(*this, [this](const platform::InputEvent& e) { heard.push_back("text " + e.text); });
+        input->onBack(*this, [this] { heard.push_back("back"); });
+    }
+
+private:
+    void note(const char* phase, const engine::PointerEvent& event) {
+        auto target = event.target.lock();
+        engine::Entity* hit = target ? target->entityPointer() : nullptr;
+        const std::string line = std::string(phase) + " " + (hit != nullptr ? hit->name() : "-");
+        // A drag's moves are many; one line says they came.
+        if (heard.empty() || heard.back() != line) {
+            heard.push_back(line);
+        }
+    }
+};
+
+TEST(Driver, ActsThroughTheDevicesOwnEvents) {
+    Play play;
+    auto log = std::make_shared<InputLog>();
+    const platform::Status played = play.run("await SplashScene 10\n"
+                                             "tap title_label\n"
+                                             "key enter\n"
+                                             "key escape\n"
+                                             "type Ana\n"
+                                             "back\n"
+                                             "drag 490 355 530 355\n",
+                                             [&](engine::Runtime& runtime) {
+                                                 auto holder = engine::Entity::create("input log");
+                                                 runtime.root()->addChild(holder);
+                                                 holder->addComponent(log);
+                                             });
+    ASSERT_TRUE(played) << played.error();
+    // The press comes with the pointer's move there; Escape is also the back button, as on a desktop.
+    const std::vector<std::string> expected{
+        "move title_label", "down title_label",
+        "up title_label",   "key return",
+        "key escape",       "back",
+        "text Ana",         "back",
+        "down title_label", "move title_label",
+        "up title_label",
+    };
+    EXPECT_EQ(log->heard, expected);
 }
 
 TEST(Driver, TheSameSeedPlaysTheSameGame) {

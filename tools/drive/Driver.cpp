@@ -33,18 +33,25 @@ int framesFor(double seconds) {
     return static_cast<int>(std::llround(seconds * Driver::kFramesPerSecond));
 }
 
-/// The keys the game knows by name; any other name goes as it is written.
-platform::Key keyNamed(const std::string& name) {
-    static const std::map<std::string, platform::Key, std::less<>> keys{
-        {"escape", platform::Key::Escape}, {"enter", platform::Key::Enter},
-        {"return", platform::Key::Enter},  {"backspace", platform::Key::Backspace},
-        {"delete", platform::Key::Delete}, {"left", platform::Key::Left},
-        {"right", platform::Key::Right},   {"home", platform::Key::Home},
-        {"end", platform::Key::End},       {"tab", platform::Key::Tab},
-        {"paste", platform::Key::Paste},
+/// A key as the desktop reports it: its meaning, the device's name for it, and whether Control was held.
+struct DeviceKey {
+    platform::Key key = platform::Key::Other;
+    std::string deviceName;
+    bool control = false;
+};
+
+/// The keys the game knows by name, under the names a script may use; any other name goes as it is written.
+DeviceKey keyNamed(const std::string& name) {
+    static const std::map<std::string, DeviceKey, std::less<>> keys{
+        {"escape", {platform::Key::Escape, "escape"}}, {"enter", {platform::Key::Enter, "return"}},
+        {"return", {platform::Key::Enter, "return"}},  {"backspace", {platform::Key::Backspace, "backspace"}},
+        {"delete", {platform::Key::Delete, "delete"}}, {"left", {platform::Key::Left, "left"}},
+        {"right", {platform::Key::Right, "right"}},    {"home", {platform::Key::Home, "home"}},
+        {"end", {platform::Key::End, "end"}},          {"tab", {platform::Key::Tab, "tab"}},
+        {"paste", {platform::Key::Paste, "v", true}},
     };
     const auto found = keys.find(name);
-    return found == keys.end() ? platform::Key::Other : found->second;
+    return found == keys.end() ? DeviceKey{platform::Key::Other, name} : found->second;
 }
 
 /// Whether the entity or anything above it, up to its scene, is hidden or fully transparent.
@@ -130,8 +137,12 @@ Driver::~Driver() {
     _game.reset();
 }
 
+Status Driver::start() {
+    return _game ? Status{} : launch();
+}
+
 Status Driver::play(const std::vector<DriveCommand>& commands) {
-    if (Status started = launch(); !started) {
+    if (Status started = start(); !started) {
         return started;
     }
     for (const DriveCommand& command : commands) {
@@ -410,11 +421,19 @@ void Driver::inject(Type type, engine::Point view) {
 }
 
 Status Driver::pressKey(const std::string& name) {
+    const DeviceKey pressed = keyNamed(name);
     platform::InputEvent event;
-    event.key = keyNamed(name);
-    event.keyName = name;
+    event.key = pressed.key;
+    event.keyName = pressed.deviceName;
+    event.control = pressed.control;
     event.type = Type::KeyDown;
     _platform->inject(event);
+    // On a desktop Escape is also the back button, as the window reports it.
+    if (pressed.key == platform::Key::Escape) {
+        platform::InputEvent back;
+        back.type = Type::Back;
+        _platform->inject(back);
+    }
     if (Status ran = frame(); !ran) {
         return ran;
     }

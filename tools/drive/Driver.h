@@ -61,8 +61,12 @@ public:
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;
 
-    /// Starts the game and plays the commands; the failure names the line it stopped on.
+    /// Starts the game on the data folder; play() starts it when this has not been called.
+    platform::Status start();
+    /// Plays the commands; the failure names the line it stopped on.
     platform::Status play(const std::vector<DriveCommand>& commands);
+    /// The game being played, or null before the start; a restart replaces it.
+    GameLaunch* game() { return _game.get(); }
 
     /// Frames run so far, over every restart.
     std::int64_t framesRun() const { return _frames; }
