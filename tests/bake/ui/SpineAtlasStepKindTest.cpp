@@ -15,7 +15,8 @@ protected:
     }
 
     static std::string atlas(const std::string& page, const std::string& xy, const std::string& size) {
-        return "\n" + page + "\nsize: 10,6\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\nbit\n  rotate: false\n  xy: " +
+        return "\n" + page +
+               "\nsize: 10,6\nformat: RGBA8888\nfilter: Linear,Linear\nrepeat: none\nbit\n  rotate: false\n  xy: " +
                xy + "\n  size: " + size + "\n  orig: " + size + "\n  offset: 0, 0\n  index: -1\n";
     }
 };

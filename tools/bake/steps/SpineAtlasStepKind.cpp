@@ -12,10 +12,10 @@ namespace brazemire::bake {
 
 namespace {
 
-/// The size a page line declares, in pixels.
-struct PageSize {
-    int width = 0;
-    int height = 0;
+/// Two numbers of an atlas line ("xy: 2, 4", "size: 10, 6"), in pixels.
+struct PixelPair {
+    int first = 0;
+    int second = 0;
 };
 
 std::string trimmed(const std::string& text) {
@@ -28,15 +28,14 @@ std::string trimmed(const std::string& text) {
 }
 
 // "key: a, b" gives the two numbers; anything else gives none.
-std::optional<PageSize> pairAfter(const std::string& line, const std::string& key) {
-    std::string text = trimmed(line);
+std::optional<PixelPair> pairAfter(const std::string& text, const std::string& key) {
     if (text.rfind(key + ":", 0) != 0) {
         return std::nullopt;
     }
     std::istringstream numbers(text.substr(key.size() + 1));
-    PageSize pair;
+    PixelPair pair;
     char comma = 0;
-    if (!(numbers >> pair.width >> comma >> pair.height) || comma != ',') {
+    if (!(numbers >> pair.first >> comma >> pair.second) || comma != ',') {
         return std::nullopt;
     }
     return pair;
@@ -53,73 +52,104 @@ bool pagePictureExists(const std::filesystem::path& folder, const std::string& f
     return false;
 }
 
-/// Reads the atlas text: every page must have a picture beside it and a size, and every region must lie inside
-/// its page, since the runtime would draw whatever pixels a wrong rectangle covers.
+/// Reads an atlas line by line. A blank line ends a page; the next unindented line names the next page's
+/// picture, unindented lines without a colon name regions, and indented lines hold a region's fields.
+class AtlasReader {
+public:
+    explicit AtlasReader(std::filesystem::path atlas) : _atlas(std::move(atlas)) {}
+
+    void read(const std::string& line) {
+        ++_line;
+        std::string text = trimmed(line);
+        bool indented = !line.empty() && (line[0] == ' ' || line[0] == '\t');
+        if (text.empty()) {
+            _expectPage = true;
+        } else if (_expectPage && !indented) {
+            startPage(text);
+        } else if (!indented && text.find(':') == std::string::npos) {
+            startRegion(text);
+        } else if (_region.empty()) {
+            readPageField(text);
+        } else {
+            readRegionField(text);
+        }
+    }
+
+    Diagnostics finish() {
+        if (_pages == 0) {
+            _problems.push_back({_atlas.string(), 1, "has no page"});
+        }
+        return std::move(_problems);
+    }
+
+private:
+    void startPage(const std::string& file) {
+        _expectPage = false;
+        _region.clear();
+        _page.reset();
+        ++_pages;
+        if (!pagePictureExists(_atlas.parent_path(), file)) {
+            _problems.push_back(
+                {_atlas.string(), _line, "names the page \"" + file + "\", which has no picture beside it"});
+        }
+    }
+
+    void startRegion(const std::string& name) {
+        _region = name;
+        _position.reset();
+    }
+
+    void readPageField(const std::string& text) {
+        if (auto size = pairAfter(text, "size")) {
+            _page = size;
+        }
+    }
+
+    void readRegionField(const std::string& text) {
+        if (auto xy = pairAfter(text, "xy")) {
+            _position = xy;
+        } else if (auto size = pairAfter(text, "size")) {
+            checkRegionFits(*size);
+        }
+    }
+
+    // The runtime would draw whatever pixels a wrong rectangle covers, so a region must lie inside its page.
+    void checkRegionFits(const PixelPair& size) {
+        if (!_page) {
+            _problems.push_back(
+                {_atlas.string(), _line, "gives the region \"" + _region + "\" before its page's size"});
+            return;
+        }
+        bool inside = _position && _position->first >= 0 && _position->second >= 0 &&
+                      _position->first + size.first <= _page->first && _position->second + size.second <= _page->second;
+        if (!inside) {
+            _problems.push_back({_atlas.string(), _line,
+                                 fmt::format("places the region \"{}\" outside its {} x {} page", _region, _page->first,
+                                             _page->second)});
+        }
+    }
+
+    std::filesystem::path _atlas;
+    Diagnostics _problems;
+    int _line = 0;
+    int _pages = 0;
+    bool _expectPage = true;
+    std::string _region;
+    std::optional<PixelPair> _page;
+    std::optional<PixelPair> _position;
+};
+
 Diagnostics checkAtlas(const std::filesystem::path& atlas) {
     std::optional<std::string> bytes = JsonSource::readBytes(atlas);
     if (!bytes) {
         return {{atlas.string(), 0, "cannot be read"}};
     }
-    Diagnostics problems;
+    AtlasReader reader(atlas);
     std::istringstream lines(*bytes);
-    std::string line;
-    int number = 0;
-    bool expectPage = true;
-    bool inRegion = false;
-    std::optional<PageSize> page;
-    std::optional<PageSize> position;
-    std::string region;
-    int pages = 0;
-    auto checkRegion = [&](int at, const PageSize& size) {
-        if (!page) {
-            problems.push_back({atlas.string(), at, "gives the region \"" + region + "\" before its page's size"});
-        } else if (!position || position->width < 0 || position->height < 0 ||
-                   position->width + size.width > page->width || position->height + size.height > page->height) {
-            problems.push_back({atlas.string(), at,
-                                fmt::format("places the region \"{}\" outside its {} x {} page", region,
-                                            page->width, page->height)});
-        }
-    };
-    while (std::getline(lines, line)) {
-        ++number;
-        std::string text = trimmed(line);
-        if (text.empty()) {
-            expectPage = true;
-            continue;
-        }
-        bool indented = line[0] == ' ' || line[0] == '\t';
-        if (expectPage && !indented) {
-            expectPage = false;
-            inRegion = false;
-            page.reset();
-            ++pages;
-            if (!pagePictureExists(atlas.parent_path(), text)) {
-                problems.push_back({atlas.string(), number, "names the page \"" + text + "\", which has no picture beside it"});
-            }
-            continue;
-        }
-        if (!indented && text.find(':') == std::string::npos) {
-            region = text;
-            inRegion = true;
-            position.reset();
-            continue;
-        }
-        if (!inRegion) {
-            if (auto size = pairAfter(line, "size")) {
-                page = size;
-            }
-            continue;
-        }
-        if (auto xy = pairAfter(line, "xy")) {
-            position = xy;
-        } else if (auto size = pairAfter(line, "size")) {
-            checkRegion(number, *size);
-        }
+    for (std::string line; std::getline(lines, line);) {
+        reader.read(line);
     }
-    if (pages == 0) {
-        problems.push_back({atlas.string(), 1, "has no page"});
-    }
-    return problems;
+    return reader.finish();
 }
 
 /// Skeleton atlases in the text form the skeleton runtime reads, checked against their pages and copied as they are.
