@@ -1,0 +1,125 @@
+#include "bake/JsonSource.h"
+#include "bake/Plan.h"
+#include "bake/StepKindRegistry.h"
+#include "bake/StepRun.h"
+#include "bake/TableFile.h"
+#include "tables/TableChecks.h"
+
+#include <filesystem>
+
+namespace brazemire::bake {
+
+namespace {
+
+constexpr std::string_view kFolder = "tables";
+// The tables the world step writes from content/world/.
+constexpr std::array<std::string_view, 4> kWorldTables = {"locations.json", "competition.json", "pvp_competitions.json",
+                                                          "music.json"};
+// Music tracks are catalogued by path; their title is what follows this prefix.
+constexpr std::string_view kTrackPrefix = "audio/bgm/Brazemire - ";
+
+std::optional<std::string> packOf(const Catalogue& catalogue, const std::string& fileName) {
+    for (const auto& [pack, assets] : catalogue.packs()) {
+        if (TableFile::isTablePack(pack) && assets.count(fileName) != 0) {
+            return pack;
+        }
+    }
+    return std::nullopt;
+}
+
+std::set<std::string> trackTitles(const Catalogue& catalogue) {
+    std::set<std::string> titles;
+    for (const auto& [pack, assets] : catalogue.packs()) {
+        for (const std::string& asset : assets) {
+            if (asset.rfind(kTrackPrefix, 0) == 0) {
+                titles.insert(asset.substr(kTrackPrefix.size()));
+            }
+        }
+    }
+    return titles;
+}
+
+std::string joined(const std::set<std::string>& titles) {
+    std::string text;
+    for (const std::string& title : titles) {
+        text += title + "\n";
+    }
+    return text;
+}
+
+// A table to read, and the file its faults name: the source under content/tables/ for a baked copy of one, so
+// that the author opens the file they write; the baked table itself for what the world step wrote.
+struct TableInput {
+    std::filesystem::path read;
+    std::filesystem::path named;
+};
+
+Diagnostics checkFiles(const std::vector<TableInput>& inputs, const std::set<std::string>& titles) {
+    Diagnostics problems;
+    tables::GameTables tables;
+    tables.setTrackTitles(titles);
+    for (const auto& [file, named] : inputs) {
+        if (!std::filesystem::exists(file)) {
+            continue;
+        }
+        std::optional<std::string> text = JsonSource::readBytes(file);
+        if (!text) {
+            problems.push_back({file.string(), 0, "cannot be read"});
+            continue;
+        }
+        tables.add(file.stem().string(), named, *text, problems);
+    }
+    Diagnostics faults = tables::TableChecks::all(tables);
+    problems.insert(problems.end(), faults.begin(), faults.end());
+    return problems;
+}
+
+/// The rules the game's code takes for granted of its tables, checked once the table and world steps have
+/// placed every table: a row that breaks one stops the bake with its file, line and reason.
+class TableCheckStepKind final : public StepKind {
+public:
+    std::string_view name() const override { return "table-check"; }
+
+    void plan(Plan& plan) const override {
+        std::filesystem::path folder = plan.content().root() / kFolder;
+        std::vector<TableInput> sources;
+        std::vector<TableInput> baked;
+        for (const std::filesystem::path& file : plan.content().filesUnder(kFolder)) {
+            std::optional<std::string> pack = packOf(plan.catalogue(), file.filename().string());
+            if (file.parent_path() == folder && file.extension() == ".json" && pack) {
+                sources.push_back({file, file});
+                baked.push_back({plan.outputPath({*pack, file.filename().string()}), file});
+            }
+        }
+        if (sources.empty()) {
+            return;
+        }
+        if (!plan.content().filesUnder("world").empty()) {
+            for (std::string_view table : kWorldTables) {
+                if (std::optional<std::string> pack = packOf(plan.catalogue(), std::string(table))) {
+                    std::filesystem::path output = plan.outputPath({*pack, std::string(table)});
+                    baked.push_back({output, output});
+                }
+            }
+        }
+        std::set<std::string> titles = trackTitles(plan.catalogue());
+        Step step;
+        step.kind = name();
+        step.label = "table rules";
+        for (const TableInput& input : baked) {
+            step.inputs.push_back(input.read);
+        }
+        step.settings = joined(titles);
+        step.bake = [baked, titles](StepRun&) { return checkFiles(baked, titles); };
+        // A check-only run writes no world tables, so it checks the hand-written tables alone; the rules that
+        // need the world's places and competitions wait for a bake.
+        step.check = [sources, titles](StepRun&) { return checkFiles(sources, titles); };
+        plan.add(std::move(step));
+    }
+};
+
+const RegisterStepKind<TableCheckStepKind> kRegistered;
+
+} // namespace
+
+} // namespace brazemire::bake

@@ -1,0 +1,161 @@
+#include "tables/TableChecks.h"
+#include "tables/TableProblems.h"
+
+#include <array>
+#include <cstdlib>
+
+namespace brazemire::bake::tables {
+
+namespace {
+
+constexpr std::array<const char*, 3> kTraitKeys = {"trait_1", "trait_2", "trait_3"};
+constexpr std::string_view kDefaultSkin = "_default";
+
+// A training's chance is a percentage, optionally times a stat ("80%", "15%*skill").
+std::optional<double> percentOf(const std::string& formula) {
+    std::string text = formula.substr(0, formula.find('*'));
+    std::size_t percent = text.find('%');
+    if (percent == std::string::npos) {
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    std::string number = text.substr(0, percent);
+    double value = std::strtod(number.c_str(), &end);
+    if (end == number.c_str()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+void checkChefs(const GameTable& chefs, TableProblems& problems) {
+    for (const TableRow& row : chefs.rows()) {
+        std::set<std::string> traits;
+        for (const char* key : kTraitKeys) {
+            if (std::string trait = textOf(*row, key); !trait.empty()) {
+                traits.insert(trait);
+            }
+        }
+        if (traits.size() != kTraitKeys.size()) {
+            problems.row(chefs, row, "needs three different traits in \"trait_1\" to \"trait_3\"");
+        }
+    }
+}
+
+void checkTrainings(const GameTable& trainings, TableProblems& problems) {
+    for (const TableRow& row : trainings.rows()) {
+        std::optional<double> chance = percentOf(textOf(*row, "success_chance"));
+        if (!chance || *chance <= 0) {
+            problems.row(trainings, row, "has no chance above 0 in \"success_chance\", so it can never succeed");
+        }
+    }
+}
+
+// The awards show draws the rival nominees from the contenders; one of them must be an enemy, or a school that
+// has recruited every chef would face no rival at all.
+void checkAwards(const GameTable& awards, const GameTable* enemies, TableProblems& problems) {
+    if (enemies == nullptr) {
+        return;
+    }
+    std::set<std::string> enemyIds = enemies->ids();
+    for (const TableRow& row : awards.rows()) {
+        bool hasEnemy = false;
+        for (const std::string& contender : listOf(*row, "contender_id")) {
+            hasEnemy = hasEnemy || enemyIds.count(contender) != 0;
+        }
+        if (!hasEnemy) {
+            problems.row(awards, row, "has no enemy among its contenders in \"contender_id\"");
+        }
+    }
+}
+
+// A chef the store dresses must have its own outfit as a skin row, which is always owned and lets the player
+// change back.
+void checkSkins(const GameTable& store, TableProblems& problems) {
+    std::set<std::string> items = store.ids();
+    std::set<std::string> reported;
+    for (const TableRow& row : store.rows()) {
+        std::string chef = textOf(*row, "chef");
+        if (textOf(*row, "category") != "skins" || chef.empty()) {
+            continue;
+        }
+        std::string defaultSkin = chef + std::string(kDefaultSkin);
+        if (items.count(defaultSkin) == 0 && reported.insert(chef).second) {
+            problems.row(store, row, "dresses \"" + chef + "\", who has no skin row \"" + defaultSkin + "\"");
+        }
+    }
+}
+
+// Each trader has offers on every weekday, since the screen shows the device's weekday; staples are sold at
+// every market and have no place there.
+void checkBlackMarket(const GameTable& market, const GameTable* npcs, const GameTable* ingredients,
+                      TableProblems& problems) {
+    constexpr int kWeekdays = 7;
+    std::map<std::string, std::set<int>> days;
+    std::set<std::string> staples;
+    if (ingredients != nullptr) {
+        for (const TableRow& row : ingredients->rows()) {
+            if (textOf(*row, "rarity") == "Staple") {
+                staples.insert(row.id);
+            }
+        }
+    }
+    for (const TableRow& row : market.rows()) {
+        std::optional<double> day = numberOf(*row, "day");
+        if (!day || *day < 1 || *day > kWeekdays) {
+            problems.row(market, row, "needs a weekday from 1 (Monday) to 7 (Sunday) in \"day\"");
+        } else {
+            days[row.id].insert(static_cast<int>(*day));
+        }
+        if (staples.count(textOf(*row, "ingredient")) != 0) {
+            problems.row(market, row, "sells the staple \"" + textOf(*row, "ingredient") + "\"");
+        }
+    }
+    if (npcs == nullptr) {
+        return;
+    }
+    for (const TableRow& row : npcs->rows()) {
+        if (textOf(*row, "npc_type") == "black_market" && days[row.id].size() != kWeekdays) {
+            problems.row(*npcs, row, "is a black-market trader without offers on every weekday in black_market.json");
+        }
+    }
+}
+
+bool anyRow(const GameTable& table, std::string_view key, std::string_view value) {
+    for (const TableRow& row : table.rows()) {
+        if (textOf(*row, key) == value) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void TableChecks::cast(const GameTables& tables, Diagnostics& out) {
+    TableProblems problems(out);
+    if (const GameTable* chefs = tables.find("chefs")) {
+        checkChefs(*chefs, problems);
+    }
+    if (const GameTable* trainings = tables.find("trainings")) {
+        checkTrainings(*trainings, problems);
+    }
+    if (const GameTable* awards = tables.find("awards")) {
+        checkAwards(*awards, tables.find("enemies"), problems);
+    }
+    if (const GameTable* store = tables.find("store")) {
+        checkSkins(*store, problems);
+    }
+    if (const GameTable* market = tables.find("black_market")) {
+        checkBlackMarket(*market, tables.find("npcs"), tables.find("ingredients"), problems);
+    }
+    const GameTable* corner = tables.find("news_corner");
+    if (corner != nullptr && !anyRow(*corner, "trigger_news_id", "default")) {
+        problems.table(*corner, "has no row for \"default\", the corner of every article without one of its own");
+    }
+    const GameTable* tips = tables.find("tips");
+    if (tips != nullptr && !anyRow(*tips, "location", "global")) {
+        problems.table(*tips, "has no \"global\" tip, which the tavern tells anywhere");
+    }
+}
+
+} // namespace brazemire::bake::tables
