@@ -24,8 +24,11 @@ std::map<std::string, Json> validTables() {
         return row;
     };
     t["ingredients"] = Json::object();
-    for (const char* id : {"flour", "egg", "milk", "fig", "foie_gras", "vinegar", "wine", "thyme", "chicken"}) {
-        t["ingredients"][id] = {{"rarity", "Staple"}};
+    for (const char* id : {"flour", "egg", "milk", "chicken"}) {
+        t["ingredients"][id] = {{"rarity", "Staple"}, {"ingredientType", "starches"}};
+    }
+    for (const char* id : {"fig", "foie_gras", "vinegar", "wine", "thyme"}) {
+        t["ingredients"][id] = {{"rarity", "Rare"}, {"ingredientType", "fruits"}};
     }
     t["recipes"] = {{"quiche_au_fromage", recipe("bread", 10, {"egg", "milk", "flour"})},
                     {"pan_seared_foie_gras_with_figs_and_port", recipe("meat", 16, {"fig", "foie_gras", "vinegar"})},
@@ -40,13 +43,43 @@ std::map<std::string, Json> validTables() {
                     {"trait_3", "crusader"},
                     {"start_recipe_1", "quiche_au_fromage"},
                     {"start_recipe_2", nullptr},
-                    {"home", "paris"}}}};
+                    {"home", "paris, provins"},
+                    {"gender", "female"}}}};
     t["enemies"] = {{"savannah", {{"type", "Generic"}}}};
     t["judges"] = {{"anna",
                     {{"preference1", "type: bread"},
                      {"preference2", "tag: cheesy"},
                      {"preference3", "geography: french"},
-                     {"preference4", "ingredient: fig"}}}};
+                     {"preference4", "ingredient: fig"},
+                     {"gender", "female"},
+                     {"scalePower", 2},
+                     {"l1_low", 3},
+                     {"l1_high", 8},
+                     {"l2_low", 7},
+                     {"l2_high", 22},
+                     {"l3_low", 20},
+                     {"l3_high", 37},
+                     {"l4_low", 35},
+                     {"l4_high", 62},
+                     {"l5_low", 58},
+                     {"l5_high", 90},
+                     {"l6_low", 70},
+                     {"l6_high", 115}}},
+                   {"duchess", Json::object()}};
+    for (auto& [id, judge] : t["judges"].items()) {
+        for (const char* reaction : {"orgasmic", "good", "cautious", "disgust"}) {
+            for (const char* trigger : {"3_themes_hit", "pref_1_hit", "pref_2_hit", "pref_3_hit", "pref_4_hit",
+                                        "1_2_themes_hit", "default"}) {
+                judge[std::string(reaction) + "_" + trigger] = "Mm.";
+            }
+        }
+    }
+    t["judges"]["duchess"].update(t["judges"]["anna"]);
+    t["dialogue"] = Json::object();
+    for (const char* key :
+         {"announcer_intro", "start_of_new_round", "announcer_player_dish_reveal", "announcer_opponent_dish_reveal"}) {
+        t["dialogue"][key] = {"Aprons on!"};
+    }
     t["global_config"] = {{"startingIngredients", {{"egg", 10}, {"flour", 10}}}, {"instalearnGems", 10}};
     t["locations"] = {{"paris",
                        {{"locationType", "major"},
@@ -100,26 +133,39 @@ std::map<std::string, Json> validTables() {
                    {"gs_shortcode", "skin_default"},
                    {"gem_cost", 0},
                    {"chef", "vedori"}}};
-    t["black_market"] = {{{"npc_id", "black_market_france"},
-                          {"ingredient", "fig"},
-                          {"gs_shortcode", "black_market_common"},
-                          {"cost_gems", "5"}}};
-    t["npcs"] = {
-        {"black_market_france",
-         {{"icon_type", "ingredient"}, {"icon_ref", "fig"}, {"result1_resourcetype", "cash"}, {"start_loc", nullptr}}}};
+    t["black_market"] = Json::array();
+    for (int day = 1; day <= 7; ++day) {
+        t["black_market"].push_back({{"npc_id", "black_market_france"},
+                                     {"day", std::to_string(day)},
+                                     {"ingredient", "fig"},
+                                     {"gs_shortcode", "black_market_common"},
+                                     {"cost_gems", "5"}});
+    }
+    t["npcs"] = {{"black_market_france",
+                  {{"npc_type", "black_market"},
+                   {"icon_type", "ingredient"},
+                   {"icon_ref", "fig"},
+                   {"result1_resourcetype", "cash"},
+                   {"result2_resourcetype", nullptr},
+                   {"start_loc", nullptr}}}};
     t["world_events"] = {{"event_paris_pigeon",
-                          {{"trigger_location", "paris"},
+                          {{"trigger_type", "location"},
+                           {"trigger_location", "paris"},
                            {"npc_character", "anna"},
                            {"trigger_famelevel_min", 1},
                            {"trigger_famelevel_max", 6},
                            {"icon_type", "ingredient"},
                            {"icon_ref", "fig"},
                            {"result1a_resourcetype", "ingredient"},
-                           {"result1a_resource", "wine"}}}};
+                           {"result1a_resource", "wine"},
+                           {"result1b_resourcetype", "fame"},
+                           {"result2a_resourcetype", "cash"},
+                           {"result2b_resourcetype", nullptr}}}};
     t["awards"] = {{"the_duzozo",
                     {{"contender_id", "savannah, vedori"},
                      {"chef_picked", "associated_chef"},
-                     {"contender_recipe", "coq_au_vin"}}}};
+                     {"contender_recipe", "coq_au_vin"},
+                     {"trigger_logic", "CHEF_FAME_POINTS"}}}};
     t["news_articles"] = {{"fame_level_2", {{"trigger_type", "fame_level"}, {"chef_recruit", nullptr}}}};
     t["news_corner"] = {
         {{"corner_id", "default_corner_1"}, {"trigger_news_id", "default"}, {"corner_portrait", "anna"}}};
@@ -269,6 +315,13 @@ const Fault kFaults[] = {
      },
      "black_market", "black_market_france", "\"pvp_fee\" for 5 gems"},
     // cast
+    {"flat power range", [](auto& t) { set(t, "judges", "anna", "l4_high", 35); }, "judges", "anna",
+     "needs \"l4_low\" below \"l4_high\""},
+    {"missing comment", [](auto& t) { set(t, "judges", "anna", "cautious_pref_3_hit", ""); }, "judges", "anna",
+     "no comment in \"cautious_pref_3_hit\""},
+    {"no stand-in judge", [](auto& t) { t["judges"].erase("duchess"); }, "judges", "", "no row \"duchess\""},
+    {"announcer without lines", [](auto& t) { t["dialogue"]["start_of_new_round"] = Json::array(); }, "dialogue", "",
+     "\"start_of_new_round\", a list of texts"},
     {"two traits", [](auto& t) { set(t, "chefs", "vedori", "trait_3", "hidden_potential"); }, "chefs", "vedori",
      "three different traits"},
     {"hopeless training", [](auto& t) { t["trainings"][0]["success_chance"] = "0%"; }, "trainings", "class_1",
@@ -301,12 +354,62 @@ const Fault kFaults[] = {
      "event_paris_pigeon", "needs fame bounds"},
     {"event gives gems", [](auto& t) { set(t, "world_events", "event_paris_pigeon", "result1a_resourcetype", "GEM"); },
      "world_events", "event_paris_pigeon", "gives gems"},
+    {"trader short of a weekday", [](auto& t) { t["black_market"].erase(6); }, "npcs", "black_market_france",
+     "without offers on every weekday"},
+    {"staple on the black market", [](auto& t) { t["black_market"][2]["ingredient"] = "flour"; }, "black_market",
+     "black_market_france", "sells the staple \"flour\""},
+    {"black market day 0", [](auto& t) { t["black_market"][0]["day"] = "0"; }, "black_market", "black_market_france",
+     "needs a weekday"},
+    {"announcer's line", [](auto& t) { set(t, "competition", "paris_tutorial1", "outroCharacterVictory", "jimmy"); },
+     "competition", "paris_tutorial1", "gives \"outroCharacterVictory\" to the announcer"},
     {"NPC gives gems", [](auto& t) { set(t, "npcs", "black_market_france", "result1_resourcetype", "gem"); }, "npcs",
      "black_market_france", "gives gems"},
     // invention
     {"ingredient no market sells",
      [](auto& t) { set(t, "locations", "paris", "marketCommon", "foie_gras, vinegar, wine, thyme, chicken"); },
      "recipes", "pan_seared_foie_gras_with_figs_and_port", "no market sells \"fig\""},
+    {"two ingredients", [](auto& t) { set(t, "recipes", "quiche_au_fromage", "ingredient3", nullptr); }, "recipes",
+     "quiche_au_fromage", "three to five different ingredients"},
+    {"an ingredient twice", [](auto& t) { set(t, "recipes", "quiche_au_fromage", "ingredient3", "egg"); }, "recipes",
+     "quiche_au_fromage", "three to five different ingredients"},
+    {"one pot, two dishes",
+     [](auto& t) {
+         t["recipes"]["quiche_lorraine"] = t["recipes"]["quiche_au_fromage"];
+         set(t, "recipes", "quiche_lorraine", "ingredient1", "flour");
+         set(t, "recipes", "quiche_lorraine", "ingredient3", "egg");
+     },
+     "recipes", "quiche_lorraine", "same ingredients as \"quiche_au_fromage\""},
+    // enumerations
+    {"chef gender", [](auto& t) { set(t, "chefs", "vedori", "gender", "robot"); }, "chefs", "vedori",
+     "\"robot\" in \"gender\""},
+    {"enemy type", [](auto& t) { set(t, "enemies", "savannah", "type", "Minion"); }, "enemies", "savannah",
+     "in \"type\""},
+    {"rarity", [](auto& t) { set(t, "ingredients", "fig", "rarity", "Legendary"); }, "ingredients", "fig",
+     "in \"rarity\""},
+    {"resource kind", [](auto& t) { set(t, "world_events", "event_paris_pigeon", "result1b_resourcetype", "gold"); },
+     "world_events", "event_paris_pigeon", "in \"result1b_resourcetype\""},
+    {"event trigger", [](auto& t) { set(t, "world_events", "event_paris_pigeon", "trigger_type", "LOCATION"); },
+     "world_events", "event_paris_pigeon", "fires only on \"location\""},
+    {"training stat", [](auto& t) { t["trainings"][1]["success_chance"] = "15%*charm"; }, "trainings", "brainboost_1",
+     "\"charm\", which is not skill"},
+    {"pack tier",
+     [](auto& t) {
+         t["store"].push_back({{"item_id", "ingredient_pack_silver"},
+                               {"category", "ingredients"},
+                               {"gs_shortcode", "ingredient_pack_silver"},
+                               {"gem_cost", 10}});
+     },
+     "store", "ingredient_pack_silver", "without a rarity"},
+    {"award trigger", [](auto& t) { set(t, "awards", "the_duzozo", "trigger_logic", "FAME"); }, "awards", "the_duzozo",
+     "in \"trigger_logic\""},
+    {"competition icon",
+     [](auto& t) {
+         set(t, "competition", "provins_fair", "competitionIcon_type", "character");
+         set(t, "competition", "provins_fair", "competitionIcon", "nobody");
+     },
+     "competition", "provins_fair", "unknown character \"nobody\" in \"competitionIcon\""},
+    {"second home", [](auto& t) { set(t, "chefs", "vedori", "home", "paris, atlantis"); }, "chefs", "vedori",
+     "unknown location \"atlantis\" in \"home\""},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rules, TableFaultTest, ::testing::ValuesIn(kFaults));

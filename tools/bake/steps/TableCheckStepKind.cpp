@@ -5,7 +5,9 @@
 #include "bake/TableFile.h"
 #include "tables/TableChecks.h"
 
+#include <array>
 #include <filesystem>
+#include <set>
 
 namespace brazemire::bake {
 
@@ -15,6 +17,9 @@ constexpr std::string_view kFolder = "tables";
 // The tables the world step writes from content/world/.
 constexpr std::array<std::string_view, 4> kWorldTables = {"locations.json", "competition.json", "pvp_competitions.json",
                                                           "music.json"};
+// A passed check is remembered for its inputs; raise this when the rules change, so that tables already passed
+// are checked again.
+constexpr int kRulesVersion = 2;
 // Music tracks are catalogued by path; their title is what follows this prefix.
 constexpr std::string_view kTrackPrefix = "audio/bgm/Brazemire - ";
 
@@ -105,6 +110,7 @@ public:
         std::set<std::string> titles = trackTitles(plan.catalogue());
         Step step;
         step.kind = name();
+        step.version = kRulesVersion;
         step.label = "table rules";
         for (const TableInput& input : baked) {
             step.inputs.push_back(input.read);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <fmt/format.h>
 
 namespace brazemire::bake::tables {
 
@@ -120,6 +121,53 @@ void checkBlackMarket(const GameTable& market, const GameTable* npcs, const Game
     }
 }
 
+// The battle scores a dish by the judge's power range of the competition's level, cut into as many steps as
+// the judge's power scale, and then picks one of the judge's comments for the reaction and what the dish hit.
+void checkJudges(const GameTable& judges, TableProblems& problems) {
+    constexpr int kLevels = 6;
+    static const std::array<const char*, 4> kReactions = {"orgasmic", "good", "cautious", "disgust"};
+    static const std::array<const char*, 7> kTriggers = {"3_themes_hit", "pref_1_hit",     "pref_2_hit", "pref_3_hit",
+                                                         "pref_4_hit",   "1_2_themes_hit", "default"};
+    for (const TableRow& row : judges.rows()) {
+        if (numberOf(*row, "scalePower").value_or(0) <= 0) {
+            problems.row(judges, row, "needs a power scale above 0 in \"scalePower\"");
+        }
+        for (int level = 1; level <= kLevels; ++level) {
+            std::string low = fmt::format("l{}_low", level);
+            std::string high = fmt::format("l{}_high", level);
+            if (!(numberOf(*row, low).value_or(0) < numberOf(*row, high).value_or(0))) {
+                problems.row(judges, row, fmt::format("needs \"{}\" below \"{}\"", low, high));
+            }
+        }
+        for (const char* reaction : kReactions) {
+            for (const char* trigger : kTriggers) {
+                std::string key = std::string(reaction) + "_" + trigger;
+                if (textOf(*row, key).empty()) {
+                    problems.row(judges, row, "has no comment in \"" + key + "\"");
+                }
+            }
+        }
+    }
+    if (judges.ids().count("duchess") == 0) {
+        problems.table(judges, "has no row \"duchess\", who takes the seat of a judge the table lacks");
+    }
+}
+
+// The announcer's stock lines that the arena asks for by key.
+void checkDialogue(const GameTable& dialogue, TableProblems& problems) {
+    for (const char* key :
+         {"announcer_intro", "start_of_new_round", "announcer_player_dish_reveal", "announcer_opponent_dish_reveal"}) {
+        const nlohmann::ordered_json* lines = dialogue.data.contains(key) ? &dialogue.data[key] : nullptr;
+        bool spoken = lines != nullptr && lines->is_array() && !lines->empty();
+        for (std::size_t i = 0; spoken && i < lines->size(); ++i) {
+            spoken = (*lines)[i].is_string() && !(*lines)[i].get_ref<const std::string&>().empty();
+        }
+        if (!spoken) {
+            problems.table(dialogue, "needs the announcer's lines under \"" + std::string(key) + "\", a list of texts");
+        }
+    }
+}
+
 bool anyRow(const GameTable& table, std::string_view key, std::string_view value) {
     for (const TableRow& row : table.rows()) {
         if (textOf(*row, key) == value) {
@@ -144,6 +192,12 @@ void TableChecks::cast(const GameTables& tables, Diagnostics& out) {
     }
     if (const GameTable* store = tables.find("store")) {
         checkSkins(*store, problems);
+    }
+    if (const GameTable* judges = tables.find("judges")) {
+        checkJudges(*judges, problems);
+    }
+    if (const GameTable* dialogue = tables.find("dialogue")) {
+        checkDialogue(*dialogue, problems);
     }
     if (const GameTable* market = tables.find("black_market")) {
         checkBlackMarket(*market, tables.find("npcs"), tables.find("ingredients"), problems);

@@ -22,10 +22,17 @@ const Names kIconTypes = {"RECIPE", "PHOTO", "CHARACTER", "INGREDIENT", "ICON"};
 const Names kResourceTypes = {"CASH", "FAME", "GEM", "INGREDIENT", "ZAZEVUVEDIV"};
 const Names kNpcTypes = {"BLACK_MARKET", "MERCHANT", "INFO"};
 const Names kLocationTypes = {"MAJOR", "MINOR", "TOWN", "RARE_TOWN"};
-const Names kTriggerLogics = {"CHEF_FAME_POINTS",       "CHEF_DISH_WON",         "CHEF_FEMALE_LEVEL",
-                              "CHEF_MALE_LEVEL",        "SCHOOL_TOWNS_VISITED",  "SCHOOL_CHEFS_RECRUITED",
-                              "CHEF_INVENTED_RECIPES",  "INGREDIENTS_RARE",      "GIGGLES_FIGHT",
-                              "LEARNED_GEO",            "VEDOZ_WIN"};
+const Names kTriggerLogics = {"CHEF_FAME_POINTS",
+                              "CHEF_DISH_WON",
+                              "CHEF_FEMALE_LEVEL",
+                              "CHEF_MALE_LEVEL",
+                              "SCHOOL_TOWNS_VISITED",
+                              "SCHOOL_CHEFS_RECRUITED",
+                              "CHEF_INVENTED_RECIPES",
+                              "INGREDIENTS_RARE",
+                              "GIGGLES_FIGHT",
+                              "LEARNED_GEO",
+                              "VEDOZ_WIN"};
 const Names kStats = {"SKILL", "CREATIVITY", "TENACITY"};
 
 // World events fire only when their trigger reads "location" exactly; "login" rows are kept for the server.
@@ -65,8 +72,8 @@ public:
         for (const char* key : {"result1_resourcetype", "result2_resourcetype"}) {
             field("npcs", key, kResourceTypes, true);
         }
-        for (const char* key : {"result1a_resourcetype", "result1b_resourcetype", "result2a_resourcetype",
-                                "result2b_resourcetype"}) {
+        for (const char* key :
+             {"result1a_resourcetype", "result1b_resourcetype", "result2a_resourcetype", "result2b_resourcetype"}) {
             field("world_events", key, kResourceTypes, true);
         }
         checkPackTiers();
@@ -83,8 +90,9 @@ private:
         for (const TableRow& row : table->rows()) {
             std::string value = textOf(*row, key);
             if (value.empty() ? !nullable : names.count(upper(value)) == 0) {
-                _problems.row(*table, row, "has \"" + value + "\" in \"" + std::string(key) + "\", which is none of " +
-                                               namesOf(names));
+                _problems.row(*table, row,
+                              "has \"" + value + "\" in \"" + std::string(key) + "\", which is none of " +
+                                  namesOf(names));
             }
         }
     }
@@ -110,8 +118,9 @@ private:
         }
         for (const TableRow& row : events->rows()) {
             if (kEventTriggers.count(textOf(*row, "trigger_type")) == 0) {
-                _problems.row(*events, row, "has the trigger \"" + textOf(*row, "trigger_type") +
-                                                "\"; an event fires only on \"location\" in lower case");
+                _problems.row(*events, row,
+                              "has the trigger \"" + textOf(*row, "trigger_type") +
+                                  "\"; an event fires only on \"location\" in lower case");
             }
         }
     }
@@ -126,8 +135,9 @@ private:
             std::string formula = textOf(*row, "success_chance");
             std::size_t star = formula.find('*');
             if (star != std::string::npos && kStats.count(upper(formula.substr(star + 1))) == 0) {
-                _problems.row(*trainings, row, "scales its chance with \"" + formula.substr(star + 1) +
-                                                   "\", which is not skill, creativity or tenacity");
+                _problems.row(*trainings, row,
+                              "scales its chance with \"" + formula.substr(star + 1) +
+                                  "\", which is not skill, creativity or tenacity");
             }
         }
     }
@@ -138,6 +148,8 @@ private:
 
 } // namespace
 
-void TableChecks::enumerations(const GameTables& tables, Diagnostics& out) { EnumerationCheck(tables, out).run(); }
+void TableChecks::enumerations(const GameTables& tables, Diagnostics& out) {
+    EnumerationCheck(tables, out).run();
+}
 
 } // namespace brazemire::bake::tables

@@ -212,7 +212,7 @@ private:
             for (const char* key : {"preference1", "preference2", "preference3", "preference4"}) {
                 std::string preference = textOf(*row, key);
                 std::size_t colon = preference.find(": ");
-                auto kind = colon == std::string::npos ? kinds.end() : kinds.find(preference.substr(0, colon));
+                auto kind = colon == std::string::npos ? kinds.end() : kinds.find(lowered(preference.substr(0, colon)));
                 if (kind == kinds.end()) {
                     _problems.row(*judges, row,
                                   "has \"" + std::string(key) + "\" \"" + preference +

@@ -20,8 +20,8 @@ void references(const GameTables& tables, Diagnostics& out);
 void tutorial(const GameTables& tables, Diagnostics& out);
 /// Each gem good has one price wherever a table sells it, since a purchase sends no price to the server.
 void prices(const GameTables& tables, Diagnostics& out);
-/// Chefs, trainings, awards, skins, the black market, news and tips have the rows and values their screens
-/// rely on.
+/// Chefs, judges, trainings, awards, skins, the black market, the announcer, news and tips have the rows and
+/// values their screens rely on.
 void cast(const GameTables& tables, Diagnostics& out);
 /// Places, markets, geographies, competitions and world events keep the world's rules.
 void world(const GameTables& tables, Diagnostics& out);
