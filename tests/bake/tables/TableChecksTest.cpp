@@ -12,6 +12,63 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+const char* const kSections[] = {"start",
+                                 "battle1_start",
+                                 "battle1_beforethemereveal",
+                                 "battle1_recipeselection",
+                                 "battle2_recipeselection",
+                                 "battle1_beforejudging",
+                                 "battle1_resultscreen",
+                                 "battle2_resultscreen",
+                                 "world_afterbattle1_part1",
+                                 "world_afterbattle1_part2",
+                                 "world_afterbattle1_part3",
+                                 "world_afterbattle2",
+                                 "world_minimap_firsttime",
+                                 "world_market_selectchef",
+                                 "world_market_ingredientreveal1",
+                                 "world_market_ingredientreveal2",
+                                 "store_firsttime",
+                                 "pvpcity_firsttime",
+                                 "pvpsocial_firsttime",
+                                 "base_main",
+                                 "base_chefmanagement",
+                                 "base_training",
+                                 "base_training_result",
+                                 "base_invention",
+                                 "base_invention_results1",
+                                 "base_invention_results2",
+                                 "base_upgrade",
+                                 "base_upgrade_results1",
+                                 "world_questlog_firsttime",
+                                 "world_vedoz_firsttick",
+                                 "world_event_firsttime",
+                                 "world_tavern_firsttime"};
+
+// Rows the game's code names, which every table set must have whatever it tests.
+void addRowsTheCodeAsksFor(std::map<std::string, Json>& t) {
+    t["enemies"]["vedoz"] = {{"type", "Boss"}};
+    t["enemies"]["giggles"] = {{"type", "Generic"}};
+    for (const char* award : {"dish_of_the_year", "geo_hero", "tamer_of_vedozes"}) {
+        t["awards"][award] = t["awards"]["the_duzozo"];
+    }
+    for (const char* training : {"resetattribs_50", "meditation_60"}) {
+        t["trainings"].push_back({{"training_ID", training}, {"success_chance", "100%"}});
+    }
+    for (const char* pack : {"gems_10", "gems_50", "gems_100", "gems_500", "gems_999"}) {
+        t["store"].push_back({{"item_id", pack}, {"category", "gems"}, {"gs_shortcode", pack}, {"gem_received", 10}});
+    }
+    t["store"].push_back(
+        {{"item_id", "chef_slot"}, {"category", "features"}, {"gs_shortcode", "chef_slot"}, {"gem_cost", 10}});
+    for (const char* pack : {"ingredient_pack_silver", "ingredient_pack_gold", "ingredient_pack_diamond"}) {
+        t["store"].push_back({{"item_id", pack},
+                              {"category", "ingredients"},
+                              {"gs_shortcode", pack},
+                              {"gem_cost", 10},
+                              {"max_ingredient_tier", "Rare"}});
+    }
+}
+
 // The smallest world in which the opening can be played: Paris and Provins, Vedori and her three recipes, one
 // judge, one rival, and a row of every other table.
 std::map<std::string, Json> validTables() {
@@ -171,15 +228,16 @@ std::map<std::string, Json> validTables() {
         {{"corner_id", "default_corner_1"}, {"trigger_news_id", "default"}, {"corner_portrait", "anna"}}};
     t["tips"] = {{"tip_global_1", {{"location", "global"}, {"tip_icon", "anna"}, {"tip_icon_type", "CHARACTER"}}}};
     t["tutorials"] = Json::array();
-    for (int section = 1; section <= 32; ++section) {
+    for (const char* section : kSections) {
         for (int page = 1; page <= 2; ++page) {
-            t["tutorials"].push_back({{"id", "tutorial_s" + std::to_string(section) + "_" + std::to_string(page)},
-                                      {"section", "s" + std::to_string(section)},
+            t["tutorials"].push_back({{"id", "tutorial_" + std::string(section) + "_" + std::to_string(page)},
+                                      {"section", section},
                                       {"sequence", page},
                                       {"music", page == 1 ? Json("Europe") : Json(nullptr)},
                                       {"dialogue", "A line."}});
         }
     }
+    addRowsTheCodeAsksFor(t);
     return t;
 }
 
@@ -294,8 +352,23 @@ const Fault kFaults[] = {
      "exactly those"},
     {"first training", [](auto& t) { std::swap(t["trainings"][0], t["trainings"][1]); }, "trainings", "",
      "must begin with \"class_1\""},
-    {"silent page", [](auto& t) { t["tutorials"][5]["dialogue"] = ""; }, "tutorials", "tutorial_s3_2", "no line"},
-    {"page gap", [](auto& t) { t["tutorials"][1]["sequence"] = 3; }, "tutorials", "", "\"s1\" with gaps"},
+    {"silent page", [](auto& t) { t["tutorials"][5]["dialogue"] = ""; }, "tutorials",
+     "tutorial_battle1_beforethemereveal_2", "no line"},
+    {"page gap", [](auto& t) { t["tutorials"][1]["sequence"] = 3; }, "tutorials", "", "\"start\" with gaps"},
+    {"missing section",
+     [](auto& t) {
+         t["tutorials"].erase(2);
+         t["tutorials"].erase(2);
+     },
+     "tutorials", "", "no page of the section \"battle1_start\""},
+    {"unknown section", [](auto& t) { t["tutorials"][0]["section"] = "strat"; }, "tutorials", "tutorial_start_1",
+     "section \"strat\", which the game never starts"},
+    // rows the code asks for
+    {"no villain", [](auto& t) { t["enemies"].erase("vedoz"); }, "enemies", "", "no row \"vedoz\""},
+    {"no award for beating him", [](auto& t) { t["awards"].erase("tamer_of_vedozes"); }, "awards", "",
+     "no row \"tamer_of_vedozes\""},
+    {"gem pack by another code", [](auto& t) { t["store"][2]["gs_shortcode"] = "gems_ten"; }, "store", "gems_10",
+     "\"gs_shortcode\" is not its \"item_id\""},
     // prices
     {"two prices for one good",
      [](auto& t) {
@@ -392,14 +465,8 @@ const Fault kFaults[] = {
      "world_events", "event_paris_pigeon", "fires only on \"location\""},
     {"training stat", [](auto& t) { t["trainings"][1]["success_chance"] = "15%*charm"; }, "trainings", "brainboost_1",
      "\"charm\", which is not skill"},
-    {"pack tier",
-     [](auto& t) {
-         t["store"].push_back({{"item_id", "ingredient_pack_silver"},
-                               {"category", "ingredients"},
-                               {"gs_shortcode", "ingredient_pack_silver"},
-                               {"gem_cost", 10}});
-     },
-     "store", "ingredient_pack_silver", "without a rarity"},
+    {"pack tier", [](auto& t) { t["store"].back()["max_ingredient_tier"] = nullptr; }, "store",
+     "ingredient_pack_diamond", "without a rarity"},
     {"award trigger", [](auto& t) { set(t, "awards", "the_duzozo", "trigger_logic", "FAME"); }, "awards", "the_duzozo",
      "in \"trigger_logic\""},
     {"competition icon",
