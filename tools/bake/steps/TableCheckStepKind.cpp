@@ -17,6 +17,13 @@ constexpr std::string_view kFolder = "tables";
 // The tables the world step writes from content/world/.
 constexpr std::array<std::string_view, 4> kWorldTables = {"locations.json", "competition.json", "pvp_competitions.json",
                                                           "music.json"};
+// The hand-written tables the rules read. A catalogue that lists them all is the game's, and each must then be
+// there; a content folder whose catalogue lists fewer is a fixture of some other kind and its tables are no game.
+constexpr std::array<std::string_view, 19> kGameTables = {
+    "awards.json",        "black_market.json", "chefs.json",           "dialogue.json",      "enemies.json",
+    "global_config.json", "ingredients.json",  "judges.json",          "news_articles.json", "news_corner.json",
+    "npcs.json",          "recipes.json",      "store.json",           "tips.json",          "trainings.json",
+    "traits.json",        "tutorials.json",    "vedoz_locations.json", "world_events.json"};
 // A passed check is remembered for its inputs; raise this when the rules change, so that tables already passed
 // are checked again.
 constexpr int kRulesVersion = 2;
@@ -96,8 +103,15 @@ public:
                 baked.push_back({plan.outputPath({*pack, file.filename().string()}), file});
             }
         }
-        if (sources.empty()) {
-            return;
+        for (std::string_view table : kGameTables) {
+            if (!packOf(plan.catalogue(), std::string(table))) {
+                return;
+            }
+        }
+        for (std::string_view table : kGameTables) {
+            if (!std::filesystem::exists(folder / table)) {
+                plan.problem({(folder / table).string(), 0, "is missing; the game reads it"});
+            }
         }
         if (!plan.content().filesUnder("world").empty()) {
             for (std::string_view table : kWorldTables) {

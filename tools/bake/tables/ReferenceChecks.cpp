@@ -12,9 +12,12 @@ namespace {
 
 // What a referring field may name; a kind may stand for the rows of several tables (a character is a chef, an
 // enemy or a judge), and words that stand for no row ("any", "global") are allowed where the game reads them.
+// A kind made from a table that is not there knows nothing, and its references are passed over rather than all
+// reported: the table's absence is a fault of its own.
 struct Kind {
     std::string name;
     std::set<std::string> ids;
+    bool complete = true;
 
     bool knows(const std::string& id) const { return ids.count(id) != 0; }
 };
@@ -22,6 +25,10 @@ struct Kind {
 std::set<std::string> idsOf(const GameTables& tables, std::string_view name) {
     const GameTable* table = tables.find(name);
     return table != nullptr ? table->ids() : std::set<std::string>();
+}
+
+bool haveAll(const GameTables& tables, std::initializer_list<std::string_view> names) {
+    return std::all_of(names.begin(), names.end(), [&](std::string_view name) { return tables.find(name); });
 }
 
 std::set<std::string> joined(std::initializer_list<std::set<std::string>> sets) {
@@ -56,20 +63,23 @@ public:
         std::set<std::string> enemies = idsOf(tables, "enemies");
         std::set<std::string> judges = idsOf(tables, "judges");
         std::set<std::string> locations = idsOf(tables, "locations");
-        _ingredient = {"ingredient", idsOf(tables, "ingredients")};
-        _recipe = {"recipe", idsOf(tables, "recipes")};
-        _chef = {"chef", chefs};
-        _judge = {"judge", judges};
-        _contender = {"chef or enemy", joined({chefs, enemies})};
-        _character = {"character", joined({chefs, enemies, judges})};
-        _location = {"location", locations};
-        _place = {"location or hide-out", joined({locations, idsOf(tables, "vedoz_locations")})};
-        _competition = {"competition", joined({idsOf(tables, "competition"), idsOf(tables, "pvp_competitions")})};
-        _npc = {"NPC", idsOf(tables, "npcs")};
-        _article = {"news article or news trigger", joined({idsOf(tables, "news_articles"), kNewsTriggers})};
+        _ingredient = {"ingredient", idsOf(tables, "ingredients"), haveAll(tables, {"ingredients"})};
+        _recipe = {"recipe", idsOf(tables, "recipes"), haveAll(tables, {"recipes"})};
+        _chef = {"chef", chefs, haveAll(tables, {"chefs"})};
+        _judge = {"judge", judges, haveAll(tables, {"judges"})};
+        _contender = {"chef or enemy", joined({chefs, enemies}), haveAll(tables, {"chefs", "enemies"})};
+        _character = {"character", joined({chefs, enemies, judges}), haveAll(tables, {"chefs", "enemies", "judges"})};
+        _location = {"location", locations, haveAll(tables, {"locations"})};
+        _place = {"location or hide-out", joined({locations, idsOf(tables, "vedoz_locations")}),
+                  haveAll(tables, {"locations", "vedoz_locations"})};
+        _competition = {"competition", joined({idsOf(tables, "competition"), idsOf(tables, "pvp_competitions")}),
+                        haveAll(tables, {"competition", "pvp_competitions"})};
+        _npc = {"NPC", idsOf(tables, "npcs"), haveAll(tables, {"npcs"})};
+        _article = {"news article or news trigger", joined({idsOf(tables, "news_articles"), kNewsTriggers}),
+                    haveAll(tables, {"news_articles"})};
         _newsTrigger = {"news trigger", kNewsTriggers};
-        _track = {"music track", tables.trackTitles()};
-        _musicRow = {"music row", idsOf(tables, "music")};
+        _track = {"music track", tables.trackTitles(), !tables.trackTitles().empty()};
+        _musicRow = {"music row", idsOf(tables, "music"), haveAll(tables, {"music"})};
         collectRecipeWords();
         collectTraits();
     }
@@ -85,9 +95,10 @@ public:
 
 private:
     void collectRecipeWords() {
-        _type = {"recipe type", {}};
-        _tag = {"recipe tag", {}};
-        _geography = {"recipe geography", {}};
+        bool haveRecipes = haveAll(_tables, {"recipes"});
+        _type = {"recipe type", {}, haveRecipes};
+        _tag = {"recipe tag", {}, haveRecipes};
+        _geography = {"recipe geography", {}, haveRecipes};
         if (const GameTable* recipes = _tables.find("recipes")) {
             for (const TableRow& row : recipes->rows()) {
                 _type.ids.insert(textOf(*row, "type"));
@@ -103,7 +114,7 @@ private:
     // Geography traits stand in the table as templates ("[geo]_artiste"); chefs carry them made concrete for a
     // recipe geography ("french_artiste").
     void collectTraits() {
-        _trait = {"trait", {}};
+        _trait = {"trait", {}, haveAll(_tables, {"traits", "recipes"})};
         constexpr std::string_view kGeo = "[geo]";
         for (const std::string& id : idsOf(_tables, "traits")) {
             if (id.rfind(kGeo, 0) != 0) {
@@ -121,7 +132,7 @@ private:
     void field(std::string_view tableName, std::string_view key, const Kind& kind, bool list = false,
                const std::set<std::string>& allowed = {}) {
         const GameTable* table = _tables.find(tableName);
-        if (table == nullptr) {
+        if (table == nullptr || !kind.complete) {
             return;
         }
         for (const TableRow& row : table->rows()) {
@@ -162,7 +173,7 @@ private:
             return;
         }
         for (const TableRow& row : table->rows()) {
-            if (const Kind* kind = kindNamedBy(textOf(*row, kindKey))) {
+            if (const Kind* kind = kindNamedBy(textOf(*row, kindKey)); kind != nullptr && kind->complete) {
                 entries(*table, row, idKey, *row, *kind, false, {});
             }
         }
@@ -178,7 +189,7 @@ private:
             const nlohmann::ordered_json& starting =
                 config->data.value("startingIngredients", nlohmann::ordered_json());
             for (auto it = starting.begin(); starting.is_object() && it != starting.end(); ++it) {
-                if (!_ingredient.knows(it.key())) {
+                if (_ingredient.complete && !_ingredient.knows(it.key())) {
                     _problems.table(*config,
                                     "\"startingIngredients\" names the unknown ingredient \"" + it.key() + "\"");
                 }
@@ -221,7 +232,7 @@ private:
                     continue;
                 }
                 std::string value = preference.substr(colon + 2);
-                if (!kind->second->knows(value)) {
+                if (kind->second->complete && !kind->second->knows(value)) {
                     _problems.row(*judges, row, "prefers the unknown " + kind->second->name + " \"" + value + "\"");
                 }
             }
@@ -267,9 +278,7 @@ private:
             field("locations", key, _ingredient, true);
         }
         field("locations", "visit_reward_ingredient", _ingredient);
-        if (_tables.find("music") != nullptr) {
-            field("locations", "country", _musicRow);
-        }
+        field("locations", "country", _musicRow);
         field("music", "pool", _track, true);
         for (std::string_view table : {"competition", "pvp_competitions"}) {
             field(table, "location_id", table == "competition" ? _place : _location);
