@@ -244,6 +244,9 @@ std::map<std::string, Json> validTables() {
 Diagnostics checked(const std::map<std::string, Json>& data) {
     GameTables tables;
     tables.setTrackTitles({"Europe", "Flying"});
+    tables.setCharacters({{"chef", {{"vedori", {"floral"}}}},
+                          {"enemy", {{"savannah", {}}, {"vedoz", {}}, {"giggles", {}}}},
+                          {"judge", {{"anna", {}}, {"duchess", {}}}}});
     Diagnostics problems;
     for (const auto& [name, rows] : data) {
         Json file = {{"version", "1_0_0"}, {"data", rows}};
@@ -395,6 +398,13 @@ const Fault kFaults[] = {
     {"no stand-in judge", [](auto& t) { t["judges"].erase("duchess"); }, "judges", "", "no row \"duchess\""},
     {"announcer without lines", [](auto& t) { t["dialogue"]["start_of_new_round"] = Json::array(); }, "dialogue", "",
      "\"start_of_new_round\", a list of texts"},
+    // characters
+    {"uncatalogued judge", [](auto& t) { t["judges"]["gordon"] = t["judges"]["anna"]; }, "judges", "gordon",
+     "not among the catalogue's judge characters"},
+    {"uncatalogued skin", [](auto& t) { t["store"][0]["item_id"] = "vedori_pirate"; }, "store", "vedori_pirate",
+     "the skin \"pirate\", which the catalogue does not list"},
+    {"skin of another chef", [](auto& t) { t["store"][0]["item_id"] = "floral"; }, "store", "floral",
+     "does not begin with \"vedori_\""},
     {"two traits", [](auto& t) { set(t, "chefs", "vedori", "trait_3", "hidden_potential"); }, "chefs", "vedori",
      "three different traits"},
     {"hopeless training", [](auto& t) { t["trainings"][0]["success_chance"] = "0%"; }, "trainings", "class_1",

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <set>
 
 namespace brazemire::bake {
@@ -26,7 +27,7 @@ constexpr std::array<std::string_view, 19> kGameTables = {
     "traits.json",        "tutorials.json",    "vedoz_locations.json", "world_events.json"};
 // A passed check is remembered for its inputs; raise this when the rules change, so that tables already passed
 // are checked again.
-constexpr int kRulesVersion = 2;
+constexpr int kRulesVersion = 3;
 // Music tracks are catalogued by path; their title is what follows this prefix.
 constexpr std::string_view kTrackPrefix = "audio/bgm/Brazemire - ";
 
@@ -51,13 +52,31 @@ std::set<std::string> trackTitles(const Catalogue& catalogue) {
     return titles;
 }
 
-std::string joined(const std::set<std::string>& titles) {
-    std::string text;
-    for (const std::string& title : titles) {
-        text += title + "\n";
+// The characters of the catalogue by kind, with their skins, as its packs.json describes them.
+tables::GameTables::Wardrobe wardrobeOf(const std::filesystem::path& packsFile, Diagnostics& problems) {
+    tables::GameTables::Wardrobe wardrobe;
+    std::optional<nlohmann::ordered_json> packs = JsonSource::read(packsFile, problems);
+    if (!packs || !packs->contains("characters") || !(*packs)["characters"].is_object()) {
+        return wardrobe;
     }
-    return text;
+    for (const auto& [kind, people] : (*packs)["characters"].items()) {
+        for (auto it = people.begin(); people.is_object() && it != people.end(); ++it) {
+            std::set<std::string>& skins = wardrobe[kind][it.key()];
+            for (const nlohmann::ordered_json& skin : it.value()) {
+                if (skin.is_string()) {
+                    skins.insert(skin.get<std::string>());
+                }
+            }
+        }
+    }
+    return wardrobe;
 }
+
+// What the rules take from the catalogue rather than from the tables.
+struct CatalogueFacts {
+    std::set<std::string> trackTitles;
+    tables::GameTables::Wardrobe characters;
+};
 
 // A table to read, and the file its faults name: the source under content/tables/ for a baked copy of one, so
 // that the author opens the file they write; the baked table itself for what the world step wrote.
@@ -66,10 +85,11 @@ struct TableInput {
     std::filesystem::path named;
 };
 
-Diagnostics checkFiles(const std::vector<TableInput>& inputs, const std::set<std::string>& titles) {
+Diagnostics checkFiles(const std::vector<TableInput>& inputs, const CatalogueFacts& facts) {
     Diagnostics problems;
     tables::GameTables tables;
-    tables.setTrackTitles(titles);
+    tables.setTrackTitles(facts.trackTitles);
+    tables.setCharacters(facts.characters);
     for (const auto& [file, named] : inputs) {
         if (!std::filesystem::exists(file)) {
             continue;
@@ -121,19 +141,24 @@ public:
                 }
             }
         }
-        std::set<std::string> titles = trackTitles(plan.catalogue());
+        std::filesystem::path packsFile = plan.content().root() / "catalogue" / Catalogue::kPacksFile;
+        Diagnostics catalogueProblems;
+        CatalogueFacts facts{trackTitles(plan.catalogue()), wardrobeOf(packsFile, catalogueProblems)};
+        for (Diagnostic& problem : catalogueProblems) {
+            plan.problem(std::move(problem));
+        }
         Step step;
         step.kind = name();
         step.version = kRulesVersion;
         step.label = "table rules";
+        step.inputs.push_back(packsFile);
         for (const TableInput& input : baked) {
             step.inputs.push_back(input.read);
         }
-        step.settings = joined(titles);
-        step.bake = [baked, titles](StepRun&) { return checkFiles(baked, titles); };
+        step.bake = [baked, facts](StepRun&) { return checkFiles(baked, facts); };
         // A check-only run writes no world tables, so it checks the hand-written tables alone; the rules that
         // need the world's places and competitions wait for a bake.
-        step.check = [sources, titles](StepRun&) { return checkFiles(sources, titles); };
+        step.check = [sources, facts](StepRun&) { return checkFiles(sources, facts); };
         plan.add(std::move(step));
     }
 };

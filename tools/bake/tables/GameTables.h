@@ -55,9 +55,16 @@ public:
     void setTrackTitles(std::set<std::string> titles) { _trackTitles = std::move(titles); }
     const std::set<std::string>& trackTitles() const { return _trackTitles; }
 
+    /// The characters the catalogue describes, by kind ("chef", "enemy", "judge") and id, with the skins each
+    /// can wear; a character the catalogue lacks has no pictures to load.
+    using Wardrobe = std::map<std::string, std::map<std::string, std::set<std::string>>>;
+    void setCharacters(Wardrobe characters) { _characters = std::move(characters); }
+    const Wardrobe& characters() const { return _characters; }
+
 private:
     std::map<std::string, GameTable, std::less<>> _tables;
     std::set<std::string> _trackTitles;
+    Wardrobe _characters;
 };
 
 /// The text of a row's field, or "" when it is absent, null or not text. Numbers written as text stay text.

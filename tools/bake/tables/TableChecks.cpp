@@ -12,6 +12,7 @@ Diagnostics TableChecks::all(const GameTables& tables) {
     invention(tables, out);
     enumerations(tables, out);
     requiredRows(tables, out);
+    characters(tables, out);
     return out;
 }
 

@@ -27,6 +27,8 @@ void cast(const GameTables& tables, Diagnostics& out);
 void world(const GameTables& tables, Diagnostics& out);
 /// Every recipe can be invented from ingredients that some market sells, and its pot names it alone.
 void invention(const GameTables& tables, Diagnostics& out);
+/// Chefs, enemies and judges are characters of the catalogue, and the store's skins are outfits it lists.
+void characters(const GameTables& tables, Diagnostics& out);
 /// Rows that the game's code asks for by id (the heroine, the awards of the story, the goods of the store).
 void requiredRows(const GameTables& tables, Diagnostics& out);
 /// Fields the game matches against its enumerations (genders, rarities, icon and resource kinds) hold one of
