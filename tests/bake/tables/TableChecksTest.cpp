@@ -176,7 +176,7 @@ std::map<std::string, Json> validTables() {
                         {"provins_fair_2", fair},
                         {"vedozfight_tibet", fight}};
     t["pvp_competitions"] = Json::array();
-    t["vedoz_locations"] = {{"tibet", {{"vedozfight_id", "vedozfight_tibet"}}}};
+    t["vedoz_locations"] = {{"tibet", {{"vedozfight_id", "vedozfight_tibet"}, {"mapX", 545}, {"mapY", 213}}}};
     t["music"] = {{"france", {{"pool", "Europe, Flying"}}}};
     t["trainings"] = {{{"training_ID", "class_1"}, {"success_chance", "80%"}, {"chef_restriction", "any"}},
                       {{"training_ID", "brainboost_1"}, {"success_chance", "15%*skill"}, {"gem_cost", 15}}};
@@ -204,7 +204,16 @@ std::map<std::string, Json> validTables() {
                    {"icon_ref", "fig"},
                    {"result1_resourcetype", "cash"},
                    {"result2_resourcetype", nullptr},
-                   {"start_loc", nullptr}}}};
+                   {"move_type", "stand"},
+                   {"start_x", 111},
+                   {"start_y", 117},
+                   {"start_loc", nullptr}}},
+                 {"npc_paris_flour",
+                  {{"npc_type", "merchant"},
+                   {"move_type", "rove"},
+                   {"start_loc", "paris"},
+                   {"end_loc", "provins"},
+                   {"icon_type", nullptr}}}};
     t["world_events"] = {{"event_paris_pigeon",
                           {{"trigger_type", "location"},
                            {"trigger_location", "paris"},
@@ -405,6 +414,21 @@ const Fault kFaults[] = {
      "the skin \"pirate\", which the catalogue does not list"},
     {"skin of another chef", [](auto& t) { t["store"][0]["item_id"] = "floral"; }, "store", "floral",
      "does not begin with \"vedori_\""},
+    // cells
+    {"off the map", [](auto& t) { set(t, "locations", "provins", "mapY", "420"); }, "locations", "provins",
+     "needs a cell of the 850 x 420 map"},
+    {"hide-out in a town",
+     [](auto& t) {
+         set(t, "vedoz_locations", "tibet", "mapX", 117);
+         set(t, "vedoz_locations", "tibet", "mapY", 117);
+     },
+     "vedoz_locations", "tibet", "lies on the cell of \"provins\""},
+    {"fight away from the hide-out", [](auto& t) { set(t, "competition", "vedozfight_tibet", "location_id", "paris"); },
+     "vedoz_locations", "tibet", "held at \"paris\" rather than here"},
+    {"rover with one leg", [](auto& t) { set(t, "npcs", "npc_paris_flour", "end_loc", nullptr); }, "npcs",
+     "npc_paris_flour", "two different places"},
+    {"trader nowhere", [](auto& t) { set(t, "npcs", "black_market_france", "start_x", nullptr); }, "npcs",
+     "black_market_france", "needs a cell of the map"},
     {"two traits", [](auto& t) { set(t, "chefs", "vedori", "trait_3", "hidden_potential"); }, "chefs", "vedori",
      "three different traits"},
     {"hopeless training", [](auto& t) { t["trainings"][0]["success_chance"] = "0%"; }, "trainings", "class_1",

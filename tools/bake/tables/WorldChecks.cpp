@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fmt/format.h>
+#include <optional>
 
 namespace brazemire::bake::tables {
 
@@ -13,6 +14,8 @@ namespace {
 constexpr std::string_view kDisabledPlace = "istanbul";
 // The announcer's id, and the word authors use for it.
 const std::set<std::string> kAnnouncer = {"jimmy", "announcer"};
+constexpr int kMapColumns = 850;
+constexpr int kMapRows = 420;
 constexpr int kLowestFame = 1;
 constexpr int kHighestFame = 6;
 
@@ -102,6 +105,84 @@ void checkCompetitions(const GameTable& competitions, TableProblems& problems) {
     }
 }
 
+// A cell of the world map, where a table puts something on it.
+using Cell = std::pair<int, int>;
+
+std::optional<Cell> cellOf(const nlohmann::ordered_json& row, const char* columnKey, const char* rowKey) {
+    std::optional<double> column = numberOf(row, columnKey);
+    std::optional<double> line = numberOf(row, rowKey);
+    if (!column || !line) {
+        return std::nullopt;
+    }
+    return Cell{static_cast<int>(*column), static_cast<int>(*line)};
+}
+
+bool onMap(const Cell& cell) {
+    return cell.first >= 0 && cell.first < kMapColumns && cell.second >= 0 && cell.second < kMapRows;
+}
+
+// What can be told of the map's cells from the tables alone; the map step sees the rest.
+void checkCells(const GameTables& tables, TableProblems& problems) {
+    std::map<Cell, std::string> taken;
+    if (const GameTable* locations = tables.find("locations")) {
+        for (const TableRow& row : locations->rows()) {
+            std::optional<Cell> cell = cellOf(*row, "mapX", "mapY");
+            if (!cell || !onMap(*cell)) {
+                problems.row(*locations, row, "needs a cell of the 850 x 420 map in \"mapX\" and \"mapY\"");
+            } else {
+                taken.emplace(*cell, row.id);
+            }
+        }
+    }
+    if (const GameTable* hideouts = tables.find("vedoz_locations")) {
+        for (const TableRow& row : hideouts->rows()) {
+            std::optional<Cell> cell = cellOf(*row, "mapX", "mapY");
+            auto other = cell ? taken.find(*cell) : taken.end();
+            if (!cell || !onMap(*cell)) {
+                problems.row(*hideouts, row, "needs a cell of the 850 x 420 map in \"mapX\" and \"mapY\"");
+            } else if (other != taken.end()) {
+                problems.row(*hideouts, row, "lies on the cell of \"" + other->second + "\"");
+            }
+        }
+    }
+}
+
+// A roving NPC travels between two places and back; the others stand on a cell of their own.
+void checkNpcPlaces(const GameTable& npcs, TableProblems& problems) {
+    for (const TableRow& row : npcs.rows()) {
+        if (textOf(*row, "move_type") == "rove") {
+            std::string from = textOf(*row, "start_loc");
+            std::string to = textOf(*row, "end_loc");
+            if (from.empty() || to.empty() || from == to) {
+                problems.row(npcs, row, "roves, so it needs two different places in \"start_loc\" and \"end_loc\"");
+            }
+            continue;
+        }
+        std::optional<Cell> cell = cellOf(*row, "start_x", "start_y");
+        if (!cell || !onMap(*cell)) {
+            problems.row(npcs, row, "stands still, so it needs a cell of the map in \"start_x\" and \"start_y\"");
+        }
+    }
+}
+
+// The villain is fought where he hides: the hide-out's fight must be held at the hide-out.
+void checkHideoutFights(const GameTables& tables, TableProblems& problems) {
+    const GameTable* hideouts = tables.find("vedoz_locations");
+    const GameTable* competitions = tables.find("competition");
+    if (hideouts == nullptr || competitions == nullptr || !competitions->data.is_object()) {
+        return;
+    }
+    for (const TableRow& row : hideouts->rows()) {
+        std::string fight = textOf(*row, "vedozfight_id");
+        auto found = competitions->data.find(fight);
+        if (found != competitions->data.end() && textOf(*found, "location_id") != row.id) {
+            problems.row(*hideouts, row,
+                         "has its fight \"" + fight + "\" held at \"" + textOf(*found, "location_id") +
+                             "\" rather than here");
+        }
+    }
+}
+
 void checkEventFame(const GameTable& events, TableProblems& problems) {
     for (const TableRow& row : events.rows()) {
         std::optional<double> low = numberOf(*row, "trigger_famelevel_min");
@@ -145,7 +226,10 @@ void TableChecks::world(const GameTables& tables, Diagnostics& out) {
     }
     if (const GameTable* npcs = tables.find("npcs")) {
         checkNoGems(*npcs, {"result1", "result2"}, problems);
+        checkNpcPlaces(*npcs, problems);
     }
+    checkCells(tables, problems);
+    checkHideoutFights(tables, problems);
 }
 
 } // namespace brazemire::bake::tables
