@@ -429,6 +429,22 @@ const Fault kFaults[] = {
      "npc_paris_flour", "two different places"},
     {"trader nowhere", [](auto& t) { set(t, "npcs", "black_market_france", "start_x", nullptr); }, "npcs",
      "black_market_france", "needs a cell of the map"},
+    {"chef for sale nowhere", [](auto& t) { set(t, "chefs", "vedori", "isPurchaseable", "true"); }, "chefs", "vedori",
+     "the store sells no such chef"},
+    {"chef sold but not for sale",
+     [](auto& t) {
+         t["chefs"]["vinny"] = t["chefs"]["vedori"];
+         t["store"].push_back({{"item_id", "vinny"},
+                               {"category", "chefs"},
+                               {"gs_shortcode", "chef_unlock_low"},
+                               {"gem_cost", 30},
+                               {"chef", "vinny"}});
+         t["competition"]["provins_recruit_vinny"] = t["competition"]["provins_fair"];
+         t["competition"]["provins_recruit_vinny"]["competitionType"] = "recruit";
+     },
+     "chefs", "vinny", "\"isPurchaseable\" is empty"},
+    {"chef who cannot be recruited", [](auto& t) { t["chefs"]["vinny"] = t["chefs"]["vedori"]; }, "chefs", "vinny",
+     "no recruit battle \"<home>_recruit_vinny\""},
     {"two traits", [](auto& t) { set(t, "chefs", "vedori", "trait_3", "hidden_potential"); }, "chefs", "vedori",
      "three different traits"},
     {"hopeless training", [](auto& t) { t["trainings"][0]["success_chance"] = "0%"; }, "trainings", "class_1",

@@ -168,6 +168,51 @@ void checkDialogue(const GameTable& dialogue, TableProblems& problems) {
     }
 }
 
+// The store sells the chefs whose rows say they are for sale, and only those.
+void checkChefsForSale(const GameTable& chefs, const GameTable& store, TableProblems& problems) {
+    std::set<std::string> sold;
+    for (const TableRow& row : store.rows()) {
+        if (textOf(*row, "category") == "chefs") {
+            sold.insert(textOf(*row, "chef"));
+        }
+    }
+    for (const TableRow& row : chefs.rows()) {
+        const nlohmann::ordered_json& flag = row->value("isPurchaseable", nlohmann::ordered_json());
+        bool forSale = !(flag.is_null() || flag == false || flag == 0 || flag == "");
+        if (forSale != (sold.count(row.id) != 0)) {
+            problems.row(chefs, row,
+                         forSale ? "is for sale in \"isPurchaseable\", but the store sells no such chef"
+                                 : "is sold in the store, but \"isPurchaseable\" is empty");
+        }
+    }
+}
+
+// Every chef but the heroine joins the school by a recruit battle at one of its homes.
+void checkRecruits(const GameTable& chefs, const GameTable& competitions, TableProblems& problems) {
+    constexpr std::string_view kHeroine = "vedori";
+    std::map<std::string, std::set<std::string>> recruitedAt;
+    const std::string marker = "_recruit_";
+    for (const TableRow& row : competitions.rows()) {
+        std::size_t at = row.id.rfind(marker);
+        if (textOf(*row, "competitionType") == "recruit" && at != std::string::npos) {
+            recruitedAt[row.id.substr(at + marker.size())].insert(textOf(*row, "location_id"));
+        }
+    }
+    for (const TableRow& row : chefs.rows()) {
+        if (row.id == kHeroine) {
+            continue;
+        }
+        bool recruitable = false;
+        for (const std::string& home : listOf(*row, "home")) {
+            recruitable = recruitable || recruitedAt[row.id].count(home) != 0;
+        }
+        if (!recruitable) {
+            problems.row(chefs, row,
+                         "has no recruit battle \"<home>_recruit_" + row.id + "\" at a place of its \"home\"");
+        }
+    }
+}
+
 bool anyRow(const GameTable& table, std::string_view key, std::string_view value) {
     for (const TableRow& row : table.rows()) {
         if (textOf(*row, key) == value) {
@@ -192,6 +237,15 @@ void TableChecks::cast(const GameTables& tables, Diagnostics& out) {
     }
     if (const GameTable* store = tables.find("store")) {
         checkSkins(*store, problems);
+    }
+    const GameTable* chefs = tables.find("chefs");
+    const GameTable* store = tables.find("store");
+    const GameTable* competitions = tables.find("competition");
+    if (chefs != nullptr && store != nullptr) {
+        checkChefsForSale(*chefs, *store, problems);
+    }
+    if (chefs != nullptr && competitions != nullptr) {
+        checkRecruits(*chefs, *competitions, problems);
     }
     if (const GameTable* judges = tables.find("judges")) {
         checkJudges(*judges, problems);
