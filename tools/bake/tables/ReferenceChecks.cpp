@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <functional>
 
 namespace brazemire::bake::tables {
 
