@@ -3,7 +3,6 @@
 
 #include "BakeFixture.h"
 
-#include <cstdio>
 #include <gtest/gtest.h>
 
 namespace brazemire::bake {
@@ -12,26 +11,8 @@ namespace {
 
 const std::filesystem::path kContent = std::filesystem::path(BRAZEMIRE_SOURCE_DIR) / "content";
 
-TEST(RepositoryTablesTest, TheProjectsTablesKeepTheGamesRules) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "brazemire-tables-test-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    BakeOptions options;
-    options.content = kContent;
-    options.output = std::filesystem::path(pattern) / "assets";
-    options.out = std::tmpfile();
-    options.terminal = false;
-    options.jobs = 4;
-    BakeReport report = Baker(options).run();
-    std::fclose(options.out);
-    std::filesystem::remove_all(pattern);
-    for (const Diagnostic& problem : report.problems) {
-        ADD_FAILURE() << problem.text();
-    }
-    EXPECT_TRUE(report.ok);
-    EXPECT_NE(std::find(report.baked.begin(), report.baked.end(), "table rules"), report.baked.end());
-}
-
-// The project's catalogue and hand-written tables, without the world, in a folder of their own.
+// The project's catalogue and hand-written tables in a folder of their own; a test that needs the world's tables
+// copies its sources too.
 class TableRulesStepTest : public BakeFixture {
 protected:
     void SetUp() override {
@@ -62,6 +43,18 @@ protected:
         return false;
     }
 };
+
+TEST_F(TableRulesStepTest, TheProjectsTablesKeepTheGamesRules) {
+    for (const char* folder : {"world", "people"}) {
+        std::filesystem::copy(kContent / folder, content() / folder, std::filesystem::copy_options::recursive);
+    }
+    BakeReport report = bake();
+    for (const Diagnostic& problem : report.problems) {
+        ADD_FAILURE() << problem.text();
+    }
+    EXPECT_TRUE(report.ok);
+    EXPECT_NE(std::find(report.baked.begin(), report.baked.end(), "table rules"), report.baked.end());
+}
 
 TEST_F(TableRulesStepTest, AWrongRowStopsTheBakeWithItsSourceFileLineAndReason) {
     int line = breakTable("chefs.json", "vedori", "\"trait_3\": \"crusader\"", "\"trait_3\": \"hidden_potential\"");
