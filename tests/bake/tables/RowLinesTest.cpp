@@ -1,0 +1,29 @@
+#include "tables/RowLines.h"
+
+#include <gtest/gtest.h>
+
+namespace brazemire::bake::tables {
+
+namespace {
+
+TEST(RowLinesTest, FindsTheLineOfEachKeyOfAnObjectTable) {
+    RowLines lines = RowLines::scan("{\"version\": \"1_0_0\",\n \"data\": {\n  \"fig\": {\"name\": \"a\\\"b\"},\n\n"
+                                    "  \"egg\": {\"inner\": {\"fig\": 1}}\n }\n}\n");
+    EXPECT_EQ(lines.ofKey("fig"), 3);
+    EXPECT_EQ(lines.ofKey("egg"), 5);
+    EXPECT_EQ(lines.ofKey("inner"), 0);
+    EXPECT_EQ(lines.ofKey("version"), 0);
+}
+
+TEST(RowLinesTest, FindsTheLineOfEachElementOfAnArrayTable) {
+    RowLines lines =
+        RowLines::scan("{\"data\": [\n {\"id\": \"a\",\n  \"list\": [1, 2]},\n {\"id\": \"b\"}, \"x\"\n]}");
+    EXPECT_EQ(lines.ofIndex(0), 2);
+    EXPECT_EQ(lines.ofIndex(1), 4);
+    EXPECT_EQ(lines.ofIndex(2), 4);
+    EXPECT_EQ(lines.ofIndex(3), 0);
+}
+
+} // namespace
+
+} // namespace brazemire::bake::tables

@@ -1,0 +1,269 @@
+#include "tables/TableChecks.h"
+#include "tables/TableProblems.h"
+
+#include <array>
+#include <cstdlib>
+#include <fmt/format.h>
+
+namespace brazemire::bake::tables {
+
+namespace {
+
+constexpr std::array<const char*, 3> kTraitKeys = {"trait_1", "trait_2", "trait_3"};
+constexpr std::string_view kDefaultSkin = "_default";
+
+// A training's chance is a percentage, optionally times a stat ("80%", "15%*skill").
+std::optional<double> percentOf(const std::string& formula) {
+    std::string text = formula.substr(0, formula.find('*'));
+    std::size_t percent = text.find('%');
+    if (percent == std::string::npos) {
+        return std::nullopt;
+    }
+    char* end = nullptr;
+    std::string number = text.substr(0, percent);
+    double value = std::strtod(number.c_str(), &end);
+    if (end == number.c_str()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+void checkChefs(const GameTable& chefs, TableProblems& problems) {
+    for (const TableRow& row : chefs.rows()) {
+        std::set<std::string> traits;
+        for (const char* key : kTraitKeys) {
+            if (std::string trait = textOf(*row, key); !trait.empty()) {
+                traits.insert(trait);
+            }
+        }
+        if (traits.size() != kTraitKeys.size()) {
+            problems.row(chefs, row, "needs three different traits in \"trait_1\" to \"trait_3\"");
+        }
+    }
+}
+
+void checkTrainings(const GameTable& trainings, TableProblems& problems) {
+    for (const TableRow& row : trainings.rows()) {
+        std::optional<double> chance = percentOf(textOf(*row, "success_chance"));
+        if (!chance || *chance <= 0) {
+            problems.row(trainings, row, "has no chance above 0 in \"success_chance\", so it can never succeed");
+        }
+    }
+}
+
+// The awards show draws the rival nominees from the contenders; one of them must be an enemy, or a school that
+// has recruited every chef would face no rival at all.
+void checkAwards(const GameTable& awards, const GameTable* enemies, TableProblems& problems) {
+    if (enemies == nullptr) {
+        return;
+    }
+    std::set<std::string> enemyIds = enemies->ids();
+    for (const TableRow& row : awards.rows()) {
+        bool hasEnemy = false;
+        for (const std::string& contender : listOf(*row, "contender_id")) {
+            hasEnemy = hasEnemy || enemyIds.count(contender) != 0;
+        }
+        if (!hasEnemy) {
+            problems.row(awards, row, "has no enemy among its contenders in \"contender_id\"");
+        }
+    }
+}
+
+// A chef the store dresses must have its own outfit as a skin row, which is always owned and lets the player
+// change back.
+void checkSkins(const GameTable& store, TableProblems& problems) {
+    std::set<std::string> items = store.ids();
+    std::set<std::string> reported;
+    for (const TableRow& row : store.rows()) {
+        std::string chef = textOf(*row, "chef");
+        if (textOf(*row, "category") != "skins" || chef.empty()) {
+            continue;
+        }
+        std::string defaultSkin = chef + std::string(kDefaultSkin);
+        if (items.count(defaultSkin) == 0 && reported.insert(chef).second) {
+            problems.row(store, row, "dresses \"" + chef + "\", who has no skin row \"" + defaultSkin + "\"");
+        }
+    }
+}
+
+// Each trader has offers on every weekday, since the screen shows the device's weekday; staples are sold at
+// every market and have no place there.
+void checkBlackMarket(const GameTable& market, const GameTable* npcs, const GameTable* ingredients,
+                      TableProblems& problems) {
+    constexpr int kWeekdays = 7;
+    std::map<std::string, std::set<int>> days;
+    std::set<std::string> staples;
+    if (ingredients != nullptr) {
+        for (const TableRow& row : ingredients->rows()) {
+            if (textOf(*row, "rarity") == "Staple") {
+                staples.insert(row.id);
+            }
+        }
+    }
+    for (const TableRow& row : market.rows()) {
+        std::optional<double> day = numberOf(*row, "day");
+        if (!day || *day < 1 || *day > kWeekdays) {
+            problems.row(market, row, "needs a weekday from 1 (Monday) to 7 (Sunday) in \"day\"");
+        } else {
+            days[row.id].insert(static_cast<int>(*day));
+        }
+        if (staples.count(textOf(*row, "ingredient")) != 0) {
+            problems.row(market, row, "sells the staple \"" + textOf(*row, "ingredient") + "\"");
+        }
+    }
+    if (npcs == nullptr) {
+        return;
+    }
+    for (const TableRow& row : npcs->rows()) {
+        if (textOf(*row, "npc_type") == "black_market" && days[row.id].size() != kWeekdays) {
+            problems.row(*npcs, row, "is a black-market trader without offers on every weekday in black_market.json");
+        }
+    }
+}
+
+// The battle scores a dish by the judge's power range of the competition's level, cut into as many steps as
+// the judge's power scale, and then picks one of the judge's comments for the reaction and what the dish hit.
+void checkJudges(const GameTable& judges, TableProblems& problems) {
+    constexpr int kLevels = 6;
+    static const std::array<const char*, 4> kReactions = {"orgasmic", "good", "cautious", "disgust"};
+    static const std::array<const char*, 7> kTriggers = {"3_themes_hit", "pref_1_hit",     "pref_2_hit", "pref_3_hit",
+                                                         "pref_4_hit",   "1_2_themes_hit", "default"};
+    for (const TableRow& row : judges.rows()) {
+        if (numberOf(*row, "scalePower").value_or(0) <= 0) {
+            problems.row(judges, row, "needs a power scale above 0 in \"scalePower\"");
+        }
+        for (int level = 1; level <= kLevels; ++level) {
+            std::string low = fmt::format("l{}_low", level);
+            std::string high = fmt::format("l{}_high", level);
+            if (!(numberOf(*row, low).value_or(0) < numberOf(*row, high).value_or(0))) {
+                problems.row(judges, row, fmt::format("needs \"{}\" below \"{}\"", low, high));
+            }
+        }
+        for (const char* reaction : kReactions) {
+            for (const char* trigger : kTriggers) {
+                std::string key = std::string(reaction) + "_" + trigger;
+                if (textOf(*row, key).empty()) {
+                    problems.row(judges, row, "has no comment in \"" + key + "\"");
+                }
+            }
+        }
+    }
+    if (judges.ids().count("duchess") == 0) {
+        problems.table(judges, "has no row \"duchess\", who takes the seat of a judge the table lacks");
+    }
+}
+
+// The announcer's stock lines that the arena asks for by key.
+void checkDialogue(const GameTable& dialogue, TableProblems& problems) {
+    for (const char* key :
+         {"announcer_intro", "start_of_new_round", "announcer_player_dish_reveal", "announcer_opponent_dish_reveal"}) {
+        const nlohmann::ordered_json* lines = dialogue.data.contains(key) ? &dialogue.data[key] : nullptr;
+        bool spoken = lines != nullptr && lines->is_array() && !lines->empty();
+        for (std::size_t i = 0; spoken && i < lines->size(); ++i) {
+            spoken = (*lines)[i].is_string() && !(*lines)[i].get_ref<const std::string&>().empty();
+        }
+        if (!spoken) {
+            problems.table(dialogue, "needs the announcer's lines under \"" + std::string(key) + "\", a list of texts");
+        }
+    }
+}
+
+// The store sells the chefs whose rows say they are for sale, and only those.
+void checkChefsForSale(const GameTable& chefs, const GameTable& store, TableProblems& problems) {
+    std::set<std::string> sold;
+    for (const TableRow& row : store.rows()) {
+        if (textOf(*row, "category") == "chefs") {
+            sold.insert(textOf(*row, "chef"));
+        }
+    }
+    for (const TableRow& row : chefs.rows()) {
+        const nlohmann::ordered_json& flag = row->value("isPurchaseable", nlohmann::ordered_json());
+        bool forSale = !(flag.is_null() || flag == false || flag == 0 || flag == "");
+        if (forSale != (sold.count(row.id) != 0)) {
+            problems.row(chefs, row,
+                         forSale ? "is for sale in \"isPurchaseable\", but the store sells no such chef"
+                                 : "is sold in the store, but \"isPurchaseable\" is empty");
+        }
+    }
+}
+
+// Every chef but the heroine joins the school by a recruit battle at one of its homes.
+void checkRecruits(const GameTable& chefs, const GameTable& competitions, TableProblems& problems) {
+    constexpr std::string_view kHeroine = "vedori";
+    std::map<std::string, std::set<std::string>> recruitedAt;
+    const std::string marker = "_recruit_";
+    for (const TableRow& row : competitions.rows()) {
+        std::size_t at = row.id.rfind(marker);
+        if (textOf(*row, "competitionType") == "recruit" && at != std::string::npos) {
+            recruitedAt[row.id.substr(at + marker.size())].insert(textOf(*row, "location_id"));
+        }
+    }
+    for (const TableRow& row : chefs.rows()) {
+        if (row.id == kHeroine) {
+            continue;
+        }
+        bool recruitable = false;
+        for (const std::string& home : listOf(*row, "home")) {
+            recruitable = recruitable || recruitedAt[row.id].count(home) != 0;
+        }
+        if (!recruitable) {
+            problems.row(chefs, row,
+                         "has no recruit battle \"<home>_recruit_" + row.id + "\" at a place of its \"home\"");
+        }
+    }
+}
+
+bool anyRow(const GameTable& table, std::string_view key, std::string_view value) {
+    for (const TableRow& row : table.rows()) {
+        if (textOf(*row, key) == value) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void TableChecks::cast(const GameTables& tables, Diagnostics& out) {
+    TableProblems problems(out);
+    if (const GameTable* chefs = tables.find("chefs")) {
+        checkChefs(*chefs, problems);
+    }
+    if (const GameTable* trainings = tables.find("trainings")) {
+        checkTrainings(*trainings, problems);
+    }
+    if (const GameTable* awards = tables.find("awards")) {
+        checkAwards(*awards, tables.find("enemies"), problems);
+    }
+    if (const GameTable* store = tables.find("store")) {
+        checkSkins(*store, problems);
+    }
+    const GameTable* chefs = tables.find("chefs");
+    const GameTable* store = tables.find("store");
+    const GameTable* competitions = tables.find("competition");
+    if (chefs != nullptr && store != nullptr) {
+        checkChefsForSale(*chefs, *store, problems);
+    }
+    if (chefs != nullptr && competitions != nullptr) {
+        checkRecruits(*chefs, *competitions, problems);
+    }
+    if (const GameTable* judges = tables.find("judges")) {
+        checkJudges(*judges, problems);
+    }
+    if (const GameTable* dialogue = tables.find("dialogue")) {
+        checkDialogue(*dialogue, problems);
+    }
+    if (const GameTable* market = tables.find("black_market")) {
+        checkBlackMarket(*market, tables.find("npcs"), tables.find("ingredients"), problems);
+    }
+    const GameTable* corner = tables.find("news_corner");
+    if (corner != nullptr && !anyRow(*corner, "trigger_news_id", "default")) {
+        problems.table(*corner, "has no row for \"default\", the corner of every article without one of its own");
+    }
+    const GameTable* tips = tables.find("tips");
+    if (tips != nullptr && !anyRow(*tips, "location", "global")) {
+        problems.table(*tips, "has no \"global\" tip, which the tavern tells anywhere");
+    }
+}
+
+} // namespace brazemire::bake::tables
