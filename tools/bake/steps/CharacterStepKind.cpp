@@ -1,0 +1,206 @@
+#include "bake/Plan.h"
+#include "bake/PngWriter.h"
+#include "bake/StepKindRegistry.h"
+#include "bake/StepRun.h"
+#include "characters/CharacterBake.h"
+#include "characters/CharacterLook.h"
+#include "characters/PortraitSheet.h"
+
+#include <fmt/core.h>
+#include <memory>
+
+namespace brazemire::bake {
+
+namespace {
+
+using characters::CharacterBake;
+using characters::CharacterLook;
+using characters::Figure;
+using characters::PartLibrary;
+using characters::PoseShot;
+using characters::Rig;
+
+constexpr std::string_view kFolder = "characters";
+constexpr std::string_view kCastFolder = "characters/cast";
+// Poses and portraits are drawn at twice the design density; skeleton pages at one, so that the atlas
+// numbers and the page texture's size in design units agree.
+constexpr double kPictureDensity = 2.0;
+constexpr double kPageDensity = 1.0;
+constexpr std::string_view kReactionPack = "judge_reaction_scene";
+constexpr std::string_view kTutorialPack = "tutorial_battle";
+constexpr std::string_view kPortraitPack = "a_icons";
+constexpr std::string_view kPortraitSheet = "portraits/portraits";
+constexpr int kVersion = 1;
+
+/// What every character step shares: the rig and the drawings, read once while planning.
+struct Sources {
+    Rig rig;
+    PartLibrary library;
+    std::filesystem::path rigFile;
+    std::filesystem::path partsFile;
+};
+
+/// A skeleton folder with the pose pictures of one look, written under `prefix` in `pack`.
+struct ActorJob {
+    std::shared_ptr<const Sources> sources;
+    Figure figure;
+    std::string set;
+    std::string folder;
+    bool poses = true;
+};
+
+std::vector<StepOutput> actorOutputs(const std::string& pack, const std::string& prefix, const ActorJob& job) {
+    std::string base = prefix + job.folder + "/" + job.figure.name;
+    std::vector<StepOutput> outputs = {
+        {pack, base + ".atlas"}, {pack, base + ".json"}, {pack, base + ".png", kPageDensity}};
+    if (job.poses) {
+        std::string skin = job.figure.name.substr(job.figure.id.size());
+        for (const PoseShot& shot : CharacterBake::shots(job.figure.kind)) {
+            outputs.push_back({pack,
+                               prefix + "pose/" + job.figure.kind + "_" + job.figure.id + "_" + shot.pose + skin + ".png",
+                               kPictureDensity});
+        }
+    }
+    return outputs;
+}
+
+Diagnostics bakeActor(const ActorJob& job, StepRun& run) {
+    Diagnostics problems = CharacterBake::writeSkeleton(job.sources->rig, job.figure, job.set, run.output(0),
+                                                        run.output(1), run.output(2));
+    if (!problems.empty() || !job.poses) {
+        return problems;
+    }
+    std::vector<PoseShot> shots = CharacterBake::shots(job.figure.kind);
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        problems = CharacterBake::writePose(job.sources->rig, job.figure, shots[i], kPictureDensity, run.output(3 + i));
+        if (!problems.empty()) {
+            return problems;
+        }
+    }
+    return {};
+}
+
+void addActor(Plan& plan, const std::string& pack, const std::string& prefix, ActorJob job,
+              const std::vector<std::filesystem::path>& inputs) {
+    Step step;
+    step.kind = "character";
+    step.version = kVersion;
+    step.outputs = actorOutputs(pack, prefix, job);
+    step.label = pack + "/" + step.outputs.front().name;
+    step.inputs = inputs;
+    step.bake = [job = std::move(job)](StepRun& run) { return bakeActor(job, run); };
+    plan.add(std::move(step));
+}
+
+bool catalogued(const Plan& plan, std::string_view pack, const std::string& name) {
+    auto found = plan.catalogue().packs().find(std::string(pack));
+    return found != plan.catalogue().packs().end() && found->second.count(name) != 0;
+}
+
+/// Characters drawn on one rig from a few lines each: every look's skeleton folder and poses in the
+/// character's pack, the judges' reaction skeletons, the first battle's copies and the portrait sheet.
+class CharacterStepKind final : public StepKind {
+public:
+    std::string_view name() const override { return "character"; }
+
+    void plan(Plan& plan) const override {
+        std::vector<std::filesystem::path> cast = plan.content().filesUnder(kCastFolder);
+        if (cast.empty()) {
+            return;
+        }
+        auto sources = std::make_shared<Sources>();
+        sources->rigFile = plan.content().root() / kFolder / "rig.json";
+        sources->partsFile = plan.content().root() / kFolder / "parts.json";
+        Diagnostics problems;
+        std::optional<Rig> rig = Rig::read(sources->rigFile, problems);
+        std::optional<PartLibrary> library = PartLibrary::read(sources->partsFile, problems);
+        if (!rig || !library) {
+            for (Diagnostic& problem : problems) {
+                plan.problem(std::move(problem));
+            }
+            return;
+        }
+        sources->rig = std::move(*rig);
+        sources->library = std::move(*library);
+        std::vector<Figure> portraits;
+        std::vector<std::filesystem::path> portraitInputs = {sources->rigFile, sources->partsFile};
+        for (const std::filesystem::path& file : cast) {
+            if (file.extension() != ".json") {
+                plan.problem({file.string(), 0, "is not a character description (.json)"});
+                continue;
+            }
+            std::optional<std::vector<Figure>> figures = CharacterLook::read(file, sources->library, sources->rig, problems);
+            for (Diagnostic& problem : problems) {
+                plan.problem(std::move(problem));
+            }
+            problems.clear();
+            if (!figures) {
+                continue;
+            }
+            const std::string& id = figures->front().id;
+            std::vector<std::filesystem::path> inputs = {sources->rigFile, sources->partsFile, file};
+            portraitInputs.push_back(file);
+            portraits.push_back(figures->front());
+            if (!plan.catalogue().hasPack(id)) {
+                plan.problem({file.string(), 0, "describes \"" + id + "\", whose pack the catalogue does not list"});
+                continue;
+            }
+            std::string set = CharacterBake::animationSet(figures->front().kind);
+            for (const Figure& figure : *figures) {
+                addActor(plan, id, "", {sources, figure, set, "actor/" + figure.name, true}, inputs);
+            }
+            const Figure& plain = figures->front();
+            if (plain.kind == "judge" && plan.catalogue().hasPack(std::string(kReactionPack))) {
+                addActor(plan, std::string(kReactionPack), "", {sources, plain, "reaction", "judge_reactions/" + id, false},
+                         inputs);
+            }
+            if (catalogued(plan, kTutorialPack, id + "/actor/" + id + "/" + id + ".atlas")) {
+                addActor(plan, std::string(kTutorialPack), id + "/", {sources, plain, set, "actor/" + id, true}, inputs);
+                std::string portrait = id + "/portrait/" + plain.kind + "_" + id + "_portrait";
+                if (catalogued(plan, kTutorialPack, portrait)) {
+                    addPortrait(plan, sources, plain, portrait + ".png", inputs);
+                }
+            }
+        }
+        if (catalogued(plan, kPortraitPack, std::string(kPortraitSheet) + ".json")) {
+            addSheet(plan, sources, std::move(portraits), std::move(portraitInputs));
+        }
+    }
+
+private:
+    static void addPortrait(Plan& plan, const std::shared_ptr<Sources>& sources, const Figure& figure,
+                            const std::string& name, const std::vector<std::filesystem::path>& inputs) {
+        Step step;
+        step.kind = "character";
+        step.version = kVersion;
+        step.label = std::string(kTutorialPack) + "/" + name;
+        step.inputs = inputs;
+        step.outputs = {{std::string(kTutorialPack), name, kPictureDensity}};
+        step.bake = [sources, figure](StepRun& run) -> Diagnostics {
+            return characters::PortraitSheet::writeSingle(sources->rig, figure, kPictureDensity, run.output(0));
+        };
+        plan.add(std::move(step));
+    }
+
+    static void addSheet(Plan& plan, const std::shared_ptr<Sources>& sources, std::vector<Figure> figures,
+                         std::vector<std::filesystem::path> inputs) {
+        Step step;
+        step.kind = "character";
+        step.version = kVersion;
+        step.label = std::string(kPortraitPack) + "/" + std::string(kPortraitSheet) + ".json";
+        step.inputs = std::move(inputs);
+        step.outputs = {{std::string(kPortraitPack), std::string(kPortraitSheet) + ".json"},
+                        {std::string(kPortraitPack), std::string(kPortraitSheet) + ".png", kPictureDensity}};
+        step.bake = [sources, figures = std::move(figures)](StepRun& run) -> Diagnostics {
+            return characters::PortraitSheet::writeSheet(sources->rig, figures, kPictureDensity, run.output(0),
+                                                         run.output(1));
+        };
+        plan.add(std::move(step));
+    }
+};
+
+const RegisterStepKind<CharacterStepKind> kRegistered;
+
+} // namespace
+
+} // namespace brazemire::bake
