@@ -87,7 +87,7 @@ protected:
         BakeFixture::SetUp();
         write("catalogue/packs.json", R"({"packs": {"common": [], "a_icons": ["portraits/portraits.json"],
             "judge_reaction_scene": ["judge_reactions/anna/anna.json"],
-            "tutorial_battle": ["anna/actor/anna/anna.atlas"]},
+            "tutorial_battle": ["anna/actor/anna/anna.atlas"], "item_store_scene": ["images/chefs/store_chefs.json"]},
             "characters": {"chef": {"vedori": ["floral"]}, "judge": {"anna": []}}})");
         write("catalogue/scenes.json", R"([{"layout": "LoadingScene", "packs": ["common"]}])");
         write("characters/rig.json", read(kCharacters / "rig.json"));
@@ -259,9 +259,39 @@ TEST_F(CharacterStepKindTest, DrawsEveryCataloguedPoseSkinAndPortrait) {
         items.push_back(item["name"]);
     }
     EXPECT_THAT(items, testing::UnorderedElementsAre("chef_vedori_portrait", "judge_anna_portrait"));
+    Json store = Json::parse(read(output() / "item_store_scene/images/chefs/store_chefs.json"));
+    items.clear();
+    for (const Json& item : store["atlases"][0]["items"]) {
+        items.push_back(item["name"]);
+    }
+    EXPECT_THAT(items, testing::ElementsAre("chef_vedori_neutral", "chef_vedori_neutral_floral"));
     auto [width, height] = pngSize(read(output() / "vedori/pose/chef_vedori_success_floral.png"));
     EXPECT_GT(height, width);
     EXPECT_GT(height, 500) << "poses are drawn at twice the design density";
+}
+
+TEST_F(CharacterStepKindTest, DrawsFlipbooksOnOneCanvasWithTheirAnimations) {
+    write("catalogue/packs.json", R"({"packs": {"common": [], "stage": ["host/host.json"]}, "characters": {}})");
+    remove("characters/cast/vedori.json");
+    remove("characters/cast/anna.json");
+    write("characters/cast/jimmy.json", R"({"kind": "announcer", "parts": {"top": "tuxedo"},
+        "flipbooks": [{"pack": "stage", "folder": "host", "pictures": [["idle/idle_01", "idle", 0],
+            ["talk/talk_01", "announce", 0], ["talk/talk_02", "announce", 0.5], ["point", "point_left", 0]],
+            "animations": {"idle": {"frameArray": [0], "fps": 1, "xOffset": 0, "yOffset": 0},
+                           "announcing": {"frameArray": [1, 2, 1], "fps": 1, "xOffset": -11, "yOffset": 0}}}],
+        "stills": [{"pack": "stage", "name": "host_idle"}]})");
+    BakeReport report = bake();
+    ASSERT_TRUE(report.ok) << (report.problems.empty() ? "" : report.problems.front().text());
+    Json flipbook = Json::parse(read(output() / "stage/host/host.json"));
+    EXPECT_EQ(flipbook["textureArray"], Json({"idle/idle_01", "talk/talk_01", "talk/talk_02", "point"}));
+    EXPECT_EQ(flipbook["animations"]["announcing"]["xOffset"], -11);
+    std::set<std::pair<int, int>> sizes;
+    for (const Json& picture : flipbook["textureArray"]) {
+        sizes.insert(pngSize(read(output() / "stage/host" / (picture.get<std::string>() + ".png"))));
+    }
+    EXPECT_EQ(sizes.size(), 1u) << "the figure must not jump between pictures";
+    EXPECT_TRUE(std::filesystem::exists(output() / "stage/host_idle.png"));
+    EXPECT_FALSE(std::filesystem::exists(output() / "jimmy")) << "the announcer has no pack of its own";
 }
 
 TEST_F(CharacterStepKindTest, GivesTheSameBytesTwice) {

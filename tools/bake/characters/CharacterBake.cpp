@@ -261,11 +261,12 @@ Diagnostics CharacterBake::writeSkeleton(const Rig& rig, const Figure& figure, c
     return {};
 }
 
-Diagnostics CharacterBake::writePose(const Rig& rig, const Figure& figure, const PoseShot& shot, double density,
-                                     const std::filesystem::path& output) {
+std::optional<Picture> CharacterBake::drawPose(const Rig& rig, const Figure& figure, const PoseShot& shot,
+                                               double density, Diagnostics& problems) {
     const RigAnimation* animation = rig.animation(shot.animation);
     if (!animation) {
-        return {{figure.name, 0, "has no animation \"" + shot.animation + "\" for the pose " + shot.pose}};
+        problems.push_back({figure.name, 0, "has no animation \"" + shot.animation + "\" for the pose " + shot.pose});
+        return std::nullopt;
     }
     Pose pose(rig, figure, animation, shot.progress * animation->duration);
     Extent box = poseExtent(rig, figure, pose);
@@ -274,19 +275,27 @@ Diagnostics CharacterBake::writePose(const Rig& rig, const Figure& figure, const
     std::string error;
     std::optional<Picture> picture = SvgRaster::draw(pose.svg(rig, figure, left, top, width, height, density), error);
     if (!picture) {
-        return {{figure.name, 0, "the pose " + shot.pose + " " + error}};
+        problems.push_back({figure.name, 0, "the pose " + shot.pose + " " + error});
     }
-    if (!PngWriter::write(output, picture->png())) {
-        return {{output.string(), 0, "cannot be written"}};
+    return picture;
+}
+
+Diagnostics CharacterBake::writePose(const Rig& rig, const Figure& figure, const PoseShot& shot, double density,
+                                     const std::filesystem::path& output) {
+    Diagnostics problems;
+    std::optional<Picture> picture = drawPose(rig, figure, shot, density, problems);
+    if (picture && !PngWriter::write(output, picture->png())) {
+        problems.push_back({output.string(), 0, "cannot be written"});
     }
-    return {};
+    return problems;
 }
 
 std::string CharacterBake::portraitSvg(const Rig& rig, const Figure& figure, double size, double density) {
     Pose pose(rig, figure, nullptr, 0);
     double headX = pose.boneX("head"), headY = pose.boneDownY("head");
-    double reach = 1.45 * 60 * figure.measure("head");
-    double left = headX - reach, top = headY - reach * 1.25, span = 2 * reach;
+    // Wide enough for the tallest hats, low enough to show the shoulders.
+    double reach = 1.6 * 60 * figure.measure("head");
+    double left = headX - reach, top = headY - reach * 1.42, span = 2 * reach;
     std::string tile = fmt::format(
         R"~(<rect x="{:.2f}" y="{:.2f}" width="{:.2f}" height="{:.2f}" rx="{:.2f}" fill="{}" stroke="#3b2a35" stroke-width="{:.2f}"/>)~",
         left + span * 0.02, top + span * 0.02, span * 0.96, span * 0.96, span * 0.16, figure.accent, span * 0.025);
@@ -296,6 +305,36 @@ std::string CharacterBake::portraitSvg(const Rig& rig, const Figure& figure, dou
     return fmt::format(R"~(<svg xmlns="http://www.w3.org/2000/svg" width="{:.0f}" height="{:.0f}" viewBox="{:.2f} {:.2f} {:.2f} {:.2f}">)~",
                        size * density, size * density, left, top, span, span) +
            "<defs>" + clip + "</defs>" + tile + R"~(<g clip-path="url(#tile)">)~" + pose.body(rig, figure) + "</g></svg>";
+}
+
+Diagnostics CharacterBake::writeFrames(const Rig& rig, const Figure& figure, const std::vector<PoseShot>& shots,
+                                       double density, const std::vector<std::filesystem::path>& outputs) {
+    std::vector<Pose> poses;
+    Extent all{1e9, 1e9, -1e9, -1e9};
+    for (const PoseShot& shot : shots) {
+        const RigAnimation* animation = rig.animation(shot.animation);
+        if (!animation) {
+            return {{figure.name, 0, "has no animation \"" + shot.animation + "\" for the picture " + shot.pose}};
+        }
+        poses.emplace_back(rig, figure, animation, shot.progress * animation->duration);
+        Extent box = poseExtent(rig, figure, poses.back());
+        all = {std::min(all.left, box.left), std::min(all.top, box.top), std::max(all.right, box.right),
+               std::max(all.bottom, box.bottom)};
+    }
+    // One canvas for every frame, so that the figure stands still while the pictures change.
+    double left = std::floor(all.left - kPoseMargin), top = std::floor(all.top - kPoseMargin);
+    double width = std::ceil(all.right + kPoseMargin) - left, height = std::ceil(all.bottom + kPoseMargin) - top;
+    for (std::size_t i = 0; i < poses.size(); ++i) {
+        std::string error;
+        std::optional<Picture> picture = SvgRaster::draw(poses[i].svg(rig, figure, left, top, width, height, density), error);
+        if (!picture) {
+            return {{figure.name, 0, "the picture " + shots[i].pose + " " + error}};
+        }
+        if (!PngWriter::write(outputs[i], picture->png())) {
+            return {{outputs[i].string(), 0, "cannot be written"}};
+        }
+    }
+    return {};
 }
 
 Diagnostics CharacterBake::writePreview(const Rig& rig, const Figure& figure, const std::string& set, int frames,

@@ -3,8 +3,10 @@
 #include "bake/Diagnostic.h"
 #include "characters/Figure.h"
 #include "characters/Rig.h"
+#include "characters/SvgRaster.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,9 +35,18 @@ public:
                                      const std::filesystem::path& atlas, const std::filesystem::path& skeleton,
                                      const std::filesystem::path& page);
 
+    /// The figure as `shot` shows it at `density`, cropped to the figure; none, with a problem, on failure.
+    static std::optional<Picture> drawPose(const Rig& rig, const Figure& figure, const PoseShot& shot, double density,
+                                           Diagnostics& problems);
+
     /// Draws the figure as `shot` shows it at `density`, cropped to the figure.
     static Diagnostics writePose(const Rig& rig, const Figure& figure, const PoseShot& shot, double density,
                                  const std::filesystem::path& output);
+
+    /// Draws each shot into its output on one shared canvas (the union of the figure's extents), so that
+    /// the pictures can follow each other as a flipbook without the figure jumping.
+    static Diagnostics writeFrames(const Rig& rig, const Figure& figure, const std::vector<PoseShot>& shots,
+                                   double density, const std::vector<std::filesystem::path>& outputs);
 
     /// Head and shoulders in the setup pose on a rounded tile of the figure's accent colour, `size` design
     /// units square.

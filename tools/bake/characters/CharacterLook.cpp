@@ -172,8 +172,8 @@ std::optional<std::vector<Figure>> CharacterLook::read(const std::filesystem::pa
     }
     std::string id = file.stem().string();
     std::string kind = json->value("kind", "");
-    if (kind != "chef" && kind != "enemy" && kind != "judge") {
-        problems.push_back({file.string(), 0, "needs \"kind\": \"chef\", \"enemy\" or \"judge\""});
+    if (kind != "chef" && kind != "enemy" && kind != "judge" && kind != "announcer" && kind != "extra") {
+        problems.push_back({file.string(), 0, "needs \"kind\": \"chef\", \"enemy\", \"judge\", \"announcer\" or \"extra\""});
         return std::nullopt;
     }
     std::map<std::string, double> build;
