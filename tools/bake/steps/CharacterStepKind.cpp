@@ -8,6 +8,7 @@
 #include "characters/PortraitSheet.h"
 
 #include <fmt/core.h>
+#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -136,6 +137,12 @@ std::optional<std::vector<PoseShot>> shotsOf(const Json& list) {
     return shots;
 }
 
+/// The figures that descriptions place in one texture sheet, by item name.
+struct SheetItems {
+    std::vector<std::pair<std::string, Figure>> figures;
+    std::vector<std::filesystem::path> inputs;
+};
+
 bool catalogued(const Plan& plan, std::string_view pack, const std::string& name) {
     auto found = plan.catalogue().packs().find(std::string(pack));
     return found != plan.catalogue().packs().end() && found->second.count(name) != 0;
@@ -170,6 +177,7 @@ public:
         std::vector<std::string> portraitNames;
         std::vector<std::filesystem::path> portraitInputs = {sources->rigFile, sources->partsFile};
         std::vector<std::pair<std::string, Figure>> storeChefs;
+        std::map<std::pair<std::string, std::string>, SheetItems> sheetItems;
         for (const std::filesystem::path& file : cast) {
             if (file.extension() != ".json") {
                 plan.problem({file.string(), 0, "is not a character description (.json)"});
@@ -189,8 +197,20 @@ public:
             Json description = JsonSource::read(file, problems).value_or(Json::object());
             problems.clear();
             portraitInputs.push_back(file);
-            portraits.push_back(figures->front());
-            portraitNames.push_back(description.value("portrait", kind + "_" + id + "_portrait"));
+            if (kind != "extra" || description.contains("portrait")) {
+                portraits.push_back(figures->front());
+                portraitNames.push_back(description.value("portrait", kind + "_" + id + "_portrait"));
+            }
+            for (const Json& entry : description.value("sheetItems", Json::array())) {
+                std::string pack = entry.value("pack", ""), sheet = entry.value("sheet", ""), item = entry.value("item", "");
+                if (!plan.catalogue().hasPack(pack) || sheet.empty() || item.empty()) {
+                    plan.problem({file.string(), 0, "has a sheet item that needs a catalogued \"pack\", a \"sheet\" and an \"item\""});
+                    continue;
+                }
+                SheetItems& items = sheetItems[{pack, sheet}];
+                items.figures.emplace_back(item, figures->front());
+                items.inputs.push_back(file);
+            }
             addExtras(plan, sources, figures->front(), description, file, inputs);
             if (kind == "announcer" || kind == "extra") {
                 continue;
@@ -222,7 +242,7 @@ public:
             }
             if (catalogued(plan, id, "pose/" + id + "_poses.json")) {
                 addPoseSheet(plan, sources, id, "pose/" + id + "_poses", {{plain.kind + "_" + id, plain}}, kPictureDensity,
-                             inputs);
+                             inputs, true);
             }
         }
         if (catalogued(plan, kPortraitPack, std::string(kPortraitSheet) + ".json")) {
@@ -230,7 +250,12 @@ public:
         }
         if (catalogued(plan, kStoreSheetPack, std::string(kStoreSheet) + ".json")) {
             addPoseSheet(plan, sources, std::string(kStoreSheetPack), std::string(kStoreSheet), std::move(storeChefs),
-                         kStoreDensity, portraitInputs);
+                         kStoreDensity, portraitInputs, false);
+        }
+        for (auto& [place, items] : sheetItems) {
+            items.inputs.insert(items.inputs.begin(), {sources->rigFile, sources->partsFile});
+            addPoseSheet(plan, sources, place.first, place.second, std::move(items.figures), kStoreDensity,
+                         items.inputs, false);
         }
     }
 
@@ -296,10 +321,11 @@ private:
         }
     }
 
-    // A texture sheet of each figure's poses, items named by the figure's word, "_" and the pose.
+    // A texture sheet of each figure's poses, items named by the figure's word, "_" and the pose; or of
+    // each figure's neutral pose alone, named by the word.
     static void addPoseSheet(Plan& plan, const std::shared_ptr<Sources>& sources, const std::string& pack,
                              const std::string& name, std::vector<std::pair<std::string, Figure>> figures,
-                             double density, const std::vector<std::filesystem::path>& inputs) {
+                             double density, const std::vector<std::filesystem::path>& inputs, bool everyPose) {
         Step step;
         step.kind = "character";
         step.version = kVersion;
@@ -307,7 +333,7 @@ private:
         step.inputs = inputs;
         step.settings = fmt::format("density={}", density);
         step.outputs = {{pack, name + ".json"}, {pack, name + ".png", density}};
-        bool onePose = pack == kStoreSheetPack;
+        bool onePose = !everyPose;
         step.bake = [sources, figures = std::move(figures), density, onePose](StepRun& run) -> Diagnostics {
             std::vector<std::pair<std::string, characters::Picture>> pictures;
             Diagnostics problems;
