@@ -14,11 +14,11 @@ using Json = nlohmann::json;
 
 const std::filesystem::path kCharacters = std::filesystem::path(BRAZEMIRE_SOURCE_DIR) / "content/characters";
 
-const std::vector<std::string> kChefAnimations = {"idle", "intro", "prep1", "prep2", "cook1", "cook2", "passion",
-                                                  "plating", "done", "happy", "sad", "taunt", "panic"};
+const std::vector<std::string> kChefAnimations = {"idle",    "intro", "prep1", "prep2", "cook1", "cook2", "passion",
+                                                  "plating", "done",  "happy", "sad",   "taunt", "panic"};
 const std::vector<std::string> kJudgeAnimations = {"idle", "intro", "cheer", "talk", "taste"};
 const std::vector<std::string> kReactions = {"reaction_start_loop", "disgust", "disgust_end_loop", "cautious",
-                                             "cautious_end_loop", "good", "good_end_loop", "orgasmic",
+                                             "cautious_end_loop",   "good",    "good_end_loop",    "orgasmic",
                                              "orgasmic_end_loop"};
 
 /// One region line block of an atlas text.
@@ -57,18 +57,24 @@ AtlasPage parseAtlas(const std::string& text) {
         std::string key = line.substr(indented ? 2 : 0, colon - (indented ? 2 : 0));
         std::string value = line.substr(colon + 2);
         if (!indented) {
-            if (key == "size") std::sscanf(value.c_str(), "%d,%d", &page.width, &page.height);
+            if (key == "size")
+                std::sscanf(value.c_str(), "%d,%d", &page.width, &page.height);
             continue;
         }
         if (!region) {
             ADD_FAILURE() << "a region key before any region: " << line;
             continue;
         }
-        if (key == "rotate") region->rotate = value;
-        if (key == "xy") pair(value, region->x, region->y);
-        if (key == "size") pair(value, region->width, region->height);
-        if (key == "orig") pair(value, region->origWidth, region->origHeight);
-        if (key == "offset") pair(value, region->offsetX, region->offsetY);
+        if (key == "rotate")
+            region->rotate = value;
+        if (key == "xy")
+            pair(value, region->x, region->y);
+        if (key == "size")
+            pair(value, region->width, region->height);
+        if (key == "orig")
+            pair(value, region->origWidth, region->origHeight);
+        if (key == "offset")
+            pair(value, region->offsetX, region->offsetY);
     }
     return page;
 }
@@ -178,7 +184,8 @@ TEST_F(CharacterStepKindTest, BakesSkeletonFoldersThatTheSkeletonPlayerCanRead) 
     BakeReport report = bake();
     ASSERT_TRUE(report.ok) << (report.problems.empty() ? "" : report.problems.front().text());
     expectConsistent(skeleton("vedori", "actor/vedori"), atlas("vedori", "actor/vedori"), kChefAnimations);
-    expectConsistent(skeleton("vedori", "actor/vedori_floral"), atlas("vedori", "actor/vedori_floral"), kChefAnimations);
+    expectConsistent(skeleton("vedori", "actor/vedori_floral"), atlas("vedori", "actor/vedori_floral"),
+                     kChefAnimations);
     expectConsistent(skeleton("anna", "actor/anna"), atlas("anna", "actor/anna"), kJudgeAnimations);
     expectConsistent(skeleton("judge_reaction_scene", "judge_reactions/anna"),
                      atlas("judge_reaction_scene", "judge_reactions/anna"), kReactions);

@@ -33,7 +33,9 @@ struct Region {
     int y = 0;
 };
 
-double rounded(double value) { return std::round(value * 100) / 100; }
+double rounded(double value) {
+    return std::round(value * 100) / 100;
+}
 
 Diagnostics drawRegions(const Rig& rig, const Figure& figure, std::vector<Region>& regions) {
     for (const RigSlot& slot : rig.slots()) {
@@ -96,8 +98,9 @@ std::string atlasText(const std::string& pageName, int width, int height, const 
                                    pageName, width, height);
     for (const Region& region : regions) {
         int w = region.picture.width, h = region.picture.height;
-        text += fmt::format("{}\n  rotate: false\n  xy: {}, {}\n  size: {}, {}\n  orig: {}, {}\n  offset: 0, 0\n  index: -1\n",
-                            region.name, region.x, region.y, w, h, w, h);
+        text += fmt::format(
+            "{}\n  rotate: false\n  xy: {}, {}\n  size: {}, {}\n  orig: {}, {}\n  offset: 0, 0\n  index: -1\n",
+            region.name, region.x, region.y, w, h, w, h);
     }
     return text;
 }
@@ -122,9 +125,12 @@ Json animationJson(const RigAnimation& animation, const std::vector<Region>& reg
     Json bones = Json::object();
     for (const auto& [bone, track] : animation.bones) {
         Json timelines = Json::object();
-        if (!track.rotate.empty()) timelines["rotate"] = keysOf(track.rotate, "angle", nullptr);
-        if (!track.translate.empty()) timelines["translate"] = keysOf(track.translate, "x", "y");
-        if (!track.scale.empty()) timelines["scale"] = keysOf(track.scale, "x", "y");
+        if (!track.rotate.empty())
+            timelines["rotate"] = keysOf(track.rotate, "angle", nullptr);
+        if (!track.translate.empty())
+            timelines["translate"] = keysOf(track.translate, "x", "y");
+        if (!track.scale.empty())
+            timelines["scale"] = keysOf(track.scale, "x", "y");
         bones[bone] = std::move(timelines);
     }
     Json slots = Json::object();
@@ -148,8 +154,11 @@ Json animationJson(const RigAnimation& animation, const std::vector<Region>& reg
 std::string skeletonJson(const Rig& rig, const Figure& figure, const std::string& set,
                          const std::vector<Region>& regions, double width, double height) {
     Json json = Json::object();
-    json["skeleton"] = {{"hash", figure.name}, {"spine", "2.1"}, {"width", rounded(width)},
-                        {"height", rounded(height)}, {"images", ""}};
+    json["skeleton"] = {{"hash", figure.name},
+                        {"spine", "2.1"},
+                        {"width", rounded(width)},
+                        {"height", rounded(height)},
+                        {"images", ""}};
     Json bones = Json::array();
     for (const RigBone& bone : rig.bones()) {
         Json entry = {{"name", bone.name}};
@@ -199,7 +208,9 @@ std::string skeletonJson(const Rig& rig, const Figure& figure, const std::string
     return json.dump(1);
 }
 
-bool writeText(const std::filesystem::path& file, const std::string& text) { return PngWriter::write(file, text); }
+bool writeText(const std::filesystem::path& file, const std::string& text) {
+    return PngWriter::write(file, text);
+}
 
 // The posed figure's extent in figure space (y down), from the boxes of the drawings it shows.
 Extent poseExtent(const Rig& rig, const Figure& figure, const Pose& pose) {
@@ -219,7 +230,8 @@ Extent poseExtent(const Rig& rig, const Figure& figure, const Pose& pose) {
         for (double x : {ink->left, ink->right}) {
             for (double y : {ink->top, ink->bottom}) {
                 double wx = m.a * x + m.b * -y + m.tx, wy = -(m.c * x + m.d * -y + m.ty);
-                all = {std::min(all.left, wx), std::min(all.top, wy), std::max(all.right, wx), std::max(all.bottom, wy)};
+                all = {std::min(all.left, wx), std::min(all.top, wy), std::max(all.right, wx),
+                       std::max(all.bottom, wy)};
             }
         }
     }
@@ -235,7 +247,9 @@ std::vector<PoseShot> CharacterBake::shots(const std::string& kind) {
     return {{"neutral", "idle", 0}, {"taunt", "taunt", 0.45}, {"success", "happy", 0.3}, {"failure", "sad", 0.5}};
 }
 
-std::string CharacterBake::animationSet(const std::string& kind) { return kind == "judge" ? "judge" : "chef"; }
+std::string CharacterBake::animationSet(const std::string& kind) {
+    return kind == "judge" ? "judge" : "chef";
+}
 
 Diagnostics CharacterBake::writeSkeleton(const Rig& rig, const Figure& figure, const std::string& set,
                                          const std::filesystem::path& atlas, const std::filesystem::path& skeleton,
@@ -254,8 +268,8 @@ Diagnostics CharacterBake::writeSkeleton(const Rig& rig, const Figure& figure, c
     Extent extent = poseExtent(rig, figure, setup);
     if (!PngWriter::write(page, sheet.png()) ||
         !writeText(atlas, atlasText(page.filename().string(), kPageWidth, height, regions)) ||
-        !writeText(skeleton, skeletonJson(rig, figure, set, regions, extent.right - extent.left,
-                                          extent.bottom - extent.top))) {
+        !writeText(skeleton,
+                   skeletonJson(rig, figure, set, regions, extent.right - extent.left, extent.bottom - extent.top))) {
         return {{page.string(), 0, "cannot be written"}};
     }
     return {};
@@ -302,9 +316,11 @@ std::string CharacterBake::portraitSvg(const Rig& rig, const Figure& figure, dou
     std::string clip = fmt::format(
         R"~(<clipPath id="tile"><rect x="{:.2f}" y="{:.2f}" width="{:.2f}" height="{:.2f}" rx="{:.2f}"/></clipPath>)~",
         left + span * 0.035, top + span * 0.035, span * 0.93, span * 0.93, span * 0.15);
-    return fmt::format(R"~(<svg xmlns="http://www.w3.org/2000/svg" width="{:.0f}" height="{:.0f}" viewBox="{:.2f} {:.2f} {:.2f} {:.2f}">)~",
-                       size * density, size * density, left, top, span, span) +
-           "<defs>" + clip + "</defs>" + tile + R"~(<g clip-path="url(#tile)">)~" + pose.body(rig, figure) + "</g></svg>";
+    return fmt::format(
+               R"~(<svg xmlns="http://www.w3.org/2000/svg" width="{:.0f}" height="{:.0f}" viewBox="{:.2f} {:.2f} {:.2f} {:.2f}">)~",
+               size * density, size * density, left, top, span, span) +
+           "<defs>" + clip + "</defs>" + tile + R"~(<g clip-path="url(#tile)">)~" + pose.body(rig, figure) +
+           "</g></svg>";
 }
 
 Diagnostics CharacterBake::writeFrames(const Rig& rig, const Figure& figure, const std::vector<PoseShot>& shots,
@@ -326,7 +342,8 @@ Diagnostics CharacterBake::writeFrames(const Rig& rig, const Figure& figure, con
     double width = std::ceil(all.right + kPoseMargin) - left, height = std::ceil(all.bottom + kPoseMargin) - top;
     for (std::size_t i = 0; i < poses.size(); ++i) {
         std::string error;
-        std::optional<Picture> picture = SvgRaster::draw(poses[i].svg(rig, figure, left, top, width, height, density), error);
+        std::optional<Picture> picture =
+            SvgRaster::draw(poses[i].svg(rig, figure, left, top, width, height, density), error);
         if (!picture) {
             return {{figure.name, 0, "the picture " + shots[i].pose + " " + error}};
         }
@@ -354,9 +371,9 @@ Diagnostics CharacterBake::writePreview(const Rig& rig, const Figure& figure, co
         }
     }
     double width = kCellWidth * frames, height = kCellHeight * static_cast<double>(animations.size());
-    std::string document =
-        fmt::format(R"~(<svg xmlns="http://www.w3.org/2000/svg" width="{0:.0f}" height="{1:.0f}" viewBox="0 0 {0:.0f} {1:.0f}"><rect width="{0:.0f}" height="{1:.0f}" fill="#fff6e3"/>)~",
-                    width, height);
+    std::string document = fmt::format(
+        R"~(<svg xmlns="http://www.w3.org/2000/svg" width="{0:.0f}" height="{1:.0f}" viewBox="0 0 {0:.0f} {1:.0f}"><rect width="{0:.0f}" height="{1:.0f}" fill="#fff6e3"/>)~",
+        width, height);
     for (std::size_t row = 1; row < animations.size(); ++row) {
         document += fmt::format(R"~(<path d="M0 {0:.0f}H{1:.0f}" stroke="#e8d9bd" stroke-width="2"/>)~",
                                 kCellHeight * static_cast<double>(row), width);

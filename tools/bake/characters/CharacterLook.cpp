@@ -131,12 +131,14 @@ std::optional<Figure> PartLibrary::figure(const std::string& name, const std::ma
         }
         auto styleFound = kindFound->second.find(styleName);
         if (styleFound == kindFound->second.end()) {
-            problems.push_back({where, 0, "asks for the " + kind + " \"" + styleName + "\", which parts.json does not draw"});
+            problems.push_back(
+                {where, 0, "asks for the " + kind + " \"" + styleName + "\", which parts.json does not draw"});
             continue;
         }
         for (const auto& [slot, looks] : styleFound->second.slots) {
             if (slotFits.count(slot) == 0) {
-                problems.push_back({where, 0, "the " + kind + " \"" + styleName + "\" draws on the unknown slot \"" + slot + "\""});
+                problems.push_back(
+                    {where, 0, "the " + kind + " \"" + styleName + "\" draws on the unknown slot \"" + slot + "\""});
                 continue;
             }
             for (const auto& [look, fragment] : looks) {
@@ -147,7 +149,9 @@ std::optional<Figure> PartLibrary::figure(const std::string& name, const std::ma
                     filled += fragment.substr(last, static_cast<std::size_t>(match->position(0)) - last);
                     auto word = words.find((*match)[1].str());
                     if (word == words.end()) {
-                        problems.push_back({where, 0, "the " + kind + " \"" + styleName + "\" uses the colour {" + (*match)[1].str() + "}, which nothing gives"});
+                        problems.push_back({where, 0,
+                                            "the " + kind + " \"" + styleName + "\" uses the colour {" +
+                                                (*match)[1].str() + "}, which nothing gives"});
                     } else {
                         filled += word->second;
                     }
@@ -173,7 +177,8 @@ std::optional<std::vector<Figure>> CharacterLook::read(const std::filesystem::pa
     std::string id = file.stem().string();
     std::string kind = json->value("kind", "");
     if (kind != "chef" && kind != "enemy" && kind != "judge" && kind != "announcer" && kind != "extra") {
-        problems.push_back({file.string(), 0, "needs \"kind\": \"chef\", \"enemy\", \"judge\", \"announcer\" or \"extra\""});
+        problems.push_back(
+            {file.string(), 0, "needs \"kind\": \"chef\", \"enemy\", \"judge\", \"announcer\" or \"extra\""});
         return std::nullopt;
     }
     std::map<std::string, double> build;
@@ -189,7 +194,8 @@ std::optional<std::vector<Figure>> CharacterLook::read(const std::filesystem::pa
     std::vector<Figure> figures;
     auto add = [&](const std::string& name, const std::map<std::string, std::string>& partStyles,
                    const std::map<std::string, std::string>& partColours) {
-        std::optional<Figure> figure = library.figure(name, partStyles, partColours, build, rig, file.string(), problems);
+        std::optional<Figure> figure =
+            library.figure(name, partStyles, partColours, build, rig, file.string(), problems);
         if (figure) {
             figure->id = id;
             figure->kind = kind;

@@ -21,8 +21,8 @@ public:
     /// "{hair_dark}") filled from `colours` over the palette, and each fragment fitted to the build.
     std::optional<Figure> figure(const std::string& name, const std::map<std::string, std::string>& styles,
                                  const std::map<std::string, std::string>& colours,
-                                 const std::map<std::string, double>& build, const Rig& rig,
-                                 const std::string& where, Diagnostics& problems) const;
+                                 const std::map<std::string, double>& build, const Rig& rig, const std::string& where,
+                                 Diagnostics& problems) const;
 
 private:
     struct Style {

@@ -24,7 +24,8 @@ constexpr int kMaxPage = 4096;
 Diagnostics PortraitSheet::writeSingle(const Rig& rig, const Figure& figure, double density,
                                        const std::filesystem::path& output) {
     std::string error;
-    std::optional<Picture> picture = SvgRaster::draw(CharacterBake::portraitSvg(rig, figure, kPortraitSize, density), error);
+    std::optional<Picture> picture =
+        SvgRaster::draw(CharacterBake::portraitSvg(rig, figure, kPortraitSize, density), error);
     if (!picture) {
         return {{figure.name, 0, "the portrait " + error}};
     }

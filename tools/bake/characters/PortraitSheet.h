@@ -5,10 +5,9 @@
 #include "characters/Rig.h"
 #include "characters/SvgRaster.h"
 
+#include <filesystem>
 #include <string>
 #include <utility>
-
-#include <filesystem>
 #include <vector>
 
 namespace brazemire::bake::characters {

@@ -42,15 +42,21 @@ void sample(const std::vector<RigKey>& keys, double time, double& a, double& b) 
     a = keys.back().a, b = keys.back().b;
 }
 
-double stretch(const std::string& key, const Figure& figure) { return key.empty() ? 1.0 : figure.measure(key); }
+double stretch(const std::string& key, const Figure& figure) {
+    return key.empty() ? 1.0 : figure.measure(key);
+}
 
 } // namespace
 
-double setupX(const RigBone& bone, const Figure& figure) { return bone.x * stretch(bone.stretchX, figure); }
-double setupY(const RigBone& bone, const Figure& figure) { return bone.y * stretch(bone.stretchY, figure); }
+double setupX(const RigBone& bone, const Figure& figure) {
+    return bone.x * stretch(bone.stretchX, figure);
+}
+double setupY(const RigBone& bone, const Figure& figure) {
+    return bone.y * stretch(bone.stretchY, figure);
+}
 
 Affine Affine::then(const Affine& local) const {
-    return {a * local.a + b * local.c, a * local.b + b * local.d, c * local.a + d * local.c,
+    return {a * local.a + b * local.c, a * local.b + b * local.d,        c * local.a + d * local.c,
             c * local.b + d * local.d, a * local.tx + b * local.ty + tx, c * local.tx + d * local.ty + ty};
 }
 
@@ -97,8 +103,9 @@ Pose::Pose(const Rig& rig, const Figure& figure, const RigAnimation* animation, 
 
 std::string Pose::svg(const Rig& rig, const Figure& figure, double left, double top, double width, double height,
                       double density, const std::string& backdrop) const {
-    std::string out = fmt::format(R"~(<svg xmlns="http://www.w3.org/2000/svg" width="{:.0f}" height="{:.0f}" viewBox="{:.2f} {:.2f} {:.2f} {:.2f}">)~",
-                                  width * density, height * density, left, top, width, height);
+    std::string out = fmt::format(
+        R"~(<svg xmlns="http://www.w3.org/2000/svg" width="{:.0f}" height="{:.0f}" viewBox="{:.2f} {:.2f} {:.2f} {:.2f}">)~",
+        width * density, height * density, left, top, width, height);
     return out + backdrop + body(rig, figure) + "</svg>";
 }
 

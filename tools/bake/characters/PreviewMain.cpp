@@ -31,7 +31,8 @@ int main(int argc, char** argv) {
                 Diagnostics drawn = CharacterBake::writePreview(*rig, figure, set, 6, out / (figure.name + ".png"));
                 problems.insert(problems.end(), drawn.begin(), drawn.end());
                 if (figure.kind == "judge" && figure.name == figure.id) {
-                    drawn = CharacterBake::writePreview(*rig, figure, "reaction", 6, out / (figure.name + "_reaction.png"));
+                    drawn =
+                        CharacterBake::writePreview(*rig, figure, "reaction", 6, out / (figure.name + "_reaction.png"));
                     problems.insert(problems.end(), drawn.begin(), drawn.end());
                 }
             }

@@ -56,8 +56,8 @@ std::vector<RigKey> readKeys(const Json& list, int numbers, const std::string& w
     return keys;
 }
 
-RigAnimation readAnimation(const std::string& name, const Json& json, const Rig& rig,
-                           const std::filesystem::path& file, Diagnostics& problems) {
+RigAnimation readAnimation(const std::string& name, const Json& json, const Rig& rig, const std::filesystem::path& file,
+                           Diagnostics& problems) {
     RigAnimation animation;
     animation.name = name;
     animation.duration = json.value("duration", 0.0);
@@ -66,14 +66,18 @@ RigAnimation readAnimation(const std::string& name, const Json& json, const Rig&
     }
     for (const auto& [boneName, tracks] : member(json, "bones").items()) {
         if (!rig.bone(boneName)) {
-            problems.push_back({file.string(), 0, "the animation \"" + name + "\" moves the unknown bone \"" + boneName + "\""});
+            problems.push_back(
+                {file.string(), 0, "the animation \"" + name + "\" moves the unknown bone \"" + boneName + "\""});
             continue;
         }
         BoneTrack& track = animation.bones[boneName];
         std::string where = "\"" + name + "\" " + boneName;
-        if (tracks.contains("rotate")) track.rotate = readKeys(tracks["rotate"], 1, where + " rotate", problems, file);
-        if (tracks.contains("translate")) track.translate = readKeys(tracks["translate"], 2, where + " translate", problems, file);
-        if (tracks.contains("scale")) track.scale = readKeys(tracks["scale"], 2, where + " scale", problems, file);
+        if (tracks.contains("rotate"))
+            track.rotate = readKeys(tracks["rotate"], 1, where + " rotate", problems, file);
+        if (tracks.contains("translate"))
+            track.translate = readKeys(tracks["translate"], 2, where + " translate", problems, file);
+        if (tracks.contains("scale"))
+            track.scale = readKeys(tracks["scale"], 2, where + " scale", problems, file);
     }
     std::set<std::string> slotNames;
     for (const RigSlot& slot : rig.slots()) {
@@ -81,7 +85,8 @@ RigAnimation readAnimation(const std::string& name, const Json& json, const Rig&
     }
     for (const auto& [slotName, keys] : member(json, "slots").items()) {
         if (slotNames.count(slotName) == 0) {
-            problems.push_back({file.string(), 0, "the animation \"" + name + "\" changes the unknown slot \"" + slotName + "\""});
+            problems.push_back(
+                {file.string(), 0, "the animation \"" + name + "\" changes the unknown slot \"" + slotName + "\""});
             continue;
         }
         animation.slots[slotName] = readKeys(keys, 0, "\"" + name + "\" " + slotName, problems, file);
@@ -114,18 +119,22 @@ std::optional<Rig> Rig::read(const std::filesystem::path& file, Diagnostics& pro
     std::size_t before = problems.size();
     Rig rig;
     for (const Json& bone : json->value("bones", Json::array())) {
-        RigBone entry{bone.value("name", ""), bone.value("parent", ""), bone.value("x", 0.0), bone.value("y", 0.0),
-                      bone.value("rotation", 0.0), bone.value("stretchX", ""), bone.value("stretchY", "")};
+        RigBone entry{bone.value("name", ""),    bone.value("parent", ""),    bone.value("x", 0.0),
+                      bone.value("y", 0.0),      bone.value("rotation", 0.0), bone.value("stretchX", ""),
+                      bone.value("stretchY", "")};
         if (entry.name.empty() || rig.bone(entry.name) || (!entry.parent.empty() && !rig.bone(entry.parent)) ||
             (rig._bones.empty() != entry.parent.empty())) {
-            problems.push_back({file.string(), 0,
-                                "has the bone \"" + entry.name + "\"; bones need a new name and a parent listed before them (the first is the root)"});
+            problems.push_back(
+                {file.string(), 0,
+                 "has the bone \"" + entry.name +
+                     "\"; bones need a new name and a parent listed before them (the first is the root)"});
             continue;
         }
         rig._bones.push_back(std::move(entry));
     }
     for (const Json& slot : json->value("slots", Json::array())) {
-        RigSlot entry{slot.value("name", ""), slot.value("bone", ""), slot.value("attachment", ""), slot.value("fit", "")};
+        RigSlot entry{slot.value("name", ""), slot.value("bone", ""), slot.value("attachment", ""),
+                      slot.value("fit", "")};
         if (entry.name.empty() || !rig.bone(entry.bone)) {
             problems.push_back({file.string(), 0, "has the slot \"" + entry.name + "\" on no known bone"});
             continue;
@@ -139,7 +148,8 @@ std::optional<Rig> Rig::read(const std::filesystem::path& file, Diagnostics& pro
         for (const Json& name : names) {
             std::string text = name.is_string() ? name.get<std::string>() : "";
             if (rig._animations.count(text) == 0) {
-                problems.push_back({file.string(), 0, "the set \"" + set + "\" names the missing animation \"" + text + "\""});
+                problems.push_back(
+                    {file.string(), 0, "the set \"" + set + "\" names the missing animation \"" + text + "\""});
                 continue;
             }
             rig._sets[set].push_back(text);

@@ -51,7 +51,9 @@ void Picture::place(const Picture& other, int x, int y) {
     }
 }
 
-std::string Picture::png() const { return PngWriter::encodeArgb(pixels.data(), width, height, stride); }
+std::string Picture::png() const {
+    return PngWriter::encodeArgb(pixels.data(), width, height, stride);
+}
 
 Picture SvgRaster::blank(int width, int height) {
     Picture picture;
@@ -115,8 +117,9 @@ std::optional<Extent> SvgRaster::extent(const std::string& fragment, std::string
 }
 
 std::string SvgRaster::document(const std::string& fragment, const Extent& box, double density) {
-    return fmt::format(R"~(<svg xmlns="http://www.w3.org/2000/svg" width="{:.0f}" height="{:.0f}" viewBox="{} {} {} {}">)~",
-                       box.right * density, box.bottom * density, box.left, box.top, box.right, box.bottom) +
+    return fmt::format(
+               R"~(<svg xmlns="http://www.w3.org/2000/svg" width="{:.0f}" height="{:.0f}" viewBox="{} {} {} {}">)~",
+               box.right * density, box.bottom * density, box.left, box.top, box.right, box.bottom) +
            kOutlineStyle + fragment + "</g></svg>";
 }
 

@@ -65,9 +65,9 @@ std::vector<StepOutput> actorOutputs(const std::string& pack, const std::string&
     if (job.poses) {
         std::string skin = job.figure.name.substr(job.figure.id.size());
         for (const PoseShot& shot : CharacterBake::shots(job.figure.kind)) {
-            outputs.push_back({pack,
-                               prefix + "pose/" + job.figure.kind + "_" + job.figure.id + "_" + shot.pose + skin + ".png",
-                               kPictureDensity});
+            outputs.push_back(
+                {pack, prefix + "pose/" + job.figure.kind + "_" + job.figure.id + "_" + shot.pose + skin + ".png",
+                 kPictureDensity});
         }
     }
     return outputs;
@@ -183,7 +183,8 @@ public:
                 plan.problem({file.string(), 0, "is not a character description (.json)"});
                 continue;
             }
-            std::optional<std::vector<Figure>> figures = CharacterLook::read(file, sources->library, sources->rig, problems);
+            std::optional<std::vector<Figure>> figures =
+                CharacterLook::read(file, sources->library, sources->rig, problems);
             for (Diagnostic& problem : problems) {
                 plan.problem(std::move(problem));
             }
@@ -202,9 +203,11 @@ public:
                 portraitNames.push_back(description.value("portrait", kind + "_" + id + "_portrait"));
             }
             for (const Json& entry : description.value("sheetItems", Json::array())) {
-                std::string pack = entry.value("pack", ""), sheet = entry.value("sheet", ""), item = entry.value("item", "");
+                std::string pack = entry.value("pack", ""), sheet = entry.value("sheet", ""),
+                            item = entry.value("item", "");
                 if (!plan.catalogue().hasPack(pack) || sheet.empty() || item.empty()) {
-                    plan.problem({file.string(), 0, "has a sheet item that needs a catalogued \"pack\", a \"sheet\" and an \"item\""});
+                    plan.problem({file.string(), 0,
+                                  "has a sheet item that needs a catalogued \"pack\", a \"sheet\" and an \"item\""});
                     continue;
                 }
                 SheetItems& items = sheetItems[{pack, sheet}];
@@ -230,19 +233,20 @@ public:
             }
             const Figure& plain = figures->front();
             if (plain.kind == "judge" && plan.catalogue().hasPack(std::string(kReactionPack))) {
-                addActor(plan, std::string(kReactionPack), "", {sources, plain, "reaction", "judge_reactions/" + id, false},
-                         inputs);
+                addActor(plan, std::string(kReactionPack), "",
+                         {sources, plain, "reaction", "judge_reactions/" + id, false}, inputs);
             }
             if (catalogued(plan, kTutorialPack, id + "/actor/" + id + "/" + id + ".atlas")) {
-                addActor(plan, std::string(kTutorialPack), id + "/", {sources, plain, set, "actor/" + id, true}, inputs);
+                addActor(plan, std::string(kTutorialPack), id + "/", {sources, plain, set, "actor/" + id, true},
+                         inputs);
                 std::string portrait = id + "/portrait/" + plain.kind + "_" + id + "_portrait";
                 if (catalogued(plan, kTutorialPack, portrait)) {
                     addPortrait(plan, sources, plain, portrait + ".png", inputs);
                 }
             }
             if (catalogued(plan, id, "pose/" + id + "_poses.json")) {
-                addPoseSheet(plan, sources, id, "pose/" + id + "_poses", {{plain.kind + "_" + id, plain}}, kPictureDensity,
-                             inputs, true);
+                addPoseSheet(plan, sources, id, "pose/" + id + "_poses", {{plain.kind + "_" + id, plain}},
+                             kPictureDensity, inputs, true);
             }
         }
         if (catalogued(plan, kPortraitPack, std::string(kPortraitSheet) + ".json")) {
@@ -284,7 +288,8 @@ private:
             if (!plan.catalogue().hasPack(pack) || folder.empty() || !pictures || pictures->empty() ||
                 !flipbook.contains("animations")) {
                 plan.problem({file.string(), 0,
-                              "has a flipbook that needs a catalogued \"pack\", a \"folder\", \"pictures\" as [name, animation, moment] and \"animations\""});
+                              "has a flipbook that needs a catalogued \"pack\", a \"folder\", \"pictures\" as [name, "
+                              "animation, moment] and \"animations\""});
                 continue;
             }
             std::string last = std::filesystem::path(folder).filename().string();
