@@ -71,6 +71,18 @@ TEST(SoundShapingTest, LevellingReachesTheLoudnessUnlessThePeakWouldPassTheCeili
     SoundShaping::level(spike, -18, -1.5);
     EXPECT_NEAR(SoundShaping::measure(spike).peakDecibels, -1.5, 0.01);
 
+    // A quiet tone with one sharp attack: the attack is limited so the tone can come up, but by 6 dB only.
+    Wave attack = sine(0.05, 1.0);
+    attack.samples[1000] = 0.9F;
+    double before = SoundShaping::measure(attack).loudnessDecibels;
+    SoundShaping::level(attack, -18, -1.5);
+    SoundLevel after = SoundShaping::measure(attack);
+    EXPECT_LE(after.peakDecibels, -1.5 + 1e-4);
+    // Peak-bound gain would be 0.4 dB; the limiter's allowance adds 6, less what its release takes back.
+    double mostGain = -1.5 - 20 * std::log10(0.9) + 6;
+    EXPECT_GT(after.loudnessDecibels - before, mostGain - 0.6);
+    EXPECT_LT(after.loudnessDecibels - before, mostGain + 0.05);
+
     Wave pause = sine(0.1, 1.0);
     pause.samples.insert(pause.samples.end(), pause.samples.size(), 0.0F);
     EXPECT_NEAR(SoundShaping::measure(pause).loudnessDecibels, SoundShaping::measure(sine(0.1, 1.0)).loudnessDecibels,

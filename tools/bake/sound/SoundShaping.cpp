@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 
 namespace brazemire::bake::sound {
 
@@ -15,9 +16,59 @@ constexpr double kFadeSeconds = 0.012;
 constexpr double kBlockSeconds = 0.05;
 constexpr double kGateDecibels = -50;
 constexpr double kFloorDecibels = -120;
+// The limiter lets a sound with a few sharp attacks (a pluck, a drum) reach the loudness of the others: it
+// looks 5 ms ahead to turn those peaks down and lets go over about 80 ms, never by more than 6 dB, so that
+// what it does stays unheard.
+constexpr double kLookAheadSeconds = 0.005;
+constexpr double kReleaseSeconds = 0.08;
+constexpr double kMostLimitingDecibels = 6;
 
 double decibels(double amplitude) {
     return amplitude > 0 ? 20 * std::log10(amplitude) : kFloorDecibels;
+}
+
+float frameMagnitude(const Wave& wave, std::size_t frame);
+
+// Per frame, the gain that keeps the frame under `ceiling`: the least need within the look-ahead, eased in
+// over the look-ahead and eased out over the release, so that it reaches each peak in time and never jumps.
+std::vector<float> limiterGains(const Wave& wave, float ceiling) {
+    std::size_t frames = wave.frames();
+    auto lookAhead = std::max<std::size_t>(1, static_cast<std::size_t>(kLookAheadSeconds * wave.rate));
+    std::vector<float> need(frames);
+    for (std::size_t f = 0; f < frames; ++f) {
+        float magnitude = frameMagnitude(wave, f);
+        need[f] = magnitude > ceiling ? ceiling / magnitude : 1.0F;
+    }
+    std::vector<float> least(frames);
+    std::deque<std::size_t> window;
+    for (std::size_t f = frames + lookAhead; f-- > 0;) {
+        if (f < frames) {
+            while (!window.empty() && need[window.back()] >= need[f]) {
+                window.pop_back();
+            }
+            window.push_back(f);
+        }
+        while (!window.empty() && window.front() > f + lookAhead) {
+            window.pop_front();
+        }
+        if (f < frames) {
+            least[f] = need[window.front()];
+        }
+    }
+    std::vector<float> gains(frames);
+    double sum = 0;
+    auto release = static_cast<float>(1.0 - std::exp(-1.0 / (kReleaseSeconds * wave.rate)));
+    float held = 1.0F;
+    for (std::size_t f = 0; f < frames; ++f) {
+        sum += least[f];
+        if (f >= lookAhead) {
+            sum -= least[f - lookAhead];
+        }
+        float eased = static_cast<float>(sum / static_cast<double>(std::min(f + 1, lookAhead)));
+        held = std::min(std::min(eased, least[f]), held + (1.0F - held) * release);
+        gains[f] = held;
+    }
+    return gains;
 }
 
 float frameMagnitude(const Wave& wave, std::size_t frame) {
@@ -73,10 +124,17 @@ void SoundShaping::level(Wave& wave, double loudnessDecibels, double ceilingDeci
     if (now.peakDecibels <= kFloorDecibels) {
         return;
     }
-    double gainDecibels = std::min(loudnessDecibels - now.loudnessDecibels, ceilingDecibels - now.peakDecibels);
+    double gainDecibels =
+        std::min(loudnessDecibels - now.loudnessDecibels, ceilingDecibels - now.peakDecibels + kMostLimitingDecibels);
     auto gain = static_cast<float>(std::pow(10.0, gainDecibels / 20));
     for (float& sample : wave.samples) {
         sample *= gain;
+    }
+    auto ceiling = static_cast<float>(std::pow(10.0, ceilingDecibels / 20));
+    std::vector<float> gains = limiterGains(wave, ceiling);
+    const auto channels = static_cast<std::size_t>(wave.channels);
+    for (std::size_t i = 0; i < wave.samples.size(); ++i) {
+        wave.samples[i] = std::clamp(wave.samples[i] * gains[i / channels], -ceiling, ceiling);
     }
 }
 

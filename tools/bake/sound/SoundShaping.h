@@ -19,7 +19,8 @@ public:
     /// Drops the near-silence before and after the sound and fades its last moments out.
     static void trimSilence(Wave& wave);
 
-    /// Scales the wave towards `loudnessDecibels`, as far as the peak stays at or under `ceilingDecibels`.
+    /// Scales the wave towards `loudnessDecibels`. No sample passes `ceilingDecibels`: a few sharp peaks are
+    /// turned down by a limiter, by 6 dB at most; a sound that would need more stays quieter instead.
     static void level(Wave& wave, double loudnessDecibels, double ceilingDecibels);
 
     static SoundLevel measure(const Wave& wave);

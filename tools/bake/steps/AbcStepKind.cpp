@@ -234,7 +234,7 @@ public:
                       static_cast<int>(settings.number(source.path, kBitrateKey).value_or(kDefaultBitrate))};
             Step step;
             step.kind = name();
-            step.version = 2;
+            step.version = 3;
             step.label = source.pack + "/" + source.nameWithExtension(".mp3");
             step.inputs = {source.path, tools->abc2midi, tools->fluidsynth, tools->lame, kSoundFont};
             step.settings = fmt::format("rate={} gain={} level={} ceiling={} loop={} bitrate={}", kSampleRate,
