@@ -1,10 +1,11 @@
 // The game on a desktop: reads the options, opens the window and plays until the player quits.
 
-#include "brazemire/Brazemire.h"
+#include "brazemire/GameLaunch.h"
 #include "brazemire/ProductInfo.h"
 #include "engine/Entity.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeServices.h"
+#include "platform/Files.h"
 #include "platform/Links.h"
 #include "platform/Platform.h"
 
@@ -12,7 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fmt/core.h>
-#include <optional>
+#include <random>
 #include <string>
 #include <system_error>
 
@@ -27,17 +28,6 @@ struct Options {
     std::string serverAddress;
 };
 
-/// Saves go under $XDG_DATA_HOME, or ~/.local/share where it is not set.
-fs::path defaultDataFolder() {
-    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome != nullptr && *dataHome != '\0') {
-        return fs::path(dataHome) / "brazemire";
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return fs::path(home) / ".local" / "share" / "brazemire";
-    }
-    return fs::current_path() / "brazemire-data";
-}
-
 /// The baked packs lie in build/assets, two folders above build/<preset>/bin where the program is.
 fs::path defaultAssetsFolder() {
     std::error_code error;
@@ -46,21 +36,6 @@ fs::path defaultAssetsFolder() {
         return fs::path("build") / "assets";
     }
     return program.parent_path().parent_path().parent_path() / "assets";
-}
-
-/// A message for a data folder that cannot be used, or none.
-std::optional<std::string> checkDataFolder(const fs::path& folder) {
-    std::error_code error;
-    fs::create_directories(folder, error);
-    if (error || !fs::is_directory(folder)) {
-        return fmt::format("The data folder {} cannot be created: {}", folder.string(),
-                           error ? error.message() : "a file of that name is in the way");
-    }
-    const fs::perms permissions = fs::status(folder, error).permissions();
-    if (error || (permissions & fs::perms::owner_write) == fs::perms::none) {
-        return fmt::format("The data folder {} is not writable.", folder.string());
-    }
-    return std::nullopt;
 }
 
 int play(const Options& options) {
@@ -75,21 +50,22 @@ int play(const Options& options) {
         fmt::print(stderr, "brazemire: {}\n", device.error());
         return EXIT_FAILURE;
     }
-    engine::Runtime::Options runOptions;
-    runOptions.assetsFolder = options.assetsFolder;
-    auto runtime = engine::Runtime::create(**device, runOptions);
-    if (!runtime) {
-        fmt::print(stderr, "brazemire: {}\n", runtime.error());
+    brazemire::GameLaunch::Options launchOptions;
+    launchOptions.dataFolder = options.dataFolder;
+    launchOptions.assetsFolder = options.assetsFolder;
+    launchOptions.seed = std::random_device{}();
+    launchOptions.tellPlayer = [](const std::string& message) { fmt::print(stderr, "brazemire: {}\n", message); };
+    auto launch = brazemire::GameLaunch::start(**device, std::move(launchOptions));
+    if (!launch) {
+        fmt::print(stderr, "brazemire: {}\n", launch.error());
         return EXIT_FAILURE;
     }
     fmt::print("{} {}\n", brazemire::ProductInfo::kName, BRAZEMIRE_VERSION);
 
-    const auto& root = (*runtime)->root();
-    auto game = std::make_shared<brazemire::Brazemire>();
-    (*runtime)->services().signalProblem.connect(
-        *game, [](const std::string& message) { fmt::print(stderr, "brazemire: {}\n", message); });
-    root->addComponent(game);
-    (*runtime)->run();
+    engine::Runtime& runtime = (*launch)->runtime();
+    runtime.services().signalProblem.connect(
+        runtime.services(), [](const std::string& message) { fmt::print(stderr, "brazemire: {}\n", message); });
+    runtime.run();
     return EXIT_SUCCESS;
 }
 
@@ -100,7 +76,7 @@ int main(int argc, char** argv) {
     CLI::App app{"Brazemire: run a school of chefs, travel the world and cook before three judges."};
     app.set_version_flag("--version", BRAZEMIRE_VERSION);
     app.add_flag("--windowed", options.windowed, "Play in a window instead of full screen (Alt+Enter toggles)");
-    std::string dataFolder = defaultDataFolder().string();
+    std::string dataFolder = brazemire::platform::files::defaultDataFolder().string();
     app.add_option("--data-dir", dataFolder, "Where saves are kept")->capture_default_str();
     std::string assetsFolder = defaultAssetsFolder().string();
     app.add_option("--assets", assetsFolder, "The folder of baked packs")->capture_default_str();
@@ -111,10 +87,6 @@ int main(int argc, char** argv) {
     options.assetsFolder = assetsFolder;
     if (!options.serverAddress.empty() && !brazemire::platform::isWebAddress(options.serverAddress)) {
         fmt::print(stderr, "brazemire: --server takes an http or https address, not \"{}\"\n", options.serverAddress);
-        return EXIT_FAILURE;
-    }
-    if (auto problem = checkDataFolder(options.dataFolder)) {
-        fmt::print(stderr, "brazemire: {}\n", *problem);
         return EXIT_FAILURE;
     }
     if (!fs::is_directory(options.assetsFolder)) {

@@ -6,6 +6,7 @@
 #include "engine/Flipbook.h"
 #include "engine/Json.h"
 #include "engine/MovieLibrary.h"
+#include "engine/RuntimeServices.h"
 #include "engine/Texture.h"
 #include "gantrel/debug/Debug.h"
 
@@ -93,7 +94,15 @@ void AnimatedSprite::playAnimation(const std::string& name, bool restart) {
 }
 
 bool AnimatedSprite::startAnimation(const std::string& name) {
-    if (!isAnimationExisting(name) || !_player) {
+    if (!isAnimationExisting(name)) {
+        // Asked to play, a missing animation is a fault of the content that a developer must hear of.
+        engine::Entity* owner = entityPointer();
+        if (auto services = owner != nullptr ? engine::getRootComponent<engine::RuntimeServices>(*owner) : nullptr) {
+            services->reportProblem("The flipbook has no animation \"" + name + "\"");
+        }
+        return false;
+    }
+    if (!_player) {
         return false;
     }
     const AnimationSet& animation = _animations.at(name);

@@ -1,18 +1,29 @@
 #include "brazemire/Brazemire.h"
 
+#include "animated_sprite/AnimatedSpriteObject.h"
 #include "brazemire/ProductInfo.h"
+#include "brazemire/audio/BGMPlayer.h"
+#include "brazemire/config/DebugConfig.h"
+#include "brazemire/data/records/TableFiles.h"
 #include "brazemire/debug/ErrorCatcher.h"
+#include "brazemire/managers/GameOptions.h"
+#include "brazemire/managers/SaveManager.h"
+#include "brazemire/managers/TimestampManager.h"
 #include "brazemire/scenes/loading_scene/LoadingOverlay.h"
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
 #include "brazemire/scenes/splash_scene/SplashScene.h"
 #include "engine/AssetLoader.h"
 #include "engine/AssetPack.h"
+#include "engine/EditorClassRegistry.h"
 #include "engine/Entity.h"
 #include "engine/FadeTransition.h"
+#include "engine/LayoutBuilder.h"
 #include "engine/RuntimeServices.h"
+#include "engine/SoundMixer.h"
 #include "gantrel/debug/DebugOverlay.h"
 #include "gantrel/display/StageManager.h"
 #include "gantrel/engine/Engine.h"
+#include "gantrel/font/FontFetcher.h"
 #include "gantrel/scenes/SceneManager.h"
 #include "gantrel/utils/MiscUtils.h"
 
@@ -26,12 +37,25 @@ constexpr const char* kSplashAnimation = "ingredient";
 
 } // namespace
 
-std::vector<std::shared_ptr<engine::Component>> Brazemire::makeRootServices() {
-    return {
+std::vector<std::shared_ptr<engine::Component>> Brazemire::makeRootServices(engine::Entity& root) const {
+    std::vector<std::shared_ptr<engine::Component>> services{
         std::make_shared<gantrel::DebugOverlay>(),
-        std::make_shared<ErrorCatcher>(),
-        std::make_shared<gantrel::StageManager>(),
+        std::make_shared<gantrel::FontFetcher>(),
+        std::make_shared<BGMPlayer>(),
+        std::make_shared<TimestampManager>(),
     };
+    if (auto run = root.getComponent<engine::RuntimeServices>()) {
+        services.push_back(std::make_shared<SaveManager>(
+            SaveManager::Sources{_stores.store, _stores.protectedStore, run->settleQueue(), run->settleQueueAlive()}));
+    }
+    services.push_back(std::make_shared<GameOptions>());
+    services.push_back(std::make_shared<ErrorCatcher>());
+    services.push_back(std::make_shared<gantrel::StageManager>());
+    return services;
+}
+
+void Brazemire::registerEditorClasses(engine::EditorClassRegistry& classes) {
+    classes.add<animated_sprite::AnimatedSpriteObject>(animated_sprite::AnimatedSpriteObject::kClassPath);
 }
 
 void Brazemire::onStart() {
@@ -40,7 +64,10 @@ void Brazemire::onStart() {
         return;
     }
     gantrel::Engine::addTo(*root, std::string(ProductInfo::kName));
-    for (const auto& service : makeRootServices()) {
+    if (auto layouts = root->getComponent<engine::LayoutBuilder>()) {
+        registerEditorClasses(layouts->classes());
+    }
+    for (const auto& service : makeRootServices(*root)) {
         root->addComponent(service);
     }
     if (auto manager = root->getComponent<gantrel::SceneManager>()) {
@@ -55,6 +82,10 @@ void Brazemire::toCallAfterLoadingBootstrap() {
 }
 
 void Brazemire::toCallAfterLoadingLoadingScene() {
+    engine::Entity* root = entityPointer();
+    if (auto assets = root != nullptr ? root->getComponent<engine::AssetLoader>() : nullptr) {
+        DebugConfig::setup(PackTableFiles(*assets));
+    }
     std::weak_ptr<engine::Component> self = weak_from_this();
     gantrel::MiscUtils::callWithDelay(
         entityPointer(),
@@ -72,9 +103,20 @@ void Brazemire::switchToSplash() {
     if (!manager) {
         return;
     }
+    applySavedMute();
     manager->switchScene(std::make_shared<SplashScene>(), std::make_shared<engine::FadeTransition>(kSplashFadeSeconds),
                          std::make_shared<LoadingScene>(kSplashAnimation),
                          {"splash_scene", kLoadingScenePack, "common"});
+}
+
+void Brazemire::applySavedMute() {
+    // The saved options have answered by now: their load settles a frame after the options start.
+    engine::Entity* root = entityPointer();
+    auto options = root != nullptr ? root->getComponent<GameOptions>() : nullptr;
+    auto mixer = root != nullptr ? root->getComponent<engine::SoundMixer>() : nullptr;
+    if (options && mixer) {
+        mixer->setMasterVolume(options->isMuted ? kMutedVolume : kFullVolume);
+    }
 }
 
 void Brazemire::loadStartupPack(const std::string& name, void (Brazemire::*next)()) {

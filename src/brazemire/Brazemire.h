@@ -8,7 +8,13 @@
 
 namespace brazemire::engine {
 class AssetPack;
-}
+class EditorClassRegistry;
+} // namespace brazemire::engine
+
+namespace brazemire::platform {
+class KeyValueStore;
+class ProtectedStore;
+} // namespace brazemire::platform
 
 namespace brazemire {
 
@@ -22,10 +28,25 @@ public:
 
     static constexpr double kFirstSwitchDelaySeconds = 1;
     static constexpr double kSplashFadeSeconds = 0.7;
+    static constexpr double kMutedVolume = 0;
+    static constexpr double kFullVolume = 1;
+
+    /// Where the game keeps its saves: the store outlives the run that plays on it. Credentials go to the
+    /// protected store when there is one.
+    struct Stores {
+        platform::KeyValueStore& store;
+        platform::ProtectedStore* protectedStore = nullptr;
+    };
+
+    explicit Brazemire(Stores stores) : _stores(stores) {}
 
     /// The app-wide services after the framework's own, in the order the start-up relies on: each starts
-    /// after the ones before it, and later services may look up earlier ones.
-    static std::vector<std::shared_ptr<engine::Component>> makeRootServices();
+    /// after the ones before it, and later services may look up earlier ones. `root` is the run's root,
+    /// whose settle queue the save manager answers through.
+    std::vector<std::shared_ptr<engine::Component>> makeRootServices(engine::Entity& root) const;
+
+    /// The editor classes the game's layouts place.
+    static void registerEditorClasses(engine::EditorClassRegistry& classes);
 
 protected:
     void onStart() override;
@@ -36,6 +57,9 @@ private:
     void switchToSplash();
     void showStartupFailure(const std::string& message);
     void loadStartupPack(const std::string& name, void (Brazemire::*next)());
+    void applySavedMute();
+
+    Stores _stores;
 };
 
 } // namespace brazemire

@@ -311,6 +311,10 @@ Result<KeyValueStore::Opened> KeyValueStore::open(const std::filesystem::path& f
     return opened;
 }
 
+bool KeyValueStore::isHeldByAnotherGame(const std::filesystem::path& folder) {
+    return FolderLock::isHeld(folder / kLockFile);
+}
+
 std::unique_ptr<KeyValueStore> KeyValueStore::openInMemory() {
     auto impl = std::make_unique<Impl>();
     Result<Database> db = Database::open(":memory:", true);

@@ -28,6 +28,8 @@ public:
     struct Opened;
     static Result<Opened> open(const std::filesystem::path& folder);
     static Result<Opened> open(const std::filesystem::path& folder, const KeyValueStoreOptions& options);
+    /// Whether another game holds the folder's store now, which is why open() refuses it.
+    static bool isHeldByAnotherGame(const std::filesystem::path& folder);
     /// A store that keeps nothing past the run, for when the folder cannot be used.
     static std::unique_ptr<KeyValueStore> openInMemory();
 

@@ -5,6 +5,8 @@
 #include "engine/Entity.h"
 #include "engine/ImageSprite.h"
 #include "engine/LayoutBuilder.h"
+#include "engine/Runtime.h"
+#include "engine/RuntimeServices.h"
 #include "engine/SceneLayout.h"
 #include "engine/Texture.h"
 #include "support/SteppedRun.h"
@@ -161,8 +163,11 @@ TEST_F(AnimatedSpriteTest, AnAnimationIsDrawnAtItsOffsetWhileItRuns) {
     EXPECT_DOUBLE_EQ(sprite->offsetSprite()->x, 0);
 }
 
-TEST_F(AnimatedSpriteTest, AnUnknownNameChangesNothing) {
+TEST_F(AnimatedSpriteTest, AnUnknownNameChangesNothingAndIsReportedAsAProblem) {
     auto sprite = addSprite();
+    std::vector<std::string> problems;
+    run.runtime().services().signalProblem.connect(run.runtime().services(),
+                                                   [&](const std::string& message) { problems.push_back(message); });
     sprite->loopAnimation("idle");
     sprite->playAnimation("open");
     sprite->loopAnimation("hide_and_show");
@@ -170,6 +175,8 @@ TEST_F(AnimatedSpriteTest, AnUnknownNameChangesNothing) {
     EXPECT_FALSE(sprite->isAnimationExisting("hide_and_show"));
     EXPECT_EQ(sprite->player()->oneShotName(), "open");
     EXPECT_DOUBLE_EQ(sprite->offsetSprite()->x, -11);
+    ASSERT_EQ(problems.size(), 2U) << "once for the loop and once for the one-shot";
+    EXPECT_NE(problems[0].find("\"hide_and_show\""), std::string::npos) << problems[0];
 }
 
 TEST_F(AnimatedSpriteTest, ItDrawsNothingItselfAndKeepsItsAnchorWhenCentred) {

@@ -1,15 +1,24 @@
+#include "animated_sprite/AnimatedSpriteObject.h"
 #include "brazemire/Brazemire.h"
 #include "brazemire/StartupFixture.h"
+#include "brazemire/audio/BGMPlayer.h"
+#include "brazemire/config/DebugConfig.h"
 #include "brazemire/debug/ErrorCatcher.h"
+#include "brazemire/managers/GameOptions.h"
+#include "brazemire/managers/SaveManager.h"
+#include "brazemire/managers/TimestampManager.h"
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
 #include "engine/AssetLoader.h"
 #include "engine/RuntimeServices.h"
 #include "engine/SceneLayout.h"
 #include "engine/TextSprite.h"
+#include "gantrel/audio/AudioPlayer.h"
 #include "gantrel/debug/DebugOverlay.h"
 #include "gantrel/display/StageManager.h"
 #include "gantrel/engine/Engine.h"
+#include "gantrel/font/FontFetcher.h"
 #include "gantrel/scenes/SceneManager.h"
+#include "platform/KeyValueStore.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -21,9 +30,11 @@ using Names = std::vector<std::string>;
 constexpr double kFrame = 1.0 / 60;
 
 TEST(Startup, ReachesTheLoadingScreenASecondAfterItsPacksAndTheSplashASecondAfterThat) {
+    DebugConfig::reset();
     testing::StartupPacks startup;
+    auto store = platform::KeyValueStore::openInMemory();
     gantrel::testing::GameRun run(startup.packs);
-    run.root().addComponent(std::make_shared<Brazemire>());
+    run.root().addComponent(std::make_shared<Brazemire>(Brazemire::Stores{*store}));
 
     double packsLoadedAt = -1;
     while (run.director().scenes().empty() && run.now() < 5) {
@@ -42,6 +53,9 @@ TEST(Startup, ReachesTheLoadingScreenASecondAfterItsPacksAndTheSplashASecondAfte
     run.frames(3);
     auto layout = run.director().topScene()->getComponentFromChildren<engine::SceneLayout>();
     ASSERT_TRUE(layout);
+    const auto flipbooks = layout->findAllOfClass(animated_sprite::AnimatedSpriteObject::kClassPath);
+    ASSERT_EQ(flipbooks.size(), 1U) << "the registry knows the flipbook class the loading screen places";
+    EXPECT_EQ(flipbooks[0]->name(), "animated_sprite");
     auto message = layout->find<engine::TextSprite>("message_label");
     ASSERT_TRUE(message);
     EXPECT_NE(std::find(LoadingScene::kCannedTexts.begin(), LoadingScene::kCannedTexts.end(), message->text()),
@@ -60,20 +74,35 @@ TEST(Startup, ReachesTheLoadingScreenASecondAfterItsPacksAndTheSplashASecondAfte
     EXPECT_EQ(testing::stackOf(run.director()), Names{"SplashScene"})
         << "the fade has ended and the loading screen gone";
 
+    // The game's services in the order the start-up relies on; the second font fetcher took the first's place.
     engine::Entity& root = run.root();
-    for (engine::ComponentKind kind :
-         {Brazemire::kKind, gantrel::SceneManager::kKind, gantrel::Engine::kKind, gantrel::DebugOverlay::kKind,
-          ErrorCatcher::kKind, gantrel::StageManager::kKind}) {
-        EXPECT_TRUE(root.getComponent(kind)) << "root service of kind " << kind;
+    const std::vector<engine::ComponentKind> order{
+        Brazemire::kKind,       gantrel::SceneManager::kKind, gantrel::AudioPlayer::kKind,
+        gantrel::Engine::kKind, gantrel::DebugOverlay::kKind, gantrel::FontFetcher::kKind,
+        BGMPlayer::kKind,       TimestampManager::kKind,      SaveManager::kKind,
+        GameOptions::kKind,     ErrorCatcher::kKind,          gantrel::StageManager::kKind,
+    };
+    std::vector<engine::ComponentKind> found;
+    for (const auto& component : root.components()) {
+        if (std::find(order.begin(), order.end(), component->kind()) != order.end()) {
+            found.push_back(component->kind());
+        }
     }
+    EXPECT_EQ(found, order);
+    auto saves = root.getComponent<SaveManager>();
+    ASSERT_TRUE(saves);
+    EXPECT_TRUE(saves->getSaveQueueManager()) << "the save manager's start put its upload queue on the root";
+    EXPECT_TRUE(DebugConfig::getConfigFor("enableDebugOverlay").isBoolean())
+        << "the debug configuration was read from the start-up pack";
     EXPECT_FALSE(root.getComponent<gantrel::DebugOverlay>()->getHasBeenSetup());
 }
 
 TEST(Startup, AStartupPackThatCannotBeReadIsReportedByName) {
     testing::StartupPacks startup;
+    auto store = platform::KeyValueStore::openInMemory();
     startup.packs.listFile("loading_scene", "ui/loading_animations/loading_animations.json");
     gantrel::testing::GameRun run(startup.packs);
-    auto game = std::make_shared<Brazemire>();
+    auto game = std::make_shared<Brazemire>(Brazemire::Stores{*store});
     std::vector<std::string> problems;
     run.runtime().services().signalProblem.connect(*game,
                                                    [&](const std::string& message) { problems.push_back(message); });

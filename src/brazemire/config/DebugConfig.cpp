@@ -19,6 +19,12 @@ std::optional<std::map<std::string, engine::Json, std::less<>>>& table() {
     return values;
 }
 
+// Switches a developer set for the run; they win over the file.
+std::map<std::string, engine::Json, std::less<>>& overrides() {
+    static std::map<std::string, engine::Json, std::less<>> values;
+    return values;
+}
+
 } // namespace
 
 void DebugConfig::setup(const TableFiles& files) {
@@ -33,6 +39,9 @@ void DebugConfig::setup(const TableFiles& files) {
 }
 
 engine::Json DebugConfig::getConfigFor(std::string_view key, const TableFiles* files) {
+    if (const auto overridden = overrides().find(key); overridden != overrides().end()) {
+        return overridden->second;
+    }
     if (const auto& values = table()) {
         const auto found = values->find(key);
         return found == values->end() ? engine::Json() : found->second;
@@ -51,7 +60,12 @@ std::vector<std::string> DebugConfig::getTextList(std::string_view key) {
 
 void DebugConfig::reset() {
     table().reset();
+    overrides().clear();
     BATTLE_TAGS_OVERRIDE.clear();
+}
+
+void DebugConfig::setOverrides(std::map<std::string, engine::Json, std::less<>> values) {
+    overrides() = std::move(values);
 }
 
 } // namespace brazemire

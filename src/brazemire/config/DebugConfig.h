@@ -2,6 +2,7 @@
 
 #include "engine/Json.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,8 +24,10 @@ public:
     static bool isOn(std::string_view key) { return getConfigFor(key).boolean(); }
     /// A list switch as texts; empty when absent.
     static std::vector<std::string> getTextList(std::string_view key);
-    /// Forgets the table, for a new run in the same process.
+    /// Forgets the table and the overrides, for a new run in the same process.
     static void reset();
+    /// Values that take the place of the file's for this run, whether set up yet or not.
+    static void setOverrides(std::map<std::string, engine::Json, std::less<>> overrides);
 
     /// Ingredient ids a battle uses as its themes instead of drawing them; nothing in the game fills it.
     static std::vector<std::string> BATTLE_TAGS_OVERRIDE;

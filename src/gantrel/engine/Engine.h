@@ -12,7 +12,8 @@ class Entity;
 namespace brazemire::gantrel {
 
 /// The framework's own set-up on the root: it names the product to the logging facade and puts the scene
-/// manager on the root ahead of itself. The asset store and the scene director come with the run.
+/// manager, a font fetcher and the sound-effect player on the root ahead of itself. The asset store and the
+/// scene director come with the run.
 class Engine final : public engine::Component {
 public:
     static constexpr engine::ComponentKind kKind = 74;

@@ -373,8 +373,14 @@ void SceneManager::onError(const RequestPointer& request, const std::string& mes
     }
     Debug::log(message);
     if (request->type == SceneSwitchType::UNWIND) {
-        // The old stack is gone already: the loading screen stays and says what could not be read.
+        // The old stack is gone already: the loading screen stays and says what could not be read, and the
+        // run hears of it as of any problem.
         finish(request);
+        if (engine::Entity* root = entityPointer()) {
+            if (auto services = root->getComponent<engine::RuntimeServices>()) {
+                services->reportProblem(message);
+            }
+        }
         if (auto loading = std::dynamic_pointer_cast<LoadingScreen>(request->loadingController)) {
             loading->showLoadFailure(message);
         }

@@ -27,6 +27,16 @@ Result<FolderLock> FolderLock::acquire(const std::filesystem::path& lockFile) {
     return lock;
 }
 
+bool FolderLock::isHeld(const std::filesystem::path& lockFile) {
+    const int fd = ::open(lockFile.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
 FolderLock::~FolderLock() {
     if (_fd >= 0) {
         ::close(_fd);

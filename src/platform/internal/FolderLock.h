@@ -11,6 +11,8 @@ namespace brazemire::platform::internal {
 class FolderLock {
 public:
     static Result<FolderLock> acquire(const std::filesystem::path& lockFile);
+    /// Whether a live process holds the lock on the file now.
+    static bool isHeld(const std::filesystem::path& lockFile);
 
     FolderLock() = default;
     ~FolderLock();

@@ -1,6 +1,7 @@
 #include "bake/ContactSheets.h"
 
 #include "bake/PngWriter.h"
+#include "bake/TiledMapSheet.h"
 
 #include <algorithm>
 #include <cairo.h>
@@ -111,6 +112,13 @@ Diagnostics ContactSheets::draw(const std::filesystem::path& folder, const std::
         for (const PackedFile& file : files) {
             if (isPicture(file.name)) {
                 pictures.push_back(&file);
+            } else if (TiledMapSheet::isMap(assets / pack / file.name)) {
+                // A map is drawn whole, a few pixels a cell, beside the pack's thumbnails.
+                std::string stem = std::filesystem::path(file.name).stem().string();
+                if (std::optional<Diagnostic> problem =
+                        TiledMapSheet::draw(assets / pack / file.name, folder / (pack + "-" + stem + ".png"))) {
+                    problems.push_back(*problem);
+                }
             }
         }
         std::sort(pictures.begin(), pictures.end(), [](auto* a, auto* b) { return a->name < b->name; });

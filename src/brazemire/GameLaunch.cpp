@@ -1,0 +1,113 @@
+#include "brazemire/GameLaunch.h"
+
+#include "brazemire/Brazemire.h"
+#include "brazemire/config/DebugConfig.h"
+#include "engine/Entity.h"
+#include "engine/Runtime.h"
+#include "engine/RuntimeServices.h"
+#include "platform/KeyValueStore.h"
+
+#include <fmt/format.h>
+
+namespace brazemire {
+
+namespace {
+
+/// A failure's message ends with a full stop before more is said after it.
+std::string asSentence(std::string message) {
+    if (!message.empty() && message.back() != '.') {
+        message += '.';
+    }
+    return message;
+}
+
+} // namespace
+
+platform::Result<std::unique_ptr<GameLaunch>> GameLaunch::start(platform::Platform& platform, Options options) {
+    if (platform::KeyValueStore::isHeldByAnotherGame(options.dataFolder)) {
+        return platform::Failure{fmt::format("Another copy of the game is already using the save folder {}. Close "
+                                             "it before starting this one.",
+                                             options.dataFolder.string())};
+    }
+    auto launch = std::make_unique<GameLaunch>(Passkey{});
+    launch->openStores(options);
+
+    engine::Runtime::Options runOptions;
+    runOptions.assetsFolder = options.assetsFolder;
+    runOptions.catalogue = std::move(options.catalogue);
+    runOptions.seed = options.seed;
+    runOptions.steppedClock = options.steppedClock;
+    auto runtime = engine::Runtime::create(platform, std::move(runOptions));
+    if (!runtime) {
+        return platform::Failure{runtime.error()};
+    }
+    launch->_runtime = std::move(*runtime);
+
+    // The switches belong to this run: a game played before in the same process leaves none behind.
+    DebugConfig::reset();
+    DebugConfig::setOverrides(std::move(options.debugOverrides));
+
+    GameLaunch* self = launch.get();
+    launch->_runtime->setCommitHook([self] { self->commitFrame(); });
+    launch->_runtime->root()->addComponent(
+        std::make_shared<Brazemire>(Brazemire::Stores{*launch->_store, launch->_protectedStore.get()}));
+    return launch;
+}
+
+GameLaunch::GameLaunch(Passkey) {}
+
+GameLaunch::~GameLaunch() {
+    // The last frame's writes go out before the run and its save manager do.
+    if (_store) {
+        commitNow();
+    }
+    _runtime.reset();
+}
+
+platform::Status GameLaunch::commitNow() {
+    return _store->commit();
+}
+
+void GameLaunch::openStores(const Options& options) {
+    auto opened = platform::KeyValueStore::open(options.dataFolder);
+    if (!opened) {
+        _store = platform::KeyValueStore::openInMemory();
+        tell(options, fmt::format("{} The game goes on, but nothing will be saved until the folder can be used.",
+                                  asSentence(opened.error())));
+        return;
+    }
+    _store = std::move(opened->store);
+    _keepsSaves = true;
+    if (opened->recovered) {
+        tell(options, *opened->recovered);
+    }
+    auto secrets = platform::ProtectedStore::open(options.dataFolder);
+    if (secrets) {
+        _protectedStore = std::move(*secrets);
+    } else {
+        tell(options,
+             fmt::format("{} Your login will be kept only until the game closes.", asSentence(secrets.error())));
+    }
+}
+
+void GameLaunch::tell(const Options& options, std::string message) {
+    if (options.tellPlayer) {
+        options.tellPlayer(message);
+    }
+    _notices.push_back(std::move(message));
+}
+
+void GameLaunch::commitFrame() {
+    const platform::Status committed = _store->commit();
+    if (committed) {
+        _lastCommitFailure.clear();
+        return;
+    }
+    // The writes stay gathered for the next frame's try; the same failure is told once, not sixty times a second.
+    if (committed.error() != _lastCommitFailure) {
+        _lastCommitFailure = committed.error();
+        _runtime->services().reportProblem(committed.error());
+    }
+}
+
+} // namespace brazemire

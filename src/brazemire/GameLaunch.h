@@ -1,0 +1,88 @@
+#pragma once
+
+#include "engine/Catalogue.h"
+#include "engine/Json.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Result.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brazemire::engine {
+class Runtime;
+}
+
+namespace brazemire::platform {
+class Platform;
+class SteppedClock;
+} // namespace brazemire::platform
+
+namespace brazemire {
+
+/// One game on a device, as both the desktop program and the driver start it: the saves on the data folder,
+/// the run with its once-a-frame commit, and the game's main component on the root.
+///
+/// A folder that another game holds is refused. A folder that cannot be used at all leaves the game playing
+/// on a store that lasts the run, and says so; so is a damaged store that the last good copy replaced.
+class GameLaunch {
+public:
+    struct Options {
+        std::filesystem::path dataFolder;
+        std::filesystem::path assetsFolder;
+        /// The catalogue to use; when none, the run reads the one in the assets folder.
+        std::optional<engine::Catalogue> catalogue;
+        std::uint64_t seed = 1;
+        /// Set for a stepped run, as the driver plays it.
+        platform::SteppedClock* steppedClock = nullptr;
+        /// Debug switches that take the place of the shipped configuration's for this run.
+        std::map<std::string, engine::Json, std::less<>> debugOverrides;
+        /// Where messages for the player go while the game has no screen of its own to show them.
+        std::function<void(const std::string&)> tellPlayer;
+    };
+
+    /// Opens the stores and starts the run; fails only when another game holds the folder or the run cannot
+    /// be made.
+    static platform::Result<std::unique_ptr<GameLaunch>> start(platform::Platform& platform, Options options);
+
+    ~GameLaunch();
+    GameLaunch(const GameLaunch&) = delete;
+    GameLaunch& operator=(const GameLaunch&) = delete;
+
+    engine::Runtime& runtime() { return *_runtime; }
+    platform::KeyValueStore& store() { return *_store; }
+    /// False when the game plays on a store that lasts only this run.
+    bool keepsSaves() const { return _keepsSaves; }
+    /// The messages the player was told at start, in order.
+    const std::vector<std::string>& notices() const { return _notices; }
+
+    /// Writes what the last frames left gathered, as a frame's commit would.
+    platform::Status commitNow();
+
+    /// Lets only start() make launches, while still allowing make_unique.
+    class Passkey {
+        friend class GameLaunch;
+        Passkey() = default;
+    };
+    explicit GameLaunch(Passkey);
+
+private:
+    void openStores(const Options& options);
+    void tell(const Options& options, std::string message);
+    void commitFrame();
+
+    // The stores outlive the run, whose save manager writes to them until it goes.
+    std::unique_ptr<platform::KeyValueStore> _store;
+    std::unique_ptr<platform::ProtectedStore> _protectedStore;
+    std::unique_ptr<engine::Runtime> _runtime;
+    std::vector<std::string> _notices;
+    std::string _lastCommitFailure;
+    bool _keepsSaves = false;
+};
+
+} // namespace brazemire

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "brazemire/data/ids/ChefID.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace brazemire::engine {
+class Json;
+}
+
+namespace brazemire {
+
+class Chef;
+class TableFiles;
+
+/// The villain's people and the generic opponents, one chef each for the whole run: an enemy that learns a
+/// competition's dishes keeps them for later battles.
+class EnemyRecords {
+public:
+    static constexpr const char* kTableName = "enemies";
+    /// Every enemy cooks with these stats.
+    static constexpr int kEnemyBaseStat = 8;
+
+    EnemyRecords(const TableFiles& files, const engine::Json& offered);
+
+    std::shared_ptr<Chef> fetchEnemyData(const ChefID& enemyID) const;
+    bool doesEnemyExist(const ChefID& enemyID) const { return fetchEnemyData(enemyID) != nullptr; }
+    const std::vector<std::shared_ptr<Chef>>& getEnemyArray() const { return _enemyArray; }
+
+    static std::shared_ptr<Chef> createFromJSON(const std::string& enemyID, const engine::Json& row);
+
+private:
+    std::vector<std::shared_ptr<Chef>> _enemyArray;
+};
+
+} // namespace brazemire

@@ -1,0 +1,129 @@
+#include "brazemire/GameLaunch.h"
+
+#include "brazemire/StartupFixture.h"
+#include "brazemire/config/DebugConfig.h"
+#include "engine/Runtime.h"
+#include "engine/RuntimeServices.h"
+#include "engine/SoundMixer.h"
+#include "platform/KeyValueStore.h"
+#include "platform/Platform.h"
+
+#include <atomic>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace brazemire {
+namespace {
+
+namespace fs = std::filesystem;
+
+class GameLaunchTest : public ::testing::Test {
+protected:
+    GameLaunchTest() {
+        static std::atomic<int> counter{0};
+        folder = fs::temp_directory_path() /
+                 ("brazemire-launch-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        auto device = platform::createHeadlessPlatform({});
+        EXPECT_TRUE(device);
+        headless = std::move(*device);
+    }
+    ~GameLaunchTest() override {
+        std::error_code ignored;
+        fs::permissions(folder, fs::perms::owner_all, ignored);
+        fs::remove_all(folder, ignored);
+    }
+
+    platform::Result<std::unique_ptr<GameLaunch>> start(const fs::path& dataFolder) {
+        GameLaunch::Options options;
+        options.dataFolder = dataFolder;
+        options.assetsFolder = startup.packs.folder();
+        options.catalogue = startup.packs.catalogue();
+        options.steppedClock = &headless->steppedClock();
+        options.tellPlayer = [this](const std::string& message) { told.push_back(message); };
+        return GameLaunch::start(*headless, std::move(options));
+    }
+
+    void runFor(GameLaunch& game, double seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
+            game.runtime().runFrame();
+        }
+    }
+
+    testing::StartupPacks startup;
+    fs::path folder;
+    std::unique_ptr<platform::HeadlessPlatform> headless;
+    std::vector<std::string> told;
+};
+
+TEST_F(GameLaunchTest, TheFrameCommitsWhatTheGameWroteAndASecondGameIsRefusedTheFolder) {
+    auto game = start(folder);
+    ASSERT_TRUE(game) << game.error();
+    EXPECT_TRUE((*game)->keepsSaves());
+    (*game)->store().set("gameOptions", R"({"isMuted":true})");
+    runFor(**game, 2.5);
+    EXPECT_FALSE((*game)->store().hasUncommittedChanges()) << "the frame's hook committed the write";
+    EXPECT_EQ((*game)->runtime().mixer().masterVolume(), 0) << "the saved mute silences the game at the splash";
+
+    auto second = start(folder);
+    ASSERT_FALSE(second);
+    EXPECT_NE(second.error().find("Another copy of the game"), std::string::npos) << second.error();
+    EXPECT_NE(second.error().find(folder.string()), std::string::npos) << second.error();
+
+    game->reset();
+    auto again = start(folder);
+    ASSERT_TRUE(again) << again.error();
+    EXPECT_EQ((*again)->store().get("gameOptions").value_or(""),
+              R"({"isMuted":true,"canSkipCooking":false,"canSkipJudging":false,"zoomLevel":0})");
+}
+
+TEST_F(GameLaunchTest, AnUnusableFolderPlaysOnAStoreOfTheRunAndSaysSo) {
+    fs::create_directories(folder.parent_path());
+    std::ofstream(folder) << "a file where the folder should be";
+    auto game = start(folder / "saves");
+    ASSERT_TRUE(game) << game.error();
+    EXPECT_FALSE((*game)->keepsSaves());
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_NE(told[0].find("nothing will be saved"), std::string::npos) << told[0];
+    (*game)->store().set("k", "v");
+    runFor(**game, 0.5);
+    EXPECT_EQ((*game)->store().get("k").value_or(""), "v");
+    fs::remove(folder);
+}
+
+TEST_F(GameLaunchTest, ADamagedStoreIsToldNamingWhereItWent) {
+    {
+        auto game = start(folder);
+        ASSERT_TRUE(game) << game.error();
+        (*game)->store().set("playerSaveData", "{}");
+    }
+    std::ofstream(folder / "save.sqlite", std::ios::trunc) << "not a database at all, but long enough to be read";
+    auto game = start(folder);
+    ASSERT_TRUE(game) << game.error();
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_NE(told[0].find((folder / "save.damaged-").string()), std::string::npos) << told[0];
+    EXPECT_EQ((*game)->notices(), told);
+    EXPECT_EQ((*game)->store().get("playerSaveData").value_or(""), "{}") << "the last good copy took over";
+}
+
+TEST_F(GameLaunchTest, DebugOverridesBelongToTheLaunchThatSetsThem) {
+    {
+        GameLaunch::Options options;
+        options.dataFolder = folder;
+        options.assetsFolder = startup.packs.folder();
+        options.catalogue = startup.packs.catalogue();
+        options.steppedClock = &headless->steppedClock();
+        options.debugOverrides["enableDebugOverlay"] = engine::Json(true);
+        auto game = GameLaunch::start(*headless, std::move(options));
+        ASSERT_TRUE(game) << game.error();
+        runFor(**game, 1);
+        EXPECT_TRUE(DebugConfig::isOn("enableDebugOverlay"));
+    }
+    auto plain = start(folder);
+    ASSERT_TRUE(plain) << plain.error();
+    runFor(**plain, 1);
+    EXPECT_FALSE(DebugConfig::isOn("enableDebugOverlay")) << "the shipped file says off";
+}
+
+} // namespace
+} // namespace brazemire

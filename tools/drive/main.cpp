@@ -1,0 +1,172 @@
+// Plays the real game from a script, without a window: see `brazemire-drive run --help`.
+
+#include "drive/DriveScript.h"
+#include "drive/Driver.h"
+#include "engine/Json.h"
+#include "platform/Files.h"
+#include "platform/Links.h"
+
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <cstdlib>
+#include <ctime>
+#include <exception>
+#include <filesystem>
+#include <fmt/core.h>
+#include <iostream>
+#include <iterator>
+#include <regex>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using brazemire::platform::Failure;
+using brazemire::platform::Result;
+
+/// Noon UTC of the day, so that the date reads the same in every time zone.
+constexpr int kNoonHour = 12;
+constexpr std::int64_t kMillisecondsPerSecond = 1000;
+
+Result<std::int64_t> middayOf(const std::string& date) {
+    const std::regex shape(R"((\d{4})-(\d{2})-(\d{2}))");
+    std::smatch parts;
+    if (!std::regex_match(date, parts, shape)) {
+        return Failure{fmt::format("--date takes a day as YYYY-MM-DD, not \"{}\"", date)};
+    }
+    std::tm day{};
+    day.tm_year = std::stoi(parts[1]) - 1900;
+    day.tm_mon = std::stoi(parts[2]) - 1;
+    day.tm_mday = std::stoi(parts[3]);
+    day.tm_hour = kNoonHour;
+    const std::tm asked = day;
+    const std::time_t seconds = ::timegm(&day);
+    if (day.tm_mday != asked.tm_mday || day.tm_mon != asked.tm_mon) {
+        return Failure{fmt::format("--date: {} is not a day of the calendar", date)};
+    }
+    return static_cast<std::int64_t>(seconds) * kMillisecondsPerSecond;
+}
+
+Result<brazemire::platform::PixelSize> sizeOf(const std::string& text) {
+    const std::regex shape(R"((\d{2,5})x(\d{2,5}))");
+    std::smatch parts;
+    if (!std::regex_match(text, parts, shape)) {
+        return Failure{fmt::format("--size takes WIDTHxHEIGHT in pixels, not \"{}\"", text)};
+    }
+    return brazemire::platform::PixelSize{std::stoi(parts[1]), std::stoi(parts[2])};
+}
+
+/// The baked packs lie in build/assets, two folders above build/<preset>/bin where the program is.
+fs::path defaultAssetsFolder() {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return fs::path("build") / "assets";
+    }
+    return program.parent_path().parent_path().parent_path() / "assets";
+}
+
+/// A save folder of the play's own, so that every run starts from nothing; it goes when the play ends.
+class FreshFolder {
+public:
+    FreshFolder() {
+        static std::atomic<int> counter{0};
+        path = fs::temp_directory_path() / fmt::format("brazemire-drive-{}-{}", ::getpid(), counter.fetch_add(1));
+        fs::create_directories(path);
+    }
+    ~FreshFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+    FreshFolder(const FreshFolder&) = delete;
+    FreshFolder& operator=(const FreshFolder&) = delete;
+    fs::path path;
+};
+
+struct Arguments {
+    std::string script;
+    std::uint64_t seed = 1;
+    std::string date = "2026-01-15";
+    std::string dataFolder;
+    std::string size = "1025x771";
+    std::string server;
+    std::vector<std::string> debug;
+    std::string assets = defaultAssetsFolder().string();
+};
+
+int play(const Arguments& arguments) {
+    namespace drive = brazemire::drive;
+    auto wall = middayOf(arguments.date);
+    auto size = sizeOf(arguments.size);
+    if (!wall || !size) {
+        std::cerr << "brazemire-drive: " << (!wall ? wall.error() : size.error()) << '\n';
+        return EXIT_FAILURE;
+    }
+    if (!arguments.server.empty() && !brazemire::platform::isWebAddress(arguments.server)) {
+        std::cerr << "brazemire-drive: --server takes an http or https address, not \"" << arguments.server << "\"\n";
+        return EXIT_FAILURE;
+    }
+    drive::Driver::Options options;
+    for (const std::string& setting : arguments.debug) {
+        const std::size_t equals = setting.find('=');
+        auto value = equals == std::string::npos ? Result<brazemire::engine::Json>(Failure{"no value"})
+                                                 : brazemire::engine::Json::parse(setting.substr(equals + 1));
+        if (equals == 0 || !value) {
+            std::cerr << "brazemire-drive: --debug takes KEY=JSON, as enableDebugOverlay=true, not \"" << setting
+                      << "\"\n";
+            return EXIT_FAILURE;
+        }
+        options.debugOverrides[setting.substr(0, equals)] = *value;
+    }
+
+    drive::DriveScript reader([](const fs::path& path) { return brazemire::platform::files::readText(path); });
+    auto commands = arguments.script == "-" ? reader.readText(std::string(std::istreambuf_iterator<char>(std::cin), {}),
+                                                              "-", fs::current_path())
+                                            : reader.readFile(arguments.script);
+    if (!commands) {
+        std::cerr << "brazemire-drive: " << commands.error() << '\n';
+        return EXIT_FAILURE;
+    }
+
+    FreshFolder fresh;
+    options.assetsFolder = arguments.assets;
+    options.dataFolder = arguments.dataFolder.empty() ? fresh.path : fs::path(arguments.dataFolder);
+    options.seed = arguments.seed;
+    options.startWallMilliseconds = *wall;
+    options.size = *size;
+    drive::Driver driver(std::move(options), std::cout, std::cerr);
+    if (auto played = driver.play(*commands); !played) {
+        std::cerr << "brazemire-drive: " << played.error() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Plays the real game from a script, without a window, sixty frames a simulated second."};
+    app.require_subcommand(1);
+    Arguments arguments;
+    CLI::App* run = app.add_subcommand("run", "Play a script (- reads it from standard input)");
+    run->add_option("script", arguments.script, "The script, or - for standard input")->required();
+    run->add_option("--seed", arguments.seed, "The seed of all chance")->capture_default_str();
+    run->add_option("--date", arguments.date, "The day the game believes it is, YYYY-MM-DD")->capture_default_str();
+    run->add_option("--data-dir", arguments.dataFolder, "Where saves go; a fresh folder of its own when not given");
+    run->add_option("--size", arguments.size, "The screen, WIDTHxHEIGHT in pixels")->capture_default_str();
+    run->add_option("--server", arguments.server, "The game server to play with, an http(s) address");
+    run->add_option("--debug", arguments.debug, "A debug switch for this run, KEY=JSON (repeatable)");
+    run->add_option("--assets", arguments.assets, "The folder of baked packs")->capture_default_str();
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        return play(arguments);
+    } catch (const std::exception& error) {
+        std::cerr << "brazemire-drive: the game stopped on an uncaught error: " << error.what() << '\n';
+    } catch (...) {
+        std::cerr << "brazemire-drive: the game stopped on an uncaught error\n";
+    }
+    return EXIT_FAILURE;
+}
