@@ -3,7 +3,11 @@
 #include "bake/Plan.h"
 #include "bake/StepKindRegistry.h"
 #include "bake/StepRun.h"
+#include "sound/MidiTiming.h"
+#include "sound/SoundShaping.h"
+#include "sound/WaveFile.h"
 
+#include <cmath>
 #include <fmt/core.h>
 #include <regex>
 #include <sstream>
@@ -13,13 +17,19 @@ namespace brazemire::bake {
 namespace {
 
 // Every tune and effect is rendered alike, so that they sound level with each other and come out the same
-// bytes on every machine: a fixed rate, no chorus or reverb, one soundfont.
+// bytes on every machine: a fixed rate, no chorus or reverb, one soundfont. The synthesiser writes floating
+// point samples, so a loud chord is never clipped before it is levelled.
 constexpr int kSampleRate = 44100;
-constexpr double kDefaultGain = 0.5;
+constexpr double kSynthGain = 0.5;
 constexpr int kDefaultBitrate = 128;
 constexpr std::string_view kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
-constexpr std::string_view kGainKey = "gain";
+constexpr std::string_view kLevelKey = "level";
+constexpr std::string_view kLoopKey = "loop";
 constexpr std::string_view kBitrateKey = "bitrate";
+// Loudness in decibels below full scale that tunes and effects are brought to, and the peak none may pass;
+// the encoder's ripple adds a little to the peak, so the ceiling stays clear of full scale.
+constexpr double kDefaultLevel = -18;
+constexpr double kPeakCeiling = -1.5;
 
 /// The installed programs the tunes go through, found once when planning.
 struct Tools {
@@ -31,7 +41,8 @@ struct Tools {
 struct Tune {
     PackSource source;
     Tools tools;
-    double gain;
+    double level;
+    bool loops;
     int bitrate;
 };
 
@@ -90,10 +101,41 @@ Diagnostics toMidi(const Tune& tune, const std::filesystem::path& midi, const st
     return problems;
 }
 
+// A looping track ends on its last bar line, with the echo of its last notes laid over its start; an effect
+// ends where its sound does.
+Diagnostics shape(const Tune& tune, const std::filesystem::path& midi, const std::filesystem::path& rendered,
+                  const std::filesystem::path& shaped) {
+    const std::string file = tune.source.path.string();
+    std::string problem;
+    std::optional<sound::Wave> wave = sound::WaveFile::read(rendered, problem);
+    if (!wave) {
+        return {{file, 0, "gave the synthesiser nothing it could use: its wave " + problem}};
+    }
+    if (tune.loops) {
+        std::optional<double> seconds =
+            sound::MidiTiming::wholeBarSeconds(JsonSource::readBytes(midi).value_or(""), problem);
+        if (!seconds) {
+            return {{file, 0, "cannot loop: its MIDI " + problem}};
+        }
+        sound::SoundShaping::foldTailIntoStart(*wave, static_cast<std::size_t>(std::lround(*seconds * wave->rate)));
+    } else {
+        sound::SoundShaping::trimSilence(*wave);
+        if (wave->frames() == 0) {
+            return {{file, 0, "sounds nothing"}};
+        }
+    }
+    sound::SoundShaping::level(*wave, tune.level, kPeakCeiling);
+    if (!sound::WaveFile::write(shaped, *wave)) {
+        return {{file, 0, "could not write its levelled wave"}};
+    }
+    return {};
+}
+
 Diagnostics render(const Tune& tune, StepRun& run) {
     const std::filesystem::path& scratch = run.scratch();
     std::filesystem::path midi = scratch / "tune.mid";
-    std::filesystem::path wave = scratch / "tune.wav";
+    std::filesystem::path rendered = scratch / "rendered.wav";
+    std::filesystem::path shaped = scratch / "shaped.wav";
     std::filesystem::path log = scratch / "tool.log";
     Diagnostics problems = toMidi(tune, midi, log);
     if (!problems.empty()) {
@@ -109,20 +151,30 @@ Diagnostics render(const Tune& tune, StepRun& run) {
                                       "-r",
                                       std::to_string(kSampleRate),
                                       "-g",
-                                      fmt::format("{}", tune.gain),
+                                      fmt::format("{}", kSynthGain),
+                                      "-O",
+                                      "float",
                                       "-T",
                                       "wav",
                                       "-F",
-                                      wave.string(),
+                                      rendered.string(),
                                       std::string(kSoundFont),
                                       midi.string()};
     if (auto failed = ExternalCommand::run(tune.tools.fluidsynth, synth, log)) {
         return {{tune.source.path.string(), 0, *failed}};
     }
-    std::vector<std::string> encode = {"--quiet",     "--cbr",
-                                       "-b",          std::to_string(tune.bitrate),
-                                       "--resample",  std::to_string(kSampleRate / 1000.0),
-                                       wave.string(), run.output(0).string()};
+    problems = shape(tune, midi, rendered, shaped);
+    if (!problems.empty()) {
+        return problems;
+    }
+    std::vector<std::string> encode = {"--quiet",
+                                       "--cbr",
+                                       "-b",
+                                       std::to_string(tune.bitrate),
+                                       "--resample",
+                                       std::to_string(kSampleRate / 1000.0),
+                                       shaped.string(),
+                                       run.output(0).string()};
     if (auto failed = ExternalCommand::run(tune.tools.lame, encode, log)) {
         return {{tune.source.path.string(), 0, *failed}};
     }
@@ -161,7 +213,9 @@ public:
     std::string_view name() const override { return "abc"; }
 
     std::map<std::string, SettingType> settingKeys() const override {
-        return {{std::string(kGainKey), SettingType::Number}, {std::string(kBitrateKey), SettingType::Number}};
+        return {{std::string(kLevelKey), SettingType::Number},
+                {std::string(kLoopKey), SettingType::Number},
+                {std::string(kBitrateKey), SettingType::Number}};
     }
 
     void plan(Plan& plan) const override {
@@ -174,13 +228,17 @@ public:
             return;
         }
         for (const PackSource& source : sources) {
-            Tune tune{source, *tools, plan.settings().number(source.path, kGainKey).value_or(kDefaultGain),
-                      static_cast<int>(plan.settings().number(source.path, kBitrateKey).value_or(kDefaultBitrate))};
+            const FolderSettings& settings = plan.settings();
+            Tune tune{source, *tools, settings.number(source.path, kLevelKey).value_or(kDefaultLevel),
+                      settings.number(source.path, kLoopKey).value_or(0) != 0,
+                      static_cast<int>(settings.number(source.path, kBitrateKey).value_or(kDefaultBitrate))};
             Step step;
             step.kind = name();
+            step.version = 3;
             step.label = source.pack + "/" + source.nameWithExtension(".mp3");
             step.inputs = {source.path, tools->abc2midi, tools->fluidsynth, tools->lame, kSoundFont};
-            step.settings = fmt::format("rate={} gain={} bitrate={}", kSampleRate, tune.gain, tune.bitrate);
+            step.settings = fmt::format("rate={} gain={} level={} ceiling={} loop={} bitrate={}", kSampleRate,
+                                        kSynthGain, tune.level, kPeakCeiling, tune.loops, tune.bitrate);
             step.outputs = {{source.pack, source.nameWithExtension(".mp3")}};
             step.bake = [tune](StepRun& run) { return render(tune, run); };
             step.check = [tune](StepRun& run) {
