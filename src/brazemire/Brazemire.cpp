@@ -1,6 +1,9 @@
 #include "brazemire/Brazemire.h"
 
 #include "brazemire/ProductInfo.h"
+#include "brazemire/config/DebugConfig.h"
+#include "brazemire/config/GlobalConfig.h"
+#include "brazemire/data/records/TableFiles.h"
 #include "brazemire/debug/ErrorCatcher.h"
 #include "brazemire/scenes/loading_scene/LoadingOverlay.h"
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
@@ -28,8 +31,8 @@ constexpr const char* kSplashAnimation = "ingredient";
 
 std::vector<std::shared_ptr<engine::Component>> Brazemire::makeRootServices() {
     return {
-        std::make_shared<gantrel::DebugOverlay>(),
-        std::make_shared<ErrorCatcher>(),
+        std::make_shared<DebugConfig>(),           std::make_shared<GlobalConfig>(),
+        std::make_shared<gantrel::DebugOverlay>(), std::make_shared<ErrorCatcher>(),
         std::make_shared<gantrel::StageManager>(),
     };
 }
@@ -55,6 +58,12 @@ void Brazemire::toCallAfterLoadingBootstrap() {
 }
 
 void Brazemire::toCallAfterLoadingLoadingScene() {
+    engine::Entity* root = entityPointer();
+    auto debug = root != nullptr ? root->getComponent<DebugConfig>() : nullptr;
+    auto assets = root != nullptr ? root->getComponent<engine::AssetLoader>() : nullptr;
+    if (debug && assets) {
+        debug->setup(PackTableFiles(*assets));
+    }
     std::weak_ptr<engine::Component> self = weak_from_this();
     gantrel::MiscUtils::callWithDelay(
         entityPointer(),

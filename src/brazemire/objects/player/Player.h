@@ -109,6 +109,8 @@ protected:
 
 private:
     std::shared_ptr<GameTables> tables();
+    /// An empty school with the run's chef slots.
+    std::shared_ptr<School> newSchool();
     std::shared_ptr<SkinManager> skins();
     void refreshWorldMapParts();
     void applyCriticalData(const engine::Json& record);
