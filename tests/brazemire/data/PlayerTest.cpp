@@ -2,6 +2,7 @@
 
 #include "FixtureTables.h"
 #include "brazemire/config/DebugConfig.h"
+#include "brazemire/config/GlobalConfig.h"
 #include "brazemire/data/records/TableFiles.h"
 #include "brazemire/managers/SkinManager.h"
 #include "brazemire/objects/School.h"
