@@ -73,6 +73,7 @@ void Player::onAdded() {
 void Player::onStart() {
     _normalBattleTrackingCount = GlobalConfig::getInt("normalBattleTrackingCount", entityPointer());
     _usedEventsArrayMaxCount = GlobalConfig::getInt("usedEventsArrayMaxCount", entityPointer());
+    _usedTipArrayMaxCount = GlobalConfig::getInt("usedTipArrayMaxCount", entityPointer());
     setupPlayerSchool();
     setupInventory();
     addDebugTraitOverride();
@@ -426,8 +427,7 @@ void Player::addToTipsLog(const std::string& tipID, const std::string& tipLocati
     if (tipLocation == kGlobalTipLocation || isTipAlreadyUsed(tipID)) {
         return;
     }
-    if (!_tipsLogArray.empty() &&
-        static_cast<int>(_tipsLogArray.size()) >= GlobalConfig::getInt("usedTipArrayMaxCount", entityPointer())) {
+    if (!_tipsLogArray.empty() && static_cast<int>(_tipsLogArray.size()) >= _usedTipArrayMaxCount) {
         _tipsLogArray.erase(_tipsLogArray.begin());
     }
     _tipsLogArray.push_back(tipID);

@@ -137,6 +137,7 @@ private:
     bool _canInitializeResources = false;
     int _normalBattleTrackingCount = 0;
     int _usedEventsArrayMaxCount = 0;
+    int _usedTipArrayMaxCount = 0;
     /// A critical record that came before the school was built waits here.
     std::optional<engine::Json> _pendingCriticalData;
     std::weak_ptr<WorldMapSaveSource> _worldMap;
