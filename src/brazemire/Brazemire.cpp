@@ -4,6 +4,7 @@
 #include "brazemire/ProductInfo.h"
 #include "brazemire/audio/BGMPlayer.h"
 #include "brazemire/config/DebugConfig.h"
+#include "brazemire/config/GlobalConfig.h"
 #include "brazemire/data/records/TableFiles.h"
 #include "brazemire/debug/ErrorCatcher.h"
 #include "brazemire/managers/GameOptions.h"
@@ -38,12 +39,16 @@ constexpr const char* kSplashAnimation = "ingredient";
 } // namespace
 
 std::vector<std::shared_ptr<engine::Component>> Brazemire::makeRootServices(engine::Entity& root) const {
-    std::vector<std::shared_ptr<engine::Component>> services{
-        std::make_shared<gantrel::DebugOverlay>(),
-        std::make_shared<gantrel::FontFetcher>(),
-        std::make_shared<BGMPlayer>(),
-        std::make_shared<TimestampManager>(),
-    };
+    std::vector<std::shared_ptr<engine::Component>> services;
+    // The launch may have put the run's debug switches on the root already, with a developer's overrides.
+    if (!root.getComponent<DebugConfig>()) {
+        services.push_back(std::make_shared<DebugConfig>());
+    }
+    services.push_back(std::make_shared<GlobalConfig>());
+    services.push_back(std::make_shared<gantrel::DebugOverlay>());
+    services.push_back(std::make_shared<gantrel::FontFetcher>());
+    services.push_back(std::make_shared<BGMPlayer>());
+    services.push_back(std::make_shared<TimestampManager>());
     if (auto run = root.getComponent<engine::RuntimeServices>()) {
         services.push_back(std::make_shared<SaveManager>(
             SaveManager::Sources{_stores.store, _stores.protectedStore, run->settleQueue(), run->settleQueueAlive()}));
@@ -83,8 +88,10 @@ void Brazemire::toCallAfterLoadingBootstrap() {
 
 void Brazemire::toCallAfterLoadingLoadingScene() {
     engine::Entity* root = entityPointer();
-    if (auto assets = root != nullptr ? root->getComponent<engine::AssetLoader>() : nullptr) {
-        DebugConfig::setup(PackTableFiles(*assets));
+    auto debug = root != nullptr ? root->getComponent<DebugConfig>() : nullptr;
+    auto assets = root != nullptr ? root->getComponent<engine::AssetLoader>() : nullptr;
+    if (debug && assets) {
+        debug->setup(PackTableFiles(*assets));
     }
     std::weak_ptr<engine::Component> self = weak_from_this();
     gantrel::MiscUtils::callWithDelay(

@@ -43,9 +43,10 @@ platform::Result<std::unique_ptr<GameLaunch>> GameLaunch::start(platform::Platfo
     }
     launch->_runtime = std::move(*runtime);
 
-    // The switches belong to this run: a game played before in the same process leaves none behind.
-    DebugConfig::reset();
-    DebugConfig::setOverrides(std::move(options.debugOverrides));
+    // The switches belong to this run, with a developer's overrides; the main component finds them on the root.
+    auto debug = std::make_shared<DebugConfig>();
+    debug->setOverrides(std::move(options.debugOverrides));
+    launch->_runtime->root()->addComponent(debug);
 
     GameLaunch* self = launch.get();
     launch->_runtime->setCommitHook([self] { self->commitFrame(); });

@@ -117,12 +117,13 @@ TEST_F(GameLaunchTest, DebugOverridesBelongToTheLaunchThatSetsThem) {
         auto game = GameLaunch::start(*headless, std::move(options));
         ASSERT_TRUE(game) << game.error();
         runFor(**game, 1);
-        EXPECT_TRUE(DebugConfig::isOn("enableDebugOverlay"));
+        EXPECT_TRUE(DebugConfig::isOn("enableDebugOverlay", (*game)->runtime().root().get()));
     }
     auto plain = start(folder);
     ASSERT_TRUE(plain) << plain.error();
     runFor(**plain, 1);
-    EXPECT_FALSE(DebugConfig::isOn("enableDebugOverlay")) << "the shipped file says off";
+    EXPECT_FALSE(DebugConfig::isOn("enableDebugOverlay", (*plain)->runtime().root().get()))
+        << "the shipped file says off";
 }
 
 } // namespace

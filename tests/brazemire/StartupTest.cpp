@@ -30,7 +30,6 @@ using Names = std::vector<std::string>;
 constexpr double kFrame = 1.0 / 60;
 
 TEST(Startup, ReachesTheLoadingScreenASecondAfterItsPacksAndTheSplashASecondAfterThat) {
-    DebugConfig::reset();
     testing::StartupPacks startup;
     auto store = platform::KeyValueStore::openInMemory();
     gantrel::testing::GameRun run(startup.packs);
@@ -92,7 +91,7 @@ TEST(Startup, ReachesTheLoadingScreenASecondAfterItsPacksAndTheSplashASecondAfte
     auto saves = root.getComponent<SaveManager>();
     ASSERT_TRUE(saves);
     EXPECT_TRUE(saves->getSaveQueueManager()) << "the save manager's start put its upload queue on the root";
-    EXPECT_TRUE(DebugConfig::getConfigFor("enableDebugOverlay").isBoolean())
+    EXPECT_TRUE(DebugConfig::getConfigFor("enableDebugOverlay", &root).isBoolean())
         << "the debug configuration was read from the start-up pack";
     EXPECT_FALSE(root.getComponent<gantrel::DebugOverlay>()->getHasBeenSetup());
 }

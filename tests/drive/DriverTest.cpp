@@ -1,7 +1,6 @@
 #include "drive/Driver.h"
 
 #include "brazemire/StartupFixture.h"
-#include "brazemire/config/DebugConfig.h"
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
 #include "drive/DriveScript.h"
 #include "engine/Entity.h"
@@ -222,7 +221,6 @@ expect saved gameOptions /zoomLevel 1
     EXPECT_EQ(play.out.str(), R"({"isMuted":true,"canSkipCooking":false,"canSkipJudging":false,"zoomLevel":1})"
                               "\n")
         << "the options were read back and saved again by the game";
-    EXPECT_TRUE(DebugConfig::isOn("enableDebugOverlay")) << "the run's override wins over the shipped file";
     EXPECT_TRUE(std::filesystem::exists(play.saves.path)) << "the saves were kept in the folder given";
 }
 

@@ -9,14 +9,14 @@
 
 namespace brazemire {
 
-BGMPlayer::MusicMutedSwitch BGMPlayer::debugMusicSwitch() {
-    return [] { return DebugConfig::isOn("muteBGMOnly"); };
-}
-
 BGMPlayer::BGMPlayer(MusicMutedSwitch musicMuted) : _musicMuted(std::move(musicMuted)) {}
 
+bool BGMPlayer::isMusicMuted() {
+    return _musicMuted ? _musicMuted() : DebugConfig::isOn("muteBGMOnly", entityPointer());
+}
+
 std::shared_ptr<engine::Playback> BGMPlayer::loopBGM(const std::string& path, double volume) {
-    if (_musicMuted && _musicMuted()) {
+    if (isMusicMuted()) {
         return nullptr;
     }
     if (_currentlyPlayingBGM && _currentlyPlayingBGMPath == path) {

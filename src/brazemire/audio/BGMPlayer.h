@@ -29,10 +29,8 @@ public:
 
     /// Answers, on every request for a new track, whether the developer has silenced the music alone.
     using MusicMutedSwitch = std::function<bool()>;
-    /// The switch is the debug configuration's "muteBGMOnly" unless another is handed in.
-    explicit BGMPlayer(MusicMutedSwitch musicMuted = debugMusicSwitch());
-
-    static MusicMutedSwitch debugMusicSwitch();
+    /// The switch is the run's debug configuration's "muteBGMOnly" unless another is handed in.
+    explicit BGMPlayer(MusicMutedSwitch musicMuted = {});
 
     /// Loops the track at `path`. The track already playing goes on untouched; a track that cannot be found
     /// leaves the current one playing. Answers the track that plays afterwards, or null.
@@ -61,6 +59,7 @@ protected:
     void onDispose() override;
 
 private:
+    bool isMusicMuted();
     std::shared_ptr<gantrel::AudioPlayer> audioPlayer() const;
     /// Runs `action` after `seconds` on the player's entity, unless the player is gone by then.
     void afterDelay(double seconds, std::function<void(BGMPlayer&)> action);

@@ -3,38 +3,33 @@
 #include "brazemire/config/DebugConfig.h"
 #include "brazemire/data/records/OfflineDatabaseReaderWriter.h"
 #include "brazemire/data/records/TableVersion.h"
-
-#include <map>
+#include "engine/Entity.h"
+#include "gantrel/debug/Debug.h"
 
 namespace brazemire {
 
-namespace {
-
-// The tuning table of the run; each build of the tables replaces it whole.
-std::map<std::string, engine::Json, std::less<>>& table() {
-    static std::map<std::string, engine::Json, std::less<>> values;
-    return values;
-}
-
-} // namespace
-
-void GlobalConfig::setup(const TableFiles& files, const engine::Json& offered) {
-    table().clear();
+void GlobalConfig::setup(const TableFiles& files, const engine::Json& offered, const DebugConfig* debug) {
+    _globalConfigMap.clear();
     const engine::Json packaged = OfflineDatabaseReaderWriter::getData(kTableName, files);
-    const bool useOffered = TableVersion::isTable(offered) && !DebugConfig::isOn("useOfflineGlobalConfig");
-    const engine::Json& chosen = useOffered ? offered : packaged;
+    const bool keepPackaged = debug != nullptr && debug->isOn("useOfflineGlobalConfig");
+    const engine::Json& chosen = TableVersion::isTable(offered) && !keepPackaged ? offered : packaged;
     for (auto& [key, value] : chosen["data"].members()) {
-        table()[key] = std::move(value);
+        _globalConfigMap[key] = std::move(value);
     }
 }
 
-engine::Json GlobalConfig::getConfigFor(std::string_view key) {
-    const auto found = table().find(key);
-    return found == table().end() ? engine::Json() : found->second;
+engine::Json GlobalConfig::getConfigFor(std::string_view key) const {
+    const auto found = _globalConfigMap.find(key);
+    return found == _globalConfigMap.end() ? engine::Json() : found->second;
 }
 
-void GlobalConfig::reset() {
-    table().clear();
+engine::Json GlobalConfig::getConfigFor(std::string_view key, engine::Entity* anyEntityOfTheRun) {
+    if (anyEntityOfTheRun == nullptr) {
+        gantrel::Debug::logError("Assets should never be null!");
+        return {};
+    }
+    const auto config = engine::getRootComponent<GlobalConfig>(*anyEntityOfTheRun);
+    return config ? config->getConfigFor(key) : engine::Json();
 }
 
 } // namespace brazemire

@@ -1,5 +1,6 @@
 #include "brazemire/managers/RecordsManager.h"
 
+#include "brazemire/config/DebugConfig.h"
 #include "brazemire/config/GlobalConfig.h"
 #include "brazemire/data/records/AwardRecords.h"
 #include "brazemire/data/records/BlackMarketRecords.h"
@@ -421,7 +422,13 @@ void RecordsManager::initializeTheRecords(std::shared_ptr<const TableFiles> file
     if (_loadedJsonRecordVersionsMap) {
         _sources.storage->saveVersions(*_loadedJsonRecordVersionsMap);
     }
-    GlobalConfig::setup(*files, taken(takenCopies, "global_config"));
+    engine::Entity* entity = entityPointer();
+    _config = entity != nullptr ? engine::getRootComponent<GlobalConfig>(*entity) : nullptr;
+    if (!_config) {
+        _config = std::make_shared<GlobalConfig>();
+    }
+    const auto debug = entity != nullptr ? engine::getRootComponent<DebugConfig>(*entity) : nullptr;
+    _config->setup(*files, taken(takenCopies, "global_config"), debug.get());
     auto self = weakSelf();
     for (auto& step : buildSteps(files, std::move(takenCopies))) {
         later(step.delaySeconds, [self, build = std::move(step.build)] {
@@ -507,9 +514,9 @@ std::vector<RecordsManager::BuildStep> RecordsManager::buildSteps(std::shared_pt
         {step(2),
          [this, files, offered] {
              _traitRecords = std::make_shared<TraitRecords>(*files, offered("traits"));
-             _chefRecords =
-                 std::make_shared<ChefRecords>(*files, _traitRecords, offered("chefs"), _sources.hasSkippedTutorial);
-             _enemyRecords = std::make_shared<EnemyRecords>(*files, offered("enemies"));
+             _chefRecords = std::make_shared<ChefRecords>(*files, _traitRecords, offered("chefs"), _config,
+                                                          _sources.hasSkippedTutorial);
+             _enemyRecords = std::make_shared<EnemyRecords>(*files, offered("enemies"), *_config);
              for (const auto& competitions : {_competitionRecords, _competitionsBeingRead}) {
                  if (competitions) {
                      competitions->setChefRecords(_chefRecords);

@@ -24,6 +24,7 @@ class ChefRecords;
 class CompetitionRecords;
 class DialogueRecords;
 class EnemyRecords;
+class GlobalConfig;
 class FameLevelRecords;
 class GameScoreRecords;
 class IngredientPoolRecord;
@@ -192,6 +193,8 @@ private:
     std::shared_ptr<AwardRecords> _awardRecords;
     std::shared_ptr<VedozLocationRecords> _vedozLocationRecords;
     std::shared_ptr<BlackMarketRecords> _blackMarketRecords;
+    /// The run's tuning table, set up with each build; the root's, or one of the manager's own without it.
+    std::shared_ptr<GlobalConfig> _config;
     std::shared_ptr<ChefRecords> _chefRecords;
     std::shared_ptr<CompetitionRecords> _competitionRecords;
     std::shared_ptr<DialogueRecords> _dialogueRecords;

@@ -1,6 +1,5 @@
 #include "brazemire/objects/School.h"
 
-#include "brazemire/config/GlobalConfig.h"
 #include "brazemire/data/GameTables.h"
 #include "brazemire/data/records/RowReader.h"
 #include "brazemire/managers/SkinManager.h"
@@ -15,7 +14,8 @@
 
 namespace brazemire {
 
-School::School() : _currentChefSlotCount(GlobalConfig::getInt("startingChefSlots")) {}
+School::School(int startingChefSlots, int maxChefSlots)
+    : _currentChefSlotCount(startingChefSlots), _maxChefSlots(maxChefSlots) {}
 
 void School::addMember(const std::shared_ptr<Chef>& chef, GameTables& tables, SkinManager* skins) {
     if (!chef || isMember(chef->get_chefID())) {
@@ -102,7 +102,7 @@ std::optional<std::vector<std::shared_ptr<Chef>>> School::getChefsWithTrait(cons
 }
 
 void School::setChefSlotCount(int count) {
-    _currentChefSlotCount = std::min(count, GlobalConfig::getInt("maxChefSlots"));
+    _currentChefSlotCount = std::min(count, _maxChefSlots);
 }
 
 std::vector<std::shared_ptr<Recipe>> School::getAllLearnedRecipes() const {

@@ -24,7 +24,8 @@ class SkinManager;
 class School {
 public:
     /// Starts with the configured chef slots.
-    School();
+    /// A school with the tuning table's chef slots, and their limit.
+    School(int startingChefSlots, int maxChefSlots);
 
     /// Recruits a chef: a dismissed member of that id comes back with its progress, a new one joins at the end.
     void addMember(const std::shared_ptr<Chef>& chef, GameTables& tables, SkinManager* skins);
@@ -76,6 +77,7 @@ public:
 private:
     std::vector<std::shared_ptr<Chef>> _membersArray;
     int _currentChefSlotCount;
+    int _maxChefSlots;
     std::map<std::string, std::vector<std::shared_ptr<ThemeTag>>, std::less<>> _unlockedTagsMap;
     AwardsManager _awardsManager;
     std::optional<std::vector<engine::Json>> _startupChefsToRecruit;

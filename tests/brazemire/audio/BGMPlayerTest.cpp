@@ -192,10 +192,12 @@ TEST(BGMPlayerDebugSwitchTest, ThePlayerReadsTheDebugConfigurationOnEveryNewTrac
 
     MemoryTableFiles files;
     files.put(std::string(DebugConfig::kFileName) + ".json", R"({"muteBGMOnly": true})");
-    DebugConfig::setup(files);
+    auto muted = std::make_shared<DebugConfig>();
+    muted->setup(files);
+    sound.root().addComponent(muted);
     EXPECT_EQ(music->loopBGM(SoundRun::kMapTheme), nullptr);
-    DebugConfig::reset();
-    EXPECT_TRUE(music->loopBGM(SoundRun::kMapTheme));
+    sound.root().addComponent(std::make_shared<DebugConfig>());
+    EXPECT_TRUE(music->loopBGM(SoundRun::kMapTheme)) << "a new table replaces the old one";
 }
 
 } // namespace

@@ -1,11 +1,11 @@
 #include "brazemire/objects/competition/Competition.h"
 
 #include "FixtureTables.h"
+#include "brazemire/managers/CharacterUtils.h"
 #include "brazemire/objects/School.h"
 #include "brazemire/objects/chef/Chef.h"
 #include "brazemire/objects/competition/CompetitionRound.h"
 #include "brazemire/objects/recipe/Recipe.h"
-#include "brazemire/tools/CharacterUtils.h"
 #include "engine/Random.h"
 
 #include <gtest/gtest.h>
@@ -53,7 +53,6 @@ TEST(Competition, RowsReadLenientlyWithDefaults) {
 
 TEST(Competition, RestrictionsAdmitByGenderIdOrAnyAndNoListAdmitsAll) {
     FixtureTables tables;
-    setupFixtureConfig();
     const auto vedori = tables.fetchChefData(ChefID("vedori"));
     const auto maksim = tables.fetchChefData(ChefID("maksim"));
     engine::Random random(1);
@@ -136,7 +135,6 @@ TEST(Themes, PreselectedThemesComeFirstAndDrawnNamesNeverRepeat) {
 
 TEST(Themes, HitsMatchByIdAndATagThatIsAlsoAnIngredientCountsTwice) {
     FixtureTables tables;
-    setupFixtureConfig();
     const auto quiche = tables.createRecipeInstance(RecipeID("quiche_au_fromage"));
     const ThemeList themes = {std::make_shared<ThemeGeography>("french"), std::make_shared<ThemeTag>("cheesy"),
                               std::make_shared<ThemeIngredient>("egg"), std::make_shared<ThemeTag>("spicy")};
@@ -147,7 +145,7 @@ TEST(Themes, HitsMatchByIdAndATagThatIsAlsoAnIngredientCountsTwice) {
     EXPECT_TRUE(
         tables.createRecipeInstance(RecipeID("coq_au_vin"))->containsIngredientOfRarityType(RarityType::RARE, tables));
 
-    School school;
+    School school(5, 10);
     const ThemeList cheesy = {std::make_shared<ThemeTag>("cheesy")};
     EXPECT_FALSE(school.hasThemeHit(*quiche, cheesy));
     school.unlockTag(quiche->get_recipeID(), std::make_shared<ThemeTag>("cheesy"));
@@ -159,7 +157,6 @@ TEST(Themes, HitsMatchByIdAndATagThatIsAlsoAnIngredientCountsTwice) {
 
 TEST(Characters, KindsAndPictureNamesComeFromTheTables) {
     auto tables = std::make_shared<FixtureTables>();
-    setupFixtureConfig();
     const CharacterUtils characters(tables);
     EXPECT_EQ(characters.getCharacterType("Vedori"), CharacterType::CHEF);
     EXPECT_EQ(characters.getCharacterType("duchess"), CharacterType::JUDGES);

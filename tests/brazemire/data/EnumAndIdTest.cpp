@@ -8,7 +8,7 @@
 #include "brazemire/enums/JudgeReactionType.h"
 #include "brazemire/enums/MovementDirection.h"
 #include "brazemire/enums/WorldTileType.h"
-#include "brazemire/tools/IconTypeManager.h"
+#include "brazemire/managers/IconTypeManager.h"
 
 #include <gtest/gtest.h>
 

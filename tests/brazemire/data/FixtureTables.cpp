@@ -61,7 +61,7 @@ constexpr int kFamePointsMin[] = {0, 200, 600, 1200, 2500, 2500};
 
 FixtureTables::FixtureTables()
     : _chefRows(parse(kChefs)), _recipeRows(parse(kRecipes)), _ingredientRows(parse(kIngredients)),
-      _traitRows(parse(kTraits)), _awardRows(parse(kAwards)) {}
+      _traitRows(parse(kTraits)), _awardRows(parse(kAwards)), _config(makeFixtureConfig()) {}
 
 std::shared_ptr<Chef> FixtureTables::fetchChefData(const ChefID& chefID) {
     if (auto kept = _chefs.find(chefID.chefIDString); kept != _chefs.end()) {
@@ -84,7 +84,7 @@ std::shared_ptr<Chef> FixtureTables::fetchChefData(const ChefID& chefID) {
     for (const auto& recipeID : RowReader::textArray(row["recipes"])) {
         fields.startingRecipes.emplace_back(recipeID);
     }
-    auto chef = std::make_shared<Chef>(std::move(fields));
+    auto chef = std::make_shared<Chef>(std::move(fields), *_config);
     _chefs[chefID.chefIDString] = chef;
     return chef;
 }
@@ -141,7 +141,7 @@ std::shared_ptr<const FameLevel> FixtureTables::getFameLevelByID(int level) {
     return std::make_shared<const FameLevel>(FameLevel::createFromJSON(std::to_string(level), row));
 }
 
-void setupFixtureConfig() {
+std::shared_ptr<GlobalConfig> makeFixtureConfig() {
     MemoryTableFiles files;
     files.put("global_config.json", R"({"version": "1_0_0", "data": {
         "starting_cash": 3000,
@@ -149,7 +149,9 @@ void setupFixtureConfig() {
         "usedTipArrayMaxCount": 100, "usedEventsArrayMaxCount": 20, "normalBattleTrackingCount": 5,
         "startingRecipeSlots": 5, "startingRecipeSlots_vedori": 10, "maxRecipeSlots": 20,
         "startingChefSlots": 5, "maxChefSlots": 10}})");
-    GlobalConfig::setup(files, {});
+    auto config = std::make_shared<GlobalConfig>();
+    config->setup(files, {}, nullptr);
+    return config;
 }
 
 } // namespace brazemire::test

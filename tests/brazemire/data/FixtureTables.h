@@ -7,6 +7,10 @@
 #include <memory>
 #include <string>
 
+namespace brazemire {
+class GlobalConfig;
+}
+
 namespace brazemire::test {
 
 /// Small game-data tables for the model's tests: a few chefs, recipes, ingredients, traits and awards. Chefs
@@ -29,6 +33,8 @@ public:
 
     /// Forgets the kept chefs, as a new run's table would.
     void forgetChefs() { _chefs.clear(); }
+    /// The tuning table the chefs are made with; a test puts it on its root to play a run with it.
+    const std::shared_ptr<GlobalConfig>& config() const { return _config; }
 
 private:
     engine::Json _chefRows;
@@ -37,9 +43,10 @@ private:
     engine::Json _traitRows;
     engine::Json _awardRows;
     std::map<std::string, std::shared_ptr<Chef>> _chefs;
+    std::shared_ptr<GlobalConfig> _config;
 };
 
 /// The tuning values the model reads, as the packaged table holds them.
-void setupFixtureConfig();
+std::shared_ptr<GlobalConfig> makeFixtureConfig();
 
 } // namespace brazemire::test

@@ -2,6 +2,8 @@
 
 #include "FixtureTables.h"
 #include "brazemire/config/DebugConfig.h"
+#include "brazemire/config/GlobalConfig.h"
+#include "brazemire/data/records/TableFiles.h"
 #include "brazemire/managers/SkinManager.h"
 #include "brazemire/objects/School.h"
 #include "brazemire/objects/chef/Chef.h"
@@ -31,8 +33,7 @@ public:
 class PlayerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        DebugConfig::reset();
-        setupFixtureConfig();
+        root->addComponent(tables->config());
         root->addComponent(tables);
         root->addComponent(skins);
     }
@@ -56,6 +57,26 @@ protected:
     std::shared_ptr<SkinManager> skins = std::make_shared<SkinManager>();
     std::shared_ptr<MapStub> map = std::make_shared<MapStub>();
 };
+
+TEST_F(PlayerTest, EachRunReadsItsOwnDebugSwitches) {
+    MemoryTableFiles files;
+    files.put(std::string(DebugConfig::kFileName) + ".json", R"({"startingChefs": ["maksim"]})");
+    auto debug = std::make_shared<DebugConfig>();
+    debug->setup(files);
+    root->addComponent(debug);
+    EXPECT_TRUE(startPlayer()->getSchool()->fetchMember(ChefID("maksim")));
+
+    // The next run in the same process starts from its own switches, not the last run's.
+    root = engine::Entity::create("next run");
+    tables = std::make_shared<FixtureTables>();
+    root->addComponent(tables->config());
+    root->addComponent(tables);
+    skins = std::make_shared<SkinManager>();
+    root->addComponent(skins);
+    const auto school = startPlayer()->getSchool();
+    EXPECT_FALSE(school->fetchMember(ChefID("maksim")));
+    EXPECT_TRUE(school->fetchMember(ChefID("vedori")));
+}
 
 TEST_F(PlayerTest, NewGameSavesTheStartingProfileInKeyOrder) {
     auto player = startPlayer();

@@ -7,6 +7,7 @@
 #include "engine/SettleQueue.h"
 #include "engine/TreeWalk.h"
 #include "platform/KeyValueStore.h"
+#include "platform/TemporaryFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -124,6 +125,32 @@ TEST_F(SaveManagerTest, OptionsRestoreAndSaveOnEveryChange) {
     options->set_zoomLevel(0);
     EXPECT_EQ(loadNow(&SaveManager::loadGameOptions).dump(),
               R"({"isMuted":true,"canSkipCooking":false,"canSkipJudging":true,"zoomLevel":0})");
+}
+
+TEST_F(SaveManagerTest, TheLoginIsKeptOnlyInTheProtectedStore) {
+    platform::testing::TemporaryFolder folder;
+    auto secrets = platform::ProtectedStore::open(folder.path());
+    ASSERT_TRUE(secrets) << secrets.error();
+    auto guarded =
+        std::make_shared<SaveManager>(SaveManager::Sources{*store, secrets->get(), settle, queueOwner->lifeToken()});
+    root->addComponent(guarded);
+    const auto login = [&] {
+        engine::Json answer;
+        guarded->loadLoginCredentials(*root, [&](const engine::Json& value) { answer = value; });
+        nextFrame();
+        return answer;
+    };
+
+    // A record an older copy of the game left in plain form still logs the player in.
+    store->set(SaveManager::kLoginCredentials, R"({"user": "old", "pass": "plain"})");
+    EXPECT_EQ(login()["user"].text(), "old");
+
+    engine::Json credentials = engine::Json::object();
+    credentials.set("user", "chef");
+    credentials.set("pass", "secret");
+    guarded->saveLoginCredentials(credentials);
+    EXPECT_FALSE(store->get(SaveManager::kLoginCredentials).has_value()) << "no plain copy outlives the save";
+    EXPECT_EQ(login()["pass"].text(), "secret");
 }
 
 TEST(Skins, OwnershipEquipAndLookups) {

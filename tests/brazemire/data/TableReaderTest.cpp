@@ -6,6 +6,7 @@
 #include "brazemire/data/records/RowReader.h"
 #include "brazemire/data/records/TableFiles.h"
 #include "brazemire/data/records/TableVersion.h"
+#include "engine/Entity.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -54,14 +55,16 @@ TEST(TableReader, AnOfferedCopyThatIsNoTableLosesToThePackagedOne) {
     EXPECT_EQ(TableVersion::choose(table("1_0_0"), engine::Json())["version"].text(), "1_0_0");
 }
 
-TEST(TableReader, ListsAreCutAtCommaBlankOrQuotedLines) {
+TEST(TableReader, RowListsAreCutFromTheirText) {
     using Texts = std::vector<std::string>;
-    EXPECT_EQ(RowReader::convertStringToStringArray("Base, Pensive"), (Texts{"Base", "Pensive"}));
-    EXPECT_EQ(RowReader::convertStringToStringArray("Base,Pensive"), (Texts{"Base,Pensive"}));
-    EXPECT_EQ(RowReader::convertStringToStringArray(""), (Texts{""}));
-    EXPECT_FALSE(RowReader::convertStringToStringArray(std::nullopt).has_value());
-    EXPECT_EQ(RowReader::convertStringToStringArray("\"One, two\",\n\"Three\"", true), (Texts{"One, two", "Three"}));
+    EXPECT_EQ(RowReader::list(engine::Json("Base, Pensive")), (Texts{"Base", "Pensive"}));
+    EXPECT_EQ(RowReader::list(engine::Json("Base,Pensive")), (Texts{"Base,Pensive"}));
+    EXPECT_EQ(RowReader::list(engine::Json("")), (Texts{""}));
+    EXPECT_EQ(RowReader::list(engine::Json(12)), (Texts{"12"})) << "a number is a one-entry list of its text";
+    EXPECT_EQ(RowReader::list(engine::Json("\"One, two\",\n\"Three\""), true), (Texts{"One, two", "Three"}));
     EXPECT_FALSE(RowReader::list(engine::Json(nullptr)).has_value());
+    EXPECT_FALSE(RowReader::list(engine::Json()).has_value());
+    EXPECT_FALSE(RowReader::list(*engine::Json::parse("[\"a\"]")).has_value()) << "an array is no list text";
 }
 
 TEST(TableReader, RowNumbersAreLenient) {
@@ -75,45 +78,61 @@ TEST(TableReader, RowNumbersAreLenient) {
 class ConfigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        DebugConfig::reset();
-        GlobalConfig::reset();
         files.put("global_config.json", table("1_0_0", R"({"calendarYear": 180, "starting_cash": 3000})").dump());
     }
-    void TearDown() override {
-        DebugConfig::reset();
-        GlobalConfig::reset();
-    }
     MemoryTableFiles files;
+    GlobalConfig global;
+    DebugConfig debug;
 };
 
 TEST_F(ConfigTest, AnOfferedGlobalTableReplacesThePackagedOneWhole) {
-    EXPECT_TRUE(GlobalConfig::getConfigFor("calendarYear").isAbsent());
-    GlobalConfig::setup(files, {});
-    EXPECT_EQ(GlobalConfig::getInt("calendarYear"), 180);
+    EXPECT_TRUE(global.getConfigFor("calendarYear").isAbsent());
+    global.setup(files, {}, &debug);
+    EXPECT_EQ(global.getInt("calendarYear"), 180);
 
-    GlobalConfig::setup(files, table("0_0_1", R"({"starting_cash": 10})"));
-    EXPECT_EQ(GlobalConfig::getInt("starting_cash"), 10);
-    EXPECT_TRUE(GlobalConfig::getConfigFor("calendarYear").isAbsent());
+    global.setup(files, table("0_0_1", R"({"starting_cash": 10})"), &debug);
+    EXPECT_EQ(global.getInt("starting_cash"), 10);
+    EXPECT_TRUE(global.getConfigFor("calendarYear").isAbsent());
 }
 
 TEST_F(ConfigTest, OfflineSwitchKeepsThePackagedGlobalTable) {
     files.put("debug_config.json", R"({"useOfflineGlobalConfig": true})");
-    DebugConfig::setup(files);
-    GlobalConfig::setup(files, table("9_0_0", R"({"starting_cash": 10})"));
-    EXPECT_EQ(GlobalConfig::getInt("starting_cash"), 3000);
+    debug.setup(files);
+    global.setup(files, table("9_0_0", R"({"starting_cash": 10})"), &debug);
+    EXPECT_EQ(global.getInt("starting_cash"), 3000);
 }
 
 TEST_F(ConfigTest, DebugSwitchesAreReadOnceAndFromTheFileBeforeSetUp) {
     files.put("debug_config.json", R"({"muteBGMOnly": true, "startingChefs": ["maksim"]})");
-    EXPECT_TRUE(DebugConfig::getConfigFor("muteBGMOnly", &files).boolean());
-    EXPECT_TRUE(DebugConfig::getConfigFor("muteBGMOnly").isAbsent());
+    EXPECT_TRUE(debug.getConfigFor("muteBGMOnly", &files).boolean());
+    EXPECT_TRUE(debug.getConfigFor("muteBGMOnly").isAbsent());
 
-    DebugConfig::setup(files);
+    debug.setup(files);
     files.put("debug_config.json", R"({"muteBGMOnly": false})");
-    DebugConfig::setup(files);
-    EXPECT_TRUE(DebugConfig::isOn("muteBGMOnly"));
-    EXPECT_EQ(DebugConfig::getTextList("startingChefs"), std::vector<std::string>{"maksim"});
-    EXPECT_FALSE(DebugConfig::isOn("enableDebugOverlay"));
+    debug.setup(files);
+    EXPECT_TRUE(debug.isOn("muteBGMOnly"));
+    EXPECT_EQ(debug.getTextList("startingChefs"), std::vector<std::string>{"maksim"});
+    EXPECT_FALSE(debug.isOn("enableDebugOverlay"));
+}
+
+TEST_F(ConfigTest, CallersFindTheTablesOfTheirOwnRun) {
+    auto root = engine::Entity::create("root");
+    auto child = engine::Entity::create("child");
+    root->addChild(child);
+    EXPECT_TRUE(GlobalConfig::getConfigFor("calendarYear", child.get()).isAbsent()) << "no table yet";
+    EXPECT_TRUE(GlobalConfig::getConfigFor("calendarYear", nullptr).isAbsent());
+
+    auto config = std::make_shared<GlobalConfig>();
+    config->setup(files, {}, nullptr);
+    root->addComponent(config);
+    EXPECT_EQ(GlobalConfig::getInt("calendarYear", child.get()), 180);
+
+    auto switches = std::make_shared<DebugConfig>();
+    root->addComponent(switches);
+    files.put("debug_config.json", R"({"muteBGMOnly": true})");
+    switches->setup(files);
+    EXPECT_TRUE(DebugConfig::isOn("muteBGMOnly", child.get()));
+    EXPECT_FALSE(DebugConfig::isOn("muteBGMOnly", engine::Entity::create("another run").get()));
 }
 
 TEST(TableReader, FameAndScoreTablesReadTheirRows) {

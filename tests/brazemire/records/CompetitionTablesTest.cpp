@@ -85,7 +85,7 @@ protected:
             "closed": {"location_id": "istanbul", "competitionType": "default", "rounds": 1}})");
         putTable(files, "chefs", R"({"vedori": {"gender": "male"}, "michel": {"gender": "male"},
                                      "cheswick": {"gender": "male", "isPurchaseable": "true"}})");
-        chefs = std::make_shared<ChefRecords>(files, nullptr, engine::Json());
+        chefs = std::make_shared<ChefRecords>(files, nullptr, engine::Json(), nullptr);
         player.setupPlayerSchool();
         player.getSchool()->addMember(chefs->fetchChefData(ChefID("vedori")), tables, nullptr);
         player.getFameManager().setFameCountLevel(2);
@@ -211,14 +211,13 @@ TEST(PvpCompetitionRecords, EveryRequestMakesAFreshArenaRound) {
 TEST(PvpCompetition, ArenaOpponentFameLiesBetweenTheTuningBounds) {
     MemoryTableFiles files;
     putTable(files, "global_config", R"({"pvp_aifame_low": 100, "pvp_aifame_high": 200})");
-    GlobalConfig::reset();
-    GlobalConfig::setup(files, engine::Json());
+    GlobalConfig config;
+    config.setup(files, engine::Json(), nullptr);
     engine::Random random(9);
     std::set<int> seen;
     for (int i = 0; i < 5000; ++i) {
-        seen.insert(PvpCompetition::generateAiOpponentFame(random));
+        seen.insert(PvpCompetition::generateAiOpponentFame(random, config));
     }
-    GlobalConfig::reset();
     EXPECT_EQ(*seen.begin(), 100);
     EXPECT_EQ(*seen.rbegin(), 200);
 }

@@ -1,4 +1,5 @@
 #include "RecordsFixture.h"
+#include "brazemire/config/GlobalConfig.h"
 #include "brazemire/data/records/AwardRecords.h"
 #include "brazemire/data/records/BlackMarketRecords.h"
 #include "brazemire/data/records/ChefRecords.h"
@@ -65,9 +66,9 @@ TEST(MalformedTables, NoReaderFailsOnAnyShapeOfTable) {
 
         const auto traits = std::make_shared<TraitRecords>(files, copy);
         traits->createTraitInstance("a");
-        ChefRecords chefs(files, traits, copy);
+        ChefRecords chefs(files, traits, copy, nullptr);
         chefs.fetchChefData(ChefID("a"));
-        EnemyRecords(files, copy).fetchEnemyData(ChefID("b"));
+        EnemyRecords(files, copy, GlobalConfig()).fetchEnemyData(ChefID("b"));
         JudgeRecords(files, copy).fetchJudgeData(JudgeID("a"));
         CompetitionRecords competitions(files, copy, random);
         competitions.setChefRecords(std::make_shared<ChefRecords>(chefs));
@@ -84,7 +85,7 @@ TEST(MalformedTables, NoReaderFailsOnAnyShapeOfTable) {
         for (const auto& training : trainings.getTrainingArray()) {
             Chef::Row row;
             row.chefID = "x";
-            training->calculateSuccessChance(Chef(row));
+            training->calculateSuccessChance(Chef(row, GlobalConfig()));
             training->getRandomSuccessMessage(random);
         }
         MusicRecords(files, copy).getMusicPoolForCountry("a");

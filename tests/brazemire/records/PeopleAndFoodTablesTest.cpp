@@ -1,4 +1,5 @@
 #include "RecordsFixture.h"
+#include "brazemire/config/GlobalConfig.h"
 #include "brazemire/data/records/AwardRecords.h"
 #include "brazemire/data/records/ChefRecords.h"
 #include "brazemire/data/records/DialogueRecords.h"
@@ -74,7 +75,7 @@ protected:
 };
 
 TEST_F(ChefRecordsTest, RowsBecomeChefsWithTheirTraitsRecipesAndFlags) {
-    ChefRecords chefs(files, traits(), engine::Json());
+    ChefRecords chefs(files, traits(), engine::Json(), nullptr);
     const auto vedori = chefs.fetchChefData(ChefID("VEDORI"));
     ASSERT_NE(vedori, nullptr);
     EXPECT_EQ(vedori->get_fullName(), "Vedori");
@@ -95,7 +96,7 @@ TEST_F(ChefRecordsTest, RowsBecomeChefsWithTheirTraitsRecipesAndFlags) {
 }
 
 TEST_F(ChefRecordsTest, TheCacheKeepsTheFiveMostRecentlyUsedChefs) {
-    ChefRecords chefs(files, traits(), engine::Json());
+    ChefRecords chefs(files, traits(), engine::Json(), nullptr);
     const auto vedori = chefs.fetchChefData(ChefID("vedori"));
     EXPECT_EQ(chefs.fetchChefData(ChefID("vedori")), vedori);
     for (const char* id : {"a", "b", "c", "d"}) {
@@ -120,7 +121,7 @@ TEST_F(ChefRecordsTest, TheCacheKeepsTheFiveMostRecentlyUsedChefs) {
 }
 
 TEST_F(ChefRecordsTest, ASkippedTutorialTeachesVedoriItsRecipesAtOnce) {
-    ChefRecords chefs(files, traits(), engine::Json(), [] { return true; });
+    ChefRecords chefs(files, traits(), engine::Json(), nullptr, [] { return true; });
     const auto& recipes = chefs.fetchChefData(ChefID("vedori"))->getStartingRecipes();
     ASSERT_EQ(recipes.size(), 4u);
     EXPECT_EQ(recipes[2].get_recipeIDString(), "pan_seared_foie_gras_with_figs_and_port");
@@ -132,7 +133,7 @@ TEST(EnemyRecords, EnemiesAreOneChefEachWithFixedStats) {
     MemoryTableFiles files;
     putTable(files, "enemies", R"({"vedoz": {"name": "The Vedoz", "type": "Boss"}, "grunt": {"type": "Generic"},
                                    "odd": {"type": "Minion"}})");
-    const EnemyRecords enemies(files, engine::Json());
+    const EnemyRecords enemies(files, engine::Json(), GlobalConfig());
     const auto vedoz = enemies.fetchEnemyData(ChefID("Vedoz"));
     ASSERT_NE(vedoz, nullptr);
     EXPECT_EQ(vedoz, enemies.fetchEnemyData(ChefID("vedoz")));

@@ -1,5 +1,6 @@
 #include "RealTables.h"
 
+#include "brazemire/config/GlobalConfig.h"
 #include "brazemire/data/records/AwardRecords.h"
 #include "brazemire/data/records/BlackMarketRecords.h"
 #include "brazemire/data/records/ChefRecords.h"
@@ -64,7 +65,7 @@ TEST_F(RealTablesTest, NoRowOfThePeopleAndFoodTablesIsDropped) {
     for (const auto& traitID : rows("traits").keys()) {
         EXPECT_NE(traits->createTraitInstance(traitID), nullptr) << traitID;
     }
-    ChefRecords chefs(files(), traits, engine::Json());
+    ChefRecords chefs(files(), traits, engine::Json(), nullptr);
     EXPECT_EQ(chefs.getChefIDs().size(), rows("chefs").size());
     for (const auto& [chefID, row] : rows("chefs").members()) {
         const auto chef = chefs.fetchChefData(ChefID(chefID));
@@ -74,7 +75,7 @@ TEST_F(RealTablesTest, NoRowOfThePeopleAndFoodTablesIsDropped) {
             EXPECT_NE(chef->getTraits()[slot], nullptr) << chefID << " names a trait the table lacks";
         }
     }
-    EXPECT_EQ(EnemyRecords(files(), engine::Json()).getEnemyArray().size(), rows("enemies").size());
+    EXPECT_EQ(EnemyRecords(files(), engine::Json(), GlobalConfig()).getEnemyArray().size(), rows("enemies").size());
     EXPECT_EQ(JudgeRecords(files(), engine::Json()).getJudgeArray().size(), rows("judges").size());
     EXPECT_EQ(RecipeRecords(files(), engine::Json()).getRecipeArray().size(), rows("recipes").size());
     const IngredientRecords ingredients(files(), engine::Json());

@@ -1,4 +1,5 @@
 #include "RecordsFixture.h"
+#include "brazemire/config/GlobalConfig.h"
 #include "brazemire/data/records/StoreItem.h"
 #include "brazemire/data/records/StoreRecords.h"
 #include "brazemire/data/records/TrainingData.h"
@@ -138,7 +139,7 @@ TEST(TrainingRecords, OffersReadTheirPricesRewardsChancesAndLines) {
     Chef::Row row;
     row.chefID = "vedori";
     row.baseCreativity = 7;
-    const Chef chef(row);
+    const Chef chef(row, GlobalConfig());
     EXPECT_DOUBLE_EQ(offers[0]->calculateSuccessChance(chef), 0.7);
     EXPECT_DOUBLE_EQ(offers[1]->calculateSuccessChance(chef), 0) << "a formula without % gives no chance";
     EXPECT_DOUBLE_EQ(offers[2]->calculateSuccessChance(chef), 0);

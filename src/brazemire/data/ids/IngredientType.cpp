@@ -1,15 +1,15 @@
 #include "brazemire/data/ids/IngredientType.h"
 
-#include "brazemire/data/ids/IdNames.h"
+#include "brazemire/tools/IDUtils.h"
 
 namespace brazemire {
 
 std::string IngredientType::convertToID(std::string_view name) {
-    return IdNames::convertFromNameToID(name);
+    return IDUtils::convertFromNameToID(name);
 }
 
 std::string IngredientType::convertToName(std::string_view id) {
-    return IdNames::convertFromIDToName(id);
+    return IDUtils::convertFromIDToName(id);
 }
 
 } // namespace brazemire

@@ -1,5 +1,6 @@
 #include "brazemire/data/records/ChefRecords.h"
 
+#include "brazemire/config/GlobalConfig.h"
 #include "brazemire/data/records/OfflineDatabaseReaderWriter.h"
 #include "brazemire/data/records/RowReader.h"
 #include "brazemire/data/records/TableVersion.h"
@@ -36,8 +37,10 @@ bool isTruthy(const engine::Json& value) {
 } // namespace
 
 ChefRecords::ChefRecords(const TableFiles& files, std::shared_ptr<const TraitRecords> traitRecords,
-                         const engine::Json& offered, SkippedTutorialQuery hasSkippedTutorial)
-    : _traitRecords(std::move(traitRecords)), _hasSkippedTutorial(std::move(hasSkippedTutorial)) {
+                         const engine::Json& offered, std::shared_ptr<const GlobalConfig> config,
+                         SkippedTutorialQuery hasSkippedTutorial)
+    : _traitRecords(std::move(traitRecords)), _config(config ? std::move(config) : std::make_shared<GlobalConfig>()),
+      _hasSkippedTutorial(std::move(hasSkippedTutorial)) {
     const engine::Json table = TableVersion::choose(OfflineDatabaseReaderWriter::getData(kTableName, files), offered);
     for (const auto& [chefID, row] : table["data"].members()) {
         // Ids are looked up lower-cased, as a chef id always is.
@@ -46,7 +49,8 @@ ChefRecords::ChefRecords(const TableFiles& files, std::shared_ptr<const TraitRec
 }
 
 std::shared_ptr<Chef> ChefRecords::createFromJSON(const TraitRecords* traitRecords, const std::string& chefID,
-                                                  const engine::Json& row, bool hasSkippedTutorial) {
+                                                  const engine::Json& row, bool hasSkippedTutorial,
+                                                  const GlobalConfig& config) {
     Chef::Row chefRow;
     chefRow.chefID = chefID;
     chefRow.fullName = RowReader::text(row["name"]).value_or("");
@@ -73,7 +77,7 @@ std::shared_ptr<Chef> ChefRecords::createFromJSON(const TraitRecords* traitRecor
     }
     chefRow.homeArray = RowReader::list(row["home"]).value_or(std::vector<std::string>{});
     chefRow.isPurchaseable = isTruthy(row["isPurchaseable"]);
-    return std::make_shared<Chef>(std::move(chefRow));
+    return std::make_shared<Chef>(std::move(chefRow), config);
 }
 
 std::shared_ptr<Chef> ChefRecords::fetchChefData(const ChefID& chefID, bool bypassCache) {
@@ -92,7 +96,8 @@ std::shared_ptr<Chef> ChefRecords::fetchChefData(const ChefID& chefID, bool bypa
     if (row == _chefMap.end()) {
         return nullptr;
     }
-    auto chef = createFromJSON(_traitRecords.get(), id, row->second, _hasSkippedTutorial && _hasSkippedTutorial());
+    auto chef =
+        createFromJSON(_traitRecords.get(), id, row->second, _hasSkippedTutorial && _hasSkippedTutorial(), *_config);
     if (!bypassCache) {
         _chefCache.push_back(chef);
         if (_chefCache.size() > kCacheSize) {

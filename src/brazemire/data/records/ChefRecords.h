@@ -12,6 +12,7 @@
 namespace brazemire {
 
 class Chef;
+class GlobalConfig;
 class TableFiles;
 class TraitRecords;
 
@@ -26,8 +27,9 @@ public:
     /// Whether the player began a new game and declined to repeat a tutorial already cleared.
     using SkippedTutorialQuery = std::function<bool()>;
 
+    /// Chefs take their recipe slots from the run's tuning table, which outlives the records.
     ChefRecords(const TableFiles& files, std::shared_ptr<const TraitRecords> traitRecords, const engine::Json& offered,
-                SkippedTutorialQuery hasSkippedTutorial = {});
+                std::shared_ptr<const GlobalConfig> config, SkippedTutorialQuery hasSkippedTutorial = {});
 
     /// The chef of that id through the cache; with `bypassCache` a fresh chef that nobody else holds. Null for
     /// an id the table lacks.
@@ -39,10 +41,12 @@ public:
 
     /// A chef from a row of the chefs table.
     static std::shared_ptr<Chef> createFromJSON(const TraitRecords* traitRecords, const std::string& chefID,
-                                                const engine::Json& row, bool hasSkippedTutorial);
+                                                const engine::Json& row, bool hasSkippedTutorial,
+                                                const GlobalConfig& config);
 
 private:
     std::shared_ptr<const TraitRecords> _traitRecords;
+    std::shared_ptr<const GlobalConfig> _config;
     std::map<std::string, engine::Json, std::less<>> _chefMap;
     std::vector<std::shared_ptr<Chef>> _chefCache;
     SkippedTutorialQuery _hasSkippedTutorial;

@@ -1,5 +1,6 @@
 #include "brazemire/data/records/EnemyRecords.h"
 
+#include "brazemire/config/GlobalConfig.h"
 #include "brazemire/data/records/OfflineDatabaseReaderWriter.h"
 #include "brazemire/data/records/RowReader.h"
 #include "brazemire/data/records/TableVersion.h"
@@ -7,14 +8,15 @@
 
 namespace brazemire {
 
-EnemyRecords::EnemyRecords(const TableFiles& files, const engine::Json& offered) {
+EnemyRecords::EnemyRecords(const TableFiles& files, const engine::Json& offered, const GlobalConfig& config) {
     const engine::Json table = TableVersion::choose(OfflineDatabaseReaderWriter::getData(kTableName, files), offered);
     for (const auto& [enemyID, row] : table["data"].members()) {
-        _enemyArray.push_back(createFromJSON(enemyID, row));
+        _enemyArray.push_back(createFromJSON(enemyID, row, config));
     }
 }
 
-std::shared_ptr<Chef> EnemyRecords::createFromJSON(const std::string& enemyID, const engine::Json& row) {
+std::shared_ptr<Chef> EnemyRecords::createFromJSON(const std::string& enemyID, const engine::Json& row,
+                                                   const GlobalConfig& config) {
     Chef::Row chefRow;
     chefRow.chefID = enemyID;
     chefRow.fullName = RowReader::text(row["name"]).value_or("");
@@ -23,7 +25,7 @@ std::shared_ptr<Chef> EnemyRecords::createFromJSON(const std::string& enemyID, c
     chefRow.baseSkill = kEnemyBaseStat;
     chefRow.baseCreativity = kEnemyBaseStat;
     chefRow.baseTenacity = kEnemyBaseStat;
-    auto chef = std::make_shared<Chef>(std::move(chefRow));
+    auto chef = std::make_shared<Chef>(std::move(chefRow), config);
     if (const auto type = EnumUtil::getEnumConstructorFromString<EnemyType>(RowReader::text(row["type"]))) {
         chef->setAsEnemy(*type);
     }

@@ -13,6 +13,7 @@ class Json;
 namespace brazemire {
 
 class Chef;
+class GlobalConfig;
 class TableFiles;
 
 /// The villain's people and the generic opponents, one chef each for the whole run: an enemy that learns a
@@ -23,13 +24,15 @@ public:
     /// Every enemy cooks with these stats.
     static constexpr int kEnemyBaseStat = 8;
 
-    EnemyRecords(const TableFiles& files, const engine::Json& offered);
+    /// Enemies take their recipe slots from the run's tuning table.
+    EnemyRecords(const TableFiles& files, const engine::Json& offered, const GlobalConfig& config);
 
     std::shared_ptr<Chef> fetchEnemyData(const ChefID& enemyID) const;
     bool doesEnemyExist(const ChefID& enemyID) const { return fetchEnemyData(enemyID) != nullptr; }
     const std::vector<std::shared_ptr<Chef>>& getEnemyArray() const { return _enemyArray; }
 
-    static std::shared_ptr<Chef> createFromJSON(const std::string& enemyID, const engine::Json& row);
+    static std::shared_ptr<Chef> createFromJSON(const std::string& enemyID, const engine::Json& row,
+                                                const GlobalConfig& config);
 
 private:
     std::vector<std::shared_ptr<Chef>> _enemyArray;

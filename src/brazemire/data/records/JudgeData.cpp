@@ -1,6 +1,7 @@
 #include "brazemire/data/records/JudgeData.h"
 
 #include "brazemire/data/records/RowReader.h"
+#include "brazemire/tools/JsonUtils.h"
 #include "engine/Json.h"
 
 namespace brazemire {
@@ -96,7 +97,7 @@ std::vector<JudgePreference> JudgeData::getJudgePreferences(const JudgeID& judge
 }
 
 std::optional<std::vector<std::string>> JudgeData::convertStringToStringArray(const std::optional<std::string>& text) {
-    return RowReader::convertStringToStringArray(text, true);
+    return JsonUtils::convertStringToStringArray(text, true);
 }
 
 void JudgeData::setReactionBGs(std::string orgasmic, std::string good, std::string cautious, std::string disgust) {

@@ -12,9 +12,9 @@ std::shared_ptr<PvpCompetition> PvpCompetition::createFromJson(const std::string
     return std::make_shared<PvpCompetition>(*CompetitionRound::createFromJSON(competitionID, row, random));
 }
 
-int PvpCompetition::generateAiOpponentFame(engine::Random& random) {
-    const int low = GlobalConfig::getInt("pvp_aifame_low");
-    const int high = GlobalConfig::getInt("pvp_aifame_high");
+int PvpCompetition::generateAiOpponentFame(engine::Random& random, const GlobalConfig& config) {
+    const int low = config.getInt("pvp_aifame_low");
+    const int high = config.getInt("pvp_aifame_high");
     return low + static_cast<int>(std::floor((high - low + 1) * random.next()));
 }
 

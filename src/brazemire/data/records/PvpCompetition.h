@@ -8,6 +8,8 @@
 
 namespace brazemire {
 
+class GlobalConfig;
+
 /// An arena round: a competition round that also carries the player's arena fame and the matched opponent.
 /// Every offer is a round of its own, so setting one up never touches another.
 class PvpCompetition final : public CompetitionRound {
@@ -18,7 +20,7 @@ public:
     static std::shared_ptr<PvpCompetition> createFromJson(const std::string& competitionID, const engine::Json& row,
                                                           engine::Random& random);
     /// The fame of an arena opponent the game plays, between the two tuning bounds, both included.
-    static int generateAiOpponentFame(engine::Random& random);
+    static int generateAiOpponentFame(engine::Random& random, const GlobalConfig& config);
 
     void setupPlayer(int playerFame) { _playerFame = playerFame; }
     /// A given level replaces the round's, so that the judges score by the player's level.

@@ -1,5 +1,6 @@
 #include "brazemire/data/records/RowReader.h"
 
+#include "brazemire/tools/JsonUtils.h"
 #include "engine/Numbers.h"
 
 #include <cmath>
@@ -39,33 +40,10 @@ std::optional<std::string> RowReader::nonEmptyText(const engine::Json& value) {
     return found && !found->empty() ? found : std::nullopt;
 }
 
-std::optional<std::vector<std::string>> RowReader::convertStringToStringArray(const std::optional<std::string>& text,
-                                                                              bool quotedLines) {
-    if (!text) {
-        return std::nullopt;
-    }
-    std::string source;
-    if (quotedLines) {
-        for (char c : *text) {
-            if (c != '"') {
-                source += c;
-            }
-        }
-    } else {
-        source = *text;
-    }
-    const std::string separator = quotedLines ? ",\n" : ", ";
-    std::vector<std::string> entries;
-    std::size_t start = 0;
-    while (true) {
-        const std::size_t at = source.find(separator, start);
-        if (at == std::string::npos) {
-            entries.push_back(source.substr(start));
-            return entries;
-        }
-        entries.push_back(source.substr(start, at - start));
-        start = at + separator.size();
-    }
+std::optional<std::vector<std::string>> RowReader::list(const engine::Json& value, bool quotedLines) {
+    const auto found = text(value);
+    return JsonUtils::convertStringToStringArray(found ? std::optional<std::string_view>(*found) : std::nullopt,
+                                                 quotedLines);
 }
 
 std::string RowReader::trim(std::string_view text) {

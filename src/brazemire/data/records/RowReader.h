@@ -22,13 +22,9 @@ public:
     /// As text(), with "" read as none.
     static std::optional<std::string> nonEmptyText(const engine::Json& value);
 
-    /// Cuts at every ", " (or, for quoted lines, drops every double quote and cuts at every ",\n"); entries
-    /// are not trimmed and "" gives one empty entry. No text gives no list.
-    static std::optional<std::vector<std::string>> convertStringToStringArray(const std::optional<std::string>& text,
-                                                                              bool quotedLines = false);
-    static std::optional<std::vector<std::string>> list(const engine::Json& value, bool quotedLines = false) {
-        return convertStringToStringArray(text(value), quotedLines);
-    }
+    /// The text of a value cut into a list by `JsonUtils.convertStringToStringArray`: at every ", ", or, for
+    /// quoted lines, at every ",\n" once the double quotes are gone. No text gives no list.
+    static std::optional<std::vector<std::string>> list(const engine::Json& value, bool quotedLines = false);
     /// Each entry without the white space around it.
     static std::vector<std::string> trimmed(std::vector<std::string> entries);
     static std::string trim(std::string_view text);

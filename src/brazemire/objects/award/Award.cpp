@@ -1,11 +1,11 @@
 #include "brazemire/objects/award/Award.h"
 
 #include "brazemire/data/GameTables.h"
-#include "brazemire/data/ids/IdNames.h"
 #include "brazemire/data/records/RowReader.h"
 #include "brazemire/objects/chef/Chef.h"
 #include "engine/Utf8.h"
 #include "gantrel/debug/Debug.h"
+#include "gantrel/utils/StringUtils.h"
 
 namespace brazemire {
 
@@ -63,7 +63,7 @@ void Award::awardToChef(std::shared_ptr<Chef> owner, int year) {
 }
 
 void Award::parseAwardDetails(const std::string& placeholder, const std::string& geographyID) {
-    const std::string place = IdNames::capitalizeFirstLetterOfWord(geographyID);
+    const std::string place = gantrel::StringUtils::capitalizeFirstLetterOfWord(geographyID);
     _awardID = geographyID + kHeroSuffix;
     _name = place + " Hero";
     for (auto& line : _announcerDescriptions) {

@@ -22,16 +22,16 @@ std::int32_t savedInt(const engine::Json& value) {
 
 } // namespace
 
-Chef::Chef(Row row)
+Chef::Chef(Row row, const GlobalConfig& config)
     : _chefID(row.chefID), _fullName(std::move(row.fullName)), _history(std::move(row.history)), _gender(row.gender),
       _title(std::move(row.title)), _baseSkill(row.baseSkill), _baseCreativity(row.baseCreativity),
       _baseTenacity(row.baseTenacity), _currentSkill(row.baseSkill), _currentCreativity(row.baseCreativity),
       _currentTenacity(row.baseTenacity), _traits(std::move(row.traits)),
       _startingRecipes(std::move(row.startingRecipes)), _homeArray(std::move(row.homeArray)),
       _isPurchaseable(row.isPurchaseable),
-      _recipeSlotCount(GlobalConfig::getInt(_chefID.chefIDString == kVedoriID ? "startingRecipeSlots_vedori"
-                                                                              : "startingRecipeSlots")),
-      _recipeSlotMaxCount(GlobalConfig::getInt("maxRecipeSlots")) {
+      _recipeSlotCount(
+          config.getInt(_chefID.chefIDString == kVedoriID ? "startingRecipeSlots_vedori" : "startingRecipeSlots")),
+      _recipeSlotMaxCount(config.getInt("maxRecipeSlots")) {
     if (!_traits.empty() && _traits.front()) {
         _traits.front()->setUnlockStatus(true);
     }
@@ -215,7 +215,7 @@ void Chef::learnStartingRecipes(School& school, GameTables& tables) {
 }
 
 void Chef::handleTraitsDebugOverride(GameTables& tables) {
-    const auto traitIDs = DebugConfig::getTextList("chefTraitsOverride");
+    const auto traitIDs = DebugConfig::getTextList("chefTraitsOverride", tables.entityPointer());
     if (traitIDs.empty()) {
         return;
     }

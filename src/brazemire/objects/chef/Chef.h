@@ -15,6 +15,7 @@
 namespace brazemire {
 
 class ChefTrait;
+class GlobalConfig;
 class GameTables;
 class Recipe;
 class School;
@@ -45,7 +46,7 @@ public:
 
     /// A chef at level 1 with its base stats, its first trait unlocked and no recipes; its recipe slots come
     /// from the tuning table.
-    explicit Chef(Row row);
+    Chef(Row row, const GlobalConfig& config);
 
     const ChefID& get_chefID() const { return _chefID; }
     const std::string& get_fullName() const { return _fullName; }

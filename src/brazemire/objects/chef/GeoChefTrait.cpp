@@ -1,6 +1,6 @@
 #include "brazemire/objects/chef/GeoChefTrait.h"
 
-#include "brazemire/data/ids/IdNames.h"
+#include "brazemire/tools/IDUtils.h"
 
 namespace brazemire {
 
@@ -10,7 +10,7 @@ std::string GeoChefTrait::getGeographyString() const {
 
 std::string GeoChefTrait::replaceGeoTag(const std::string& text) const {
     static constexpr std::string_view kTag = "[geo]";
-    const std::string name = IdNames::convertFromIDToName(getGeographyString());
+    const std::string name = IDUtils::convertFromIDToName(getGeographyString());
     std::string result;
     std::size_t start = 0;
     for (std::size_t at = text.find(kTag); at != std::string::npos; at = text.find(kTag, start)) {

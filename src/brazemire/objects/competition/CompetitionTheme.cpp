@@ -1,11 +1,11 @@
 #include "brazemire/objects/competition/CompetitionTheme.h"
 
-#include "brazemire/data/ids/IdNames.h"
+#include "brazemire/tools/IDUtils.h"
 
 namespace brazemire {
 
 CompetitionTheme::CompetitionTheme(std::string themeID)
-    : _themeID(std::move(themeID)), _themeName(IdNames::convertFromIDToName(_themeID)) {}
+    : _themeID(std::move(themeID)), _themeName(IDUtils::convertFromIDToName(_themeID)) {}
 
 std::shared_ptr<CompetitionTheme> CompetitionTheme::create(ThemeKind kind, std::string themeID) {
     switch (kind) {

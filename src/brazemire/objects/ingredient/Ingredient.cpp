@@ -1,8 +1,8 @@
 #include "brazemire/objects/ingredient/Ingredient.h"
 
-#include "brazemire/data/ids/IdNames.h"
 #include "brazemire/data/ids/IngredientType.h"
 #include "brazemire/data/records/RowReader.h"
+#include "brazemire/tools/IDUtils.h"
 #include "engine/Json.h"
 #include "engine/Utf8.h"
 
@@ -10,7 +10,7 @@ namespace brazemire {
 
 std::shared_ptr<Ingredient> Ingredient::createFromJSON(const std::string& ingredientID, const engine::Json& row) {
     auto ingredient = std::shared_ptr<Ingredient>(new Ingredient(IngredientID(ingredientID)));
-    ingredient->_ingredientName = IdNames::convertFromIDToName(ingredientID);
+    ingredient->_ingredientName = IDUtils::convertFromIDToName(ingredientID);
     ingredient->_description = RowReader::text(row["description"]).value_or("");
     ingredient->_ingredientType =
         IngredientType::convertToID(engine::utf8::lower(RowReader::text(row["ingredientType"]).value_or("")));

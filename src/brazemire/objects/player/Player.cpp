@@ -71,8 +71,9 @@ void Player::onAdded() {
 }
 
 void Player::onStart() {
-    _normalBattleTrackingCount = GlobalConfig::getInt("normalBattleTrackingCount");
-    _usedEventsArrayMaxCount = GlobalConfig::getInt("usedEventsArrayMaxCount");
+    _normalBattleTrackingCount = GlobalConfig::getInt("normalBattleTrackingCount", entityPointer());
+    _usedEventsArrayMaxCount = GlobalConfig::getInt("usedEventsArrayMaxCount", entityPointer());
+    _usedTipArrayMaxCount = GlobalConfig::getInt("usedTipArrayMaxCount", entityPointer());
     setupPlayerSchool();
     setupInventory();
     addDebugTraitOverride();
@@ -92,6 +93,11 @@ std::shared_ptr<GameTables> Player::tables() {
     }
     engine::Entity* own = entityPointer();
     return own != nullptr ? engine::getRootComponent<GameTables>(*own) : nullptr;
+}
+
+std::shared_ptr<School> Player::newSchool() {
+    return std::make_shared<School>(GlobalConfig::getInt("startingChefSlots", entityPointer()),
+                                    GlobalConfig::getInt("maxChefSlots", entityPointer()));
 }
 
 std::shared_ptr<SkinManager> Player::skins() {
@@ -149,7 +155,7 @@ void Player::setupKeyboardListener() {
 }
 
 void Player::initializeResources() {
-    _cashResource->setAmount(GlobalConfig::getInt("starting_cash"));
+    _cashResource->setAmount(GlobalConfig::getInt("starting_cash", entityPointer()));
 }
 
 void Player::setupPlayerSchool() {
@@ -157,7 +163,7 @@ void Player::setupPlayerSchool() {
     if (!game) {
         gantrel::Debug::logError("The player's school cannot be built before the game-data tables");
         if (!_school) {
-            _school = std::make_shared<School>();
+            _school = newSchool();
         }
         return;
     }
@@ -165,8 +171,8 @@ void Player::setupPlayerSchool() {
         _school->loadSavedChefsData(*game, skins().get());
         return;
     }
-    _school = std::make_shared<School>();
-    const auto startingChefs = DebugConfig::getTextList("startingChefs");
+    _school = newSchool();
+    const auto startingChefs = DebugConfig::getTextList("startingChefs", entityPointer());
     if (!startingChefs.empty()) {
         _school->addMembersByID(startingChefs, *game, skins().get());
     } else if (auto vedori = game->fetchChefData(ChefID(Chef::kVedoriID))) {
@@ -195,7 +201,7 @@ void Player::setupInventory() {
         }
         return;
     }
-    for (const auto& [id, quantity] : GlobalConfig::getConfigFor("startingIngredients").members()) {
+    for (const auto& [id, quantity] : GlobalConfig::getConfigFor("startingIngredients", entityPointer()).members()) {
         if (auto ingredient = game->fetchIngredient(id, true)) {
             _inventory->addIngredient(ingredient, RowReader::integer(quantity));
         }
@@ -231,7 +237,7 @@ void Player::loadSaveData(const engine::Json& save) {
     _hasDefeatedVedoz = save["hasDefeatedVedoz"].boolean();
     _finalScore = RowReader::integer(save["finalScore"]);
     if (!_school) {
-        _school = std::make_shared<School>();
+        _school = newSchool();
     }
     engine::Json schoolPart = engine::Json::object();
     schoolPart.set("currentChefSlotCount", save["currentChefSlotCount"]);
@@ -421,8 +427,7 @@ void Player::addToTipsLog(const std::string& tipID, const std::string& tipLocati
     if (tipLocation == kGlobalTipLocation || isTipAlreadyUsed(tipID)) {
         return;
     }
-    if (!_tipsLogArray.empty() &&
-        static_cast<int>(_tipsLogArray.size()) >= GlobalConfig::getInt("usedTipArrayMaxCount")) {
+    if (!_tipsLogArray.empty() && static_cast<int>(_tipsLogArray.size()) >= _usedTipArrayMaxCount) {
         _tipsLogArray.erase(_tipsLogArray.begin());
     }
     _tipsLogArray.push_back(tipID);
@@ -454,7 +459,7 @@ void Player::onVedozDefeated(int calendarYear) {
 
 void Player::onKeyUp(const platform::InputEvent& event) {
     // On a desktop a stray key must not change a real game: the keys work only for developers.
-    if (!DebugConfig::isOn("enableDebugOverlay")) {
+    if (!DebugConfig::isOn("enableDebugOverlay", entityPointer())) {
         return;
     }
     if (event.keyName == "m") {

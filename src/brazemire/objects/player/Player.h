@@ -109,6 +109,8 @@ protected:
 
 private:
     std::shared_ptr<GameTables> tables();
+    /// An empty school with the run's chef slots.
+    std::shared_ptr<School> newSchool();
     std::shared_ptr<SkinManager> skins();
     void refreshWorldMapParts();
     void applyCriticalData(const engine::Json& record);
@@ -135,6 +137,7 @@ private:
     bool _canInitializeResources = false;
     int _normalBattleTrackingCount = 0;
     int _usedEventsArrayMaxCount = 0;
+    int _usedTipArrayMaxCount = 0;
     /// A critical record that came before the school was built waits here.
     std::optional<engine::Json> _pendingCriticalData;
     std::weak_ptr<WorldMapSaveSource> _worldMap;

@@ -1,6 +1,6 @@
-#include "brazemire/tools/IconTypeManager.h"
+#include "brazemire/managers/IconTypeManager.h"
 
-#include "brazemire/tools/CharacterUtils.h"
+#include "brazemire/managers/CharacterUtils.h"
 #include "engine/Entity.h"
 
 namespace brazemire {

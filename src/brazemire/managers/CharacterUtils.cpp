@@ -1,4 +1,4 @@
-#include "brazemire/tools/CharacterUtils.h"
+#include "brazemire/managers/CharacterUtils.h"
 
 #include "brazemire/data/GameTables.h"
 #include "brazemire/objects/chef/Chef.h"
