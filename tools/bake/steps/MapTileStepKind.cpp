@@ -1,0 +1,140 @@
+#include "bake/Plan.h"
+#include "bake/PngWriter.h"
+#include "bake/StepKindRegistry.h"
+#include "bake/StepRun.h"
+#include "food/SvgRaster.h"
+#include "map/TileCatalogue.h"
+#include "terrain/MapTileArt.h"
+#include "terrain/TileSheet.h"
+
+#include <fmt/core.h>
+#include <fstream>
+#include <memory>
+
+namespace brazemire::bake {
+namespace {
+
+constexpr std::string_view kPack = "a_world_map_scene";
+constexpr std::string_view kDescription = "terrain/tiles.json";
+
+// Tiles are drawn at one and a half pixels a unit, with a two-pixel gutter into which each tile runs on, so
+// that no zoom samples a neighbour's colours at a tile's edge.
+constexpr double kDensity = 1.5;
+constexpr int kGutter = 2;
+constexpr int kColumns = 10;
+
+struct SheetPlan {
+    std::string folder; ///< folder of the sheet in the pack, also the sheet's name
+    std::vector<int> layers;
+    bool withTransparent = false;
+};
+
+Diagnostics writeBytes(const std::filesystem::path& output, const std::string& bytes) {
+    std::ofstream out(output, std::ios::binary);
+    out << bytes;
+    return out ? Diagnostics{} : Diagnostics{{output.string(), 0, "cannot be written"}};
+}
+
+Diagnostics writePicture(const std::string& svg, double width, double height, const std::filesystem::path& output,
+                         const std::string& what) {
+    std::string error;
+    std::optional<std::string> png = food::SvgRaster::png(svg, width, height, kDensity, error);
+    if (!png) {
+        return {{what, 0, "gives a picture that cannot be drawn: " + error}};
+    }
+    return PngWriter::write(output, *png) ? Diagnostics{} : Diagnostics{{output.string(), 0, "cannot be written"}};
+}
+
+/// The world map's tile sheets: the terrain sheet of layer 0 and the foreground sheet of the ranges, roads and
+/// trees, every tile the map's tile table names, drawn from the tile description.
+class MapTileStepKind final : public StepKind {
+public:
+    std::string_view name() const override { return "map-tiles"; }
+
+    void plan(Plan& plan) const override {
+        const std::filesystem::path description = plan.content().root() / kDescription;
+        if (!std::filesystem::exists(description)) {
+            return;
+        }
+        const std::vector<SheetPlan> sheets = {
+            {"world_map/Assets/map_terrain", {map::TileCatalogue::kTerrainLayer}, true},
+            {"world_map/Assets/map_foreground",
+             {map::TileCatalogue::kObstacleLayer, map::TileCatalogue::kTreeLayer},
+             false}};
+        for (const SheetPlan& sheet : sheets) {
+            planSheet(plan, description, sheet);
+        }
+    }
+
+private:
+    void planSheet(Plan& plan, const std::filesystem::path& description, const SheetPlan& sheet) const {
+        const std::string leaf = sheet.folder.substr(sheet.folder.rfind('/') + 1);
+        std::vector<std::string> pictures;
+        for (const map::TileEntry& entry : map::TileCatalogue::entries()) {
+            for (int layer : sheet.layers) {
+                if (entry.layer == layer) {
+                    pictures.push_back(entry.picture);
+                }
+            }
+        }
+        Step step;
+        step.kind = name();
+        step.version = 2;
+        step.label = std::string(kPack) + "/" + sheet.folder + "/" + leaf + ".json";
+        step.inputs = {description};
+        std::string settings = fmt::format("density={} gutter={} columns={}", kDensity, kGutter, kColumns);
+        for (const std::string& picture : pictures) {
+            settings += " " + picture;
+        }
+        step.settings = settings;
+        step.outputs = {{std::string(kPack), sheet.folder + "/" + leaf + ".json", 0},
+                        {std::string(kPack), sheet.folder + "/" + leaf + ".png", kDensity}};
+        if (sheet.withTransparent) {
+            step.outputs.push_back({std::string(kPack), sheet.folder + "/transparent.png", kDensity});
+        }
+        const bool transparent = sheet.withTransparent;
+        const std::string label = step.label;
+        step.bake = [description, pictures, leaf, transparent, label](StepRun& run) -> Diagnostics {
+            std::string error;
+            std::optional<terrain::MapTileArt> art = terrain::MapTileArt::load(description, error);
+            if (!art) {
+                return {{description.string(), 0, error}};
+            }
+            std::vector<terrain::TileSheet::Item> items;
+            for (const std::string& picture : pictures) {
+                std::optional<std::string> body = art->tile(picture);
+                if (!body) {
+                    return {{description.string(), 0, "has no drawing for the map tile \"" + picture + "\""}};
+                }
+                items.push_back({picture, std::move(*body)});
+            }
+            terrain::TileSheet tiles(std::move(items), terrain::MapTileArt::kSide, kDensity, kGutter, kColumns);
+            Diagnostics drawn =
+                writePicture(tiles.pageSvg(), tiles.pageWidth(), tiles.pageHeight(), run.output(1), label);
+            if (!drawn.empty()) {
+                return drawn;
+            }
+            if (transparent) {
+                // The empty picture that sea cells and trees turned flipbooks show: one tile of nothing.
+                drawn = writePicture(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"/>)",
+                                     terrain::MapTileArt::kSide, terrain::MapTileArt::kSide, run.output(2),
+                                     label);
+                if (!drawn.empty()) {
+                    return drawn;
+                }
+            }
+            return writeBytes(run.output(0), tiles.json(leaf + ".png"));
+        };
+        step.check = [description](StepRun&) -> Diagnostics {
+            std::string error;
+            return terrain::MapTileArt::load(description, error) ? Diagnostics{}
+                                                                  : Diagnostics{{description.string(), 0, error}};
+        };
+        plan.add(std::move(step));
+    }
+};
+
+const RegisterStepKind<MapTileStepKind> kRegistered;
+
+} // namespace
+} // namespace brazemire::bake
