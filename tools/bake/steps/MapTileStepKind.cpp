@@ -7,8 +7,10 @@
 #include "terrain/MapTileArt.h"
 #include "terrain/TileSheet.h"
 
+#include <algorithm>
 #include <fmt/core.h>
 #include <fstream>
+#include <iterator>
 #include <memory>
 
 namespace brazemire::bake {
@@ -22,6 +24,11 @@ constexpr std::string_view kDescription = "terrain/tiles.json";
 constexpr double kDensity = 1.5;
 constexpr int kGutter = 2;
 constexpr int kColumns = 10;
+
+// Pictures of places and camps: whole drawings, each in a square of its own, drawn at twice the design density.
+constexpr std::string_view kCityArt = "terrain/city_art";
+constexpr double kCityArtSide = 150;
+constexpr double kPictureDensity = 2.0;
 
 struct SheetPlan {
     std::string folder; ///< folder of the sheet in the pack, also the sheet's name
@@ -64,9 +71,64 @@ public:
         for (const SheetPlan& sheet : sheets) {
             planSheet(plan, description, sheet);
         }
+        planPictureSheet(plan, plan.content().root() / kCityArt, "world_map/city_art", kCityArtSide);
     }
 
 private:
+    /// A sheet of whole pictures, one SVG file an item named after the file, all `side` units square.
+    void planPictureSheet(Plan& plan, const std::filesystem::path& folder, const std::string& sheetFolder,
+                          double side) const {
+        std::vector<std::filesystem::path> files;
+        if (std::filesystem::is_directory(folder)) {
+            for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+                if (entry.path().extension() == ".svg") {
+                    files.push_back(entry.path());
+                }
+            }
+        }
+        if (files.empty()) {
+            return;
+        }
+        std::sort(files.begin(), files.end());
+        const std::string leaf = sheetFolder.substr(sheetFolder.rfind('/') + 1);
+        Step step;
+        step.kind = name();
+        step.version = 1;
+        step.label = std::string(kPack) + "/" + sheetFolder + "/" + leaf + ".json";
+        step.inputs = files;
+        step.settings = fmt::format("side={} density={} gutter={}", side, kPictureDensity, kGutter);
+        step.outputs = {{std::string(kPack), sheetFolder + "/" + leaf + ".json", 0},
+                        {std::string(kPack), sheetFolder + "/" + leaf + ".png", kPictureDensity}};
+        const std::string label = step.label;
+        step.bake = [files, leaf, side, label](StepRun& run) -> Diagnostics {
+            std::vector<terrain::TileSheet::Item> items;
+            for (const std::filesystem::path& file : files) {
+                std::ifstream in(file, std::ios::binary);
+                std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                if (!in && !in.eof()) {
+                    return {{file.string(), 0, "cannot be read"}};
+                }
+                std::size_t start = text.find("<svg");
+                if (start == std::string::npos) {
+                    return {{file.string(), 0, "holds no <svg> element"}};
+                }
+                items.push_back({file.stem().string(), text.substr(start)});
+            }
+            terrain::TileSheet pictures(std::move(items), side, kPictureDensity, kGutter, kColumns / 2);
+            std::string error;
+            std::optional<std::string> png = food::SvgRaster::png(pictures.pageSvg(), pictures.pageWidth(),
+                                                                  pictures.pageHeight(), kPictureDensity, error);
+            if (!png) {
+                return {{label, 0, "gives a picture that cannot be drawn: " + error}};
+            }
+            if (!PngWriter::write(run.output(1), *png)) {
+                return {{run.output(1).string(), 0, "cannot be written"}};
+            }
+            return writeBytes(run.output(0), pictures.json(leaf + ".png"));
+        };
+        plan.add(std::move(step));
+    }
+
     void planSheet(Plan& plan, const std::filesystem::path& description, const SheetPlan& sheet) const {
         const std::string leaf = sheet.folder.substr(sheet.folder.rfind('/') + 1);
         std::vector<std::string> pictures;
