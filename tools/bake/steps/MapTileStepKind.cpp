@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fmt/core.h>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -29,6 +30,9 @@ constexpr int kColumns = 10;
 constexpr std::string_view kCityArt = "terrain/city_art";
 constexpr double kCityArtSide = 150;
 constexpr double kPictureDensity = 2.0;
+// The map's markers, icons and name plates; the widest plate sets the square.
+constexpr std::string_view kMapUi = "terrain/map_ui";
+constexpr double kMapUiSide = 240;
 
 struct SheetPlan {
     std::string folder; ///< folder of the sheet in the pack, also the sheet's name
@@ -52,6 +56,21 @@ Diagnostics writePicture(const std::string& svg, double width, double height, co
     return PngWriter::write(output, *png) ? Diagnostics{} : Diagnostics{{output.string(), 0, "cannot be written"}};
 }
 
+/// The width and height of the outer <svg> element of a picture; false when either is missing.
+bool sizeOf(const std::string& svg, double& width, double& height) {
+    std::size_t end = svg.find('>');
+    std::string head = svg.substr(0, end);
+    auto attribute = [&head](const std::string& key, double& value) {
+        std::size_t at = head.find(" " + key + "=\"");
+        if (at == std::string::npos) {
+            return false;
+        }
+        value = std::atof(head.c_str() + at + key.size() + 3);
+        return value > 0;
+    };
+    return attribute("width", width) && attribute("height", height);
+}
+
 /// The world map's tile sheets: the terrain sheet of layer 0 and the foreground sheet of the ranges, roads and
 /// trees, every tile the map's tile table names, drawn from the tile description.
 class MapTileStepKind final : public StepKind {
@@ -72,6 +91,7 @@ public:
             planSheet(plan, description, sheet);
         }
         planPictureSheet(plan, plan.content().root() / kCityArt, "world_map/city_art", kCityArtSide);
+        planPictureSheet(plan, plan.content().root() / kMapUi, "world_map/map_ui", kMapUiSide);
     }
 
 private:
@@ -93,7 +113,7 @@ private:
         const std::string leaf = sheetFolder.substr(sheetFolder.rfind('/') + 1);
         Step step;
         step.kind = name();
-        step.version = 1;
+        step.version = 2;
         step.label = std::string(kPack) + "/" + sheetFolder + "/" + leaf + ".json";
         step.inputs = files;
         step.settings = fmt::format("side={} density={} gutter={}", side, kPictureDensity, kGutter);
@@ -112,7 +132,11 @@ private:
                 if (start == std::string::npos) {
                     return {{file.string(), 0, "holds no <svg> element"}};
                 }
-                items.push_back({file.stem().string(), text.substr(start)});
+                terrain::TileSheet::Item item{file.stem().string(), text.substr(start)};
+                if (!sizeOf(item.body, item.width, item.height) || item.width > side || item.height > side) {
+                    return {{file.string(), 0, fmt::format("needs a width and height in px of at most {}", side)}};
+                }
+                items.push_back(std::move(item));
             }
             terrain::TileSheet pictures(std::move(items), side, kPictureDensity, kGutter, kColumns / 2);
             std::string error;

@@ -51,8 +51,8 @@ std::string TileSheet::json(const std::string& pageName) const {
                          {"frame",
                           {{"x", column * pitch() + _gutter},
                            {"y", row * pitch() + _gutter},
-                           {"w", side},
-                           {"h", side}}}});
+                           {"w", _items[index].width > 0 ? std::lround(_items[index].width * _density) : side},
+                           {"h", _items[index].height > 0 ? std::lround(_items[index].height * _density) : side}}}});
     }
     nlohmann::ordered_json atlases = nlohmann::ordered_json::array();
     atlases.push_back({{"image", pageName}, {"items", std::move(items)}});

@@ -12,6 +12,8 @@ public:
     struct Item {
         std::string name;
         std::string body; ///< SVG drawn in a `side` x `side` square; what it draws past the square fills the gutter
+        double width = 0;  ///< the item's own width when it is narrower than the square, else 0
+        double height = 0; ///< the item's own height when it is lower than the square, else 0
     };
 
     /// `side` design units a tile, drawn at `density` pixels a unit with `gutter` pixels round each tile.
@@ -22,7 +24,8 @@ public:
     double pageHeight() const;
     /// One SVG drawing the whole page.
     std::string pageSvg() const;
-    /// The sheet's JSON with each item's frame: the tile without its gutter, in page pixels.
+    /// The sheet's JSON with each item's frame: the tile without its gutter (or the item's own size from the
+    /// square's top-left corner), in page pixels.
     std::string json(const std::string& pageName) const;
 
 private:
