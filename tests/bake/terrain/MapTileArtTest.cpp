@@ -1,5 +1,6 @@
-#include "map/TileCatalogue.h"
 #include "terrain/MapTileArt.h"
+
+#include "map/TileCatalogue.h"
 #include "terrain/TileSheet.h"
 
 #include <array>
@@ -39,8 +40,8 @@ std::vector<std::uint32_t> pixelsOf(const std::string& picture) {
     RsvgHandle* handle = rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error);
     EXPECT_TRUE(handle) << picture;
     std::vector<std::uint32_t> pixels(kSide * kSide);
-    cairo_surface_t* surface = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(pixels.data()), CAIRO_FORMAT_ARGB32, kSide, kSide, kSide * 4);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(pixels.data()),
+                                                                   CAIRO_FORMAT_ARGB32, kSide, kSide, kSide * 4);
     cairo_t* cairo = cairo_create(surface);
     RsvgRectangle viewport{0, 0, kSide, kSide};
     if (handle) {
@@ -88,10 +89,10 @@ void waterOf(const std::string& picture, int& sides, int& corner) {
     sides = 0;
     corner = 0;
     const std::map<std::string, std::pair<int, int>> named = {
-        {"shore_bend_ne", {0, 1}},   {"shore_bend_se", {0, 2}},       {"shore_bend_sw", {0, 4}},
-        {"shore_bend_nw", {0, 8}},   {"shore_strip_ns", {kN | kS, 0}}, {"shore_strip_ew", {kE | kW, 0}},
-        {"shore_cape_s", {11, 0}},   {"shore_cape_w", {7, 0}},         {"shore_cape_n", {14, 0}},
-        {"shore_cape_e", {13, 0}},   {"shore_islet", {15, 0}},         {"sea_01", {15, 0}}};
+        {"shore_bend_ne", {0, 1}}, {"shore_bend_se", {0, 2}},        {"shore_bend_sw", {0, 4}},
+        {"shore_bend_nw", {0, 8}}, {"shore_strip_ns", {kN | kS, 0}}, {"shore_strip_ew", {kE | kW, 0}},
+        {"shore_cape_s", {11, 0}}, {"shore_cape_w", {7, 0}},         {"shore_cape_n", {14, 0}},
+        {"shore_cape_e", {13, 0}}, {"shore_islet", {15, 0}},         {"sea_01", {15, 0}}};
     auto found = named.find(picture);
     if (found != named.end()) {
         sides = found->second.first;

@@ -8,8 +8,8 @@
 #include "terrain/TileSheet.h"
 
 #include <algorithm>
-#include <fmt/core.h>
 #include <cstdlib>
+#include <fmt/core.h>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -203,8 +203,7 @@ private:
             if (transparent) {
                 // The empty picture that sea cells and trees turned flipbooks show: one tile of nothing.
                 drawn = writePicture(R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"/>)",
-                                     terrain::MapTileArt::kSide, terrain::MapTileArt::kSide, run.output(2),
-                                     label);
+                                     terrain::MapTileArt::kSide, terrain::MapTileArt::kSide, run.output(2), label);
                 if (!drawn.empty()) {
                     return drawn;
                 }
@@ -214,7 +213,7 @@ private:
         step.check = [description](StepRun&) -> Diagnostics {
             std::string error;
             return terrain::MapTileArt::load(description, error) ? Diagnostics{}
-                                                                  : Diagnostics{{description.string(), 0, error}};
+                                                                 : Diagnostics{{description.string(), 0, error}};
         };
         plan.add(std::move(step));
     }

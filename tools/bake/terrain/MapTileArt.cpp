@@ -211,8 +211,7 @@ std::string landOutline(int waterSides, int waterCorner, double depth, double ro
         double ox = corner.x > 0 ? out : -out;
         double oy = corner.y > 0 ? out : -out;
         std::string hole = fmt::format("M{} {}L{} {}A{} {} 0 0 {} {} {}L{} {}L{} {}Z", a.x, a.y + oy, a.x, a.y, depth,
-                                       depth, cross > 0 ? 1 : 0, b.x, b.y, b.x + ox, b.y, corner.x + ox,
-                                       corner.y + oy);
+                                       depth, cross > 0 ? 1 : 0, b.x, b.y, b.x + ox, b.y, corner.x + ox, corner.y + oy);
         return fmt::format("M{} {}H{}V{}H{}Z", left, top, right, bottom, left) + hole;
     }
     double left = (waterSides & kWest) ? depth : near;
@@ -248,7 +247,7 @@ int shoreSides(const std::string& kind, int& corner) {
     }
     int sides = sidesFromLetters(kind);
     return (sides > 0 && sides != 5 && sides != 10 && __builtin_popcount(static_cast<unsigned>(sides)) <= 2) ? sides
-                                                                                                               : -1;
+                                                                                                             : -1;
 }
 
 class Painter {
@@ -340,8 +339,8 @@ private:
                            x, top, x + width / 2, base, x + width * 0.08, base, _p.rockShade, _p.rockShade);
         svg += fmt::format(R"(<path d="M{} {}L{} {}L{} {}L{} {}L{} {}L{} {}Z" fill="{}" stroke="{}" )"
                            R"(stroke-width="2" stroke-linejoin="round"/>)",
-                           x - capHalf, capY, x, top, x + capHalf, capY, x + capHalf * 0.4, capY - 3, x,
-                           capY + 2, x - capHalf * 0.45, capY - 3, _p.snow, _p.snow);
+                           x - capHalf, capY, x, top, x + capHalf, capY, x + capHalf * 0.4, capY - 3, x, capY + 2,
+                           x - capHalf * 0.45, capY - 3, _p.snow, _p.snow);
         return svg;
     }
 
@@ -372,8 +371,7 @@ private:
             if (sides & kSouth)
                 peaks.push_back({66, 99, 30, 34});
         } else {
-            svg += fmt::format(R"(<ellipse cx="50" cy="80" rx="36" ry="8" fill="{}" fill-opacity="0.16"/>)",
-                               _p.shadow);
+            svg += fmt::format(R"(<ellipse cx="50" cy="80" rx="36" ry="8" fill="{}" fill-opacity="0.16"/>)", _p.shadow);
         }
         std::sort(peaks.begin(), peaks.end(), [](const Peak& a, const Peak& b) { return a.base < b.base; });
         for (const Peak& p : peaks) {
@@ -392,8 +390,8 @@ private:
     }
 
     std::string tree(const Trees& colours, const std::string& kind, double x, double y, double size) const {
-        std::string svg = fmt::format(R"(<ellipse cx="{}" cy="{}" rx="{}" ry="{}" fill="{}" fill-opacity="0.16"/>)",
-                                      x, y + size * 0.05, size * 0.7, size * 0.2, _p.shadow);
+        std::string svg = fmt::format(R"(<ellipse cx="{}" cy="{}" rx="{}" ry="{}" fill="{}" fill-opacity="0.16"/>)", x,
+                                      y + size * 0.05, size * 0.7, size * 0.2, _p.shadow);
         if (kind == "pine") {
             svg += fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" rx="1" fill="{}"/>)", x - size * 0.1,
                                y - size * 0.35, size * 0.2, size * 0.35, colours.trunk);
@@ -403,9 +401,8 @@ private:
                 svg += fmt::format(R"(<path d="M{} {}L{} {}L{} {}Z" fill="{}" stroke="{}" stroke-width="3" )"
                                    R"(stroke-linejoin="round"/>)",
                                    x - half, base, x, base - size * 0.62, x + half, base, colours.leaf, colours.leaf);
-                svg += fmt::format(R"(<path d="M{} {}L{} {}L{} {}Z" fill="{}"/>)", x - half * 0.15,
-                                   base - size * 0.5, x, base - size * 0.62, x - half * 0.55, base - size * 0.1,
-                                   colours.light);
+                svg += fmt::format(R"(<path d="M{} {}L{} {}L{} {}Z" fill="{}"/>)", x - half * 0.15, base - size * 0.5,
+                                   x, base - size * 0.62, x - half * 0.55, base - size * 0.1, colours.light);
             }
             return svg;
         }
@@ -416,20 +413,21 @@ private:
             double cx = x + size * 0.05, cy = y - size * 1.05;
             for (int leaf = 0; leaf < 5; ++leaf) {
                 double angle = -170 + leaf * 40;
-                svg += fmt::format(R"svg(<ellipse cx="{}" cy="{}" rx="{}" ry="{}" transform="rotate({} {} {})" fill="{}"/>)svg",
-                                   cx + size * 0.32, cy, size * 0.36, size * 0.11, angle, cx, cy,
-                                   leaf % 2 ? colours.light : colours.leaf);
+                svg += fmt::format(
+                    R"svg(<ellipse cx="{}" cy="{}" rx="{}" ry="{}" transform="rotate({} {} {})" fill="{}"/>)svg",
+                    cx + size * 0.32, cy, size * 0.36, size * 0.11, angle, cx, cy,
+                    leaf % 2 ? colours.light : colours.leaf);
             }
-            svg += fmt::format(R"(<circle cx="{}" cy="{}" r="{}" fill="#8a5a35"/>)", cx - size * 0.06,
-                               cy + size * 0.08, size * 0.08);
-            svg += fmt::format(R"(<circle cx="{}" cy="{}" r="{}" fill="#8a5a35"/>)", cx + size * 0.08,
-                               cy + size * 0.1, size * 0.08);
+            svg += fmt::format(R"(<circle cx="{}" cy="{}" r="{}" fill="#8a5a35"/>)", cx - size * 0.06, cy + size * 0.08,
+                               size * 0.08);
+            svg += fmt::format(R"(<circle cx="{}" cy="{}" r="{}" fill="#8a5a35"/>)", cx + size * 0.08, cy + size * 0.1,
+                               size * 0.08);
             return svg;
         }
         svg += fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" rx="1.5" fill="{}"/>)", x - size * 0.11,
                            y - size * 0.5, size * 0.22, size * 0.5, colours.trunk);
-        svg += fmt::format(R"(<circle cx="{}" cy="{}" r="{}" fill="{}"/>)", x, y - size * 0.95, size * 0.55,
-                           colours.leaf);
+        svg +=
+            fmt::format(R"(<circle cx="{}" cy="{}" r="{}" fill="{}"/>)", x, y - size * 0.95, size * 0.55, colours.leaf);
         svg += fmt::format(R"(<circle cx="{}" cy="{}" r="{}" fill="{}"/>)", x - size * 0.3, y - size * 0.62,
                            size * 0.38, colours.leaf);
         svg += fmt::format(R"(<circle cx="{}" cy="{}" r="{}" fill="{}"/>)", x + size * 0.3, y - size * 0.62,

@@ -27,8 +27,8 @@ double TileSheet::pageHeight() const {
 }
 
 std::string TileSheet::pageSvg() const {
-    std::string svg = fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}">)", pageWidth(),
-                                  pageHeight());
+    std::string svg =
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}">)", pageWidth(), pageHeight());
     double cell = static_cast<double>(pitch()) / _density;
     double margin = _gutter / _density;
     for (std::size_t index = 0; index < _items.size(); ++index) {

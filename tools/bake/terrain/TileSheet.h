@@ -11,7 +11,7 @@ class TileSheet {
 public:
     struct Item {
         std::string name;
-        std::string body; ///< SVG drawn in a `side` x `side` square; what it draws past the square fills the gutter
+        std::string body;  ///< SVG drawn in a `side` x `side` square; what it draws past the square fills the gutter
         double width = 0;  ///< the item's own width when it is narrower than the square, else 0
         double height = 0; ///< the item's own height when it is lower than the square, else 0
     };
