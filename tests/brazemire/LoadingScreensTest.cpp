@@ -1,10 +1,11 @@
 #include "brazemire/StartupFixture.h"
 #include "brazemire/scenes/loading_scene/LoadingOverlay.h"
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
+#include "brazemire/tools/FadedBackground.h"
 #include "engine/Entity.h"
 #include "engine/FillSprite.h"
+#include "engine/SceneDirector.h"
 #include "engine/SceneLayout.h"
-#include "engine/Stage.h"
 #include "engine/TextSprite.h"
 #include "gantrel/engine/Engine.h"
 #include "gantrel/scenes/SceneManager.h"
@@ -27,7 +28,7 @@ struct Screens {
     }
 
     testing::StartupPacks startup;
-    gantrel::testing::GameRun run;
+    brazemire::testing::SteppedRun run;
     std::shared_ptr<gantrel::SceneManager> manager;
 };
 
@@ -40,14 +41,17 @@ TEST(LoadingOverlay, DimsTheWholeVisibleAreaAndBlinksItsMessage) {
         ASSERT_TRUE(layout);
         engine::Entity* overlayEntity = layout->entityPointer();
         ASSERT_FALSE(overlayEntity->children().empty());
-        auto dim = overlayEntity->children().front()->getComponent<engine::FillSprite>();
-        ASSERT_TRUE(dim) << "the dimming lies beneath the layout's own objects";
-        const engine::Rect area = screens.run.runtime().stage().visibleArea();
-        EXPECT_EQ(dim->x.get(), area.x);
-        EXPECT_EQ(dim->y.get(), area.y);
-        EXPECT_GE(dim->naturalWidth(), area.width) << canvas.width << "x" << canvas.height;
-        EXPECT_GE(dim->naturalHeight(), area.height) << canvas.width << "x" << canvas.height;
-        EXPECT_NEAR(dim->alpha.get(), LoadingOverlay::kDimAlpha, 1e-9);
+        auto dimmer = overlayEntity->children().front()->getComponent<FadedBackground>();
+        ASSERT_TRUE(dimmer && dimmer->backgroundSprite()) << "the dimming lies beneath the layout's own objects";
+        EXPECT_NEAR(dimmer->alpha.get(), LoadingOverlay::kDimAlpha, 1e-9);
+        const auto& fill = *dimmer->backgroundSprite();
+        const engine::Point topLeft = fill.viewTransform().apply({0, 0});
+        const engine::Point bottomRight = fill.viewTransform().apply({fill.naturalWidth(), fill.naturalHeight()});
+        const std::string shape = std::to_string(canvas.width) + "x" + std::to_string(canvas.height);
+        EXPECT_LE(topLeft.x, 0) << shape;
+        EXPECT_LE(topLeft.y, 0) << shape;
+        EXPECT_GE(bottomRight.x, canvas.width) << shape;
+        EXPECT_GE(bottomRight.y, canvas.height) << shape;
 
         auto message = layout->find<engine::TextSprite>("message_label");
         ASSERT_TRUE(message);
@@ -86,7 +90,7 @@ TEST(LoadingScene, AFailedSwitchNamesTheFileOnTheLoadingScreen) {
     testing::StartupPacks packs;
     packs.packs.listFile("broken", "tables/recipes.json");
     packs.packs.catalogue().setRequiredPacks("Nowhere", {"broken"});
-    gantrel::testing::GameRun run(packs.packs);
+    brazemire::testing::SteppedRun run(packs.packs);
     gantrel::Engine::addTo(run.root(), "Brazemire");
     run.preload({"loading_scene"});
     auto manager = run.root().getComponent<gantrel::SceneManager>();

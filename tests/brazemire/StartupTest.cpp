@@ -4,6 +4,7 @@
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
 #include "engine/AssetLoader.h"
 #include "engine/RuntimeServices.h"
+#include "engine/SceneDirector.h"
 #include "engine/SceneLayout.h"
 #include "engine/TextSprite.h"
 #include "gantrel/debug/DebugOverlay.h"
@@ -22,7 +23,7 @@ constexpr double kFrame = 1.0 / 60;
 
 TEST(Startup, ReachesTheLoadingScreenASecondAfterItsPacksAndTheSplashASecondAfterThat) {
     testing::StartupPacks startup;
-    gantrel::testing::GameRun run(startup.packs);
+    brazemire::testing::SteppedRun run(startup.packs);
     run.root().addComponent(std::make_shared<Brazemire>());
 
     double packsLoadedAt = -1;
@@ -72,7 +73,7 @@ TEST(Startup, ReachesTheLoadingScreenASecondAfterItsPacksAndTheSplashASecondAfte
 TEST(Startup, AStartupPackThatCannotBeReadIsReportedByName) {
     testing::StartupPacks startup;
     startup.packs.listFile("loading_scene", "ui/loading_animations/loading_animations.json");
-    gantrel::testing::GameRun run(startup.packs);
+    brazemire::testing::SteppedRun run(startup.packs);
     auto game = std::make_shared<Brazemire>();
     std::vector<std::string> problems;
     run.runtime().services().signalProblem.connect(*game,
