@@ -1,9 +1,14 @@
+#include "animated_sprite/AnimatedSprite.h"
+#include "animated_sprite/AnimatedSpriteObject.h"
+#include "animated_sprite/AnimatedSpritePlayer.h"
 #include "brazemire/StartupFixture.h"
 #include "brazemire/scenes/loading_scene/LoadingOverlay.h"
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
 #include "brazemire/tools/FadedBackground.h"
+#include "engine/EditorClassRegistry.h"
 #include "engine/Entity.h"
 #include "engine/FillSprite.h"
+#include "engine/LayoutBuilder.h"
 #include "engine/SceneDirector.h"
 #include "engine/SceneLayout.h"
 #include "engine/TextSprite.h"
@@ -109,6 +114,37 @@ TEST(LoadingScene, AFailedSwitchNamesTheFileOnTheLoadingScreen) {
     ASSERT_TRUE(message);
     EXPECT_NE(message->text().find("tables/recipes.json"), std::string::npos) << message->text();
     EXPECT_FALSE(layout->find<engine::TextSprite>("loading_label")->isVisible());
+}
+
+TEST(LoadingScene, LoopsItsNamedAnimationAtThatAnimationsOffset) {
+    constexpr const char* kFlipbook = R"({"textureArray": ["dot_1", "dot_2"], "animations": {
+        "ingredient": {"frameArray": [0, 1], "fps": 0.5, "xOffset": -11, "yOffset": 0},
+        "world": {"frameArray": [1, 0], "fps": 0.5, "xOffset": 0, "yOffset": 0}}})";
+    constexpr const char* kLayout = R"({"format": 1, "width": 1025, "height": 771, "layers": [{"name": "ui",
+        "objects": [{"name": "animated_sprite", "type": "empty", "x": 512, "y": 318,
+                     "class": "animated_sprite.AnimatedSpriteObject",
+                     "properties": {"directory": "ui/loading_animations", "startingAnimation": "world"}}]}]})";
+    brazemire::testing::TestPacks packs;
+    packs.addFile("loading", "ui/loading_animations/loading_animations.json", kFlipbook);
+    packs.addPicture("loading", "ui/loading_animations/dot_1.png", 10, 10);
+    packs.addPicture("loading", "ui/loading_animations/dot_2.png", 20, 10);
+    packs.addFile("loading", "LoadingScene.scene", kLayout);
+    packs.catalogue().setRequiredPacks("LoadingScene", {"loading"});
+    brazemire::testing::SteppedRun run(packs);
+    run.runtime().layouts().classes().add<animated_sprite::AnimatedSpriteObject>(
+        animated_sprite::AnimatedSpriteObject::kClassPath);
+    gantrel::Engine::addTo(run.root(), "Brazemire");
+    run.preload({"loading"});
+
+    ASSERT_TRUE(
+        run.root().getComponent<gantrel::SceneManager>()->pushScene(std::make_shared<LoadingScene>("ingredient")));
+    run.runFor(0.5);
+    auto layout = run.director().topScene()->getComponentFromChildren<engine::SceneLayout>();
+    ASSERT_TRUE(layout);
+    auto* flipbook = dynamic_cast<animated_sprite::AnimatedSprite*>(layout->findEntity("animated_sprite")->sprite());
+    ASSERT_TRUE(flipbook && flipbook->player());
+    EXPECT_EQ(flipbook->player()->loopingName(), "ingredient");
+    EXPECT_EQ(flipbook->offsetSprite()->x.get(), -11) << "the animation is drawn where its file places it";
 }
 
 } // namespace
