@@ -2,8 +2,8 @@
 
 #include "brazemire/ProductInfo.h"
 #include "engine/RuntimeServices.h"
-#include "gantrel/GameRun.h"
 #include "gantrel/debug/DebugOverlay.h"
+#include "support/SteppedRun.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +16,14 @@ struct CrashWorld {
         run.root().addComponent(overlay);
         run.root().addComponent(catcher);
     }
-    gantrel::testing::PackFolder& packs() {
-        folder.copyFile("loading_scene", "fonts/roboto.ttf", gantrel::testing::kRobotoFile);
+    brazemire::testing::TestPacks& packs() {
+        folder.copyFile("loading_scene", "fonts/roboto.ttf", brazemire::testing::kRobotoFile);
         return folder;
     }
     void report(const std::string& text) { run.runtime().services().reportProblem(text); }
 
-    gantrel::testing::PackFolder folder;
-    gantrel::testing::GameRun run;
+    brazemire::testing::TestPacks folder;
+    brazemire::testing::SteppedRun run;
     std::shared_ptr<gantrel::DebugOverlay> overlay = std::make_shared<gantrel::DebugOverlay>();
     std::shared_ptr<ErrorCatcher> catcher = std::make_shared<ErrorCatcher>();
 };

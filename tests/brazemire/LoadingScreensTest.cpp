@@ -1,10 +1,16 @@
+#include "animated_sprite/AnimatedSprite.h"
+#include "animated_sprite/AnimatedSpriteObject.h"
+#include "animated_sprite/AnimatedSpritePlayer.h"
 #include "brazemire/StartupFixture.h"
 #include "brazemire/scenes/loading_scene/LoadingOverlay.h"
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
+#include "brazemire/tools/FadedBackground.h"
+#include "engine/EditorClassRegistry.h"
 #include "engine/Entity.h"
 #include "engine/FillSprite.h"
+#include "engine/LayoutBuilder.h"
+#include "engine/SceneDirector.h"
 #include "engine/SceneLayout.h"
-#include "engine/Stage.h"
 #include "engine/TextSprite.h"
 #include "gantrel/engine/Engine.h"
 #include "gantrel/scenes/SceneManager.h"
@@ -27,7 +33,7 @@ struct Screens {
     }
 
     testing::StartupPacks startup;
-    gantrel::testing::GameRun run;
+    brazemire::testing::SteppedRun run;
     std::shared_ptr<gantrel::SceneManager> manager;
 };
 
@@ -40,14 +46,17 @@ TEST(LoadingOverlay, DimsTheWholeVisibleAreaAndBlinksItsMessage) {
         ASSERT_TRUE(layout);
         engine::Entity* overlayEntity = layout->entityPointer();
         ASSERT_FALSE(overlayEntity->children().empty());
-        auto dim = overlayEntity->children().front()->getComponent<engine::FillSprite>();
-        ASSERT_TRUE(dim) << "the dimming lies beneath the layout's own objects";
-        const engine::Rect area = screens.run.runtime().stage().visibleArea();
-        EXPECT_EQ(dim->x.get(), area.x);
-        EXPECT_EQ(dim->y.get(), area.y);
-        EXPECT_GE(dim->naturalWidth(), area.width) << canvas.width << "x" << canvas.height;
-        EXPECT_GE(dim->naturalHeight(), area.height) << canvas.width << "x" << canvas.height;
-        EXPECT_NEAR(dim->alpha.get(), LoadingOverlay::kDimAlpha, 1e-9);
+        auto dimmer = overlayEntity->children().front()->getComponent<FadedBackground>();
+        ASSERT_TRUE(dimmer && dimmer->backgroundSprite()) << "the dimming lies beneath the layout's own objects";
+        EXPECT_NEAR(dimmer->alpha.get(), LoadingOverlay::kDimAlpha, 1e-9);
+        const auto& fill = *dimmer->backgroundSprite();
+        const engine::Point topLeft = fill.viewTransform().apply({0, 0});
+        const engine::Point bottomRight = fill.viewTransform().apply({fill.naturalWidth(), fill.naturalHeight()});
+        const std::string shape = std::to_string(canvas.width) + "x" + std::to_string(canvas.height);
+        EXPECT_LE(topLeft.x, 0) << shape;
+        EXPECT_LE(topLeft.y, 0) << shape;
+        EXPECT_GE(bottomRight.x, canvas.width) << shape;
+        EXPECT_GE(bottomRight.y, canvas.height) << shape;
 
         auto message = layout->find<engine::TextSprite>("message_label");
         ASSERT_TRUE(message);
@@ -86,7 +95,7 @@ TEST(LoadingScene, AFailedSwitchNamesTheFileOnTheLoadingScreen) {
     testing::StartupPacks packs;
     packs.packs.listFile("broken", "tables/recipes.json");
     packs.packs.catalogue().setRequiredPacks("Nowhere", {"broken"});
-    gantrel::testing::GameRun run(packs.packs);
+    brazemire::testing::SteppedRun run(packs.packs);
     gantrel::Engine::addTo(run.root(), "Brazemire");
     run.preload({"loading_scene"});
     auto manager = run.root().getComponent<gantrel::SceneManager>();
@@ -105,6 +114,37 @@ TEST(LoadingScene, AFailedSwitchNamesTheFileOnTheLoadingScreen) {
     ASSERT_TRUE(message);
     EXPECT_NE(message->text().find("tables/recipes.json"), std::string::npos) << message->text();
     EXPECT_FALSE(layout->find<engine::TextSprite>("loading_label")->isVisible());
+}
+
+TEST(LoadingScene, LoopsItsNamedAnimationAtThatAnimationsOffset) {
+    constexpr const char* kFlipbook = R"({"textureArray": ["dot_1", "dot_2"], "animations": {
+        "ingredient": {"frameArray": [0, 1], "fps": 0.5, "xOffset": -11, "yOffset": 0},
+        "world": {"frameArray": [1, 0], "fps": 0.5, "xOffset": 0, "yOffset": 0}}})";
+    constexpr const char* kLayout = R"({"format": 1, "width": 1025, "height": 771, "layers": [{"name": "ui",
+        "objects": [{"name": "animated_sprite", "type": "empty", "x": 512, "y": 318,
+                     "class": "animated_sprite.AnimatedSpriteObject",
+                     "properties": {"directory": "ui/loading_animations", "startingAnimation": "world"}}]}]})";
+    brazemire::testing::TestPacks packs;
+    packs.addFile("loading", "ui/loading_animations/loading_animations.json", kFlipbook);
+    packs.addPicture("loading", "ui/loading_animations/dot_1.png", 10, 10);
+    packs.addPicture("loading", "ui/loading_animations/dot_2.png", 20, 10);
+    packs.addFile("loading", "LoadingScene.scene", kLayout);
+    packs.catalogue().setRequiredPacks("LoadingScene", {"loading"});
+    brazemire::testing::SteppedRun run(packs);
+    run.runtime().layouts().classes().add<animated_sprite::AnimatedSpriteObject>(
+        animated_sprite::AnimatedSpriteObject::kClassPath);
+    gantrel::Engine::addTo(run.root(), "Brazemire");
+    run.preload({"loading"});
+
+    ASSERT_TRUE(
+        run.root().getComponent<gantrel::SceneManager>()->pushScene(std::make_shared<LoadingScene>("ingredient")));
+    run.runFor(0.5);
+    auto layout = run.director().topScene()->getComponentFromChildren<engine::SceneLayout>();
+    ASSERT_TRUE(layout);
+    auto* flipbook = dynamic_cast<animated_sprite::AnimatedSprite*>(layout->findEntity("animated_sprite")->sprite());
+    ASSERT_TRUE(flipbook && flipbook->player());
+    EXPECT_EQ(flipbook->player()->loopingName(), "ingredient");
+    EXPECT_EQ(flipbook->offsetSprite()->x.get(), -11) << "the animation is drawn where its file places it";
 }
 
 } // namespace

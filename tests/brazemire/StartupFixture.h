@@ -2,8 +2,8 @@
 
 #include "brazemire/Brazemire.h"
 #include "engine/SceneDirector.h"
-#include "gantrel/GameRun.h"
 #include "gantrel/scenes/EzScene.h"
+#include "support/SteppedRun.h"
 
 #include <filesystem>
 #include <memory>
@@ -19,7 +19,7 @@ public:
     StartupPacks() {
         const std::filesystem::path content = BRAZEMIRE_CONTENT_DIR;
         packs.addFile("bootstrap", "debug_config.json", R"({"enableDebugOverlay": false})");
-        packs.copyFile("loading_scene", "fonts/roboto.ttf", gantrel::testing::kRobotoFile);
+        packs.copyFile("loading_scene", "fonts/roboto.ttf", brazemire::testing::kRobotoFile);
         for (const char* layout : {"LoadingScene", "LoadingOverlay"}) {
             packs.copyFile("loading_scene", std::string(layout) + ".scene",
                            content / "packs" / "loading_scene" / (std::string(layout) + ".scene"));
@@ -30,7 +30,7 @@ public:
         packs.addEmptyPack("common");
     }
 
-    gantrel::testing::PackFolder packs;
+    brazemire::testing::TestPacks packs;
 };
 
 /// The layout names of the stack, bottom first.

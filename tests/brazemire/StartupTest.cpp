@@ -10,6 +10,7 @@
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
 #include "engine/AssetLoader.h"
 #include "engine/RuntimeServices.h"
+#include "engine/SceneDirector.h"
 #include "engine/SceneLayout.h"
 #include "engine/TextSprite.h"
 #include "gantrel/audio/AudioPlayer.h"
@@ -32,7 +33,7 @@ constexpr double kFrame = 1.0 / 60;
 TEST(Startup, ReachesTheLoadingScreenASecondAfterItsPacksAndTheSplashASecondAfterThat) {
     testing::StartupPacks startup;
     auto store = platform::KeyValueStore::openInMemory();
-    gantrel::testing::GameRun run(startup.packs);
+    brazemire::testing::SteppedRun run(startup.packs);
     run.root().addComponent(std::make_shared<Brazemire>(Brazemire::Stores{*store}));
 
     double packsLoadedAt = -1;
@@ -100,7 +101,7 @@ TEST(Startup, AStartupPackThatCannotBeReadIsReportedByName) {
     testing::StartupPacks startup;
     auto store = platform::KeyValueStore::openInMemory();
     startup.packs.listFile("loading_scene", "ui/loading_animations/loading_animations.json");
-    gantrel::testing::GameRun run(startup.packs);
+    brazemire::testing::SteppedRun run(startup.packs);
     auto game = std::make_shared<Brazemire>(Brazemire::Stores{*store});
     std::vector<std::string> problems;
     run.runtime().services().signalProblem.connect(*game,

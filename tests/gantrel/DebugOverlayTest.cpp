@@ -3,24 +3,24 @@
 #include "engine/LayoutBuilder.h"
 #include "engine/LayoutDocument.h"
 #include "engine/Stage.h"
-#include "gantrel/GameRun.h"
 #include "gantrel/display/StageManager.h"
+#include "support/SteppedRun.h"
 
 #include <gtest/gtest.h>
 
 namespace brazemire::gantrel {
 namespace {
 
-using testing::GameRun;
-using testing::PackFolder;
+using brazemire::testing::SteppedRun;
+using brazemire::testing::TestPacks;
 
 constexpr const char* kSetUpLine = ">> Debug Overlay Set Up Done...";
 
 class DebugOverlayTest : public ::testing::Test {
 protected:
     DebugOverlayTest() {
-        packs.copyFile("fonts", "fonts/roboto.ttf", testing::kRobotoFile);
-        run = std::make_unique<GameRun>(packs);
+        packs.copyFile("fonts", "fonts/roboto.ttf", brazemire::testing::kRobotoFile);
+        run = std::make_unique<SteppedRun>(packs);
         run->preload({"fonts"});
         overlay = std::make_shared<DebugOverlay>();
         run->root().addComponent(overlay);
@@ -46,8 +46,8 @@ protected:
         inject(event);
     }
 
-    PackFolder packs;
-    std::unique_ptr<GameRun> run;
+    TestPacks packs;
+    std::unique_ptr<SteppedRun> run;
     std::shared_ptr<DebugOverlay> overlay;
 };
 
@@ -77,7 +77,7 @@ TEST_F(DebugOverlayTest, AFreezeAskedBeforeSetUpHoldsAfterIt) {
 
 TEST_F(DebugOverlayTest, TheSemicolonTogglesItAndTapsAreReportedOnlyWhileShown) {
     overlay->setup("fonts/roboto");
-    auto document = engine::LayoutDocument::parse(testing::kPlainLayout, "plain layout");
+    auto document = engine::LayoutDocument::parse(brazemire::testing::kPlainLayout, "plain layout");
     ASSERT_TRUE(document.ok());
     run->runtime().layouts().build(document.value(), "Plain", run->root());
 

@@ -2,22 +2,22 @@
 #include "engine/LayoutDocument.h"
 #include "engine/SceneLayout.h"
 #include "engine/Sprite.h"
-#include "gantrel/GameRun.h"
 #include "gantrel/utils/MiscUtils.h"
+#include "support/SteppedRun.h"
 
 #include <gtest/gtest.h>
 
 namespace brazemire::gantrel {
 namespace {
 
-using testing::GameRun;
-using testing::PackFolder;
+using brazemire::testing::SteppedRun;
+using brazemire::testing::TestPacks;
 
 TEST(LayoutCoordinates, FollowTheLayoutsScaleAndLetterboxOffset) {
     // Twice the design height, and 150 pixels wider than twice the design width: a 75-pixel band each side.
-    PackFolder packs;
-    GameRun run(packs, {2200, 1542});
-    auto document = engine::LayoutDocument::parse(testing::kPlainLayout, "plain layout");
+    TestPacks packs;
+    SteppedRun run(packs, {2200, 1542});
+    auto document = engine::LayoutDocument::parse(brazemire::testing::kPlainLayout, "plain layout");
     ASSERT_TRUE(document.ok());
     auto layout = run.runtime().layouts().build(document.value(), "Plain", run.root());
     ASSERT_TRUE(layout);

@@ -1,19 +1,21 @@
 #include "gantrel/scenes/SceneManager.h"
 
 #include "engine/AssetLoader.h"
+#include "engine/RuntimeServices.h"
 #include "engine/SceneDirector.h"
-#include "gantrel/GameRun.h"
 #include "gantrel/SceneProbes.h"
+#include "gantrel/engine/Engine.h"
 #include "gantrel/scenes/EzScene.h"
+#include "support/SteppedRun.h"
 
 #include <gtest/gtest.h>
 
 namespace brazemire::gantrel {
 namespace {
 
-using testing::GameRun;
+using brazemire::testing::SteppedRun;
+using brazemire::testing::TestPacks;
 using testing::Journal;
-using testing::PackFolder;
 using testing::Probe;
 using testing::ProbeLoading;
 using Names = std::vector<std::string>;
@@ -32,7 +34,7 @@ protected:
         }
         packs.addScene("Broken", "broken");
         packs.listFile("broken", "recipes/missing.json");
-        run = std::make_unique<GameRun>(packs);
+        run = std::make_unique<SteppedRun>(packs);
         Engine::addTo(run->root(), "Brazemire");
         manager = run->root().getComponent<SceneManager>();
         journal.clock = [this] { return run->now(); };
@@ -43,6 +45,8 @@ protected:
         });
         manager->setDefaultLoadingOverlay([this] { return std::make_shared<Probe>("Overlay", journal); });
         run->preload({"boot"});
+        run->root().getComponent<engine::RuntimeServices>()->signalProblem.connect(
+            *manager, [this](const std::string& problem) { problems.push_back(problem); });
     }
 
     std::shared_ptr<Probe> probe(const std::string& name) { return std::make_shared<Probe>(name, journal); }
@@ -66,11 +70,13 @@ protected:
         return a;
     }
 
-    PackFolder packs;
-    std::unique_ptr<GameRun> run;
+    TestPacks packs;
+    std::unique_ptr<SteppedRun> run;
     std::shared_ptr<SceneManager> manager;
     std::shared_ptr<ProbeLoading> loading;
     Journal journal;
+    /// What the game reported as going wrong, for whoever watches (the crash screen, the driver).
+    Names problems;
 };
 
 TEST_F(SceneManagerTest, SwitchShowsItsLoadingScreenAQuarterSecondOrASecondWhenPacksAreMissing) {
@@ -189,6 +195,8 @@ TEST_F(SceneManagerTest, FailedPushRemovesItsOverlayAndTellsItsCaller) {
     EXPECT_EQ(stack(), Names{"A"});
     EXPECT_EQ(failed, broken.get());
     EXPECT_NE(reason.find("recipes/missing.json"), std::string::npos) << reason;
+    ASSERT_EQ(problems.size(), 1U);
+    EXPECT_NE(problems[0].find("recipes/missing.json"), std::string::npos) << problems[0];
     EXPECT_FALSE(manager->isBusy());
     EXPECT_TRUE(manager->pushScene(probe("B"))) << "the manager is free again";
 }
@@ -201,12 +209,13 @@ TEST_F(SceneManagerTest, FailedSwitchLeavesTheLoadingScreenNamingTheFile) {
     ASSERT_TRUE(loading);
     ASSERT_EQ(loading->failures.size(), 1U);
     EXPECT_NE(loading->failures[0].find("recipes/missing.json"), std::string::npos) << loading->failures[0];
+    EXPECT_EQ(problems, loading->failures);
     EXPECT_EQ(journal.count("Broken"), 0);
 }
 
 TEST_F(SceneManagerTest, SwitchLoadsItsManifestAfterItsPacksAndAMissingPictureKeepsNoOneOut) {
     packs.addFile("pictures", "recipes/paella.json", "{}");
-    run = std::make_unique<GameRun>(packs);
+    run = std::make_unique<SteppedRun>(packs);
     Engine::addTo(run->root(), "Brazemire");
     manager = run->root().getComponent<SceneManager>();
     run->preload({"boot"});

@@ -4,6 +4,7 @@
 #include "engine/Catalogue.h"
 #include "engine/Entity.h"
 #include "engine/Runtime.h"
+#include "engine/SceneDirector.h"
 #include "platform/Image.h"
 #include "platform/Platform.h"
 
@@ -19,6 +20,15 @@
 #include <vector>
 
 namespace brazemire::testing {
+
+/// The game's font, from the system's Roboto package.
+inline constexpr const char* kRobotoFile = "/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF/Roboto-Regular.ttf";
+
+/// A layout with one coloured box: enough for a scene to be built, and nothing that needs a font.
+inline constexpr const char* kPlainLayout =
+    R"({"format": 1, "width": 1025, "height": 771, "background": "#fff6e3", "layers": [{"name": "ui",
+        "objects": [{"name": "box", "type": "fill", "x": 10, "y": 10, "width": 40, "height": 40,
+        "fill": "#f28c28"}]}]})";
 
 /// A temporary assets folder that a test fills with packs, and the catalogue that lists them.
 class TestPacks {
@@ -57,6 +67,22 @@ public:
         ASSERT_TRUE(encoded.ok());
         addFile(pack, name, std::string(encoded.value().begin(), encoded.value().end()));
     }
+    /// A pack holding one plain layout, which the scene table asks for that layout.
+    void addScene(const std::string& layout, const std::string& pack) {
+        addFile(pack, layout + ".scene", kPlainLayout);
+        _catalogue.setRequiredPacks(layout, {pack});
+    }
+    /// A pack with nothing in it yet.
+    void addEmptyPack(const std::string& pack) {
+        std::filesystem::create_directories(_folder / pack);
+        _entries[pack];
+        _catalogue.setPack(pack, {});
+    }
+    /// Lists a file in the catalogue without writing it, so that its pack fails to load.
+    void listFile(const std::string& pack, const std::string& name) {
+        _entries[pack].push_back({name, 0, {}, 1});
+        _catalogue.setPack(pack, _entries[pack]);
+    }
 
     engine::Catalogue& catalogue() { return _catalogue; }
     const std::filesystem::path& folder() const { return _folder; }
@@ -92,10 +118,16 @@ public:
     engine::Runtime& runtime() { return *_runtime; }
     engine::Entity& root() { return *_runtime->root(); }
     engine::AssetLoader& assets() { return _runtime->assets(); }
+    engine::SceneDirector& director() { return _runtime->director(); }
     platform::HeadlessPlatform& device() { return *_platform; }
 
     double now() const { return _runtime->elapsedSeconds(); }
     void frame() { _runtime->runFrame(); }
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) {
+            frame();
+        }
+    }
     void runFor(double seconds) {
         const double until = now() + seconds;
         while (now() < until - 1e-9) {

@@ -9,6 +9,7 @@
 #include "engine/SceneLayout.h"
 #include "engine/Stage.h"
 #include "engine/TextSprite.h"
+#include "gantrel/utils/MathUtils.h"
 #include "gantrel/utils/MiscUtils.h"
 #include "platform/Input.h"
 
@@ -20,11 +21,7 @@ namespace {
 
 constexpr const char* kSetUpLine = ">> Debug Overlay Set Up Done...";
 constexpr const char* kToggleKey = ";";
-constexpr double kCoordinateScale = 10000; // four decimal places
-
-double roundToFourPlaces(double value) {
-    return engine::roundHalfUp(value * kCoordinateScale) / kCoordinateScale;
-}
+constexpr int kCoordinateDigits = 4;
 
 } // namespace
 
@@ -137,7 +134,8 @@ void DebugOverlay::onTouchReleased(const engine::PointerEvent& event) {
     engine::Point point{event.viewX, event.viewY};
     MiscUtils::convertViewToGameCoordinates(point, *layout);
     log("Clicked: Viewport(" + engine::formatReal(event.viewX) + ", " + engine::formatReal(event.viewY) + ") Scene(" +
-        engine::formatReal(roundToFourPlaces(point.x)) + ", " + engine::formatReal(roundToFourPlaces(point.y)) + ")");
+        engine::formatReal(MathUtils::roundPrecision(point.x, kCoordinateDigits)) + ", " +
+        engine::formatReal(MathUtils::roundPrecision(point.y, kCoordinateDigits)) + ")");
 }
 
 void DebugOverlay::setText(std::string text) {

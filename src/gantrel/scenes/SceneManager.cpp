@@ -86,15 +86,8 @@ bool SceneManager::pushScene(std::shared_ptr<SceneComponent> controller,
         Debug::logError("Scene class to add should never be null!");
         return false;
     }
-    if (isBusy()) {
-        Debug::logWarning("Is currently busy. Not continuing.");
-        return false;
-    }
-    RequestPointer request =
-        makeRequest(std::move(controller), {}, std::move(transition), SceneSwitchType::PUSH, std::move(packs));
-    request->beforeLoad = std::move(beforeLoad);
-    request->loadingController = std::move(loadingOverlay);
-    return startPush(std::move(request));
+    return pushIfFree(std::move(controller), {}, std::move(transition), std::move(loadingOverlay), std::move(packs),
+                      std::move(beforeLoad));
 }
 
 bool SceneManager::pushSceneWithSceneName(std::shared_ptr<SceneComponent> controller, const std::string& sceneName,
@@ -108,12 +101,20 @@ bool SceneManager::pushSceneWithSceneName(std::shared_ptr<SceneComponent> contro
         Debug::logError("Scene nawe to switch to add should never be null!");
         return false;
     }
+    return pushIfFree(std::move(controller), sceneName, std::move(transition), std::move(loadingOverlay), {}, {});
+}
+
+bool SceneManager::pushIfFree(std::shared_ptr<SceneComponent> controller, std::string sceneName,
+                              std::shared_ptr<engine::SceneTransition> transition,
+                              std::shared_ptr<SceneComponent> loadingOverlay, std::vector<std::string> packs,
+                              BeforeLoadHook beforeLoad) {
     if (isBusy()) {
         Debug::logWarning("Is currently busy. Not continuing.");
         return false;
     }
-    RequestPointer request =
-        makeRequest(std::move(controller), sceneName, std::move(transition), SceneSwitchType::PUSH, {});
+    RequestPointer request = makeRequest(std::move(controller), std::move(sceneName), std::move(transition),
+                                         SceneSwitchType::PUSH, std::move(packs));
+    request->beforeLoad = std::move(beforeLoad);
     request->loadingController = std::move(loadingOverlay);
     return startPush(std::move(request));
 }
@@ -372,15 +373,16 @@ void SceneManager::onError(const RequestPointer& request, const std::string& mes
         return;
     }
     Debug::log(message);
-    if (request->type == SceneSwitchType::UNWIND) {
-        // The old stack is gone already: the loading screen stays and says what could not be read, and the
-        // run hears of it as of any problem.
-        finish(request);
-        if (engine::Entity* root = entityPointer()) {
-            if (auto services = root->getComponent<engine::RuntimeServices>()) {
-                services->reportProblem(message);
-            }
+    // A file the game needs and cannot read is a fault in the install, not a choice of the player's: it
+    // must reach whoever watches for problems (the crash screen, the driver), whatever the screen shows.
+    if (engine::Entity* root = entityPointer()) {
+        if (auto services = engine::getRootComponent<engine::RuntimeServices>(*root)) {
+            services->reportProblem(message);
         }
+    }
+    if (request->type == SceneSwitchType::UNWIND) {
+        // The old stack is gone already: the loading screen stays and says what could not be read.
+        finish(request);
         if (auto loading = std::dynamic_pointer_cast<LoadingScreen>(request->loadingController)) {
             loading->showLoadFailure(message);
         }

@@ -105,6 +105,9 @@ private:
     RequestPointer makeRequest(std::shared_ptr<SceneComponent> controller, std::string sceneName,
                                std::shared_ptr<engine::SceneTransition> transition, SceneSwitchType type,
                                std::vector<std::string> packs) const;
+    bool pushIfFree(std::shared_ptr<SceneComponent> controller, std::string sceneName,
+                    std::shared_ptr<engine::SceneTransition> transition, std::shared_ptr<SceneComponent> loadingOverlay,
+                    std::vector<std::string> packs, BeforeLoadHook beforeLoad);
     bool startPush(RequestPointer request);
     std::shared_ptr<engine::Entity> showLoadingScene(const std::shared_ptr<SceneComponent>& loadingController,
                                                      bool push, bool opaque);

@@ -1,18 +1,12 @@
 #include "brazemire/scenes/loading_scene/LoadingOverlay.h"
 
-#include "brazemire/scenes/loading_scene/Blinking.h"
-#include "engine/Color.h"
+#include "brazemire/tools/AnimationUtils.h"
+#include "brazemire/tools/FadedBackground.h"
 #include "engine/Entity.h"
-#include "engine/FillSprite.h"
 #include "engine/SceneLayout.h"
-#include "engine/Stage.h"
 #include "engine/TextSprite.h"
 
 namespace brazemire {
-
-namespace {
-constexpr std::uint32_t kDimColor = 0x000000;
-} // namespace
 
 void LoadingOverlay::onStart() {
     setupFadedBackground();
@@ -24,16 +18,11 @@ void LoadingOverlay::setupFadedBackground() {
     if (own == nullptr) {
         return;
     }
-    // The whole visible area, past the design area on a screen wider or taller than it.
-    auto stage = engine::getRootComponent<engine::Stage>(*own);
-    const engine::Rect area = stage ? stage->visibleArea() : engine::Rect{0, 0, 1025, 771};
-    auto dim = std::make_shared<engine::FillSprite>(engine::colorFromRgb(kDimColor), area.width, area.height);
-    dim->setXY(area.x, area.y);
-    dim->alpha = 0;
-    dim->alpha.animateTo(kDimAlpha, kDimSeconds);
+    auto dimmer = std::make_shared<FadedBackground>();
     auto dimEntity = engine::Entity::create("faded background");
-    dimEntity->addComponent(dim);
-    own->addChildAt(dimEntity, 0);
+    dimEntity->addComponent(dimmer);
+    own->addChild(dimEntity);
+    dimmer->fadeIn(kDimSeconds, kDimAlpha);
 }
 
 void LoadingOverlay::setupTextSprite() {
@@ -46,7 +35,7 @@ void LoadingOverlay::setupTextSprite() {
     if (_loadingText) {
         label->setText(*_loadingText);
     }
-    blinkContinuously(*own, *label, kBlinkLowAlpha);
+    AnimationUtils::blinkContinuosly(*own, *label, kBlinkHalfSeconds, kBlinkLowAlpha);
 }
 
 } // namespace brazemire

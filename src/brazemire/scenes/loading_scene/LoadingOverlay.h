@@ -19,6 +19,7 @@ public:
     static constexpr double kDimAlpha = 0.5;
     static constexpr double kDimSeconds = 0.7;
     static constexpr double kBlinkLowAlpha = 0.3;
+    static constexpr double kBlinkHalfSeconds = 1;
 
 private:
     void onStart() override;

@@ -1,10 +1,10 @@
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
 
+#include "animated_sprite/AnimatedSprite.h"
 #include "brazemire/ProductInfo.h"
-#include "brazemire/scenes/loading_scene/Blinking.h"
+#include "brazemire/tools/AnimationUtils.h"
 #include "engine/AssetLoader.h"
 #include "engine/Entity.h"
-#include "engine/MoviePlayer.h"
 #include "engine/Random.h"
 #include "engine/RuntimeServices.h"
 #include "engine/SceneLayout.h"
@@ -70,10 +70,10 @@ void LoadingScene::setupAnimatedSprite() {
         if (!target || target->sprite() == nullptr) {
             return;
         }
-        if (auto player = target->getComponentFromChildren<engine::MoviePlayer>(); player && _animationToPlay) {
-            player->loop(*_animationToPlay);
-        }
         engine::Sprite& sprite = *target->sprite();
+        if (auto* flipbook = dynamic_cast<animated_sprite::AnimatedSprite*>(&sprite); flipbook && _animationToPlay) {
+            flipbook->loopAnimation(*_animationToPlay);
+        }
         sprite.setVisible(true);
         sprite.alpha = 0;
         sprite.alpha.animateTo(1, kFadeInSeconds);
@@ -90,7 +90,7 @@ void LoadingScene::setupLoadingLabel() {
         auto label = shown ? shown->find<engine::TextSprite>("loading_label") : nullptr;
         if (label && !_failed) {
             if (engine::Entity* host = label->entityPointer()) {
-                blinkContinuously(*host, *label, kBlinkLowAlpha);
+                AnimationUtils::blinkContinuosly(*host, *label, kBlinkHalfSeconds, kBlinkLowAlpha);
             }
         }
     });

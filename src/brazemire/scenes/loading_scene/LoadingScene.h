@@ -44,6 +44,7 @@ private:
     static constexpr double kFadeInSeconds = 0.5;
     static constexpr double kBlinkDelaySeconds = 1.25;
     static constexpr double kBlinkLowAlpha = 0;
+    static constexpr double kBlinkHalfSeconds = 1;
     static constexpr double kMessageRaise = 5;
 
     std::optional<std::string> _animationToPlay;
