@@ -1,9 +1,8 @@
 #include "skeleton/Atlas.h"
 
-#include <fmt/format.h>
-
 #include <array>
 #include <charconv>
+#include <fmt/format.h>
 #include <optional>
 
 namespace brazemire::skeleton {
@@ -150,7 +149,8 @@ private:
         if (!pair) {
             // Keys this reader does not use (split, pad) may carry other shapes; only known pairs must be pairs.
             if (entry.key == "xy" || entry.key == "size" || entry.key == "orig" || entry.key == "offset") {
-                return failure(fmt::format("\"{}\" of region \"{}\" is not two whole numbers", entry.key, _region.name));
+                return failure(
+                    fmt::format("\"{}\" of region \"{}\" is not two whole numbers", entry.key, _region.name));
             }
             return {};
         }

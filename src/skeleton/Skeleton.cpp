@@ -1,7 +1,6 @@
 #include "skeleton/Skeleton.h"
 
 #include <fmt/format.h>
-
 #include <numeric>
 
 namespace brazemire::skeleton {

@@ -16,9 +16,13 @@ std::optional<int> indexByName(const std::vector<Item>& items, std::string_view 
 
 } // namespace
 
-std::optional<int> SkeletonData::findBone(std::string_view boneName) const { return indexByName(bones, boneName); }
+std::optional<int> SkeletonData::findBone(std::string_view boneName) const {
+    return indexByName(bones, boneName);
+}
 
-std::optional<int> SkeletonData::findSlot(std::string_view slotName) const { return indexByName(slots, slotName); }
+std::optional<int> SkeletonData::findSlot(std::string_view slotName) const {
+    return indexByName(slots, slotName);
+}
 
 const Skin* SkeletonData::findSkin(std::string_view skinName) const {
     for (const auto& skin : skins) {

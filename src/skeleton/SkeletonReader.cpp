@@ -2,9 +2,8 @@
 
 #include "engine/Json.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
+#include <fmt/format.h>
 
 namespace brazemire::skeleton {
 
@@ -88,8 +87,8 @@ private:
             result.name = slot["name"].text();
             const auto bone = data.findBone(slot["bone"].text());
             if (result.name.empty() || !bone) {
-                return fault(fmt::format("slot \"{}\" hangs on no known bone (\"{}\")", result.name,
-                                         slot["bone"].text()));
+                return fault(
+                    fmt::format("slot \"{}\" hangs on no known bone (\"{}\")", result.name, slot["bone"].text()));
             }
             result.bone = *bone;
             result.color = colorOf(slot["color"], SlotColor());
@@ -132,8 +131,8 @@ private:
         attachment->path = value["path"].text(attachment->name);
         const auto* region = _atlas.findRegion(attachment->path);
         if (region == nullptr) {
-            return fault(fmt::format("attachment \"{}\" shows region \"{}\", which the atlas lacks", name,
-                                     attachment->path));
+            return fault(
+                fmt::format("attachment \"{}\" shows region \"{}\", which the atlas lacks", name, attachment->path));
         }
         attachment->region = *region;
         attachment->x = value["x"].number();
@@ -222,8 +221,9 @@ private:
                 if (!list) {
                     return platform::Failure{list.error()};
                 }
-                const auto timelineKind =
-                    rotate ? Timeline::Kind::Rotate : kind == "scale" ? Timeline::Kind::Scale : Timeline::Kind::Translate;
+                const auto timelineKind = rotate            ? Timeline::Kind::Rotate
+                                          : kind == "scale" ? Timeline::Kind::Scale
+                                                            : Timeline::Kind::Translate;
                 const double rest = timelineKind == Timeline::Kind::Scale ? 1 : 0;
                 Timeline timeline(timelineKind, *bone);
                 for (const auto& key : *list) {
@@ -319,8 +319,8 @@ private:
             }
             const int place = *slot + static_cast<int>(offset["offset"].integer());
             if (place < 0 || place >= count || order[static_cast<std::size_t>(place)] != -1) {
-                return platform::Failure{fmt::format("draw order moves slot \"{}\" off the list or onto another",
-                                                     offset["slot"].text())};
+                return platform::Failure{
+                    fmt::format("draw order moves slot \"{}\" off the list or onto another", offset["slot"].text())};
             }
             order[static_cast<std::size_t>(place)] = next++;
         }
@@ -343,7 +343,7 @@ private:
 } // namespace
 
 platform::Result<std::shared_ptr<const SkeletonData>> readSkeleton(std::string_view text, std::string_view sourceName,
-                                                                  const Atlas& atlas, std::string name) {
+                                                                   const Atlas& atlas, std::string name) {
     const auto document = Json::parse(text, sourceName);
     if (!document) {
         return platform::Failure{document.error()};

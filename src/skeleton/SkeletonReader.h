@@ -14,6 +14,6 @@ namespace brazemire::skeleton {
 /// Meshes, bounding boxes, IK, events and flip and deform timelines are read past: nothing here draws or
 /// uses them. A failure names `sourceName` and what was wrong.
 platform::Result<std::shared_ptr<const SkeletonData>> readSkeleton(std::string_view text, std::string_view sourceName,
-                                                                  const Atlas& atlas, std::string name);
+                                                                   const Atlas& atlas, std::string name);
 
 } // namespace brazemire::skeleton

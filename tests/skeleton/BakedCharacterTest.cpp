@@ -3,12 +3,11 @@
 #include "skeleton/Skeleton.h"
 #include "skeleton/SkeletonReader.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 namespace brazemire::skeleton {

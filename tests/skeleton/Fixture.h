@@ -4,7 +4,6 @@
 #include "skeleton/SkeletonReader.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 

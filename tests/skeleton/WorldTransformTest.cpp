@@ -68,7 +68,7 @@ TEST(WorldTransform, PlacesRegionCornersAndPageCoordinates) {
     const auto& bone = skeleton.bones()[static_cast<std::size_t>(hand.bone)];
     // Ten units along lower's axis (x = -2 per unit) and then the 8 x 4 box, turned half round and stretched.
     const auto corners = hand.attachment->worldVertices(bone, skeleton.x(), skeleton.y());
-    const double expected[8] = {1 + 110 - 2 * 6, 2 + 60 + 2, 1 + 110 - 2 * 6, 2 + 60 - 2,
+    const double expected[8] = {1 + 110 - 2 * 6,  2 + 60 + 2, 1 + 110 - 2 * 6,  2 + 60 - 2,
                                 1 + 110 - 2 * 14, 2 + 60 - 2, 1 + 110 - 2 * 14, 2 + 60 + 2};
     for (std::size_t i = 0; i < corners.size(); ++i) {
         EXPECT_NEAR(corners[i], expected[i], kNear) << "coordinate " << i;

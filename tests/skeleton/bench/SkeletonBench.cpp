@@ -5,9 +5,8 @@
 #include "skeleton/Skeleton.h"
 #include "skeleton/SkeletonReader.h"
 
-#include <fmt/format.h>
-
 #include <chrono>
+#include <fmt/format.h>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -58,8 +57,8 @@ std::pair<std::string, std::string> syntheticCharacter() {
             rotate += fmt::format(R"({}{{"time": {}, "angle": {}{}}})", key ? ", " : "", key * 0.5, key * 3 - 6, curve);
             translate += fmt::format(R"({}{{"time": {}, "x": {}, "y": 0{}}})", key ? ", " : "", key * 0.5, key, curve);
         }
-        timelines += fmt::format(R"({}"b{}": {{"rotate": [{}], "translate": [{}]}})", i ? ", " : "", i, rotate,
-                                 translate);
+        timelines +=
+            fmt::format(R"({}"b{}": {{"rotate": [{}], "translate": [{}]}})", i ? ", " : "", i, rotate, translate);
         swaps += fmt::format(R"({}"s{}": {{"attachment": [{{"time": 0, "name": "p{}_open"}},
                                  {{"time": 1.5, "name": "p{}_shut"}}, {{"time": 1.6, "name": "p{}_open"}}]}})",
                              i ? ", " : "", i, i, i, i);
