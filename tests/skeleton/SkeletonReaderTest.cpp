@@ -11,7 +11,7 @@ using test::fixtureSkeleton;
 using ::testing::HasSubstr;
 
 constexpr const char* kFullSkeleton = R"({
-  "skeleton": {"hash": "h", "spine": "2.1", "width": 30, "height": 40},
+  "skeleton": {"hash": "h", "width": 30, "height": 40},
   "bones": [
     {"name": "root"},
     {"name": "arm", "parent": "root", "length": 12, "x": 3, "y": 4, "rotation": 30, "scaleX": 2, "scaleY": 0.5,
