@@ -319,27 +319,27 @@ void CompetitionTableBuilder::checkFightLinesUsed() {
 
 void CompetitionTableBuilder::addTutorials() {
     const auto& tutorials = _sources.specials.value("tutorials", nlohmann::ordered_json::object());
-    for (const auto& [id, spec] : tutorials.items()) {
-        const Place* place = _places.find(spec.value("location", ""));
+    for (const auto& [id, fight] : tutorials.items()) {
+        const Place* place = _places.find(fight.value("location", ""));
         if (place == nullptr) {
             _problems.push_back({std::string(kSpecialsFile), 0, "the opening battle \"" + id + "\" lies nowhere"});
             continue;
         }
         const Kitchen& kitchen = kitchenOf(*place);
         std::vector<int> powers;
-        for (const auto& power : spec.value("power", nlohmann::ordered_json::array())) {
+        for (const auto& power : fight.value("power", nlohmann::ordered_json::array())) {
             powers.push_back(power.get<int>());
         }
-        const auto& dishes = spec.value("dishPool", nlohmann::ordered_json::array());
+        const auto& dishes = fight.value("dishPool", nlohmann::ordered_json::array());
         std::vector<RoundPlan> rounds;
         for (std::size_t r = 0; r < powers.size(); ++r) {
             RoundPlan round =
-                roundAt(kitchen, id, spec.value("type", "quest"), spec.value("level", 1), static_cast<int>(r) + 1);
-            round.opponent = spec.value("opponent", "");
-            round.opponentNames = textList(spec.value("names", nlohmann::ordered_json::array()));
+                roundAt(kitchen, id, fight.value("type", "quest"), fight.value("level", 1), static_cast<int>(r) + 1);
+            round.opponent = fight.value("opponent", "");
+            round.opponentNames = textList(fight.value("names", nlohmann::ordered_json::array()));
             round.opponentPower = powers[r];
             round.dishPool = r < dishes.size() ? textList(dishes[r]) : std::vector<std::string>();
-            const auto& preselected = spec.value("preselected", nlohmann::ordered_json::object());
+            const auto& preselected = fight.value("preselected", nlohmann::ordered_json::object());
             round.preselectedTags = textList(preselected.value("tag", nlohmann::ordered_json::array()));
             round.preselectedGeographies = textList(preselected.value("geography", nlohmann::ordered_json::array()));
             round.preselectedIngredients = textList(preselected.value("ingredients", nlohmann::ordered_json::array()));
@@ -351,16 +351,16 @@ void CompetitionTableBuilder::addTutorials() {
             continue;
         }
         RoundPlan& first = rounds.front();
-        first.name = spec.value("name", "");
-        first.description = spec.value("description", "");
-        first.judges = textList(spec.value("judges", nlohmann::ordered_json::array()));
-        first.cashReward = spec.value("cashReward", 0);
-        first.fameReward = spec.value("fameReward", 0);
-        first.fameLoss = spec.value("fameLoss", -1);
+        first.name = fight.value("name", "");
+        first.description = fight.value("description", "");
+        first.judges = textList(fight.value("judges", nlohmann::ordered_json::array()));
+        first.cashReward = fight.value("cashReward", 0);
+        first.fameReward = fight.value("fameReward", 0);
+        first.fameLoss = fight.value("fameLoss", -1);
         first.rewardPool.clear();
-        first.opponentIntro = spec.value("opponentIntro", "");
-        first.opponentVictory = spec.value("victory", "");
-        first.opponentDefeat = spec.value("defeat", "");
+        first.opponentIntro = fight.value("opponentIntro", "");
+        first.opponentVictory = fight.value("victory", "");
+        first.opponentDefeat = fight.value("defeat", "");
         first.iconType = "character";
         first.icon = first.opponent;
         for (RoundPlan& round : rounds) {
@@ -476,8 +476,8 @@ void CompetitionTableBuilder::addOrdinary(const Place& place) {
 void CompetitionTableBuilder::addRecruits() {
     const auto& recruits = _sources.specials.value("recruits", nlohmann::ordered_json::object());
     const auto& words = _sources.words.value("recruit", nlohmann::ordered_json::object());
-    for (const auto& [chef, spec] : recruits.items()) {
-        const Place* place = _places.find(spec.value("location", ""));
+    for (const auto& [chef, fight] : recruits.items()) {
+        const Place* place = _places.find(fight.value("location", ""));
         bool knownChef = !_sources.chefs.is_object() || _sources.chefs.empty() || _sources.chefs.contains(chef);
         if (place == nullptr || !knownChef) {
             _problems.push_back({std::string(kSpecialsFile), 0,
@@ -528,10 +528,10 @@ void CompetitionTableBuilder::addRecruits() {
         first.cashReward = kOrdinaryCash[levelIndex(level)];
         first.fameReward = std::min(kMostFame, rounded(kOrdinaryFame[levelIndex(level)] * kRecruitFame));
         first.introCharacter = std::string(kHeroine);
-        first.introDialogue = spec.value("intro", "");
+        first.introDialogue = fight.value("intro", "");
         first.opponentIntro = pickText(words.value("opponentIntro", nlohmann::ordered_json::array()), id);
-        first.opponentVictory = spec.value("victory", "");
-        first.opponentDefeat = spec.value("defeat", "");
+        first.opponentVictory = fight.value("victory", "");
+        first.opponentDefeat = fight.value("defeat", "");
         first.outroCharacter = std::string(kHeroine);
         first.outroDialogue = filled(words.value("outro", ""), values);
         add(id, std::move(rounds), std::string(kSpecialsFile));
@@ -540,17 +540,17 @@ void CompetitionTableBuilder::addRecruits() {
 
 void CompetitionTableBuilder::addMissions() {
     const auto& missions = _sources.specials.value("missions", nlohmann::ordered_json::object());
-    for (const auto& [id, spec] : missions.items()) {
-        const Place* place = _places.find(spec.value("location", ""));
+    for (const auto& [id, fight] : missions.items()) {
+        const Place* place = _places.find(fight.value("location", ""));
         if (place == nullptr) {
             _problems.push_back({std::string(kSpecialsFile), 0, "the mission \"" + id + "\" lies nowhere"});
             continue;
         }
         const Kitchen& kitchen = kitchenOf(*place);
-        int level = std::min(spec.value("level", place->level), kHighestOfferedLevel);
+        int level = std::min(fight.value("level", place->level), kHighestOfferedLevel);
         int count = level <= 2 ? 1 : 2;
         std::string rival = pickText(nlohmann::ordered_json(kitchen.rivals()), id + "/rival");
-        std::string judge = spec.value("judge", "");
+        std::string judge = fight.value("judge", "");
         if (judge.empty() && _sources.fights.contains("mission") && _sources.fights["mission"].contains(id)) {
             judge = _sources.fights["mission"][id].value("introCharacter", "");
         }
@@ -560,9 +560,9 @@ void CompetitionTableBuilder::addMissions() {
         std::vector<RoundPlan> rounds;
         for (int r = 1; r <= count; ++r) {
             RoundPlan round = roundAt(kitchen, id, "mission", level, r);
-            round.name = spec.value("name", "");
-            round.description = spec.value("description", "");
-            round.chefRestrictions = textList(spec.value("chefs", nlohmann::ordered_json::array()));
+            round.name = fight.value("name", "");
+            round.description = fight.value("description", "");
+            round.chefRestrictions = textList(fight.value("chefs", nlohmann::ordered_json::array()));
             round.opponent = rival;
             round.opponentNames = rivalNames(rival);
             round.opponentPower = opponentPower(kOrdinaryPower, level, r, id, kSpecialPower);
@@ -579,16 +579,16 @@ void CompetitionTableBuilder::addMissions() {
         first.cashCost = kOrdinaryFee[levelIndex(level)];
         first.cashReward = std::min(kMostCash, rounded(kOrdinaryCash[levelIndex(level)] * kMissionRewards));
         first.fameReward = std::min(kMostFame, rounded(kOrdinaryFame[levelIndex(level)] * kMissionRewards));
-        if (spec.value("reduce", false)) {
+        if (fight.value("reduce", false)) {
             first.otherRewards = {std::string(kMeterReduction)};
         }
         first.introCharacter = judge;
-        first.introDialogue = spec.value("intro", "");
+        first.introDialogue = fight.value("intro", "");
         first.opponentIntro = rivalLine(rival, "intro", id, place->name);
         first.opponentVictory = rivalLine(rival, "victory", id, place->name);
         first.opponentDefeat = rivalLine(rival, "defeat", id, place->name);
         first.outroCharacter = judge;
-        first.outroDialogue = spec.value("outro", "");
+        first.outroDialogue = fight.value("outro", "");
         add(id, std::move(rounds), std::string(kSpecialsFile));
     }
 }
@@ -596,12 +596,12 @@ void CompetitionTableBuilder::addMissions() {
 void CompetitionTableBuilder::addFactories() {
     const auto& factories = _sources.specials.value("factories", nlohmann::ordered_json::object());
     const auto& words = _sources.words.value("factory", nlohmann::ordered_json::object());
-    for (const auto& [id, spec] : factories.items()) {
-        if (!spec.is_object()) {
+    for (const auto& [id, fight] : factories.items()) {
+        if (!fight.is_object()) {
             continue;
         }
-        const Place* place = _places.find(spec.value("location", ""));
-        std::string rival = spec.value("opponent", "");
+        const Place* place = _places.find(fight.value("location", ""));
+        std::string rival = fight.value("opponent", "");
         if (place == nullptr || !_sources.rivals.contains(rival)) {
             _problems.push_back({std::string(kSpecialsFile), 0,
                                  "the villain factory \"" + id + "\" names an unknown place or opponent"});
@@ -612,7 +612,7 @@ void CompetitionTableBuilder::addFactories() {
         std::vector<RoundPlan> rounds;
         for (int r = 1; r <= kMostRounds; ++r) {
             RoundPlan round = roundAt(kitchen, id, "vedozloc", kFactoryLevel, r);
-            round.name = spec.value("name", "");
+            round.name = fight.value("name", "");
             round.description = filled(words.value("description", ""), values);
             round.opponent = rival;
             round.opponentNames = rivalNames(rival);
@@ -648,8 +648,8 @@ void CompetitionTableBuilder::addFinals() {
     std::vector<std::string> tags = _recipes.tagsOf(everyRecipe);
     std::vector<std::string> types = _recipes.typesOf(everyRecipe);
     std::vector<std::string> judges(kFinalJudges.begin(), kFinalJudges.end());
-    for (const auto& [id, spec] : finals.items()) {
-        std::string country = spec.value("country", "");
+    for (const auto& [id, fight] : finals.items()) {
+        std::string country = fight.value("country", "");
         const auto& countries = _sources.countries.value("countries", nlohmann::ordered_json::object());
         if (!countries.contains(country)) {
             _problems.push_back(
@@ -663,9 +663,9 @@ void CompetitionTableBuilder::addFinals() {
             RoundPlan round;
             round.key = r == 1 ? id : id + "_" + std::to_string(r);
             round.type = "vedozfight";
-            round.locationId = spec.value("hideout", "");
+            round.locationId = fight.value("hideout", "");
             round.country = country;
-            round.name = spec.value("name", "");
+            round.name = fight.value("name", "");
             round.description = words.value("description", "");
             round.level = kFinalLevel;
             round.roundNumber = r;
@@ -700,19 +700,19 @@ void CompetitionTableBuilder::addFinals() {
 nlohmann::ordered_json CompetitionTableBuilder::buildArenas() {
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     std::set<std::string> seen;
-    for (const auto& [id, spec] : _sources.arenas.items()) {
-        if (!spec.is_object()) {
+    for (const auto& [id, fight] : _sources.arenas.items()) {
+        if (!fight.is_object()) {
             continue;
         }
-        const Place* place = _places.find(spec.value("location", ""));
-        const Place* cuisine = _places.find(spec.value("geographyOf", spec.value("location", "")));
+        const Place* place = _places.find(fight.value("location", ""));
+        const Place* cuisine = _places.find(fight.value("geographyOf", fight.value("location", "")));
         if (place == nullptr || cuisine == nullptr || !seen.insert(id).second) {
             _problems.push_back(
                 {std::string(kArenasFile), 0, "the arena \"" + id + "\" lies nowhere or is written twice"});
             continue;
         }
         const Kitchen& kitchen = kitchenOf(*cuisine);
-        std::vector<std::string> judges = textList(spec.value("judges", nlohmann::ordered_json::array()));
+        std::vector<std::string> judges = textList(fight.value("judges", nlohmann::ordered_json::array()));
         if (judges.empty()) {
             judges = kitchenOf(*place).judges();
         }
@@ -723,12 +723,12 @@ nlohmann::ordered_json CompetitionTableBuilder::buildArenas() {
         round.locationId = place->id;
         round.country = place->country;
         round.judges = judges;
-        round.name = spec.value("name", "");
+        round.name = fight.value("name", "");
         round.description = "Chefs from every school on the map meet in the " + round.name +
                             ". Win, and the whole world's leaderboard hears of it.";
         round.chefRestrictions = {"any"};
-        round.opponent = spec.value("opponent", "");
-        round.opponentNames = textList(spec.value("names", nlohmann::ordered_json::array()));
+        round.opponent = fight.value("opponent", "");
+        round.opponentNames = textList(fight.value("names", nlohmann::ordered_json::array()));
         round.iconType = "icon";
         round.icon = "arena";
         std::vector<std::string> pool = kitchen.market().common;
