@@ -55,6 +55,31 @@ TEST(TableReader, AnOfferedCopyThatIsNoTableLosesToThePackagedOne) {
     EXPECT_EQ(TableVersion::choose(table("1_0_0"), engine::Json())["version"].text(), "1_0_0");
 }
 
+TEST(TableReader, AnOfferedCopyWithRowsOfAnotherKindLosesToThePackagedOne) {
+    struct Case {
+        const char* packagedRows;
+        const char* offeredRows;
+        bool offeredWins;
+    };
+    const Case cases[] = {
+        {R"({"a": 1})", R"([{"a": 1}])", false},
+        {R"([{"a": 1}])", R"({"a": 1})", false},
+        {R"({"a": 1})", R"("rows")", false},
+        {R"({"a": 1})", R"({"b": 2})", true},
+        {R"([1])", R"([2, 3])", true},
+        // A packaged file without rows has no kind to hold an offered copy to.
+        {"null", R"([2, 3])", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.packagedRows) + " / " + c.offeredRows);
+        const engine::Json packaged = table("1_0_0", c.packagedRows);
+        const engine::Json offered = table("9_9_9", c.offeredRows);
+        const char* expected = c.offeredWins ? "9_9_9" : "1_0_0";
+        EXPECT_EQ(TableVersion::choose(packaged, offered)["version"].text(), expected);
+        EXPECT_EQ(TableVersion::chooseAnyOffered(packaged, offered)["version"].text(), expected);
+    }
+}
+
 TEST(TableReader, RowListsAreCutFromTheirText) {
     using Texts = std::vector<std::string>;
     EXPECT_EQ(RowReader::list(engine::Json("Base, Pensive")), (Texts{"Base", "Pensive"}));
