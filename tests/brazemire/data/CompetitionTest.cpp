@@ -118,6 +118,21 @@ TEST(Themes, PreselectedThemesComeFirstAndDrawnNamesNeverRepeat) {
                             ->getCompetitionRound();
     EXPECT_EQ(names(drawer->generateThemes(3, random)), (std::vector<std::string>{"Cheesy", "Aromatic", "Duck"}));
 
+    const auto everyKind = CompetitionRound::createFromJSON("r", row(R"({
+        "preselectedThemes_type": "meat", "preselectedThemes_ingredients": "duck",
+        "preselectedThemes_geography": "italian", "preselectedThemes_tag": "cheesy"})"),
+                                                            random)
+                               ->getCompetitionRound()
+                               ->getPreselectedThemes(4);
+    ASSERT_EQ(names(everyKind), (std::vector<std::string>{"Cheesy", "Italian", "Duck", "Meat"}));
+    EXPECT_NE(std::dynamic_pointer_cast<ThemeTag>(everyKind[0]), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<ThemeGeography>(everyKind[1]), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<ThemeIngredient>(everyKind[2]), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<ThemeRecipeType>(everyKind[3]), nullptr);
+    const auto typePoolOnly =
+        CompetitionRound::createFromJSON("r", row(R"({"themePool_type": "seafood"})"), random)->getCompetitionRound();
+    EXPECT_EQ(names(typePoolOnly->generateThemes(3, random)), std::vector<std::string>{"Seafood"});
+
     const auto pooled = CompetitionRound::createFromJSON("r", row(R"({
         "themePool_tag": "cheese, spicy", "themePool_ingredient": "cheese", "themePool_type": "meat"})"),
                                                          random)

@@ -61,6 +61,20 @@ TEST(TraitRecords, EachRequestMakesAFreshTraitAndGeographyTraitsComeFromTheirTem
     EXPECT_EQ(table->createTraitInstance("unknown"), nullptr);
 }
 
+TEST(ChefTrait, PercentTextsBecomeFractionsOfWholePercents) {
+    const std::pair<const char*, double> cases[] = {
+        {R"("10%")", 0.1},      {"12.5", 0.13},     {R"("2.5%")", 0.03}, {R"(" 7 %")", 0.07}, {R"("5")", 0.05},
+        {R"("-12.5%")", -0.12}, {R"("none")", 0.0}, {R"("")", 0.0},      {"null", 0.0},       {R"("%10")", 0.0},
+    };
+    for (const auto& [text, fraction] : cases) {
+        EXPECT_DOUBLE_EQ(ChefTrait::parsePercentageString(*engine::Json::parse(text)), fraction) << text;
+    }
+    EXPECT_DOUBLE_EQ(ChefTrait::parsePercentageString(engine::Json()), 0.0);
+
+    const auto trait = ChefTrait::createFromJSON("t", *engine::Json::parse(R"({"tag": "sea,surf_and_turf"})"));
+    EXPECT_EQ(*trait->getTagTriggers(), std::vector<std::string>{"sea,surf_and_turf"}) << "only \", \" cuts";
+}
+
 class ChefRecordsTest : public ::testing::Test {
 protected:
     ChefRecordsTest() {

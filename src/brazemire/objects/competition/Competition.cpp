@@ -17,9 +17,9 @@ void Competition::addRound(const std::shared_ptr<CompetitionRound>& round, int r
     }
     round->setCompetitionParent(shared_from_this());
     _roundsByNumber[roundNumber] = round;
-    _roundsArray.clear();
+    _competitionRoundArray.clear();
     for (const auto& [number, stored] : _roundsByNumber) {
-        _roundsArray.push_back(stored);
+        _competitionRoundArray.push_back(stored);
     }
 }
 
@@ -29,7 +29,7 @@ std::shared_ptr<CompetitionRound> Competition::getCompetitionRound(int roundNumb
 }
 
 bool Competition::hasCompetitionWithType(CompetitionType type) const {
-    return std::any_of(_roundsArray.begin(), _roundsArray.end(),
+    return std::any_of(_competitionRoundArray.begin(), _competitionRoundArray.end(),
                        [&](const auto& round) { return round->get_competitionType() == type; });
 }
 

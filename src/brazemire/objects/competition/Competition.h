@@ -25,14 +25,16 @@ public:
     /// The round of that number, or null.
     std::shared_ptr<CompetitionRound> getCompetitionRound(int roundNumber) const;
     /// The rounds in round order, without gaps.
-    const std::vector<std::shared_ptr<CompetitionRound>>& getCompetitionRoundsArray() const { return _roundsArray; }
+    const std::vector<std::shared_ptr<CompetitionRound>>& getCompetitionRoundsArray() const {
+        return _competitionRoundArray;
+    }
     const std::string& getCompetitionID() const { return _competitionID; }
     bool hasCompetitionWithType(CompetitionType type) const;
 
 private:
     std::string _competitionID;
     std::map<int, std::shared_ptr<CompetitionRound>> _roundsByNumber;
-    std::vector<std::shared_ptr<CompetitionRound>> _roundsArray;
+    std::vector<std::shared_ptr<CompetitionRound>> _competitionRoundArray;
 };
 
 } // namespace brazemire

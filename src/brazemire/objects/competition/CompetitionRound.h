@@ -82,8 +82,8 @@ public:
     int getFameLoss() const { return _fields.fameLoss; }
 
     /// The competition the round was added to; whoever keeps rounds across a module switch keeps it too.
-    std::shared_ptr<Competition> getCompetitionParent() const { return _parent.lock(); }
-    void setCompetitionParent(const std::shared_ptr<Competition>& parent) { _parent = parent; }
+    std::shared_ptr<Competition> getCompetitionParent() const { return _competitionParent.lock(); }
+    void setCompetitionParent(const std::shared_ptr<Competition>& parent) { _competitionParent = parent; }
     /// Arena rounds take the player's level when they are offered.
     void setCompetitionLevel(int level) { _fields.competitionLevel = level; }
 
@@ -93,7 +93,7 @@ public:
 
 private:
     Fields _fields;
-    std::weak_ptr<Competition> _parent;
+    std::weak_ptr<Competition> _competitionParent;
 };
 
 } // namespace brazemire

@@ -27,22 +27,52 @@ bool hasName(const ThemeList& themes, const std::string& name) {
 
 } // namespace
 
+template <typename Self>
+auto& CompetitionRoundManager::preselectedOf(Self& self, ThemeKind kind) {
+    switch (kind) {
+    case ThemeKind::TAG:
+        return self._preselectedThemeTags;
+    case ThemeKind::GEOGRAPHY:
+        return self._preselectedThemeGeography;
+    case ThemeKind::INGREDIENT:
+        return self._preselectedThemeIngredient;
+    case ThemeKind::RECIPE_TYPE:
+        break;
+    }
+    return self._preselectedThemeRecipeType;
+}
+
+template <typename Self>
+auto& CompetitionRoundManager::poolOf(Self& self, ThemeKind kind) {
+    switch (kind) {
+    case ThemeKind::TAG:
+        return self._themeTagPool;
+    case ThemeKind::GEOGRAPHY:
+        return self._themeGeographyPool;
+    case ThemeKind::INGREDIENT:
+        return self._themeIngredientPool;
+    case ThemeKind::RECIPE_TYPE:
+        break;
+    }
+    return self._themeRecipeTypePool;
+}
+
 void CompetitionRoundManager::addPreselectedTheme(ThemeKind kind, std::optional<ThemeList> themes) {
     if (themes) {
-        _preselected[slot(kind)] = std::move(themes);
+        preselectedOf(*this, kind) = std::move(themes);
     }
 }
 
 void CompetitionRoundManager::addThemePool(ThemeKind kind, std::optional<ThemeList> themes) {
     if (themes) {
-        _pools[slot(kind)] = std::move(themes);
+        poolOf(*this, kind) = std::move(themes);
     }
 }
 
 ThemeList CompetitionRoundManager::getPreselectedThemes(int count) const {
     ThemeList themes;
     for (ThemeKind kind : kKindOrder) {
-        if (const auto& list = _preselected[slot(kind)]) {
+        if (const auto& list = preselectedOf(*this, kind)) {
             themes.insert(themes.end(), list->begin(), list->end());
         }
     }
@@ -60,7 +90,7 @@ ThemeList CompetitionRoundManager::generateThemes(int count, engine::Random& ran
     ThemeList firstCandidates;
     ThemeList everyTheme;
     for (ThemeKind kind : kKindOrder) {
-        const auto& pool = _pools[slot(kind)];
+        const auto& pool = poolOf(*this, kind);
         if (pool && !pool->empty()) {
             firstCandidates.push_back((*pool)[static_cast<std::size_t>(random.below(static_cast<int>(pool->size())))]);
             everyTheme.insert(everyTheme.end(), pool->begin(), pool->end());

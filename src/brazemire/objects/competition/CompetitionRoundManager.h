@@ -2,7 +2,6 @@
 
 #include "brazemire/objects/competition/CompetitionTheme.h"
 
-#include <array>
 #include <optional>
 
 namespace brazemire::engine {
@@ -29,12 +28,23 @@ public:
     int getRoundNumber() const { return _roundNumber; }
 
 private:
-    static constexpr std::size_t kKinds = 4;
-    static std::size_t slot(ThemeKind kind) { return static_cast<std::size_t>(kind); }
+    using ThemeSlot = std::optional<ThemeList>;
+
+    // The list of one kind, const or not as the drawer is.
+    template <typename Self>
+    static auto& preselectedOf(Self& self, ThemeKind kind);
+    template <typename Self>
+    static auto& poolOf(Self& self, ThemeKind kind);
 
     int _roundNumber;
-    std::array<std::optional<ThemeList>, kKinds> _preselected;
-    std::array<std::optional<ThemeList>, kKinds> _pools;
+    ThemeSlot _preselectedThemeTags;
+    ThemeSlot _preselectedThemeGeography;
+    ThemeSlot _preselectedThemeIngredient;
+    ThemeSlot _preselectedThemeRecipeType;
+    ThemeSlot _themeTagPool;
+    ThemeSlot _themeGeographyPool;
+    ThemeSlot _themeIngredientPool;
+    ThemeSlot _themeRecipeTypePool;
 };
 
 } // namespace brazemire
