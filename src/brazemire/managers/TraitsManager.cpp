@@ -257,7 +257,11 @@ TraitTooltipStrings TraitsManager::getTooltipStringsForTrait(const ChefTrait& tr
 
 std::shared_ptr<ChefTrait> TraitsManager::getUnlockedChefTrait(const std::string& traitID, const Player& player) {
     const auto& school = player.getSchool();
-    const auto chefs = school ? school->getChefsWithTrait(traitID) : std::nullopt;
+    return school ? getUnlockedChefTrait(traitID, *school) : nullptr;
+}
+
+std::shared_ptr<ChefTrait> TraitsManager::getUnlockedChefTrait(const std::string& traitID, const School& school) {
+    const auto chefs = school.getChefsWithTrait(traitID);
     if (!chefs) {
         return nullptr;
     }

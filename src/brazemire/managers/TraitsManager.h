@@ -46,6 +46,7 @@ public:
     static TraitTooltipStrings getTooltipStringsForTrait(const ChefTrait& trait);
     /// The first current member's unlocked trait of exactly that id, or null.
     static std::shared_ptr<ChefTrait> getUnlockedChefTrait(const std::string& traitID, const Player& player);
+    static std::shared_ptr<ChefTrait> getUnlockedChefTrait(const std::string& traitID, const School& school);
 };
 
 } // namespace brazemire
