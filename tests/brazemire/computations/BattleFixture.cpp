@@ -210,35 +210,35 @@ std::shared_ptr<Recipe> BattleWorld::recipe(const std::string& id, double power)
     return made;
 }
 
-std::vector<std::shared_ptr<CompetitionRound>> makeRounds(const std::vector<RoundSpec>& specs, engine::Random& random,
+std::vector<std::shared_ptr<CompetitionRound>> makeRounds(const std::vector<RoundPlan>& plans, engine::Random& random,
                                                           std::shared_ptr<Competition>& competitionOut) {
     competitionOut = std::make_shared<Competition>("test_cup");
     std::vector<std::shared_ptr<CompetitionRound>> rounds;
     int number = 0;
-    for (const auto& spec : specs) {
+    for (const auto& plan : plans) {
         ++number;
         CompetitionRound::Fields fields;
         fields.competitionID = "test_cup";
-        fields.competitionLevel = spec.level;
-        fields.competitionType = spec.type;
+        fields.competitionLevel = plan.level;
+        fields.competitionType = plan.type;
         std::vector<JudgeID> pool;
-        for (const auto& id : spec.judgePool) {
+        for (const auto& id : plan.judgePool) {
             pool.emplace_back(id);
         }
         fields.judgeIDPool = pool;
-        fields.competitionRewards = std::make_shared<CompetitionRewards>(spec.cashReward, spec.fameReward, 3,
+        fields.competitionRewards = std::make_shared<CompetitionRewards>(plan.cashReward, plan.fameReward, 3,
                                                                          std::nullopt, std::nullopt, random);
         fields.competitionRound = std::make_shared<CompetitionRoundManager>(number);
         for (ThemeKind kind : {ThemeKind::TAG, ThemeKind::GEOGRAPHY, ThemeKind::INGREDIENT, ThemeKind::RECIPE_TYPE}) {
             ThemeList ofKind;
-            std::copy_if(spec.themes.begin(), spec.themes.end(), std::back_inserter(ofKind),
+            std::copy_if(plan.themes.begin(), plan.themes.end(), std::back_inserter(ofKind),
                          [&](const auto& theme) { return theme->kind() == kind; });
             fields.competitionRound->addPreselectedTheme(kind, ofKind);
         }
         fields.competitionOpponent =
-            std::make_shared<CompetitionOpponent>("rival", std::nullopt, spec.opponentPower, spec.dishPool);
+            std::make_shared<CompetitionOpponent>("rival", std::nullopt, plan.opponentPower, plan.dishPool);
         fields.roundNumber = number;
-        fields.fameLoss = spec.fameLoss;
+        fields.fameLoss = plan.fameLoss;
         auto round = std::make_shared<CompetitionRound>(std::move(fields));
         competitionOut->addRound(round, number);
         rounds.push_back(round);

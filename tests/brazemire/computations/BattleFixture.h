@@ -76,7 +76,7 @@ struct BattleWorld {
 };
 
 /// What a competition round of the tests is made of.
-struct RoundSpec {
+struct RoundPlan {
     int level = 1;
     CompetitionType type = CompetitionType::DEFAULT;
     std::vector<std::string> judgePool = {"anna", "nigel", "gorda"};
@@ -89,8 +89,8 @@ struct RoundSpec {
     int fameLoss = -5;
 };
 
-/// One competition whose rounds follow the specs, each round knowing its competition.
-std::vector<std::shared_ptr<CompetitionRound>> makeRounds(const std::vector<RoundSpec>& specs, engine::Random& random,
+/// One competition whose rounds follow the plans, each round knowing its competition.
+std::vector<std::shared_ptr<CompetitionRound>> makeRounds(const std::vector<RoundPlan>& plans, engine::Random& random,
                                                           std::shared_ptr<Competition>& competitionOut);
 
 /// A judge with those loves, scales and the same power range at every level.

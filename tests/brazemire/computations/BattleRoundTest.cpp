@@ -48,7 +48,7 @@ protected:
         school->addMember(cook, *world.tables, nullptr);
     }
 
-    void battle(std::vector<RoundSpec> specs) { rounds = makeRounds(specs, world.random, competition); }
+    void battle(std::vector<RoundPlan> plans) { rounds = makeRounds(plans, world.random, competition); }
 
     /// One round as the controller plays it, up to the rewards; the player's chef cooks that recipe.
     std::unique_ptr<BattleRound> play(std::shared_ptr<Recipe> recipe,
@@ -100,7 +100,7 @@ protected:
 };
 
 TEST_F(BattleRoundTest, ALevelTieInTheLastRoundGivesOneJudgeUnderTenAPointForThePlayer) {
-    battle({RoundSpec{.themes = kOneQuicheHit, .opponentPower = 6}});
+    battle({RoundPlan{.themes = kOneQuicheHit, .opponentPower = 6}});
     const auto round = play(world.recipe("quiche_au_fromage", 6));
     EXPECT_EQ(playerTotal(*round), 13);
     EXPECT_EQ(opponentTotal(*round), 12);
@@ -111,7 +111,7 @@ TEST_F(BattleRoundTest, ALevelTieInTheLastRoundGivesOneJudgeUnderTenAPointForThe
 }
 
 TEST_F(BattleRoundTest, ATieOfFullMarksStandsAndGoesToThePlayer) {
-    battle({RoundSpec{.themes = kThreeQuicheHits, .opponentPower = 8}});
+    battle({RoundPlan{.themes = kThreeQuicheHits, .opponentPower = 8}});
     const auto round = play(world.recipe("quiche_au_fromage", 8));
     EXPECT_EQ(playerTotal(*round), 30);
     EXPECT_EQ(opponentTotal(*round), 30);
@@ -120,7 +120,7 @@ TEST_F(BattleRoundTest, ATieOfFullMarksStandsAndGoesToThePlayer) {
 }
 
 TEST_F(BattleRoundTest, ATieAtThirtyOverSeveralRoundsAlsoStands) {
-    battle(std::vector<RoundSpec>(3, RoundSpec{.themes = kOneQuicheHit, .opponentPower = 8}));
+    battle(std::vector<RoundPlan>(3, RoundPlan{.themes = kOneQuicheHit, .opponentPower = 8}));
     std::shared_ptr<CarryOverBattleState> carried;
     std::unique_ptr<BattleRound> round;
     for (int number = 1; number <= 3; ++number) {
@@ -138,7 +138,7 @@ TEST_F(BattleRoundTest, ATieAtThirtyOverSeveralRoundsAlsoStands) {
 
 TEST_F(BattleRoundTest, ATieThatNoJudgeCanBreakChangesNothing) {
     // Earlier rounds can add up to less than nothing when awkward rolls are lost.
-    battle(std::vector<RoundSpec>(2, RoundSpec{.themes = kThreeQuicheHits, .opponentPower = 8}));
+    battle(std::vector<RoundPlan>(2, RoundPlan{.themes = kThreeQuicheHits, .opponentPower = 8}));
     auto carried = std::make_shared<CarryOverBattleState>();
     carried->currentRoundNumber = 2;
     carried->playerDishJudingResults = std::make_shared<DishJudgingResults>();
@@ -159,11 +159,11 @@ TEST_F(BattleRoundTest, ATieThatNoJudgeCanBreakChangesNothing) {
 }
 
 TEST_F(BattleRoundTest, TwoRoundsAreWonOnTheTotalsWithTheSameJudges) {
-    battle({RoundSpec{.themes =
+    battle({RoundPlan{.themes =
                           join({themes(ThemeKind::TAG, {"sweet", "cheesy"}), themes(ThemeKind::INGREDIENT, {"honey"})}),
                       .opponentPower = 0,
                       .dishPool = {"honey_cake"}},
-            RoundSpec{.themes =
+            RoundPlan{.themes =
                           join({themes(ThemeKind::TAG, {"sweet", "meaty"}), themes(ThemeKind::INGREDIENT, {"honey"})}),
                       .opponentPower = 3,
                       .dishPool = {"saltimbocca"}}});
@@ -198,7 +198,7 @@ TEST_F(BattleRoundTest, TwoRoundsAreWonOnTheTotalsWithTheSameJudges) {
 }
 
 TEST_F(BattleRoundTest, TheOpponentAheadWinsWithoutATieBreak) {
-    battle({RoundSpec{.themes = kThreeQuicheHits, .opponentPower = 8}});
+    battle({RoundPlan{.themes = kThreeQuicheHits, .opponentPower = 8}});
     const auto round = play(world.recipe("quiche_au_fromage", 3));
     EXPECT_EQ(playerTotal(*round), 27);
     EXPECT_EQ(opponentTotal(*round), 30);
@@ -215,7 +215,7 @@ TEST_F(BattleRoundTest, TheOpponentAheadWinsWithoutATieBreak) {
 }
 
 TEST_F(BattleRoundTest, AutoWinBeforeTheScoringCountsTheRoundWonWhileTheScreensShowTheScores) {
-    battle({RoundSpec{.themes = kThreeQuicheHits, .opponentPower = 8}});
+    battle({RoundPlan{.themes = kThreeQuicheHits, .opponentPower = 8}});
     auto round =
         std::make_unique<BattleRound>(BattleRound::Setup{rounds, {rival}, school, nullptr, nullptr}, world.context());
     round->startRound();
@@ -234,7 +234,7 @@ TEST_F(BattleRoundTest, AutoWinBeforeTheScoringCountsTheRoundWonWhileTheScreensS
 }
 
 TEST_F(BattleRoundTest, APerfectWinDoublesCashAndFameAndTheNextPlainWinDoesNot) {
-    battle({RoundSpec{.themes = kThreeQuicheHits, .opponentPower = 0, .dishPool = {"saltimbocca"}}});
+    battle({RoundPlan{.themes = kThreeQuicheHits, .opponentPower = 0, .dishPool = {"saltimbocca"}}});
     const auto perfect = play(world.recipe("quiche_au_fromage", 8));
     EXPECT_EQ(playerTotal(*perfect), 30);
     EXPECT_EQ(perfect->get_gereratedRewards()->getCashRewardMultiplier(), 2);
@@ -251,7 +251,7 @@ TEST_F(BattleRoundTest, APerfectWinDoublesCashAndFameAndTheNextPlainWinDoesNot) 
 class RecipeGainTest : public BattleRoundTest {
 protected:
     RecipeGainTest() {
-        battle({RoundSpec{
+        battle({RoundPlan{
             .judgePool = {"duchess", "pastor", "lola"},
             .themes = join({themes(ThemeKind::TAG, {"earthy", "sweet"}), themes(ThemeKind::GEOGRAPHY, {"french"})})}});
     }
@@ -287,7 +287,7 @@ TEST_F(RecipeGainTest, ARecipeOfNoPowerGainsOnlyFromItsDiscoveries) {
 }
 
 TEST_F(BattleRoundTest, ATagThemeThatHitsTwiceCountsTwiceButIsDiscoveredOnce) {
-    battle({RoundSpec{.themes = themes(ThemeKind::TAG, {"wine"})}});
+    battle({RoundPlan{.themes = themes(ThemeKind::TAG, {"wine"})}});
     const auto round = play(world.recipe("coq_au_vin", 40));
     EXPECT_EQ(round->get_playerCompetitionTagHitCount(), 2);
     EXPECT_EQ(round->get_recentlyUnlockedTags().size(), 1U);
@@ -297,7 +297,7 @@ TEST_F(BattleRoundTest, ATagThemeThatHitsTwiceCountsTwiceButIsDiscoveredOnce) {
 TEST_F(BattleRoundTest, ATagDiscoveredThisRoundAlreadyCountsForThisRoundsTraits) {
     const auto naturalist = world.chef("naturalist", Gender::FEMALE, 8, {"naturalist"});
     school->addMember(naturalist, *world.tables, nullptr);
-    battle({RoundSpec{.themes = themes(ThemeKind::TAG, {"earthy"})}});
+    battle({RoundPlan{.themes = themes(ThemeKind::TAG, {"earthy"})}});
     cook = naturalist;
     const auto round = play(world.recipe("coq_au_vin", 40));
     EXPECT_EQ(round->get_playerDish()->get_power(), 48);
@@ -315,7 +315,7 @@ TEST_F(BattleRoundTest, JudgesMissingFromTheTableOrThePoolAreReplacedSoThatThree
         {{"pastor", "lola", "gorda", "nigel"}, {}},
     };
     for (const auto& c : cases) {
-        battle({RoundSpec{.judgePool = c.pool}});
+        battle({RoundPlan{.judgePool = c.pool}});
         const BattleRound round(BattleRound::Setup{rounds, {rival}, school, nullptr, nullptr}, world.context());
         std::vector<std::string> seated;
         for (const auto& id : round.getSeatedJudgeIDs()) {
@@ -331,7 +331,7 @@ TEST_F(BattleRoundTest, JudgesMissingFromTheTableOrThePoolAreReplacedSoThatThree
 }
 
 TEST_F(BattleRoundTest, AnArenaOpponentCooksAtItsRecordedPowerWhenThereIsOne) {
-    battle({RoundSpec{.type = CompetitionType::PVP, .themes = kThreeQuicheHits, .opponentPower = 0}});
+    battle({RoundPlan{.type = CompetitionType::PVP, .themes = kThreeQuicheHits, .opponentPower = 0}});
     struct Case {
         std::optional<int> recorded;
         int expected;
@@ -345,7 +345,7 @@ TEST_F(BattleRoundTest, AnArenaOpponentCooksAtItsRecordedPowerWhenThereIsOne) {
 }
 
 TEST_F(BattleRoundTest, AnOpponentWithNothingToCookScoresNothingAndTheBattleGoesOn) {
-    battle({RoundSpec{.themes = kOneQuicheHit, .dishPool = {"no_such_dish"}}});
+    battle({RoundPlan{.themes = kOneQuicheHit, .dishPool = {"no_such_dish"}}});
     const auto round = play(world.recipe("quiche_au_fromage", 6));
     EXPECT_EQ(round->get_opponentDish(), nullptr);
     EXPECT_EQ(opponentTotal(*round), 0);
@@ -353,7 +353,7 @@ TEST_F(BattleRoundTest, AnOpponentWithNothingToCookScoresNothingAndTheBattleGoes
 }
 
 TEST_F(BattleRoundTest, DrawnThemesGiveWayToTheDebugList) {
-    battle({RoundSpec{.themes = kThreeQuicheHits}});
+    battle({RoundPlan{.themes = kThreeQuicheHits}});
     world.debug->BATTLE_TAGS_OVERRIDE = {"honey", "egg"};
     BattleRound round(BattleRound::Setup{rounds, {rival}, school, nullptr, nullptr}, world.context());
     round.startRound();

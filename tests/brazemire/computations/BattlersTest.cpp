@@ -26,7 +26,7 @@ protected:
     BattleWorld world{*files};
     std::shared_ptr<School> school = std::make_shared<School>(3, 8);
     std::shared_ptr<Competition> competition;
-    std::vector<std::shared_ptr<CompetitionRound>> rounds = makeRounds({RoundSpec{}}, world.random, competition);
+    std::vector<std::shared_ptr<CompetitionRound>> rounds = makeRounds({RoundPlan{}}, world.random, competition);
 };
 
 TEST_F(BattlersTest, AGroupRemembersWhoCookedEachRound) {
@@ -76,7 +76,7 @@ TEST_F(BattlersTest, TheDishCarriesTheRecipeAndThePowerTheChefGivesIt) {
 std::string pickFrom(BattleWorld& world, std::vector<std::string> pool, const ThemeList& themes,
                      const PvpCompetition* arena = nullptr, CompetitionType type = CompetitionType::DEFAULT) {
     std::shared_ptr<Competition> competition;
-    const auto rounds = makeRounds({RoundSpec{.type = type, .dishPool = std::move(pool)}}, world.random, competition);
+    const auto rounds = makeRounds({RoundPlan{.type = type, .dishPool = std::move(pool)}}, world.random, competition);
     EnemyBattler opponent(world.chef("rival", Gender::FEMALE, 3), rounds.front());
     const auto picked = opponent.pickRecipeToUse(themes, *rounds.front(), arena, *world.tables);
     EXPECT_EQ(picked, opponent.get_selectedRecipe());

@@ -20,7 +20,7 @@ namespace {
 
 class DishComputationsTest : public ::testing::Test {
 protected:
-    DishComputationsTest() { rounds = makeRounds({RoundSpec{}}, world.random, competition); }
+    DishComputationsTest() { rounds = makeRounds({RoundPlan{}}, world.random, competition); }
 
     int dishPower(const Chef& chef, const Recipe& recipe) {
         return DishComputations::computeAdjustedPowerValue(nullptr, chef, *rounds.front(), recipe, world.context());

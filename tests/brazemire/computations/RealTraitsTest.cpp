@@ -30,7 +30,7 @@ const testing::RealTables& realTables() {
 class RealTraitsTest : public ::testing::Test {
 protected:
     RealTraitsTest() {
-        rounds = makeRounds({RoundSpec{}, RoundSpec{.type = CompetitionType::BOSS}}, world.random, competition);
+        rounds = makeRounds({RoundPlan{}, RoundPlan{.type = CompetitionType::BOSS}}, world.random, competition);
     }
 
     engine::Json rows(const char* table) const {

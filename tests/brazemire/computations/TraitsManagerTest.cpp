@@ -29,7 +29,7 @@ std::vector<std::string> idsOf(const TraitApplicationResult& result) {
 class BattleTraitsTest : public ::testing::Test {
 protected:
     BattleTraitsTest() {
-        rounds = makeRounds({RoundSpec{}, RoundSpec{.type = CompetitionType::BOSS}}, world.random, competition);
+        rounds = makeRounds({RoundPlan{}, RoundPlan{.type = CompetitionType::BOSS}}, world.random, competition);
     }
 
     TraitApplicationResult apply(const std::vector<std::string>& traits, const std::string& recipeID, int round = 0,

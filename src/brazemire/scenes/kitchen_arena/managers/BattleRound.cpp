@@ -241,8 +241,8 @@ void BattleRound::computeBattleResults() {
         gantrel::Debug::logError("A round is scored only once the player has chosen a recipe");
         return;
     }
-    const int opponentPower = computeOpponentPower();
     _context.clear();
+    const int opponentPower = computeOpponentPower();
     _playerDish = battler->turnSelectedRecipeToDish(_context);
     _opponentDish = _enemyBattler->turnSelectedRecipeToDishWithPower(opponentPower);
     _playerResults->setCurrentDish(_playerDish);
