@@ -10,6 +10,8 @@
 #include "gantrel/font/FontFetcher.h"
 #include "gantrel/utils/MiscUtils.h"
 
+#include <algorithm>
+
 namespace brazemire {
 
 NotificationBox::NotificationBox(TexturePackPath iconPath, std::string notifString, std::uint32_t stringColor,
@@ -49,7 +51,8 @@ void NotificationBox::addIcon() {
     auto icon = std::make_shared<engine::ImageSprite>(sheet ? sheet->texture(_iconPath.getItemName()) : nullptr);
     icon->centerAnchor();
     icon->x = kIconX;
-    icon->setScale(kIconScale);
+    const double height = icon->naturalHeight();
+    icon->setScale(height > 0 ? std::min(kIconScale, kIconMaxHeight / height) : kIconScale);
     addPart(icon, "notification icon");
 }
 

@@ -35,10 +35,13 @@ protected:
 
 private:
     static constexpr double kWidth = 200;
-    static constexpr double kHeight = 50;
+    /// A little less than the rows are apart, so that stacked boxes never overlap.
+    static constexpr double kHeight = 44;
     static constexpr double kBackgroundAlpha = 0.75;
     static constexpr double kIconX = -0.9 * kWidth;
     static constexpr double kIconScale = 0.7;
+    /// Icons larger than the box are shrunk to fit it with a little room.
+    static constexpr double kIconMaxHeight = 0.9 * kHeight;
     static constexpr double kTextX = -0.65 * kWidth;
     static constexpr double kTextWrapWidth = 0.6 * kWidth;
     static constexpr double kExitDrop = 50;
