@@ -23,6 +23,19 @@ constexpr std::uint32_t kMaskColor = 0xFFFFFF;
 constexpr double kFontSize = 32;
 constexpr double kLineSpacing = 1;
 
+/// Cancels a delayed call together with the entity that holds it.
+void cancelDelayedCall(std::shared_ptr<engine::ScriptRunner>& call) {
+    if (!call) {
+        return;
+    }
+    if (auto holder = call->entity()) {
+        holder->dispose();
+    } else {
+        call->dispose();
+    }
+    call.reset();
+}
+
 std::shared_ptr<engine::Entity> holding(const std::shared_ptr<engine::Sprite>& sprite, const char* name) {
     auto entity = engine::Entity::create(name);
     entity->addComponent(sprite);
@@ -261,10 +274,7 @@ void DialogueWindow::listenAfterGuard() {
 }
 
 void DialogueWindow::stopListening() {
-    if (_pendingListen) {
-        _pendingListen->dispose();
-        _pendingListen.reset();
-    }
+    cancelDelayedCall(_pendingListen);
     _touchListenerSC.disconnect();
 }
 

@@ -9,6 +9,23 @@
 
 namespace brazemire {
 
+namespace {
+
+/// Cancels a delayed call together with the entity that holds it.
+void cancelDelayedCall(std::shared_ptr<engine::ScriptRunner>& call) {
+    if (!call) {
+        return;
+    }
+    if (auto holder = call->entity()) {
+        holder->dispose();
+    } else {
+        call->dispose();
+    }
+    call.reset();
+}
+
+} // namespace
+
 void GuideLayerManager::onStart() {
     engine::Entity* host = entityPointer();
     if (host == nullptr) {
@@ -59,10 +76,7 @@ void GuideLayerManager::listenForTaps() {
 }
 
 void GuideLayerManager::stopListening() {
-    if (_pendingListen) {
-        _pendingListen->dispose();
-        _pendingListen.reset();
-    }
+    cancelDelayedCall(_pendingListen);
     _clickListenerSO.disconnect();
 }
 
