@@ -61,8 +61,12 @@ void NotificationScene::push(engine::Entity& anyEntity, std::shared_ptr<Notifica
 }
 
 void NotificationScene::onStart() {
+    if (entityPointer() == nullptr) {
+        close();
+        return;
+    }
     auto shown = layout();
-    if (entityPointer() == nullptr || !shown || !shown->find<engine::TextSprite>("body_label")) {
+    if (!shown || !shown->find<engine::TextSprite>("body_label")) {
         closeUnshown();
         return;
     }
