@@ -1,4 +1,5 @@
 #include "BakeFixture.h"
+#include "skeleton/SkeletonReader.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -88,6 +89,25 @@ protected:
                     {"kind": "grid", "name": "dots", "picture": "bubble", "shift": 1})");
     }
 
+    // Reads a baked skeleton folder as the game does; a failure names what the runtime refused.
+    static std::string readAsTheGameDoes(const std::filesystem::path& folder, const std::string& name, double loop) {
+        auto atlas = skeleton::Atlas::parse(read(folder / (name + ".atlas")), name + ".atlas");
+        if (!atlas.ok()) {
+            return atlas.error();
+        }
+        auto data = skeleton::readSkeleton(read(folder / (name + ".json")), name + ".json", atlas.value(), name);
+        if (!data.ok()) {
+            return data.error();
+        }
+        for (const char* animation : {"Reveal", "Loop"}) {
+            if (!data.value()->findAnimation(animation)) {
+                return std::string("no ") + animation;
+            }
+        }
+        const double length = data.value()->findAnimation("Loop")->duration();
+        return std::abs(length - loop) < 1e-9 ? "" : "a loop of " + std::to_string(length) + " s";
+    }
+
     Json skeleton() const { return Json::parse(read(output() / "reactions/bgs/test/BG_Test/BG_Test.json")); }
 };
 
@@ -175,6 +195,28 @@ TEST_F(BackdropStepKindTest, PicturesSitOnTheirBonesAndTheGroundCoversTheStage) 
     }
     EXPECT_GT(bodyY + body["height"].get<double>() / 2, -30) << "the body reaches up under the tiles";
     EXPECT_LT(-300 + bodyY - body["height"].get<double>() / 2, -470) << "and down past the stage";
+}
+
+TEST_F(BackdropStepKindTest, TheGameReadsEveryBackdropOfTheRepository) {
+    catalogue(R"({"common": [], "judge_reaction_scene": []})");
+    const std::filesystem::path sources = std::filesystem::path(BRAZEMIRE_SOURCE_DIR) / "content/backdrops";
+    int found = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(sources)) {
+        if (entry.path().extension() != ".json") {
+            continue;
+        }
+        const std::string name = entry.path().stem().string();
+        write("backdrops/" + name + ".json", read(entry.path()));
+        BakeReport report = bake();
+        ASSERT_TRUE(report.ok) << name << ": " << (report.problems.empty() ? "" : report.problems.front().text());
+        const Json description = Json::parse(read(entry.path()));
+        const std::filesystem::path folder =
+            output() / "judge_reaction_scene" / description["folder"].get<std::string>() / name;
+        EXPECT_EQ(readAsTheGameDoes(folder, name, description.value("loop", 4.0)), "") << name;
+        remove("backdrops/" + name + ".json");
+        ++found;
+    }
+    EXPECT_GT(found, 0) << "the repository's backdrops were found";
 }
 
 TEST_F(BackdropStepKindTest, TheSameDescriptionGivesTheSameBytes) {
