@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <fmt/core.h>
-#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
+#include <tuple>
+#include <vector>
 
 namespace brazemire::bake::backdrops {
 

@@ -2,11 +2,9 @@
 
 #include "bake/Diagnostic.h"
 
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace brazemire::bake::glyphs {
 
