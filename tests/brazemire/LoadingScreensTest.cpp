@@ -20,10 +20,12 @@
 namespace brazemire {
 namespace {
 
-/// The game's first packs loaded and the framework on the root, with nothing shown yet.
+/// The game's first packs loaded and the framework on the root with the game's layout classes, with nothing
+/// shown yet.
 struct Screens {
     explicit Screens(platform::PixelSize canvas = {1025, 771}) : run(startup.packs, canvas) {
         gantrel::Engine::addTo(run.root(), "Brazemire");
+        Brazemire::registerEditorClasses(run.runtime().layouts().classes());
         manager = run.root().getComponent<gantrel::SceneManager>();
         run.preload({"bootstrap", "loading_scene"});
     }

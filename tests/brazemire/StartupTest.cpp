@@ -100,7 +100,7 @@ TEST(Startup, ReachesTheLoadingScreenASecondAfterItsPacksAndTheSplashASecondAfte
 TEST(Startup, AStartupPackThatCannotBeReadIsReportedByName) {
     testing::StartupPacks startup;
     auto store = platform::KeyValueStore::openInMemory();
-    startup.packs.listFile("loading_scene", "ui/loading_animations/loading_animations.json");
+    startup.packs.listFile("loading_scene", "ui/loading_animations/loading_screen_world_3.png");
     brazemire::testing::SteppedRun run(startup.packs);
     auto game = std::make_shared<Brazemire>(Brazemire::Stores{*store});
     std::vector<std::string> problems;
@@ -110,7 +110,7 @@ TEST(Startup, AStartupPackThatCannotBeReadIsReportedByName) {
     run.runFor(3);
     EXPECT_TRUE(run.director().scenes().empty());
     ASSERT_FALSE(problems.empty());
-    EXPECT_NE(problems.back().find("ui/loading_animations/loading_animations.json"), std::string::npos)
+    EXPECT_NE(problems.back().find("ui/loading_animations/loading_screen_world_3.png"), std::string::npos)
         << problems.back();
     EXPECT_NE(problems.back().find("loading_scene"), std::string::npos) << problems.back();
 }
