@@ -114,7 +114,7 @@ void DropDownSelection::onPickedItem(int index, const std::optional<std::string>
     swapIntoFirst(index, *item);
 }
 
-void DropDownSelection::swapIntoFirst(int index, const std::string& chosen) {
+void DropDownSelection::swapIntoFirst(int index, std::string chosen) {
     DropDownElement& first = *_elementsArray.front();
     const std::string previous = first.getElementString();
     first.setElementString(chosen);

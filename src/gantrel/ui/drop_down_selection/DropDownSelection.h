@@ -64,7 +64,7 @@ public:
 protected:
     void onStart() override;
     /// Swaps the text of the row at `index` with the current choice, tells the listeners, and lays out again.
-    void swapIntoFirst(int index, const std::string& chosen);
+    void swapIntoFirst(int index, std::string chosen);
     void openPicker();
 
     double _width;
