@@ -2,7 +2,9 @@
 
 #include "device/DeviceDialogs.h"
 #include "device/DialogFixture.h"
+#include "engine/Runtime.h"
 #include "engine/RuntimeServices.h"
+#include "engine/Stage.h"
 #include "engine/TextSprite.h"
 #include "platform/Window.h"
 
@@ -152,6 +154,23 @@ TEST_F(TextInputDialogTest, ALongEntryScrollsSoThatTheCaretStaysInTheField) {
     press(platform::Key::Home, "home");
     EXPECT_GT(shown()->caretX(), 0);
     EXPECT_LT(shown()->caretX(), fieldWidth / 4);
+}
+
+TEST_F(TextInputDialogTest, TheDialogStaysInTheMiddleWhenTheScreenChangesSize) {
+    open();
+    // The panel's outline reaches a little past its right edge, and its shadow below it.
+    constexpr double kOutlineSlack = 4;
+    const engine::Point before = centreOf(ModalDialog::kPanelFace);
+    EXPECT_NEAR(before.x, 1025 / 2.0, kOutlineSlack);
+    EXPECT_NEAR(before.y, 771 / 2.0, kOutlineSlack);
+    run->runtime().stage().setOutputSize({1920, 1080});
+    run->frame();
+    const engine::Point after = centreOf(ModalDialog::kPanelFace);
+    const double scale = run->runtime().stage().scale();
+    EXPECT_NEAR(after.x, 1920 / 2.0, kOutlineSlack * scale);
+    EXPECT_NEAR(after.y, 1080 / 2.0, kOutlineSlack * scale);
+    tapAt(centreOf(ModalDialog::kCancelButton));
+    EXPECT_EQ(answers, 1) << "its buttons are where they are drawn";
 }
 
 TEST_F(TextInputDialogTest, AnAskerThatGoesAwayTakesItsDialogWithIt) {
