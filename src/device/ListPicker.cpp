@@ -204,7 +204,7 @@ void ListPicker::onPress(engine::Point atView) {
     if (holdButtonAt(atView)) {
         return;
     }
-    if (isOn("list", atView) || isOn("list_ground", atView)) {
+    if (isOn("list_ground", atView)) {
         _pressOnList = true;
         _pressY = listLocalY(atView);
         _scrollAtPress = _scroll;

@@ -183,12 +183,7 @@ void TextInputDialog::paste() {
 }
 
 void TextInputDialog::onPress(engine::Point atView) {
-    _pressOnField = false;
-    if (holdButtonAt(atView)) {
-        return;
-    }
-    if (isOn(kEntryField, atView)) {
-        _pressOnField = true;
+    if (!holdButtonAt(atView) && isOn(kEntryField, atView)) {
         placeCaretAt(atView);
     }
 }
@@ -200,7 +195,6 @@ void TextInputDialog::onRelease(engine::Point atView) {
     } else if (button == kCancelButton) {
         answer(false);
     }
-    _pressOnField = false;
 }
 
 void TextInputDialog::refresh() {

@@ -95,7 +95,6 @@ private:
     double _fieldWidth = 0;
     double _scroll = 0;
     double _blinkClock = 0;
-    bool _pressOnField = false;
 };
 
 } // namespace brazemire::device
