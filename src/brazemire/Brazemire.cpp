@@ -31,6 +31,7 @@
 #include "gantrel/scenes/SceneManager.h"
 #include "gantrel/ui/creator/DropDownSelectionCO.h"
 #include "gantrel/utils/MiscUtils.h"
+#include "pallimo/creator/ui/EditorControls.h"
 #include "pallimo/ui/DropDownSelectionCO.h"
 
 namespace brazemire {
@@ -84,6 +85,7 @@ void Brazemire::registerEditorClasses(engine::EditorClassRegistry& classes) {
     classes.add<gantrel::DropDownSelectionCO>(gantrel::DropDownSelectionCO::kClassPath);
     classes.add(pallimo::DropDownSelectionCO::kClassPath,
                 [] { return std::make_shared<pallimo::DropDownSelectionCO>(ingredientTypeNames); });
+    pallimo::creator::registerEditorControls(classes);
 }
 
 void Brazemire::onStart() {

@@ -2,6 +2,8 @@
 
 #include "tables/TableChecks.h"
 
+#include "tables/TutorialSections.h"
+
 #include <functional>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -11,39 +13,6 @@ namespace brazemire::bake::tables {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-const char* const kSections[] = {"start",
-                                 "battle1_start",
-                                 "battle1_beforethemereveal",
-                                 "battle1_recipeselection",
-                                 "battle2_recipeselection",
-                                 "battle1_beforejudging",
-                                 "battle1_resultscreen",
-                                 "battle2_resultscreen",
-                                 "world_afterbattle1_part1",
-                                 "world_afterbattle1_part2",
-                                 "world_afterbattle1_part3",
-                                 "world_afterbattle2",
-                                 "world_minimap_firsttime",
-                                 "world_market_selectchef",
-                                 "world_market_ingredientreveal1",
-                                 "world_market_ingredientreveal2",
-                                 "store_firsttime",
-                                 "pvpcity_firsttime",
-                                 "pvpsocial_firsttime",
-                                 "base_main",
-                                 "base_chefmanagement",
-                                 "base_training",
-                                 "base_training_result",
-                                 "base_invention",
-                                 "base_invention_results1",
-                                 "base_invention_results2",
-                                 "base_upgrade",
-                                 "base_upgrade_results1",
-                                 "world_questlog_firsttime",
-                                 "world_vedoz_firsttick",
-                                 "world_event_firsttime",
-                                 "world_tavern_firsttime"};
 
 // Rows the game's code names, which every table set must have whatever it tests.
 void addRowsTheCodeAsksFor(std::map<std::string, Json>& t) {
@@ -237,7 +206,7 @@ std::map<std::string, Json> validTables() {
         {{"corner_id", "default_corner_1"}, {"trigger_news_id", "default"}, {"corner_portrait", "anna"}}};
     t["tips"] = {{"tip_global_1", {{"location", "global"}, {"tip_icon", "anna"}, {"tip_icon_type", "CHARACTER"}}}};
     t["tutorials"] = Json::array();
-    for (const char* section : kSections) {
+    for (std::string_view section : kTutorialSections) {
         for (int page = 1; page <= 2; ++page) {
             t["tutorials"].push_back({{"id", "tutorial_" + std::string(section) + "_" + std::to_string(page)},
                                       {"section", section},

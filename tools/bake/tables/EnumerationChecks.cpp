@@ -1,3 +1,11 @@
+#include "brazemire/enums/EnemyType.h"
+#include "brazemire/enums/Gender.h"
+#include "brazemire/enums/IconType.h"
+#include "brazemire/enums/IngredientTypes.h"
+#include "brazemire/enums/ItemStoreCategory.h"
+#include "brazemire/enums/RarityType.h"
+#include "brazemire/enums/ResourceType.h"
+#include "brazemire/enums/TriggerLogicType.h"
 #include "tables/TableChecks.h"
 #include "tables/TableProblems.h"
 
@@ -12,27 +20,21 @@ namespace {
 // matches none silently becomes nothing (a chef without a gender, an event without its reward).
 using Names = std::set<std::string>;
 
-const Names kGenders = {"MALE", "FEMALE", "ANIMAL"};
-const Names kEnemyTypes = {"BOSS", "GENERIC"};
-const Names kRarities = {"STAPLE", "COMMON", "UNCOMMON", "RARE"};
-const Names kIngredientTypes = {"STARCHES", "PROTEINS", "VEGETABLES",       "FRUITS",        "DAIRY",
-                                "LIQUIDS",  "SWEETS",   "HERBS_AND_SPICES", "NUTS_AND_SEEDS"};
-const Names kStoreCategories = {"GEMS", "FEATURES", "CHEFS", "SKINS", "INGREDIENTS"};
-const Names kIconTypes = {"RECIPE", "PHOTO", "CHARACTER", "INGREDIENT", "ICON"};
-const Names kResourceTypes = {"CASH", "FAME", "GEM", "INGREDIENT", "ZAZEVUVEDIV"};
+template <typename E>
+Names namesOf() {
+    return Names(EnumNames<E>::names.begin(), EnumNames<E>::names.end());
+}
+
+const Names kGenders = namesOf<Gender>();
+const Names kEnemyTypes = namesOf<EnemyType>();
+const Names kRarities = namesOf<RarityType>();
+const Names kIngredientTypes = namesOf<IngredientTypes>();
+const Names kStoreCategories = namesOf<ItemStoreCategory>();
+const Names kIconTypes = namesOf<IconType>();
+const Names kResourceTypes = namesOf<ResourceType>();
 const Names kNpcTypes = {"BLACK_MARKET", "MERCHANT", "INFO"};
 const Names kLocationTypes = {"MAJOR", "MINOR", "TOWN", "RARE_TOWN"};
-const Names kTriggerLogics = {"CHEF_FAME_POINTS",
-                              "CHEF_DISH_WON",
-                              "CHEF_FEMALE_LEVEL",
-                              "CHEF_MALE_LEVEL",
-                              "SCHOOL_TOWNS_VISITED",
-                              "SCHOOL_CHEFS_RECRUITED",
-                              "CHEF_INVENTED_RECIPES",
-                              "INGREDIENTS_RARE",
-                              "GIGGLES_FIGHT",
-                              "LEARNED_GEO",
-                              "VEDOZ_WIN"};
+const Names kTriggerLogics = namesOf<TriggerLogicType>();
 const Names kStats = {"SKILL", "CREATIVITY", "TENACITY"};
 
 // World events fire only when their trigger reads "location" exactly; "login" rows are kept for the server.

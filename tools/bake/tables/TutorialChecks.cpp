@@ -1,5 +1,6 @@
 #include "tables/TableChecks.h"
 #include "tables/TableProblems.h"
+#include "tables/TutorialSections.h"
 
 #include <array>
 #include <fmt/format.h>
@@ -14,40 +15,6 @@ constexpr int kTutorialRow = 117;
 constexpr std::array<std::string_view, 2> kTutorialBattles = {"paris_tutorial1", "paris_tutorial2"};
 constexpr std::string_view kHeroine = "vedori";
 constexpr std::string_view kFirstTraining = "class_1";
-// The sections that the game's scenes start by id.
-const std::set<std::string> kSections = {"start",
-                                         "battle1_start",
-                                         "battle1_beforethemereveal",
-                                         "battle1_recipeselection",
-                                         "battle2_recipeselection",
-                                         "battle1_beforejudging",
-                                         "battle1_resultscreen",
-                                         "battle2_resultscreen",
-                                         "world_afterbattle1_part1",
-                                         "world_afterbattle1_part2",
-                                         "world_afterbattle1_part3",
-                                         "world_afterbattle2",
-                                         "world_minimap_firsttime",
-                                         "world_market_selectchef",
-                                         "world_market_ingredientreveal1",
-                                         "world_market_ingredientreveal2",
-                                         "store_firsttime",
-                                         "pvpcity_firsttime",
-                                         "pvpsocial_firsttime",
-                                         "base_main",
-                                         "base_chefmanagement",
-                                         "base_training",
-                                         "base_training_result",
-                                         "base_invention",
-                                         "base_invention_results1",
-                                         "base_invention_results2",
-                                         "base_upgrade",
-                                         "base_upgrade_results1",
-                                         "world_questlog_firsttime",
-                                         "world_vedoz_firsttick",
-                                         "world_event_firsttime",
-                                         "world_tavern_firsttime"};
-
 struct TaughtRecipe {
     std::string_view id;
     std::set<std::string> ingredients;
@@ -254,13 +221,14 @@ private:
                                 "numbers the pages of the section \"" + section + "\" with gaps or not from 1");
             }
         }
-        for (const std::string& section : kSections) {
-            if (pages.count(section) == 0) {
-                _problems.table(*tutorials, "has no page of the section \"" + section + "\", which the game starts");
+        for (std::string_view section : kTutorialSections) {
+            if (pages.count(std::string(section)) == 0) {
+                _problems.table(*tutorials,
+                                "has no page of the section \"" + std::string(section) + "\", which the game starts");
             }
         }
         for (const TableRow& row : tutorials->rows()) {
-            if (kSections.count(textOf(*row, "section")) == 0) {
+            if (!isTutorialSection(textOf(*row, "section"))) {
                 _problems.row(*tutorials, row,
                               "belongs to the section \"" + textOf(*row, "section") +
                                   "\", which the game never starts");
