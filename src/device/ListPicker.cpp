@@ -183,7 +183,9 @@ void ListPicker::buildRow(engine::Entity& rows, int index, double width) {
     auto label =
         DialogKit::text(*row, "label", _request.items[static_cast<std::size_t>(index)], kRowFontSize, DialogKit::kInk);
     label->setAnchor(0, label->naturalHeight() / 2);
-    label->setXY(kLabelLeft, kRowHeight / 2);
+    // Every row's first letter starts on the same pen position, whatever its side bearing.
+    const auto& glyphs = label->layout().glyphs();
+    label->setXY(kLabelLeft - (glyphs.empty() ? 0 : glyphs.front().x), kRowHeight / 2);
 }
 
 void ListPicker::onKeyDown(const platform::InputEvent& event) {

@@ -2,9 +2,11 @@
 #include "device/DialogFixture.h"
 #include "device/DialogKit.h"
 #include "device/TextInputDialog.h"
+#include "device/Toast.h"
 #include "engine/Color.h"
 #include "engine/FillSprite.h"
 #include "engine/Runtime.h"
+#include "engine/TextSprite.h"
 #include "platform/Image.h"
 
 #include <cstdlib>
@@ -128,6 +130,17 @@ TEST_P(DialogLookTest, ThePickerMarksItsRow) {
     EXPECT_TRUE(near(pixel(image, at("row_1", 0.8, 0.3)), DialogKit::kPaleGold));
     EXPECT_TRUE(near(pixel(image, at("row_2", 0.8, 0.3)), DialogKit::kWhite));
     EXPECT_TRUE(near(pixel(image, at("row_1", 0.05, 0.5)), DialogKit::kOrange)) << "the marked row's dot";
+}
+
+TEST_P(DialogLookTest, AToastIsADarkBoxLowOnTheScreen) {
+    dialogs->showToast("Your progress was saved.");
+    run->runFor(Toast::kFadeInSeconds + Toast::kShownSeconds / 2);
+    const auto image = shoot("toast");
+    auto label = dialogs->shownToast()->entity()->getComponentFromChildren<engine::TextSprite>();
+    const engine::Point below = label->viewTransform().apply({label->naturalWidth() / 2, label->naturalHeight() + 6});
+    EXPECT_GT(below.y, GetParam().height * 0.75) << "it sits near the bottom";
+    const engine::Rgba box = pixel(image, below);
+    EXPECT_LT(box.r, 90) << "the box beneath the text is dark";
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, DialogLookTest,
