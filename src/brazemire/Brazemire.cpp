@@ -5,9 +5,12 @@
 #include "brazemire/audio/BGMPlayer.h"
 #include "brazemire/config/DebugConfig.h"
 #include "brazemire/config/GlobalConfig.h"
+#include "brazemire/data/ids/IngredientType.h"
+#include "brazemire/data/records/IngredientRecords.h"
 #include "brazemire/data/records/TableFiles.h"
 #include "brazemire/debug/ErrorCatcher.h"
 #include "brazemire/managers/GameOptions.h"
+#include "brazemire/managers/RecordsManager.h"
 #include "brazemire/managers/SaveManager.h"
 #include "brazemire/managers/TimestampManager.h"
 #include "brazemire/scenes/loading_scene/LoadingOverlay.h"
@@ -26,8 +29,10 @@
 #include "gantrel/engine/Engine.h"
 #include "gantrel/font/FontFetcher.h"
 #include "gantrel/scenes/SceneManager.h"
+#include "gantrel/ui/creator/DropDownSelectionCO.h"
 #include "gantrel/utils/MiscUtils.h"
 #include "pallimo/creator/ui/EditorControls.h"
+#include "pallimo/ui/DropDownSelectionCO.h"
 
 namespace brazemire {
 
@@ -36,6 +41,21 @@ namespace {
 constexpr const char* kBootstrapPack = "bootstrap";
 constexpr const char* kLoadingScenePack = "loading_scene";
 constexpr const char* kSplashAnimation = "ingredient";
+
+/// The ingredient types' shown names in the ingredient table's order, for the type filters; none before the
+/// tables are built.
+std::vector<std::string> ingredientTypeNames(const engine::Entity& list) {
+    // The records manager lives on the root, the list's furthest ancestor.
+    auto records = list.getComponentFromParents<RecordsManager>();
+    auto ingredients = records ? records->getIngredientRecords() : nullptr;
+    std::vector<std::string> names;
+    if (ingredients) {
+        for (const std::string& type : ingredients->getIngredientTypes()) {
+            names.push_back(IngredientType::convertToName(type));
+        }
+    }
+    return names;
+}
 
 } // namespace
 
@@ -62,6 +82,9 @@ std::vector<std::shared_ptr<engine::Component>> Brazemire::makeRootServices(engi
 
 void Brazemire::registerEditorClasses(engine::EditorClassRegistry& classes) {
     classes.add<animated_sprite::AnimatedSpriteObject>(animated_sprite::AnimatedSpriteObject::kClassPath);
+    classes.add<gantrel::DropDownSelectionCO>(gantrel::DropDownSelectionCO::kClassPath);
+    classes.add(pallimo::DropDownSelectionCO::kClassPath,
+                [] { return std::make_shared<pallimo::DropDownSelectionCO>(ingredientTypeNames); });
     pallimo::creator::registerEditorControls(classes);
 }
 
