@@ -8,6 +8,7 @@
 #include "brazemire/data/records/TableFiles.h"
 #include "brazemire/debug/ErrorCatcher.h"
 #include "brazemire/managers/GameOptions.h"
+#include "brazemire/managers/RatingsManager.h"
 #include "brazemire/managers/SaveManager.h"
 #include "brazemire/managers/TimestampManager.h"
 #include "brazemire/scenes/loading_scene/LoadingOverlay.h"
@@ -54,6 +55,7 @@ std::vector<std::shared_ptr<engine::Component>> Brazemire::makeRootServices(engi
             SaveManager::Sources{_stores.store, _stores.protectedStore, run->settleQueue(), run->settleQueueAlive()}));
     }
     services.push_back(std::make_shared<GameOptions>());
+    services.push_back(std::make_shared<RatingsManager>());
     services.push_back(std::make_shared<ErrorCatcher>());
     services.push_back(std::make_shared<gantrel::StageManager>());
     return services;

@@ -11,6 +11,8 @@ struct ProductInfo {
     static constexpr std::string_view kBuildVersionLabel = "saffron";
     static constexpr std::string_view kWebsiteAddress = "https://brazemire.org";
     static constexpr std::string_view kSupportEmail = "support@brazemire.org";
+    /// Where a player who enjoys the game is asked to leave a rating.
+    static constexpr std::string_view kStorePageAddress = "https://brazemire.org/rate";
 };
 
 } // namespace brazemire

@@ -10,12 +10,16 @@
 #include "platform/KeyValueStore.h"
 
 #include <algorithm>
+#include <fmt/format.h>
+#include <random>
 
 namespace brazemire {
 
 namespace {
 
 constexpr const char* kNotNeeded = "not needed now";
+/// 32-bit words of a secret of the install: 128 bits.
+constexpr int kSecretWords = 4;
 
 // Saves of one play-through, cleared for a new game in this order; the first four and the last go whatever
 // the caller keeps.
@@ -275,7 +279,38 @@ void SaveManager::clearSave(const std::string& key, const std::vector<std::strin
         return;
     }
     _sources.store.remove(key);
+    // The login lives in the protected store, or in memory without one; the plain copy is an older build's.
+    if (key == kLoginCredentials) {
+        _memoryCredentials.reset();
+        if (_sources.protectedStore != nullptr) {
+            if (const auto status = _sources.protectedStore->remove(key); !status) {
+                gantrel::Debug::logWarning("The saved login could not be removed: " + status.error());
+            }
+        }
+    }
     log("Cleared " + key + " save data");
+}
+
+std::string SaveManager::deviceSecret(const std::string& key) {
+    if (_sources.protectedStore != nullptr) {
+        if (auto kept = _sources.protectedStore->get(key); kept && !kept->empty()) {
+            return *kept;
+        }
+    } else if (const auto kept = _memorySecrets.find(key); kept != _memorySecrets.end()) {
+        return kept->second;
+    }
+    std::random_device device;
+    std::uniform_int_distribution<std::uint32_t> draw;
+    std::string secret;
+    for (int word = 0; word < kSecretWords; ++word) {
+        secret += fmt::format("{:08x}", draw(device));
+    }
+    if (_sources.protectedStore == nullptr) {
+        _memorySecrets[key] = secret;
+    } else if (const auto status = _sources.protectedStore->set(key, secret); !status) {
+        gantrel::Debug::logWarning("A secret of this install could not be kept: " + status.error());
+    }
+    return secret;
 }
 
 void SaveManager::clearSaves(const std::optional<std::vector<std::string>>& keep) {

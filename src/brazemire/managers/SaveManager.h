@@ -5,6 +5,7 @@
 #include "engine/Json.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,6 +114,10 @@ public:
     void saveBGMMusicPool(const engine::Json& pool);
     void loadBGMMusicPool(const engine::Disposable& owner, LoadCallback callback);
 
+    /// A secret of this install kept in the protected store under `key`: made at random the first time it is
+    /// asked for, and the same afterwards. Without a protected store it lasts the run. Never logged.
+    std::string deviceSecret(const std::string& key);
+
     /// Removes a key unless it is to be kept.
     void clearSave(const std::string& key, const std::vector<std::string>& keep = {});
     /// Removes the saves of a play-through; the login, the table versions and downloaded tables stay.
@@ -141,6 +146,8 @@ private:
     std::weak_ptr<SaveQueueManager> _queue;
     /// Credentials kept for the run when there is no protected store.
     std::optional<std::string> _memoryCredentials;
+    /// Secrets of the install made during a run without a protected store.
+    std::map<std::string, std::string> _memorySecrets;
 };
 
 } // namespace brazemire

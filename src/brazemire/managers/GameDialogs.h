@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Json.h"
+
+#include <functional>
+#include <string>
+
+namespace brazemire {
+
+class LoginManager;
+
+/// The screens that the account flows and the rating prompt open: the shared message dialogs and the login
+/// screen. The title hands an implementation on the game's own dialogs to the login manager and the rating
+/// prompt; without one, a message counts as read at once, a choice as declined, and the login screen as
+/// closed without a login.
+class GameDialogs {
+public:
+    /// The login screen's report: the credentials record of a login or registration, or null.
+    using CredentialsCallback = std::function<void(const engine::Json& credentialsOrNull)>;
+
+    virtual ~GameDialogs() = default;
+    /// One button; `onClosed` runs once when the player dismisses it.
+    virtual void showNotification(const std::string& header, const std::string& body, const std::string& button,
+                                  std::function<void()> onClosed) = 0;
+    /// Two buttons; exactly one of the callbacks runs. The back button counts as the right one.
+    virtual void showChoice(const std::string& header, const std::string& body, const std::string& leftButton,
+                            const std::string& rightButton, std::function<void()> onLeft,
+                            std::function<void()> onRight) = 0;
+    /// Pushes the login screen, which reports once through one of the callbacks.
+    virtual void showLoginScene(LoginManager& loginManager, CredentialsCallback onLogged,
+                                CredentialsCallback onRegistered) = 0;
+};
+
+} // namespace brazemire
