@@ -11,6 +11,8 @@
 #include "brazemire/managers/RatingsManager.h"
 #include "brazemire/managers/SaveManager.h"
 #include "brazemire/managers/TimestampManager.h"
+#include "brazemire/managers/external/PurchaseManagerAndroid.h"
+#include "brazemire/managers/external/VireloManager.h"
 #include "brazemire/scenes/loading_scene/LoadingOverlay.h"
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
 #include "brazemire/scenes/splash_scene/SplashScene.h"
@@ -55,9 +57,11 @@ std::vector<std::shared_ptr<engine::Component>> Brazemire::makeRootServices(engi
             SaveManager::Sources{_stores.store, _stores.protectedStore, run->settleQueue(), run->settleQueueAlive()}));
     }
     services.push_back(std::make_shared<GameOptions>());
+    services.push_back(std::make_shared<VireloManager>());
     services.push_back(std::make_shared<RatingsManager>());
     services.push_back(std::make_shared<ErrorCatcher>());
     services.push_back(std::make_shared<gantrel::StageManager>());
+    services.push_back(std::make_shared<PurchaseManagerAndroid>());
     return services;
 }
 

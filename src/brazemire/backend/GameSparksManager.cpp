@@ -2,6 +2,7 @@
 
 #include "backend/client/BackendClient.h"
 #include "brazemire/backend/BackendHost.h"
+#include "brazemire/managers/external/VireloManager.h"
 #include "engine/Entity.h"
 #include "engine/ScriptRunner.h"
 #include "gantrel/utils/MiscUtils.h"
@@ -352,8 +353,7 @@ void GameSparksManager::onConnectedToFacebook(const backend::Answer& answer, boo
         return;
     }
     if (convertFromDeviceAccount) {
-        log("Getting the email...");
-        log("Did not get the associated email.");
+        askForEmail();
     }
     _isBannedUser = false;
     if (scriptDataOf(answer)["isBanned"].boolean()) {
@@ -366,6 +366,28 @@ void GameSparksManager::onConnectedToFacebook(const backend::Answer& answer, boo
     log("Log in successful!");
     log("Logged in as " + answer.displayName);
     emitAuthenticated(true, {});
+}
+
+void GameSparksManager::askForEmail() {
+    engine::Entity* owner = entityPointer();
+    auto social = owner != nullptr ? engine::getRootComponent<VireloManager>(*owner) : nullptr;
+    log("Getting the email...");
+    if (!social) {
+        log("Did not get the associated email.");
+        return;
+    }
+    auto self = weakSelf();
+    social->getAssociatedEmail([self](std::optional<std::string> email) {
+        const auto alive = self.lock();
+        if (!alive || alive->isDisposed()) {
+            return;
+        }
+        if (email) {
+            alive->setPlayerEmail(*email);
+        } else {
+            alive->log("Did not get the associated email.");
+        }
+    });
 }
 
 // Rankings and friends.

@@ -178,6 +178,8 @@ private:
     void handleAuthenticationResponse(const backend::Answer& answer);
     void handleRegistrationResponse(const backend::Answer& answer);
     void onConnectedToFacebook(const backend::Answer& answer, bool convertFromDeviceAccount);
+    /// After a device account became a social one: the social account's e-mail goes to the backend.
+    void askForEmail();
     void handleConvertDeviceToNormalResponse(const engine::Json& scriptData);
     void emitAuthenticated(bool success, const std::string& message);
     void emitRegistered(bool success, const std::string& message);

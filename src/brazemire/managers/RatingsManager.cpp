@@ -13,6 +13,9 @@
 namespace brazemire {
 
 std::int64_t RatingsManager::now() const {
+    if (_clock != nullptr) {
+        return _clock->wallMilliseconds();
+    }
     engine::Entity* owner = entityPointer();
     auto run = owner != nullptr ? engine::getRootComponent<engine::RuntimeServices>(*owner) : nullptr;
     return run ? run->clock().wallMilliseconds() : 0;

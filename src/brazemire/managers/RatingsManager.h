@@ -6,6 +6,10 @@
 #include <memory>
 #include <optional>
 
+namespace brazemire::platform {
+class Clock;
+}
+
 namespace brazemire {
 
 class GameDialogs;
@@ -19,6 +23,9 @@ public:
 
     static constexpr std::int64_t kPromptIntervalMilliseconds = 86'400'000;
     static constexpr int kFameLevelRequirement = 3;
+
+    /// On the run's clock, or on the one handed in.
+    explicit RatingsManager(const platform::Clock* clock = nullptr) : _clock(clock) {}
 
     void setDialogs(std::shared_ptr<GameDialogs> dialogs) { _dialogs = std::move(dialogs); }
 
@@ -39,6 +46,7 @@ private:
     bool _hasAlreadyRated = false;
     std::optional<std::int64_t> _lastDatePrompted;
     std::shared_ptr<GameDialogs> _dialogs;
+    const platform::Clock* _clock;
 };
 
 } // namespace brazemire

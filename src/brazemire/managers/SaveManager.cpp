@@ -291,6 +291,18 @@ void SaveManager::clearSave(const std::string& key, const std::vector<std::strin
     log("Cleared " + key + " save data");
 }
 
+std::optional<std::string> SaveManager::socialIdentityName() const {
+    const auto text = readText(kSocialIdentityName);
+    auto parsed =
+        text ? engine::Json::parse(*text, kSocialIdentityName) : platform::Result<engine::Json>(engine::Json());
+    const auto name = parsed ? parsed->asText() : std::nullopt;
+    return name && !name->empty() ? name : std::nullopt;
+}
+
+void SaveManager::saveSocialIdentityName(const std::string& name) {
+    write(kSocialIdentityName, name);
+}
+
 std::string SaveManager::deviceSecret(const std::string& key) {
     if (_sources.protectedStore != nullptr) {
         if (auto kept = _sources.protectedStore->get(key); kept && !kept->empty()) {

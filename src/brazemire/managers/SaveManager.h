@@ -67,6 +67,7 @@ public:
     static constexpr const char* kNpcManagerSaveData = "npcManagerSaveData";
     static constexpr const char* kCamperManagerSaveData = "camperManagerSaveData";
     static constexpr const char* kBgmMusicPool = "bgmMusicPool";
+    static constexpr const char* kSocialIdentityName = "socialIdentityName";
 
     explicit SaveManager(Sources sources);
     ~SaveManager() override;
@@ -117,6 +118,10 @@ public:
     /// A secret of this install kept in the protected store under `key`: made at random the first time it is
     /// asked for, and the same afterwards. Without a protected store it lasts the run. Never logged.
     std::string deviceSecret(const std::string& key);
+
+    /// The name of the player's social identity on this device, read at once; none before one was chosen.
+    std::optional<std::string> socialIdentityName() const;
+    void saveSocialIdentityName(const std::string& name);
 
     /// Removes a key unless it is to be kept.
     void clearSave(const std::string& key, const std::vector<std::string>& keep = {});
