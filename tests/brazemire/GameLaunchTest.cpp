@@ -1,7 +1,11 @@
 #include "brazemire/GameLaunch.h"
 
 #include "brazemire/StartupFixture.h"
+#include "brazemire/backend/BackendHost.h"
+#include "brazemire/backend/GameSparksManager.h"
+#include "brazemire/managers/LoginManager.h"
 #include "brazemire/config/DebugConfig.h"
+#include "engine/Entity.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeServices.h"
 #include "engine/SoundMixer.h"
@@ -75,6 +79,30 @@ TEST_F(GameLaunchTest, TheFrameCommitsWhatTheGameWroteAndASecondGameIsRefusedThe
     ASSERT_TRUE(again) << again.error();
     EXPECT_EQ((*again)->store().get("gameOptions").value_or(""),
               R"({"isMuted":true,"canSkipCooking":false,"canSkipJudging":false,"zoomLevel":0})");
+}
+
+TEST_F(GameLaunchTest, AFirstStartPlaysOnlineWithTheBackendOfItsOwnDataFolder) {
+    auto game = start(folder);
+    ASSERT_TRUE(game) << game.error();
+    engine::Entity& root = *(*game)->runtime().root();
+    const auto host = root.getComponent<BackendHost>();
+    ASSERT_TRUE(host);
+    EXPECT_TRUE(host->isEmbedded());
+    EXPECT_TRUE(fs::exists(folder / BackendHost::kEmbeddedDatabaseName));
+
+    root.addComponent(std::make_shared<GameSparksManager>());
+    auto login = std::make_shared<LoginManager>();
+    root.addComponent(login);
+    std::optional<bool> online;
+    login->tryForConnection([&online](bool ok) { online = ok; }, false);
+    for (int frame = 0; frame < 60 * 20 && !online; ++frame) {
+        // Password hashing runs on the workers; the stepped frames wait for it, as the driver's do.
+        headless->background().drain();
+        (*game)->runtime().runFrame();
+    }
+    ASSERT_TRUE(online.has_value());
+    EXPECT_TRUE(*online);
+    EXPECT_EQ(login->getLoginAuthenticationType(), GSAuthenticationType::DEVICE);
 }
 
 TEST_F(GameLaunchTest, AnUnusableFolderPlaysOnAStoreOfTheRunAndSaysSo) {

@@ -5,6 +5,7 @@
 #include "backend/client/BackendClient.h"
 #include "backend/client/EmbeddedTransport.h"
 #include "backend/service/BackendService.h"
+#include "brazemire/backend/BackendHost.h"
 #include "brazemire/backend/CriticalDataManager.h"
 #include "brazemire/backend/GameSparksManager.h"
 #include "brazemire/managers/LoginManager.h"
@@ -13,6 +14,7 @@
 #include "engine/Entity.h"
 #include "engine/SettleQueue.h"
 #include "engine/TreeWalk.h"
+#include "platform/Background.h"
 #include "platform/KeyValueStore.h"
 
 #include <functional>
@@ -54,6 +56,17 @@ public:
         mode = transport->mode;
         auto client = std::make_unique<backend::BackendClient>(std::move(transport), queueStore, clock);
         session = std::make_shared<GameSparksManager>(std::move(client));
+        addManagers();
+    }
+    /// A device that plays with a brazemire-server, reached over HTTP as the game reaches it.
+    explicit Device(const std::string& serverAddress) {
+        host = std::make_shared<BackendHost>(BackendHost::Parts{clock, *store, http, background}, serverAddress, "");
+        root->addComponent(host);
+        session = std::make_shared<GameSparksManager>();
+        addManagers();
+    }
+
+    void addManagers() {
         critical = std::make_shared<CriticalDataManager>(session);
         root->addComponent(saves);
         root->addComponent(session);
@@ -65,6 +78,7 @@ public:
     /// Moves time on by one frame and delivers what it brought.
     void frame(double seconds = 1.0 / 60) {
         clock.seconds += seconds;
+        http.deliver();
         engine::TreeWalk().update(*root, seconds);
         settle.runDue();
     }
@@ -104,6 +118,9 @@ public:
     }
 
     ManualClock clock;
+    backend::testing::LoopbackHttpClient http;
+    platform::Background background{1};
+    std::shared_ptr<BackendHost> host;
     NextFrameExecutor executor;
     backend::testing::MemoryQueueStore queueStore;
     std::shared_ptr<CuttableTransport::Mode> mode;

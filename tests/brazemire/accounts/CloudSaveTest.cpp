@@ -1,9 +1,12 @@
+#include "backend/server/BackendHttpServer.h"
+#include "brazemire/backend/BackendRecordsSource.h"
 #include "brazemire/managers/CloudSave.h"
 
 #include "AccountsFixture.h"
 #include "brazemire/managers/SaveCollectionUploader.h"
 
 #include <fmt/format.h>
+#include <thread>
 #include <zlib.h>
 
 namespace brazemire::test {
@@ -146,6 +149,55 @@ TEST_F(CloudSaveTest, ASaveLoadsOnAnotherDevice) {
         << "a part the bundle lacks leaves its key alone";
     const auto& queue = second.saves->getSaveQueueManager()->getQueueArray();
     EXPECT_EQ(queue.front(), SaveQueueCollection::PLAYER_MAIN_COLLECTION);
+}
+
+TEST_F(CloudSaveTest, TheProgressTravelsThroughAServerToAnotherDataFolder) {
+    backend::BackendHttpServer server(backend.service, backend::ListenSettings{"127.0.0.1", 0, "", ""});
+    std::string error;
+    ASSERT_TRUE(server.bind(error)) << error;
+    std::thread serving([&server] { server.serve(); });
+    const std::string address = "http://127.0.0.1:" + std::to_string(server.port());
+
+    Device first(address);
+    logIn(first, "ann@example.org");
+    EXPECT_EQ(first.session->getLoggedInUser(), std::optional<std::string>("Ann"));
+    first.saves->savePlayerData(*engine::Json::parse(kPlayerSave));
+    std::optional<bool> saved;
+    CloudSave::saveToCloud(
+        *first.root, gather(first), [&saved](const engine::Json&) { saved = true; },
+        [&saved](const engine::Json&) { saved = false; });
+    ASSERT_TRUE(first.until([&saved] { return saved.has_value(); }));
+    EXPECT_TRUE(*saved);
+
+    Device second(address);
+    logIn(second, "ann@example.org");
+    std::optional<bool> loaded;
+    CloudSave::loadFromCloud(
+        *second.root, gather(second), [&loaded](const engine::Json&) { loaded = true; }, [&loaded] { loaded = false; });
+    ASSERT_TRUE(second.until([&loaded] { return loaded.has_value(); }));
+    EXPECT_TRUE(*loaded);
+    const engine::Json player = second.storedJson(SaveManager::kPlayerSaveData);
+    EXPECT_EQ(player["cashResourceAmount"].integer(), 3400);
+    EXPECT_EQ(player["playerLocation"].dump(), R"({"col":12,"row":30})");
+
+    // The tables the server offers are named relative to it, and come through the session.
+    BackendRecordsSource tables(second.session, second.host);
+    engine::Json urls;
+    tables.getLatestJsonUrls("brazemire", {"store"}, [&urls](const engine::Json& answer) { urls = answer; });
+    ASSERT_TRUE(second.until([&urls] { return !urls.isAbsent(); }));
+    EXPECT_EQ(urls["store"].text(), address + "/tables/store.json");
+    std::shared_ptr<const std::string> body;
+    bool answered = false;
+    tables.download(urls["store"].text(), 1 << 20, [&](std::shared_ptr<const std::string> file) {
+        body = std::move(file);
+        answered = true;
+    });
+    ASSERT_TRUE(second.until([&answered] { return answered; }));
+    ASSERT_TRUE(body);
+    EXPECT_NE(body->find("gems_100"), std::string::npos);
+
+    server.stop();
+    serving.join();
 }
 
 TEST_F(CloudSaveTest, ALoadThatIsNotAnsweredInTimeFailsAndALateAnswerWritesNothing) {
