@@ -2,6 +2,7 @@
 
 #include "brazemire/backend/BackendHost.h"
 #include "brazemire/backend/GameSparksManager.h"
+#include "engine/Entity.h"
 #include "platform/Http.h"
 
 namespace brazemire {
@@ -23,6 +24,15 @@ std::string BackendRecordsSource::tableNameAt(const std::string& baseAddress, co
     const bool plain =
         !name.empty() && name.find_first_not_of("abcdefghijklmnopqrstuvwxyz0123456789_") == std::string::npos;
     return plain ? name : std::string();
+}
+
+std::shared_ptr<RecordsBackend> BackendRecordsSource::forRoot(engine::Entity& anyEntity) {
+    auto session = engine::getRootComponent<GameSparksManager>(anyEntity);
+    auto host = engine::getRootComponent<BackendHost>(anyEntity);
+    if (!session || !host) {
+        return nullptr;
+    }
+    return std::make_shared<BackendRecordsSource>(session, host);
 }
 
 bool BackendRecordsSource::isLoggedIn() const {

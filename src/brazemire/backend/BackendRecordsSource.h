@@ -5,6 +5,10 @@
 #include <memory>
 #include <string>
 
+namespace brazemire::engine {
+class Entity;
+}
+
 namespace brazemire {
 
 class BackendHost;
@@ -17,6 +21,9 @@ class BackendRecordsSource final : public RecordsBackend {
 public:
     BackendRecordsSource(std::weak_ptr<GameSparksManager> session, std::weak_ptr<BackendHost> host)
         : _session(std::move(session)), _host(std::move(host)) {}
+
+    /// The source over the session and backend on `anyEntity`'s root; none without a session there.
+    static std::shared_ptr<RecordsBackend> forRoot(engine::Entity& anyEntity);
 
     bool isLoggedIn() const override;
     void getLiveJsonDataVersions(const std::string& buildVersion, Answer answer) override;

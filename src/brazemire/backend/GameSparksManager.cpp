@@ -259,7 +259,9 @@ void GameSparksManager::registerAccount(const std::string& userName, const std::
         soon([this] { handleRegistrationResponse(notConnectedAnswer()); });
         return;
     }
-    log("Attempting to register " + userName + " as " + displayName + "...");
+    // A device account's name and password are its device id, which no log may hold.
+    log(userName == password ? std::string("Attempting to register the device account...")
+                             : "Attempting to register " + userName + " as " + displayName + "...");
     backend::RegistrationRequest request{userName, password, displayName, getCurrentPlatformString()};
     auto self = weakSelf();
     _client->send(std::move(request), {}, [self](const backend::Answer& answer) {
@@ -306,10 +308,13 @@ void GameSparksManager::connectToFacebook(const std::string& accessToken, bool d
                                           bool sendOldUserId) {
     log("Attempting to connect to Facebook...");
     auto self = weakSelf();
-    if (!_client) {
-        soon([this, convertFromDeviceAccount] {
-            onConnectedToFacebook(notConnectedAnswer(), convertFromDeviceAccount);
-        });
+    if (!_client || accessToken.empty()) {
+        // No token is no identity: it fails here rather than ask the backend who nobody is.
+        backend::Answer refused = notConnectedAnswer();
+        if (accessToken.empty()) {
+            refused.error = R"({"accessToken":"NOTAUTHENTICATED"})";
+        }
+        soon([this, refused, convertFromDeviceAccount] { onConnectedToFacebook(refused, convertFromDeviceAccount); });
         return;
     }
     backend::SocialConnectRequest request;
@@ -732,6 +737,17 @@ void GameSparksManager::handleConvertDeviceToNormalResponse(const engine::Json& 
     _loggedInID = scriptData["userID"].text();
     log("Conversion from device to normal account  successful!");
     emitRegistered(true, {});
+}
+
+void GameSparksManager::resetPlayerData(std::function<void(bool)> done) {
+    auto once = std::make_shared<std::function<void(bool)>>(std::move(done));
+    auto answer = [once](bool reset) {
+        if (auto pending = std::exchange(*once, {})) {
+            pending(reset);
+        }
+    };
+    runEvent(
+        "reset_player_data", {}, [answer](const engine::Json&) { answer(true); }, {true}, [answer] { answer(false); });
 }
 
 void GameSparksManager::setPlayerEmail(const std::string& email) {

@@ -126,6 +126,9 @@ public:
     void convertDeviceToNormalAccount(const std::string& newUserName, const std::string& newPassword,
                                       const std::string& newDisplayName);
     void setPlayerEmail(const std::string& email);
+    /// Erases the mirrored collections before a new game; gems, purchases and the cloud save stay. `done` hears
+    /// once whether the backend did it, also when it could not be asked.
+    void resetPlayerData(std::function<void(bool reset)> done);
 
     // State.
     bool getIsConnected() const { return _isConnected; }

@@ -1,8 +1,8 @@
-#include "backend/server/BackendHttpServer.h"
-#include "brazemire/backend/BackendRecordsSource.h"
 #include "brazemire/managers/CloudSave.h"
 
 #include "AccountsFixture.h"
+#include "backend/server/BackendHttpServer.h"
+#include "brazemire/backend/BackendRecordsSource.h"
 #include "brazemire/managers/SaveCollectionUploader.h"
 
 #include <fmt/format.h>

@@ -19,6 +19,9 @@ protected:
 
 TEST_F(LoginFlowTest, FirstStartMakesADeviceAccountOfItsOwn) {
     Device first(backend.service);
+    std::vector<std::string> logged;
+    first.session->signalOnLoggedMessage.connect(*first.root,
+                                                 [&logged](const std::string& line) { logged.push_back(line); });
     first.connect();
     ASSERT_TRUE(first.logInAtStart());
     EXPECT_EQ(first.login->getLoginAuthenticationType(), GSAuthenticationType::DEVICE);
@@ -29,6 +32,10 @@ TEST_F(LoginFlowTest, FirstStartMakesADeviceAccountOfItsOwn) {
     EXPECT_GE(deviceId.size(), 32u);
     // The id is a password: it is shown to nobody, not even as the player's name.
     EXPECT_EQ(first.session->getLoggedInUser()->find(deviceId), std::string::npos);
+    ASSERT_FALSE(logged.empty());
+    for (const auto& line : logged) {
+        EXPECT_EQ(line.find(deviceId), std::string::npos) << line;
+    }
 
     // Another install has an id of its own, so it makes an account of its own.
     Device second(backend.service);

@@ -123,14 +123,25 @@ TEST_F(SessionTest, EventsThatCannotRunStillAnswerTheirWaiters) {
     device.session->runEvent("reset_player_data", {}, {}, {}, [&failures] { ++failures; });
     device.session->runEventV2("saveCloudData", {}, {}, [&failures](const engine::Json&) { ++failures; });
     device.session->runLoadEvent("get_gem_count", "gemCount", [&loaded](const engine::Json& v) { loaded = v; });
+    std::vector<bool> resets;
+    device.session->resetPlayerData([&resets](bool reset) { resets.push_back(reset); });
     EXPECT_EQ(failures, 0) << "no failure is told inside the call";
     EXPECT_TRUE(loaded.isNull()) << "a load event answers null at once when not connected";
     device.frame();
     device.frame();
     EXPECT_EQ(failures, 2);
+    EXPECT_EQ(resets, std::vector<bool>{false});
 
     device.connect();
     ASSERT_TRUE(device.logInAtStart());
+    device.session->resetPlayerData([&resets](bool reset) { resets.push_back(reset); });
+    std::string socialMessage;
+    device.session->signalOnAuthenticated().connectOnce(
+        *device.root, [&socialMessage](bool, const std::string& message) { socialMessage = message; });
+    device.session->connectToFacebook("", true);
+    ASSERT_TRUE(device.until([&] { return resets.size() == 2 && !socialMessage.empty(); }));
+    EXPECT_TRUE(resets[1]);
+    EXPECT_EQ(socialMessage, "Error with FaceBook access token!") << "an empty token is no identity";
     engine::Json missing = engine::Json(true);
     device.session->runLoadEvent("get_gem_count", "noSuchField", [&missing](const engine::Json& v) { missing = v; });
     engine::Json gems;
