@@ -114,8 +114,9 @@ void GameLaunch::addBackend(platform::Platform& platform, const Options& options
         settings.databaseFile = options.dataFolder / BackendHost::kEmbeddedDatabaseName;
         settings.tablesFolder = options.assetsFolder / kPricedTablesPack;
         if (options.steppedClock != nullptr) {
-            const platform::Clock& clock = run.clock();
-            settings.wallMilliseconds = [&clock] { return clock.wallMilliseconds(); };
+            // The service answers on workers: it reads the stepped time through a copy the frame keeps current.
+            _backendWallClock = std::make_shared<std::atomic<std::int64_t>>(run.clock().wallMilliseconds());
+            settings.wallMilliseconds = [time = _backendWallClock] { return time->load(); };
         }
         std::string error;
         std::vector<std::string> warnings;
@@ -135,6 +136,9 @@ void GameLaunch::tell(const Options& options, std::string message) {
 }
 
 void GameLaunch::commitFrame() {
+    if (_backendWallClock) {
+        _backendWallClock->store(_runtime->services().clock().wallMilliseconds());
+    }
     const platform::Status committed = _store->commit();
     if (committed) {
         _lastCommitFailure.clear();

@@ -5,6 +5,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Result.h"
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -90,6 +91,8 @@ private:
     std::unique_ptr<platform::ProtectedStore> _protectedStore;
     // The embedded backend outlives the run, whose sessions send it work until they go.
     std::shared_ptr<backend::BackendService> _embeddedBackend;
+    /// The stepped run's time for the embedded backend's workers; none on the computer's clock.
+    std::shared_ptr<std::atomic<std::int64_t>> _backendWallClock;
     std::unique_ptr<engine::Runtime> _runtime;
     std::vector<std::string> _notices;
     std::string _lastCommitFailure;
