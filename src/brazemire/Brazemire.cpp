@@ -3,6 +3,7 @@
 #include "animated_sprite/AnimatedSpriteObject.h"
 #include "brazemire/ProductInfo.h"
 #include "brazemire/audio/BGMPlayer.h"
+#include "brazemire/backend/BackendHost.h"
 #include "brazemire/config/DebugConfig.h"
 #include "brazemire/config/GlobalConfig.h"
 #include "brazemire/data/records/TableFiles.h"
@@ -80,6 +81,10 @@ void Brazemire::onStart() {
     }
     for (const auto& service : makeRootServices(*root)) {
         root->addComponent(service);
+    }
+    const auto host = root->getComponent<BackendHost>();
+    if (auto saves = root->getComponent<SaveManager>(); saves && host && !host->isEmbedded()) {
+        saves->setLoginScope(host->baseAddress());
     }
     if (auto manager = root->getComponent<gantrel::SceneManager>()) {
         manager->setDefaultLoadingScreen([] { return std::make_shared<LoadingScene>(); });

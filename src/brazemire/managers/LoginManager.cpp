@@ -358,7 +358,7 @@ void LoginManager::loginUsingDeviceAuthentication(ResultCallback onFinished) {
         answer(false);
         return;
     }
-    const std::string deviceId = store->deviceSecret(kDeviceIdKey);
+    const std::string deviceId = store->deviceSecret(store->scopedKey(kDeviceIdKey));
     const engine::Json credentials = makeCredentials(deviceId, deviceId, std::nullopt, GSAuthenticationType::DEVICE);
     auto self = weakSelf();
     std::weak_ptr<GameSparksManager> weakSession = gs;

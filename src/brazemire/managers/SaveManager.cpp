@@ -73,13 +73,14 @@ void SaveManager::writeAndQueue(const std::string& key, const engine::Json& valu
 std::optional<std::string> SaveManager::readText(const std::string& key) const {
     if (key == kLoginCredentials) {
         if (_sources.protectedStore != nullptr) {
-            if (auto secret = _sources.protectedStore->get(key)) {
+            if (auto secret = _sources.protectedStore->get(scopedKey(key))) {
                 return secret;
             }
-            // A record kept in plain form by an older copy of the game is still read.
-            return _sources.store.get(key);
+            // A record kept in plain form by an older copy of the game is still read: it was the own backend's.
+            return _loginScope.empty() ? _sources.store.get(key) : std::nullopt;
         }
-        return _memoryCredentials;
+        const auto kept = _memoryCredentials.find(scopedKey(key));
+        return kept != _memoryCredentials.end() ? std::optional<std::string>(kept->second) : std::nullopt;
     }
     return _sources.store.get(key);
 }
@@ -140,10 +141,10 @@ void SaveManager::loadOfflineCriticalData(const engine::Disposable& owner, LoadC
 
 void SaveManager::saveLoginCredentials(const engine::Json& credentials) {
     if (_sources.protectedStore == nullptr) {
-        _memoryCredentials = credentials.dump();
+        _memoryCredentials[scopedKey(kLoginCredentials)] = credentials.dump();
         return;
     }
-    if (const auto status = _sources.protectedStore->set(kLoginCredentials, credentials.dump()); !status) {
+    if (const auto status = _sources.protectedStore->set(scopedKey(kLoginCredentials), credentials.dump()); !status) {
         gantrel::Debug::logError("The login cannot be kept: " + status.error());
         return;
     }
@@ -278,17 +279,26 @@ void SaveManager::clearSave(const std::string& key, const std::vector<std::strin
     if (std::find(keep.begin(), keep.end(), key) != keep.end()) {
         return;
     }
-    _sources.store.remove(key);
-    // The login lives in the protected store, or in memory without one; the plain copy is an older build's.
+    // The login lives in the protected store, or in memory without one; the plain copy is an older build's,
+    // made for the game's own backend.
     if (key == kLoginCredentials) {
-        _memoryCredentials.reset();
+        if (_loginScope.empty()) {
+            _sources.store.remove(key);
+        }
+        _memoryCredentials.erase(scopedKey(key));
         if (_sources.protectedStore != nullptr) {
-            if (const auto status = _sources.protectedStore->remove(key); !status) {
+            if (const auto status = _sources.protectedStore->remove(scopedKey(key)); !status) {
                 gantrel::Debug::logWarning("The saved login could not be removed: " + status.error());
             }
         }
+    } else {
+        _sources.store.remove(key);
     }
     log("Cleared " + key + " save data");
+}
+
+std::string SaveManager::scopedKey(const std::string& key) const {
+    return _loginScope.empty() ? key : key + "@" + _loginScope;
 }
 
 std::optional<std::string> SaveManager::socialIdentityName() const {

@@ -115,6 +115,12 @@ public:
     void saveBGMMusicPool(const engine::Json& pool);
     void loadBGMMusicPool(const engine::Disposable& owner, LoadCallback callback);
 
+    /// Logins and device ids belong to one backend: with a server's address set here, they are kept apart
+    /// from those of the game's own backend, so that trying a server neither loses nor lends them.
+    void setLoginScope(std::string backendAddress) { _loginScope = std::move(backendAddress); }
+    /// `key` as kept for the current backend.
+    std::string scopedKey(const std::string& key) const;
+
     /// A secret of this install kept in the protected store under `key`: made at random the first time it is
     /// asked for, and the same afterwards. Without a protected store it lasts the run. Never logged.
     std::string deviceSecret(const std::string& key);
@@ -150,7 +156,9 @@ private:
     Sources _sources;
     std::weak_ptr<SaveQueueManager> _queue;
     /// Credentials kept for the run when there is no protected store.
-    std::optional<std::string> _memoryCredentials;
+    std::map<std::string, std::string> _memoryCredentials;
+    /// The backend the login belongs to; empty for the game's own.
+    std::string _loginScope;
     /// Secrets of the install made during a run without a protected store.
     std::map<std::string, std::string> _memorySecrets;
 };

@@ -82,6 +82,23 @@ TEST_F(LoginFlowTest, SavedCredentialsGoOnlyWhenTheBackendRefusesThem) {
     }
 }
 
+TEST_F(LoginFlowTest, ALoginBelongsToTheBackendThatMadeIt) {
+    Device device(backend.service);
+    device.connect();
+    ASSERT_TRUE(device.logInAtStart());
+    const engine::Json own = device.savedCredentials();
+
+    // Playing with a server: its login is kept apart, and the device account there has an id of its own.
+    device.saves->setLoginScope("https://server.example");
+    EXPECT_TRUE(device.savedCredentials().isNull());
+    ASSERT_TRUE(device.logInAtStart());
+    EXPECT_NE(device.savedCredentials()["user"].text(), own["user"].text());
+    device.saves->clearSave(SaveManager::kLoginCredentials);
+
+    device.saves->setLoginScope("");
+    EXPECT_EQ(device.savedCredentials(), own) << "the own backend's login is still there";
+}
+
 TEST_F(LoginFlowTest, ASocialLoginWithoutItsTokenFailsAndIsForgotten) {
     Device device(backend.service);
     device.saves->saveLoginCredentials(
