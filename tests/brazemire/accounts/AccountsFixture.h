@@ -1,7 +1,7 @@
 #pragma once
 
-#include "../../backend/ClientDoubles.h"
-#include "../../backend/ServiceFixture.h"
+#include "backend/ClientDoubles.h"
+#include "backend/ServiceFixture.h"
 #include "backend/client/BackendClient.h"
 #include "backend/client/EmbeddedTransport.h"
 #include "backend/service/BackendService.h"

@@ -1,7 +1,7 @@
 #include "brazemire/managers/CloudSave.h"
 
-#include "AccountsFixture.h"
 #include "backend/server/BackendHttpServer.h"
+#include "brazemire/accounts/AccountsFixture.h"
 #include "brazemire/backend/BackendRecordsSource.h"
 #include "brazemire/managers/SaveCollectionUploader.h"
 

@@ -1,4 +1,4 @@
-#include "AccountsFixture.h"
+#include "brazemire/accounts/AccountsFixture.h"
 #include "brazemire/backend/BackendRecordsSource.h"
 #include "brazemire/managers/GameDialogs.h"
 #include "brazemire/managers/RatingsManager.h"

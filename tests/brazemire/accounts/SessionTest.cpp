@@ -1,4 +1,4 @@
-#include "AccountsFixture.h"
+#include "brazemire/accounts/AccountsFixture.h"
 
 namespace brazemire::test {
 namespace {
