@@ -185,8 +185,12 @@ void DeviceDialogs::settleFocus() {
     if (input) {
         if (front && !_capturing) {
             input->captureKeys(*this);
+            input->capturePointer(*_layer);
         } else if (!front && _capturing) {
             input->releaseKeys(*this);
+            if (_layer) {
+                input->releasePointer(*_layer);
+            }
         }
     }
     _capturing = front != nullptr;

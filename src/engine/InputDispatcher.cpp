@@ -115,6 +115,7 @@ public:
     /// The owners whose listeners heard the press of each pointer that is still down.
     std::map<int, std::vector<const Component*>> heardPress;
     std::weak_ptr<const Component> keyCapture;
+    std::weak_ptr<const Entity> pointerCapture;
 
 private:
     void settle() {
@@ -145,6 +146,27 @@ bool reaches(const Component& owner, Entity* scene) {
     }
     Entity* ownScene = entity->enclosingScene();
     return ownScene == nullptr || ownScene == scene;
+}
+
+/// Whether an owner lives in `layer`'s subtree.
+bool livesIn(const Component& owner, const Entity& layer) {
+    for (Entity* at = owner.entityPointer(); at != nullptr; at = at->parentPointer()) {
+        if (at == &layer) {
+            return !at->isDisposed();
+        }
+    }
+    return false;
+}
+
+/// The transform that the ancestors of `entity` put on it.
+Transform transformAbove(const Entity& entity) {
+    Transform above;
+    for (Entity* at = entity.parentPointer(); at != nullptr; at = at->parentPointer()) {
+        if (at->sprite()) {
+            above = at->sprite()->localTransform() * above;
+        }
+    }
+    return above;
 }
 
 std::weak_ptr<const Component> weakOf(const Component& owner) {
@@ -220,6 +242,27 @@ void InputDispatcher::releaseKeys(const Component& owner) {
     }
 }
 
+void InputDispatcher::capturePointer(const Entity& layer) {
+    if (!_registry) {
+        _registry = std::make_shared<Registry>();
+    }
+    _registry->pointerCapture = layer.weak_from_this();
+}
+
+void InputDispatcher::releasePointer(const Entity& layer) {
+    if (_registry && _registry->pointerCapture.lock().get() == &layer) {
+        _registry->pointerCapture.reset();
+    }
+}
+
+Entity* InputDispatcher::pointerCapture() const {
+    if (!_registry) {
+        return nullptr;
+    }
+    auto layer = _registry->pointerCapture.lock();
+    return layer && !layer->isDisposed() ? const_cast<Entity*>(layer.get()) : nullptr;
+}
+
 Entity* InputDispatcher::targetScene() const {
     Entity* root = entityPointer();
     auto director = root ? root->getComponent<SceneDirector>() : nullptr;
@@ -232,17 +275,15 @@ std::shared_ptr<Sprite> InputDispatcher::spriteAt(double viewX, double viewY) co
     if (!root) {
         return nullptr;
     }
+    if (Entity* layer = pointerCapture()) {
+        Sprite* hit = hitIn(*layer, transformAbove(*layer), {viewX, viewY}, false);
+        return hit ? std::static_pointer_cast<Sprite>(hit->shared_from_this()) : nullptr;
+    }
     // The root's own sprites are drawn over the scenes, so they are hit first.
     Sprite* hit = hitIn(*root, {}, {viewX, viewY}, true);
     if (!hit) {
         if (Entity* scene = targetScene()) {
-            Transform above;
-            for (Entity* at = scene->parentPointer(); at != nullptr; at = at->parentPointer()) {
-                if (at->sprite()) {
-                    above = at->sprite()->localTransform() * above;
-                }
-            }
-            hit = hitIn(*scene, above, {viewX, viewY}, false);
+            hit = hitIn(*scene, transformAbove(*scene), {viewX, viewY}, false);
         }
     }
     return hit ? std::static_pointer_cast<Sprite>(hit->shared_from_this()) : nullptr;
@@ -331,10 +372,12 @@ void InputDispatcher::deliverPointer(const platform::InputEvent& event) {
     if (recording) {
         recording->clear();
     }
+    Entity* layer = pointerCapture();
     registry->deliver(
         channel,
         [&](const Component& owner) {
-            return reaches(owner, scene) || std::find(heard.begin(), heard.end(), &owner) != heard.end();
+            const bool inReach = layer ? livesIn(owner, *layer) : reaches(owner, scene);
+            return inReach || std::find(heard.begin(), heard.end(), &owner) != heard.end();
         },
         [&](Registry::Listener& listener) {
             if (recording) {

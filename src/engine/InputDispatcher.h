@@ -21,7 +21,8 @@ class Sprite;
 /// then the top scene's), then to its ancestors' sprites, then to the global listeners. A press, key or back
 /// reaches the root and the scene that was on top when it arrived, and no scene below; a release also reaches
 /// every global listener that heard its press. What a clip hides cannot be hit. While an owner captures the
-/// keys (an open text-input dialog), keys, text and back go to its listeners alone.
+/// keys (an open text-input dialog), keys, text and back go to its listeners alone. While a layer captures the
+/// pointer (an open modal dialog), presses and moves reach only its sprites and the listeners that live in it.
 class InputDispatcher : public Component {
 public:
     static constexpr ComponentKind kKind = kind::inputDispatcher;
@@ -44,6 +45,11 @@ public:
     void captureKeys(const Component& owner);
     void releaseKeys(const Component& owner);
 
+    /// Sends every press and move to `layer`'s sprites and to the global listeners inside it until it lets go
+    /// or is disposed. A release still reaches whoever heard its press, so a drag begun before ends.
+    void capturePointer(const Entity& layer);
+    void releasePointer(const Entity& layer);
+
     /// Delivers one event of the device. Pointer, key and back events go as above; the rest is for the frame
     /// loop.
     void dispatch(const platform::InputEvent& event);
@@ -62,6 +68,8 @@ private:
 
     /// The scene a press arriving now reaches: the top scene, or null when the stack is empty.
     Entity* targetScene() const;
+    /// The layer that holds the pointer now, or null.
+    Entity* pointerCapture() const;
     void deliverPointer(const platform::InputEvent& event);
     void deliverKeys(const platform::InputEvent& event);
 

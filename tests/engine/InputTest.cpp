@@ -137,6 +137,28 @@ TEST_F(InputTest, AKeyCaptureTakesEveryKey) {
     EXPECT_EQ(journal, (std::vector<std::string>{"dialog a", "dialog back", "scene a", "dialog a"}));
 }
 
+TEST_F(InputTest, APointerCaptureKeepsPressesInItsLayerButLetsADragBegunBeforeEnd) {
+    auto scene = world.makeScene("scene");
+    world.director->push(scene);
+    box(*scene, "map", 0, 0, 500);
+    listener(*scene, "scene");
+    press(10, 10);
+    auto layer = Entity::create("dialogs");
+    layer->addComponent(std::make_shared<Sprite>());
+    world.root->addChild(layer);
+    box(*layer, "dialog", 100, 100, 50);
+    listener(*layer, "dialog");
+    world.input->capturePointer(*layer);
+    release(10, 10); // ends the press heard before the dialog opened
+    press(10, 10);   // on the map, under the dialog's cover
+    press(110, 110);
+    world.input->releasePointer(*layer);
+    press(300, 300);
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"map pressed", "scene down", "scene up", "dialog up", "dialog down",
+                                        "dialog pressed", "dialog down", "map pressed", "scene down", "dialog down"}));
+}
+
 TEST_F(InputTest, GlobalListenersEndWithTheirOwner) {
     auto scene = world.makeScene("scene");
     world.director->push(scene);
