@@ -73,7 +73,8 @@ bool Pathfinder::searchPath(pathfinder::EHeuristic kind, bool isDiagonalAllowed,
                 const double g = isCostMode ? here.g * next.movementCost + step : here.g + step;
                 const double f = g + heuristic(kind, next);
                 const State state = _states[static_cast<std::size_t>(neighbour)];
-                if (state == State::Unseen || next.f > f) {
+                if (state == State::Unseen ||
+                    (next.f > f && !(state == State::Closed && isAncestor(neighbour, current)))) {
                     reach(neighbour, current, g, f);
                 }
             }
@@ -124,14 +125,20 @@ std::optional<int> Pathfinder::takeCheapestOpen() {
     return std::nullopt;
 }
 
+bool Pathfinder::isAncestor(int node, int of) const {
+    for (int at = _nodes[static_cast<std::size_t>(of)].parent; at != -1;
+         at = _nodes[static_cast<std::size_t>(at)].parent) {
+        if (at == node) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::optional<std::vector<pathfinder::Coordinate>> Pathfinder::buildPath() const {
     std::vector<pathfinder::Coordinate> path;
-    // Improving nodes that were already taken can, through cells that cost nothing, point two nodes at each
-    // other; a walk back longer than the grid has nodes is such a loop and gives no path rather than a hang.
-    for (int at = _destNode; at != -1; at = _nodes[static_cast<std::size_t>(at)].parent) {
-        if (path.size() > _nodes.size()) {
-            return std::nullopt;
-        }
+    for (int at = _destNode; at != -1 && path.size() <= _nodes.size();
+         at = _nodes[static_cast<std::size_t>(at)].parent) {
         path.push_back(_nodes[static_cast<std::size_t>(at)].clone());
         if (at == _startNode) {
             std::reverse(path.begin(), path.end());

@@ -11,7 +11,10 @@ namespace brazemire {
 ///
 /// In cost mode a step multiplies the cost so far by the cost of the cell entered and then adds the step, so
 /// the stored routes of the roving characters keep the shape they were made with. A node already taken is
-/// improved in place but never taken again. Equally cheap open nodes are taken in the order they were reached.
+/// improved in place but never taken again, unless the improvement would make it its own ancestor: in cost
+/// mode a cell that costs nothing can make a node already taken look cheaper through its own descendant, and
+/// following such parents back would never reach the start. Equally cheap open nodes are taken in the order
+/// they were reached.
 class Pathfinder final : public pathfinder::Pathfinder {
 public:
     using pathfinder::Pathfinder::Pathfinder;
@@ -35,6 +38,7 @@ private:
     bool searchPath(pathfinder::EHeuristic heuristic, bool isDiagonalAllowed, bool isLiveWalkability, bool isCostMode);
     void reach(int node, int from, double g, double f);
     std::optional<int> takeCheapestOpen();
+    bool isAncestor(int node, int of) const;
     std::optional<std::vector<pathfinder::Coordinate>> buildPath() const;
 
     std::vector<State> _states;
