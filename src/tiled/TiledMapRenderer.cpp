@@ -76,10 +76,13 @@ void TiledMapRenderer::attachCell(TileData& cell, int layerNumber) {
     view->setCurrentColumn(cell.get_colIndex());
     view->setCurrentRow(cell.get_rowIndex());
     if (const auto& image = view->get_tileImage()) {
-        // Pictures fill their cell whatever their own size; the bottom edge sits on the cell's lower border.
-        const double natural = image->naturalWidth();
-        if (!view->getAnimatedSprite() && natural > 0) {
-            image->setScale(_tiledMap->get_tileWidth() / natural);
+        // Pictures fill their cell whatever their own size, and reach a little into the neighbours on the right
+        // and above: edges of two cells that meet on a pixel's middle would otherwise leave a hairline of the sea.
+        const double naturalWidth = image->naturalWidth();
+        const double naturalHeight = image->naturalHeight();
+        if (!view->getAnimatedSprite() && naturalWidth > 0 && naturalHeight > 0) {
+            image->scaleX = (_tiledMap->get_tileWidth() + kSeamOverlap) / naturalWidth;
+            image->scaleY = (_tiledMap->get_tileHeight() + kSeamOverlap) / naturalHeight;
         }
         const engine::Point offset = cell.tileset ? cell.tileset->get_tileOffset() : engine::Point{};
         image->setAnchor(0, image->naturalHeight());

@@ -22,6 +22,9 @@ public:
     static constexpr engine::ComponentKind kKind = 91;
     engine::ComponentKind kind() const final { return kKind; }
 
+    /// How far, in map units, a cell's picture reaches past its right and top edges.
+    static constexpr double kSeamOverlap = 2;
+
     explicit TiledMapRenderer(std::shared_ptr<TiledMap> tiledMap) : _tiledMap(std::move(tiledMap)) {}
 
     /// Draws the rectangle from `rowsAbove` rows above to `rowsBelow` rows below the centre cell and from

@@ -105,7 +105,8 @@ TEST_F(RendererFixture, PlacesPicturesOnTheirCellsAndLetsOnlyLayerZeroTakeThePoi
     EXPECT_EQ(picture.x, 1000);
     EXPECT_EQ(picture.y, 500) << "the bottom edge sits on the cell's lower border";
     EXPECT_EQ(picture.anchorY, picture.naturalHeight());
-    EXPECT_DOUBLE_EQ(picture.naturalWidth() * picture.scaleX, kTile) << "a picture fills its cell";
+    EXPECT_DOUBLE_EQ(picture.naturalWidth() * picture.scaleX, kTile + TiledMapRenderer::kSeamOverlap)
+        << "a picture fills its cell and a little more";
     EXPECT_TRUE(ground->get_tileImage()->isPointerEnabled());
     EXPECT_FALSE(road->get_tileImage()->isPointerEnabled());
     EXPECT_EQ(road->get_currentLayerNumber(), 1);

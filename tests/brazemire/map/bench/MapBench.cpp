@@ -14,6 +14,7 @@
 #include "engine/AssetLoader.h"
 #include "engine/Entity.h"
 #include "engine/Runtime.h"
+#include "engine/Stage.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
 #include "platform/Platform.h"
@@ -155,9 +156,16 @@ public:
         auto tiles = std::make_shared<TileCostRecords>(PackTables(run.assets()));
         map = WorldTiledMap::createFromFile(
             root, weak_from_this(), *file, [] { return std::make_shared<tiled::TiledTile>(); }, tiles);
+        // The map hangs under a layer fitted to the stage, as a scene's layout is.
+        auto layer = std::make_shared<engine::Sprite>();
+        layer->setScale(run.stage().scale());
+        layer->setXY(run.stage().designOrigin().x, run.stage().designOrigin().y);
+        auto layerEntity = engine::Entity::create("main_layer");
+        layerEntity->addComponent(layer);
+        root.addChild(layerEntity);
         auto mapEntity = engine::Entity::create("map");
         mapEntity->addComponent(map);
-        root.addChild(mapEntity);
+        layerEntity->addChild(mapEntity);
         renderer = std::make_shared<tiled::TiledMapRenderer>(map);
         auto rendererEntity = engine::Entity::create("renderer");
         rendererEntity->addComponent(renderer);
@@ -253,6 +261,8 @@ void timePathSearches(BenchHost& host) {
                                host.window.getToRow());
     std::vector<double> times;
     std::size_t found = 0;
+    // One search first, so that the figures are of a game that has been running, not of cold memory.
+    Pathfinder(window, 1410065407).createPathfinderPath({0, 0}, {1, 0}, pathfinder::EHeuristic::MANHATTAN, false);
     const int fromCol = host.cell.col - host.window.getFromCol();
     const int fromRow = host.cell.row - host.window.getFromRow();
     for (int col = 0; col < window.cols(); col += 3) {
