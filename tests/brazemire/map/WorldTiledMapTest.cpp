@@ -208,6 +208,21 @@ TEST_F(WorldFixture, EveryZoomFillsWideAndNarrowStagesWithoutGaps) {
     }
 }
 
+TEST_F(WorldFixture, APressOnACellsCentreLandsWhereTheCameraPutsIt) {
+    attach();
+    map->zoomIn(true);
+    const auto centre = map->cellCentre(112, 116);
+    ASSERT_TRUE(centre);
+    EXPECT_DOUBLE_EQ(centre->x, 1025 / 2.0) << "the player's cell sits in the middle";
+    EXPECT_DOUBLE_EQ(centre->y, 771 / 2.0);
+    const auto next = map->cellCentre(113, 117);
+    ASSERT_TRUE(next);
+    EXPECT_DOUBLE_EQ(next->x - centre->x, 100);
+    EXPECT_DOUBLE_EQ(next->y - centre->y, 100);
+    EXPECT_FALSE(map->cellCentre(-1, 116));
+    EXPECT_FALSE(map->cellCentre(112, kRows));
+}
+
 TEST(WorldTiledMapTileKinds, FollowTheGroundAndTreeLayers) {
     const struct {
         int index;
