@@ -27,6 +27,7 @@
 #include "gantrel/font/FontFetcher.h"
 #include "gantrel/scenes/SceneManager.h"
 #include "gantrel/utils/MiscUtils.h"
+#include "pallimo/creator/ui/EditorControls.h"
 
 namespace brazemire {
 
@@ -61,6 +62,7 @@ std::vector<std::shared_ptr<engine::Component>> Brazemire::makeRootServices(engi
 
 void Brazemire::registerEditorClasses(engine::EditorClassRegistry& classes) {
     classes.add<animated_sprite::AnimatedSpriteObject>(animated_sprite::AnimatedSpriteObject::kClassPath);
+    pallimo::creator::registerEditorControls(classes);
 }
 
 void Brazemire::onStart() {
