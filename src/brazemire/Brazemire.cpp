@@ -17,9 +17,14 @@
 #include "brazemire/managers/TimestampManager.h"
 #include "brazemire/managers/external/PurchaseManagerAndroid.h"
 #include "brazemire/managers/external/VireloManager.h"
+#include "brazemire/scenes/kitchen_arena/creator_objects/characters/AnimatedChefSelectionButton.h"
+#include "brazemire/scenes/kitchen_arena/creator_objects/characters/AnnouncerActor.h"
+#include "brazemire/scenes/kitchen_arena/creator_objects/characters/ChefActor.h"
 #include "brazemire/scenes/loading_scene/LoadingOverlay.h"
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
 #include "brazemire/scenes/splash_scene/SplashScene.h"
+#include "brazemire/ui/ingredient/IngredientIcon.h"
+#include "brazemire/ui/tooltip/BreakdownTooltip.h"
 #include "engine/AssetLoader.h"
 #include "engine/AssetPack.h"
 #include "engine/EditorClassRegistry.h"
@@ -37,6 +42,7 @@
 #include "gantrel/utils/MiscUtils.h"
 #include "pallimo/creator/ui/EditorControls.h"
 #include "pallimo/ui/DropDownSelectionCO.h"
+#include "spine_adapter/SpineMovieObject.h"
 
 namespace brazemire {
 
@@ -92,7 +98,14 @@ void Brazemire::registerEditorClasses(engine::EditorClassRegistry& classes) {
     classes.add<gantrel::DropDownSelectionCO>(gantrel::DropDownSelectionCO::kClassPath);
     classes.add(pallimo::DropDownSelectionCO::kClassPath,
                 [] { return std::make_shared<pallimo::DropDownSelectionCO>(ingredientTypeNames); });
-    pallimo::creator::registerEditorControls(classes);
+    pallimo::creator::registerEditorControls(classes, [](double width) -> std::shared_ptr<pallimo::Tooltip> {
+        return std::make_shared<BreakdownTooltip>(width);
+    });
+    classes.add<spine_adapter::SpineMovieObject>(spine_adapter::SpineMovieObject::kClassPath);
+    classes.add<ChefActor>(ChefActor::kClassPath);
+    classes.add<AnimatedChefSelectionButton>(AnimatedChefSelectionButton::kClassPath);
+    classes.add<AnnouncerActor>(AnnouncerActor::kClassPath);
+    classes.add<IngredientIcon>(IngredientIcon::kClassPath);
 }
 
 void Brazemire::onStart() {

@@ -2,6 +2,7 @@
 
 #include "skeleton/Skeleton.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace brazemire::skeleton {
@@ -81,6 +82,14 @@ void AnimationState::update(double delta) {
 }
 
 void AnimationState::apply(Skeleton& skeleton) {
+    // An entry that starts poses from the setup pose: what the entry before it moved and it leaves alone (a prop in
+    // a hand, a turned head, a restacked slot) goes back rather than staying on into the new animation.
+    const bool starting = std::any_of(_tracks.begin(), _tracks.end(), [](const Track& entry) {
+        return entry.current && entry.current->time >= 0 && entry.current->lastTime < 0;
+    });
+    if (starting) {
+        skeleton.setToSetupPose();
+    }
     for (auto& entry : _tracks) {
         if (!entry.current || entry.current->time < 0) {
             continue;

@@ -40,7 +40,8 @@ public:
     /// Advances every track. A queued entry takes over when its moment comes, carrying the time past it; a
     /// one-shot with nothing queued leaves its track empty once it has been applied at its end.
     void update(double delta);
-    /// Poses the skeleton with every track's current entry.
+    /// Poses the skeleton with every track's current entry. When an entry starts, the skeleton first goes back to
+    /// its setup pose, so nothing of the animation before it lingers.
     void apply(Skeleton& skeleton);
     void clearTrack(int track);
     void clearTracks() { _tracks.clear(); }

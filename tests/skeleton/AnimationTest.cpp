@@ -138,6 +138,23 @@ TEST(AnimationState, AOneShotReturnsToTheQueuedLoop) {
     EXPECT_EQ(player.state.queued(0), 0U);
 }
 
+TEST(AnimationState, AnEntryThatStartsLeavesNothingOfTheOneBeforeIt) {
+    Player player;
+    ASSERT_TRUE(player.state.setAnimation(0, "swap", false).ok());
+    ASSERT_TRUE(player.state.addAnimation(0, "restack", false, 0).ok());
+    player.step(0.6);
+    ASSERT_EQ(player.skeleton.slots()[0].attachmentName, "b");
+    // "restack" keys no attachment, so the back slot shows its setup picture again.
+    player.step(0.75);
+    ASSERT_EQ(player.playing(), "restack");
+    EXPECT_EQ(player.skeleton.slots()[0].attachmentName, "a");
+    ASSERT_THAT(player.skeleton.drawOrder(), ElementsAre(1, 2, 0));
+    // "linear" keys no draw order, so the slots stand in setup order again.
+    ASSERT_TRUE(player.state.setAnimation(0, "linear", true).ok());
+    player.step(0.1);
+    EXPECT_THAT(player.skeleton.drawOrder(), ElementsAre(0, 1, 2));
+}
+
 TEST(AnimationState, QueuedEntriesPlayInOrderAndAfterTheirDelays) {
     Player player;
     ASSERT_TRUE(player.state.setAnimation(0, "swap", false).ok());
