@@ -175,6 +175,7 @@ Status Driver::launch() {
     game.seed = _options.seed;
     game.steppedClock = &_platform->steppedClock();
     game.debugOverrides = _options.debugOverrides;
+    game.serverAddress = _options.serverAddress;
     game.tellPlayer = [this](const std::string& message) { _err << "brazemire-drive: " << message << '\n'; };
     auto started = GameLaunch::start(*_platform, std::move(game));
     if (!started) {

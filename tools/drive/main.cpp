@@ -136,6 +136,7 @@ int play(const Arguments& arguments) {
     options.seed = arguments.seed;
     options.startWallMilliseconds = *wall;
     options.size = *size;
+    options.serverAddress = arguments.server;
     drive::Driver driver(std::move(options), std::cout, std::cerr);
     if (auto played = driver.play(*commands); !played) {
         std::cerr << "brazemire-drive: " << played.error() << '\n';
