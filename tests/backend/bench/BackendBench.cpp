@@ -26,10 +26,21 @@ std::filesystem::path tablesFolder() {
     return std::filesystem::path(folder != nullptr ? folder : "tests/data") / "backend" / "tables";
 }
 
+/// The run's own folder of databases, removed when the run ends.
+struct ScratchFolder {
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("brazemire-bench-" + std::to_string(::getpid()));
+    ScratchFolder() { std::filesystem::create_directories(path); }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+};
+
 std::filesystem::path freshDatabase(const std::string& name) {
-    auto folder = std::filesystem::temp_directory_path() / ("brazemire-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    auto path = folder / name;
+    // Made on first use, so it outlives the services opened on its databases.
+    static const ScratchFolder folder;
+    auto path = folder.path / name;
     for (const char* suffix : {"", "-wal", "-shm"}) {
         std::filesystem::remove(path.string() + suffix);
     }
