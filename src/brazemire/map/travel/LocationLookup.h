@@ -20,7 +20,7 @@ public:
     /// The locations of the square from (col − radius, row − radius) to (col + radius, row + radius), bounds
     /// included, in the order of the locations table.
     virtual std::vector<std::shared_ptr<MapLocationInfo>> getSurroondingLocations(const MapCoordinate& centre,
-                                                                                 int radius) const = 0;
+                                                                                  int radius) const = 0;
     /// Draws the location's offer of competitions afresh.
     virtual void generateNewCompetitionList(MapLocationInfo& location) = 0;
     /// The player no longer stands at a location.

@@ -1,7 +1,7 @@
-#include "TravelFixture.h"
-
-#include "brazemire/map/travel/map_objects/fireworks/FireworksAnimatedSprite.h"
 #include "brazemire/map/travel/map_objects/location/LocationObject.h"
+
+#include "TravelFixture.h"
+#include "brazemire/map/travel/map_objects/fireworks/FireworksAnimatedSprite.h"
 #include "brazemire/objects/competition/Competition.h"
 #include "brazemire/objects/competition/CompetitionRound.h"
 #include "engine/Entity.h"
@@ -16,7 +16,9 @@ namespace {
 
 struct LocationPictures : ::testing::Test, TravelWorld {
     std::shared_ptr<LocationObject> pictureOf(const FakeLocation& location) {
-        return map->get_tiledMapData()->getTileDataAt(0, location.col, location.row)->getResidentOfType<LocationObject>();
+        return map->get_tiledMapData()
+            ->getTileDataAt(0, location.col, location.row)
+            ->getResidentOfType<LocationObject>();
     }
     /// Moves the vehicle's picture without a journey, as its walk would.
     void putVehicleAt(double x, double y) {
@@ -42,6 +44,7 @@ TEST_F(LocationPictures, ATownPopsInWithinTheSquareAndIsOutOfItAtExactlyThePopIn
     };
     for (const Case& at : {Case{449, 449, true}, Case{450, 0, false}, Case{0, 450, false}, Case{-449, 0, true},
                            Case{0, -450.5, false}}) {
+        putVehicleAt(0, 0);
         auto town = pictureOf(*addLocation("town", true, 140, 40));
         harness->frames(1);
         putVehicleAt(town->x + at.dx, town->y + at.dy);
@@ -189,8 +192,8 @@ TEST_F(LocationPictures, ALocationWithoutUsableArtHasNoPicture) {
                                            std::optional<std::string>("city_nowhere")}) {
         auto location = std::make_shared<FakeLocation>("x", "X", "france", false, 50, 50);
         location->art = art;
-        auto picture = std::make_shared<LocationObject>(map, location, scene, kTile, kTile,
-                                                        "world_map/city_art/city_art");
+        auto picture =
+            std::make_shared<LocationObject>(map, location, scene, kTile, kTile, "world_map/city_art/city_art");
         map->placeMapObjectAt(picture, 50, 50, 3);
         harness->frames(1);
         EXPECT_FALSE(picture->get_imageSprite()) << art.value_or("none");

@@ -1,7 +1,7 @@
-#include "TravelFixture.h"
-
-#include "animated_sprite/AnimatedSprite.h"
 #include "brazemire/map/travel/pathfinding/PathfindingManager.h"
+
+#include "TravelFixture.h"
+#include "animated_sprite/AnimatedSprite.h"
 #include "brazemire/map/travel/pathfinding/PathfindingMarkerManager.h"
 #include "engine/Entity.h"
 #include "engine/ImageSprite.h"
@@ -89,8 +89,7 @@ TEST_F(TapToMove, CellsThatCannotBeReachedOrAreTheVehiclesOwnMoveNothing) {
         bool impassable;
     };
     for (const Case& tapped : {Case{"a mountain", {kMountainCol, 116}, true},
-                               Case{"off the search window", {112, 150}, true},
-                               Case{"its own cell", kStart, false}}) {
+                               Case{"off the search window", {112, 150}, true}, Case{"its own cell", kStart, false}}) {
         tap(tapped.cell.col, tapped.cell.row);
         EXPECT_FALSE(manager->getIsCurrentlyMoving()) << tapped.what;
         EXPECT_TRUE(markerShown()) << tapped.what;

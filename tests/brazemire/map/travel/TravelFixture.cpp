@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <stdexcept>
 
 namespace brazemire::testing {
 namespace {
@@ -44,9 +45,9 @@ void addSheet(engine::testing::AssetFolder& folder, const std::string& sheet, co
         entries += fmt::format(R"({}{{"name": "{}", "frame": {{"x": {}, "y": 0, "w": {}, "h": {}}}}})",
                                index > 0 ? "," : "", items[index], static_cast<int>(index) * side, side, side);
     }
-    folder.addFile(kPack, sheet + ".json",
-                   fmt::format(R"({{"texturepacker": 1, "atlases": [{{"image": "page.png", "items": [{}]}}]}})",
-                               entries));
+    folder.addFile(
+        kPack, sheet + ".json",
+        fmt::format(R"({{"texturepacker": 1, "atlases": [{{"image": "page.png", "items": [{}]}}]}})", entries));
 }
 
 void addFlipbook(engine::testing::AssetFolder& folder, const std::string& directory, const std::string& animation) {
@@ -74,10 +75,10 @@ tiled::TiledMapFile world() {
             (*ground)[static_cast<std::size_t>(col + row * kCols)] = 2;
         }
     }
-    for (int row = 100; row <= 130; ++row) {
+    for (int row = TravelWorld::kMountainFromRow; row <= TravelWorld::kMountainToRow; ++row) {
         (*obstacles)[static_cast<std::size_t>(TravelWorld::kMountainCol + row * kCols)] = kMountainGid;
     }
-    file.layers = {ground, obstacles, nullptr};
+    file.layers = {ground, obstacles, nullptr, nullptr};
     file.tilesets = *engine::Json::parse(R"([
         {"firstgid": 1, "tiles": {"0": {"image": "Assets/map_terrain/ground_grass.png"},
                                   "1": {"image": "Assets/map_terrain/sea_01.png"}}},
@@ -124,7 +125,7 @@ std::shared_ptr<MapLocationInfo> FakeScene::getMapLocationAt(int worldCol, int w
 }
 
 std::vector<std::shared_ptr<MapLocationInfo>> FakeScene::getSurroondingLocations(const MapCoordinate& centre,
-                                                                                int radius) const {
+                                                                                 int radius) const {
     std::vector<std::shared_ptr<MapLocationInfo>> inSquare;
     for (const auto& location : locations) {
         if (std::abs(location->col - centre.col) <= radius && std::abs(location->row - centre.row) <= radius) {
@@ -154,7 +155,9 @@ TravelWorld::TravelWorld() {
     auto& root = *harness->runtime->root();
     bool loaded = false;
     harness->runtime->assets().loadPack(kPack).then(root, [&](const auto&) { loaded = true; });
-    harness->runUntil([&] { return loaded; });
+    if (!harness->runUntil([&] { return loaded; })) {
+        throw std::runtime_error("the map's pack did not load");
+    }
     root.addComponent(std::make_shared<GameOptions>());
 
     map = WorldTiledMap::createFromFile(
@@ -177,8 +180,8 @@ void TravelWorld::addVehicle(MapCoordinate cell, bool visible) {
     scene->player = std::make_shared<PlayerMapObject>(map, scene->renderer, std::weak_ptr<WorldMapBGMManager>(),
                                                       calendar, kTile, kTile, 0.2);
     map->placeMapObjectAt(scene->player, cell.col, cell.row, 4);
-    scene->player->setCurrentPartition(tiled::TiledMapPartition(cell.col - 23, cell.row - 15, cell.col + 23,
-                                                                cell.row + 15));
+    scene->player->setCurrentPartition(
+        tiled::TiledMapPartition(cell.col - 23, cell.row - 15, cell.col + 23, cell.row + 15));
     scene->renderer->renderMap(cell.col, cell.row, 6, 12, 6, 12);
     harness->frames(1);
     if (visible) {

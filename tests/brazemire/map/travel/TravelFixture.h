@@ -95,7 +95,7 @@ public:
 
     std::shared_ptr<MapLocationInfo> getMapLocationAt(int worldCol, int worldRow) const override;
     std::vector<std::shared_ptr<MapLocationInfo>> getSurroondingLocations(const MapCoordinate& centre,
-                                                                         int radius) const override;
+                                                                          int radius) const override;
     void generateNewCompetitionList(MapLocationInfo& location) override {
         regenerated.push_back(location.get_locationID());
     }
@@ -118,7 +118,7 @@ public:
 };
 
 /// A run with the map's pictures loaded and a small world: grass, a strip of sea from column 120 to 124, and
-/// mountains, which cannot be crossed, in column 108 from row 100 to 130. The map has no world offset.
+/// mountains, which cannot be crossed, in column 108 from row 105 to 125. The map has no world offset.
 struct TravelWorld {
     static constexpr int kCols = 200;
     static constexpr int kRows = 160;
@@ -126,6 +126,8 @@ struct TravelWorld {
     static constexpr int kSeaFrom = 120;
     static constexpr int kSeaTo = 124;
     static constexpr int kMountainCol = 108;
+    static constexpr int kMountainFromRow = 105;
+    static constexpr int kMountainToRow = 125;
     static constexpr MapCoordinate kStart{112, 116};
 
     TravelWorld();

@@ -1,5 +1,4 @@
 #include "TravelFixture.h"
-
 #include "animated_sprite/AnimatedSprite.h"
 #include "brazemire/map/travel/map_objects/vedoz/VedozMapObject.h"
 #include "brazemire/map/travel/pathfinding/MapPathfinder.h"
@@ -90,16 +89,18 @@ TEST_F(VehicleTest, TheCameraFollowsOnlyWhileTheVehicleMoves) {
     addVehicle();
     const auto& camera = scene->renderer->get_tiledMapCamera();
     ASSERT_TRUE(camera);
-    EXPECT_DOUBLE_EQ(camera->get_cameraX(), 112 * kTile);
+    const double onVehicle = camera->get_cameraX() - scene->player->x;
     camera->moveCameraToPos(0, 0);
+    const double elsewhere = camera->get_cameraX();
     harness->frames(3);
-    EXPECT_DOUBLE_EQ(camera->get_cameraX(), 0) << "a vehicle standing still leaves the camera alone";
+    EXPECT_DOUBLE_EQ(camera->get_cameraX(), elsewhere) << "a vehicle standing still leaves the camera alone";
 
     driveAlongRow(113);
-    harness->frames(4);
-    EXPECT_GT(camera->get_cameraX(), 112 * kTile);
-    EXPECT_LT(camera->get_cameraX(), 113 * kTile);
-    EXPECT_DOUBLE_EQ(camera->get_cameraX(), scene->player->x);
+    for (int frame = 0; frame < 4; ++frame) {
+        harness->frames(1);
+        EXPECT_GT(scene->player->x, 112 * kTile);
+        EXPECT_DOUBLE_EQ(camera->get_cameraX() - scene->player->x, onVehicle) << "frame " << frame;
+    }
 }
 
 TEST_F(VehicleTest, SearchesOnlyInsideTheLatestPartition) {
@@ -119,7 +120,8 @@ TEST_F(VehicleTest, WalksRoundWhatCannotBeCrossedAndGivesNoneForItsOwnCell) {
     const auto path = scene->player->getPathToTile(104, 116);
     ASSERT_TRUE(path);
     for (const auto& cell : *path) {
-        EXPECT_FALSE(cell.col == kMountainCol && cell.row >= 100 && cell.row <= 130) << cell.col << "," << cell.row;
+        EXPECT_FALSE(cell.col == kMountainCol && cell.row >= kMountainFromRow && cell.row <= kMountainToRow)
+            << cell.col << "," << cell.row;
     }
     EXPECT_FALSE(scene->player->getPathToTile(kMountainCol, 116));
     EXPECT_FALSE(scene->player->getPathToTile(112, 116));

@@ -1,8 +1,8 @@
-#include "TravelFixture.h"
+#include "brazemire/map/travel/music/WorldMapBGMManager.h"
 
+#include "TravelFixture.h"
 #include "brazemire/data/records/MusicRecords.h"
 #include "brazemire/data/records/TableFiles.h"
-#include "brazemire/map/travel/music/WorldMapBGMManager.h"
 #include "engine/Entity.h"
 #include "engine/Json.h"
 
@@ -63,10 +63,9 @@ TEST_F(RegionalMusic, PoolsAreEqualWhenTheirTitlesPairUp) {
         Pool b;
         bool equal;
     };
-    for (const Case& pair : {Case{{"Europe", "Flying"}, {"Flying", "Europe"}, true},
-                             Case{{"Europe"}, {"Europe", "Flying"}, false}, Case{{}, {}, true},
-                             Case{{"Europe", "Europe"}, {"Europe", "Flying"}, false},
-                             Case{{"Latin", "Flying"}, {"Europe", "Flying"}, false}}) {
+    for (const Case& pair :
+         {Case{{"Europe", "Flying"}, {"Flying", "Europe"}, true}, Case{{"Europe"}, {"Europe", "Flying"}, false},
+          Case{{}, {}, true}, Case{{"Latin", "Flying"}, {"Europe", "Flying"}, false}}) {
         EXPECT_EQ(WorldMapBGMManager::arePoolsEqual(pair.a, pair.b), pair.equal)
             << pair.a.size() << " against " << pair.b.size();
     }
@@ -143,12 +142,11 @@ TEST_F(RegionalMusic, TitlesNameTheirTracksAndTheirPacks) {
         std::optional<std::string> title;
         const char* track;
     };
-    for (const Case& title : {Case{"Asia", "audio/bgm/Brazemire - Asia"}, Case{"Europe", "audio/bgm/Brazemire - Europe"},
-                              Case{"Latin", "audio/bgm/Brazemire - Latin"},
-                              Case{"Tropical", "audio/bgm/Brazemire - Tropical"},
-                              Case{"Middle East", WorldMapBGMManager::kFlyingTrack},
-                              Case{"Flying", WorldMapBGMManager::kFlyingTrack},
-                              Case{std::nullopt, WorldMapBGMManager::kFlyingTrack}}) {
+    for (const Case& title :
+         {Case{"Asia", "audio/bgm/Brazemire - Asia"}, Case{"Europe", "audio/bgm/Brazemire - Europe"},
+          Case{"Latin", "audio/bgm/Brazemire - Latin"}, Case{"Tropical", "audio/bgm/Brazemire - Tropical"},
+          Case{"Middle East", WorldMapBGMManager::kFlyingTrack}, Case{"Flying", WorldMapBGMManager::kFlyingTrack},
+          Case{std::nullopt, WorldMapBGMManager::kFlyingTrack}}) {
         EXPECT_EQ(WorldMapBGMManager::trackPathForTitle(title.title), title.track) << title.title.value_or("none");
     }
     EXPECT_EQ(WorldMapBGMManager::musicPacksForTitles({"Asia", "Flying", "Latin", "Asia", "Middle East"}),

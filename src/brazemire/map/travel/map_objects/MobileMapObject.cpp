@@ -26,8 +26,8 @@ void MobileMapObject::setupImageSprite() {
     setupVehiclePictures(kDefaultLandArt, offset, kDefaultSeaArt, offset);
 }
 
-void MobileMapObject::setupVehiclePictures(const std::string& landArt, engine::Point landAt,
-                                           const std::string& seaArt, engine::Point seaAt) {
+void MobileMapObject::setupVehiclePictures(const std::string& landArt, engine::Point landAt, const std::string& seaArt,
+                                           engine::Point seaAt) {
     _animatedSpriteLand = makeVehiclePicture(landArt, landAt, "land_vehicle");
     _animatedSpriteSea = makeVehiclePicture(seaArt, seaAt, "sea_vehicle");
     if (_animatedSpriteSea) {

@@ -33,9 +33,7 @@ public:
     const std::shared_ptr<animated_sprite::AnimatedSprite>& get_animatedSpriteLand() const {
         return _animatedSpriteLand;
     }
-    const std::shared_ptr<animated_sprite::AnimatedSprite>& get_animatedSpriteSea() const {
-        return _animatedSpriteSea;
-    }
+    const std::shared_ptr<animated_sprite::AnimatedSprite>& get_animatedSpriteSea() const { return _animatedSpriteSea; }
 
     static bool isSeaPicture(const std::string& imageName);
 

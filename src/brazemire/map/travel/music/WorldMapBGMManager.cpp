@@ -29,10 +29,8 @@ struct RegionalTrack {
 };
 
 /// The titles with a track of their own, each in a music pack of its own.
-constexpr std::array<RegionalTrack, 4> kRegionalTracks{{{"Asia", "bgm_asia"},
-                                                         {"Europe", "bgm_europe"},
-                                                         {"Latin", "bgm_latin"},
-                                                         {"Tropical", "bgm_tropical"}}};
+constexpr std::array<RegionalTrack, 4> kRegionalTracks{
+    {{"Asia", "bgm_asia"}, {"Europe", "bgm_europe"}, {"Latin", "bgm_latin"}, {"Tropical", "bgm_tropical"}}};
 
 const RegionalTrack* regionalTrackOf(const std::string& title) {
     const auto found = std::find_if(kRegionalTracks.begin(), kRegionalTracks.end(),

@@ -16,16 +16,16 @@ constexpr std::int64_t kSearchTimeoutMs = 1'410'065'407;
 } // namespace
 
 std::optional<MapPathfinder::Path> MapPathfinder::calculatePathTo(int fromCol, int fromRow, int toCol, int toRow,
-                                                                   bool costMode) const {
+                                                                  bool costMode) const {
     if (!_pathfinderMap) {
         return std::nullopt;
     }
     const int originCol = _currentPartition.getFromCol();
     const int originRow = _currentPartition.getFromRow();
     Pathfinder search(*_pathfinderMap, kSearchTimeoutMs);
-    const auto found = search.createPathfinderPath({fromCol - originCol, fromRow - originRow},
-                                                   {toCol - originCol, toRow - originRow},
-                                                   pathfinder::EHeuristic::MANHATTAN, false, false, costMode);
+    const auto found =
+        search.createPathfinderPath({fromCol - originCol, fromRow - originRow}, {toCol - originCol, toRow - originRow},
+                                    pathfinder::EHeuristic::MANHATTAN, false, false, costMode);
     if (!found) {
         return std::nullopt;
     }

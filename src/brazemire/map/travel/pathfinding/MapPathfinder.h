@@ -33,7 +33,9 @@ public:
     using Path = std::vector<MapCoordinate>;
 
     /// The window the searches look in; its origin is the partition's from-column and from-row.
-    void setNewPathfinderMap(std::shared_ptr<PathfinderMap> pathfinderMap) { _pathfinderMap = std::move(pathfinderMap); }
+    void setNewPathfinderMap(std::shared_ptr<PathfinderMap> pathfinderMap) {
+        _pathfinderMap = std::move(pathfinderMap);
+    }
     void setCurrentPartition(const tiled::TiledMapPartition& partition) { _currentPartition = partition; }
     const std::shared_ptr<PathfinderMap>& get_pathfinderMap() const { return _pathfinderMap; }
     const tiled::TiledMapPartition& get_currentPartition() const { return _currentPartition; }

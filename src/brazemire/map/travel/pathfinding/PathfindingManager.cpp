@@ -63,8 +63,8 @@ void PathfindingManager::setupPathfindingMarkerManager() {
     if (at == nullptr || !host) {
         return;
     }
-    _pathfindingMarkerManager = std::make_shared<PathfindingMarkerManager>(host->worldTiledMap(),
-                                                                          host->tiledMapRenderer());
+    _pathfindingMarkerManager =
+        std::make_shared<PathfindingMarkerManager>(host->worldTiledMap(), host->tiledMapRenderer());
     auto holder = engine::Entity::create("pathfinding_marker");
     holder->addComponent(_pathfindingMarkerManager);
     at->addChild(holder);
@@ -95,7 +95,7 @@ void PathfindingManager::updateLocationPopUp(const std::shared_ptr<WorldMapTrave
     const auto map = host->worldTiledMap();
     auto& popUp = host->locationPopUp();
     const auto location = host->locationLookup().getMapLocationAt(cell.get_colIndex() + map->getGlobalX(),
-                                                                 cell.get_rowIndex() + map->getGlobalY());
+                                                                  cell.get_rowIndex() + map->getGlobalY());
     if (!location) {
         if (host->hasClearedTutorial(kSelectChefSection)) {
             popUp.closePopUp();
@@ -167,6 +167,7 @@ void PathfindingManager::handleSelectionOfTarget(const std::shared_ptr<tiled::Ti
     }
     if (_pathfindingMarkerManager) {
         _pathfindingMarkerManager->showMarker();
+        _pathfindingMarkerManager->setTargetToPassable();
         _pathfindingMarkerManager->changeToPointer();
         if (const auto& view = cell->get_tiledMapTile()) {
             _pathfindingMarkerManager->moveTargetMarkerToTile(*view);
@@ -175,9 +176,6 @@ void PathfindingManager::handleSelectionOfTarget(const std::shared_ptr<tiled::Ti
     _calculatedPath = player->getPathToTile(cell->get_colIndex(), cell->get_rowIndex());
     const auto longest = static_cast<std::size_t>(kMaxPathWidths * map->getVisibleNumberOfHorizontalTiles());
     if (_calculatedPath && _calculatedPath->size() <= longest) {
-        if (_pathfindingMarkerManager) {
-            _pathfindingMarkerManager->setTargetToPassable();
-        }
         signalOnCalculatedPath.emit(*_calculatedPath);
         _targetTile = cell;
         playTapSound();

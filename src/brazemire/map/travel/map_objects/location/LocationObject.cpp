@@ -12,8 +12,8 @@
 #include "engine/Entity.h"
 #include "engine/ImageSprite.h"
 #include "engine/TextSprite.h"
-#include "engine/TextureSheet.h"
 #include "engine/Texture.h"
+#include "engine/TextureSheet.h"
 #include "gantrel/font/FontFetcher.h"
 #include "gantrel/utils/MiscUtils.h"
 

@@ -104,8 +104,7 @@ std::optional<MapPathfinder::Path> PlayerMapObject::getPathToTile(int col, int r
 }
 
 void PlayerMapObject::traversePath(MapPathfinder::Path path) {
-    _mapPathfinder->traversePath(get_tiledMap(),
-                                 std::static_pointer_cast<MapObject>(shared_from_this()),
+    _mapPathfinder->traversePath(get_tiledMap(), std::static_pointer_cast<MapObject>(shared_from_this()),
                                  std::move(path), _movementDuration);
 }
 
