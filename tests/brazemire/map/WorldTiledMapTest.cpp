@@ -5,6 +5,7 @@
 #include "brazemire/managers/GameOptions.h"
 #include "brazemire/map/DynamicMapLoader.h"
 #include "brazemire/map/MapCoordinateText.h"
+#include "brazemire/map/MapTile.h"
 #include "brazemire/map/PartitionManager.h"
 #include "brazemire/map/WorldMapFileCache.h"
 #include "brazemire/map/WorldMapHost.h"
@@ -12,8 +13,10 @@
 #include "engine/AssetFolder.h"
 #include "engine/AssetLoader.h"
 #include "engine/Entity.h"
+#include "engine/ImageSprite.h"
 #include "engine/RuntimeHarness.h"
 #include "engine/Stage.h"
+#include "platform/Platform.h"
 #include "tiled/Tile.h"
 #include "tiled/TileResident.h"
 #include "tiled/TiledLayer.h"
@@ -22,6 +25,7 @@
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace brazemire {
 namespace {
@@ -221,6 +225,82 @@ TEST_F(WorldFixture, APressOnACellsCentreLandsWhereTheCameraPutsIt) {
     EXPECT_DOUBLE_EQ(next->y - centre->y, 100);
     EXPECT_FALSE(map->cellCentre(-1, 116));
     EXPECT_FALSE(map->cellCentre(112, kRows));
+}
+
+/// A world drawn from real sheets, with the scene's cell views: taps and set-ups are counted.
+struct TappableWorld : WorldFixture {
+    TappableWorld() {
+        for (const char* sheet : {"map_terrain", "map_foreground"}) {
+            const std::string folderName = fmt::format("world_map/Assets/{}/", sheet);
+            folder.addPicture("a_world_map_scene", folderName + "page.png", 450, 150, 1.5);
+            folder.addFile("a_world_map_scene", folderName + sheet + ".json",
+                           R"({"texturepacker": 1, "atlases": [{"image": "page.png", "items": [
+                               {"name": "ground_grass", "frame": [0, 0, 150, 150]},
+                               {"name": "mountain_peak", "frame": [150, 0, 150, 150]},
+                               {"name": "road_nesw", "frame": [300, 0, 150, 150]}]}]})");
+        }
+        build({1025, 771}, 0);
+        bool loaded = false;
+        harness->runtime->assets().loadPack("a_world_map_scene").then(*harness->runtime->root(), [&](const auto&) {
+            loaded = true;
+        });
+        EXPECT_TRUE(harness->runUntil([&] { return loaded; }));
+        auto weakMap = std::make_shared<std::weak_ptr<WorldTiledMap>>();
+        map = WorldTiledMap::createFromFile(
+            *harness->runtime->root(), host, file,
+            [this, weakMap] {
+                auto tile = std::make_shared<MapTile>(weakMap->lock());
+                tile->get_signalOnTileClicked().connect(*harness->runtime->root(), [this](const auto& tapped) {
+                    taps.push_back(
+                        Tap{tapped->get_currentLayerNumber(), tapped->get_currentCol(), tapped->get_currentRow()});
+                });
+                tile->signalOnFinishedSetup.connect(*harness->runtime->root(), [this](const auto&) { ++setUps; });
+                return tile;
+            },
+            std::make_shared<TileCostRecords>(CostTable()));
+        *weakMap = map;
+        DynamicMapLoader(map, map->get_tileSpawner()).loadMapAtCoordinate(host->cell);
+        map->updateMapDataFromPartition(tiled::TiledMapPartition(100, 100, 130, 130));
+        attach();
+        map->zoomIn(true);
+    }
+
+    void tapAt(engine::Point design) {
+        for (const auto type : {platform::InputEvent::Type::PointerDown, platform::InputEvent::Type::PointerUp}) {
+            platform::InputEvent event;
+            event.type = type;
+            event.x = design.x;
+            event.y = design.y;
+            harness->platform->inject(event);
+            harness->frames(1);
+        }
+    }
+
+    using Tap = std::tuple<int, int, int>;
+    std::vector<Tap> taps;
+    int setUps = 0;
+};
+
+TEST_F(TappableWorld, ATapReachesTheGroundUnderAnyUpperPictureOnce) {
+    host->renderer->renderMap(112, 116, 2, 2, 2, 2);
+    harness->frames(2);
+    tapAt(*map->cellCentre(113, 116));
+    EXPECT_EQ(taps, (std::vector<Tap>{{0, 113, 116}})) << "the road over the cell lets the tap through";
+    tapAt(*map->cellCentre(111, 117));
+    EXPECT_EQ(taps.size(), 2u);
+    EXPECT_EQ(taps.back(), (Tap{0, 111, 117}));
+}
+
+TEST_F(TappableWorld, AViewIsSetUpOnceHoweverOftenItComesBack) {
+    host->renderer->renderMap(112, 116, 1, 1, 1, 1);
+    harness->frames(2);
+    const int first = setUps;
+    EXPECT_EQ(first, 9 + 1) << "nine ground cells and the road";
+    host->renderer->renderMap(122, 116, 1, 1, 1, 1);
+    harness->frames(2);
+    host->renderer->renderMap(112, 116, 1, 1, 1, 1);
+    harness->frames(2);
+    EXPECT_EQ(setUps, first + 9) << "only the nine cells seen for the first time";
 }
 
 TEST(WorldTiledMapTileKinds, FollowTheGroundAndTreeLayers) {
