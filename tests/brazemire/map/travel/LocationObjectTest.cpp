@@ -8,6 +8,7 @@
 #include "engine/ImageSprite.h"
 #include "engine/TextSprite.h"
 #include "tiled/TileData.h"
+#include "tiled/TiledLayer.h"
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,22 @@ TEST_F(LocationPictures, FireworksBurstOnceAboveAPendingLocationUntilItsVisit) {
     LocationObject loose(map, paris, scene, kTile, kTile, "world_map/city_art/city_art");
     loose.setupFireworksAnimation();
     EXPECT_FALSE(loose.get_fireworksSprite()) << "not on the map";
+}
+
+TEST_F(LocationPictures, TheMapPlacesEachLocationOnceAndOnlyOnACellThatExists) {
+    const auto paris = addLocation("paris", false, 112, 116);
+    ASSERT_EQ(paris->assigned, 1);
+    EXPECT_EQ(paris->locationObject.lock(), pictureOf(*paris));
+    EXPECT_EQ(paris->locationObject.lock()->entity()->parent(), map->get_layers()[3]->entity());
+
+    auto off = std::make_shared<FakeLocation>("off", "Off", "france", false, kCols + 4, 10);
+    auto negative = std::make_shared<FakeLocation>("negative", "Negative", "france", false, -1, 10);
+    auto again = std::make_shared<FakeLocation>("again", "Again", "france", false, 112, 116);
+    LocationObject::setupLocations(map, scene, {paris, off, negative, again});
+    EXPECT_EQ(paris->assigned, 1) << "a cell with a picture gets no second one";
+    EXPECT_EQ(again->assigned, 0);
+    EXPECT_EQ(off->assigned, 0);
+    EXPECT_EQ(negative->assigned, 0);
 }
 
 TEST_F(LocationPictures, ALocationWithoutUsableArtHasNoPicture) {

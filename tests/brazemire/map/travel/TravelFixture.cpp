@@ -196,8 +196,7 @@ std::shared_ptr<FakeLocation> TravelWorld::addLocation(const std::string& id, bo
         location->art = "town_european";
     }
     scene->locations.push_back(location);
-    auto picture = std::make_shared<LocationObject>(map, location, scene, kTile, kTile, "world_map/city_art/city_art");
-    map->placeMapObjectAt(picture, col, row, 3);
+    LocationObject::setupLocations(map, scene, {location});
     return location;
 }
 

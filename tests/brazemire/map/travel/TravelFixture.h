@@ -27,6 +27,8 @@ struct FakeLocation final : MapLocationInfo {
           unlocked(town) {}
 
     const std::string& get_locationID() const override { return id; }
+    int get_col() const override { return col; }
+    int get_row() const override { return row; }
     std::optional<std::string> get_name() const override { return name; }
     std::optional<std::string> getCountry() const override { return country; }
     std::optional<std::string> getLocationArt() const override { return art; }
@@ -34,6 +36,10 @@ struct FakeLocation final : MapLocationInfo {
     bool getIsUnlocked() const override { return unlocked; }
     bool getIsPendingLocked() const override { return pending; }
     bool hasCompetitionWithType(CompetitionType type) const override { return competitionTypes.count(type) > 0; }
+    void assignLocationObject(const std::shared_ptr<LocationObject>& picture) override {
+        locationObject = picture;
+        ++assigned;
+    }
 
     std::string id;
     std::string name;
@@ -45,6 +51,8 @@ struct FakeLocation final : MapLocationInfo {
     bool pending = false;
     std::optional<std::string> art = std::string("city_modern_major");
     std::set<CompetitionType> competitionTypes;
+    std::weak_ptr<LocationObject> locationObject;
+    int assigned = 0;
 };
 
 /// Everything the pop-up was told, in order.
@@ -134,7 +142,7 @@ struct TravelWorld {
 
     /// Adds a started vehicle standing on the cell, searching the partition round it, visible unless told.
     void addVehicle(MapCoordinate cell = kStart, bool visible = true);
-    /// Adds a location and places its picture on its cell.
+    /// Adds a location and has the map place its picture.
     std::shared_ptr<FakeLocation> addLocation(const std::string& id, bool town, int col, int row,
                                               const std::string& country = "france");
     /// Runs frames until `seconds` more of the run's time have passed.

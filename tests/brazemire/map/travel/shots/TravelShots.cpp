@@ -53,6 +53,8 @@ struct ShotLocation final : MapLocationInfo {
         : id(std::move(id)), art(std::move(art)), col(col), row(row), town(town), unlocked(unlocked), pending(pending) {
     }
     const std::string& get_locationID() const override { return id; }
+    int get_col() const override { return col; }
+    int get_row() const override { return row; }
     std::optional<std::string> get_name() const override {
         std::string name = id;
         name[0] = static_cast<char>(std::toupper(name[0]));
@@ -64,6 +66,7 @@ struct ShotLocation final : MapLocationInfo {
     bool getIsUnlocked() const override { return unlocked; }
     bool getIsPendingLocked() const override { return pending; }
     bool hasCompetitionWithType(CompetitionType) const override { return false; }
+    void assignLocationObject(const std::shared_ptr<LocationObject>& picture) override { locationObject = picture; }
 
     std::string id;
     std::string art;
@@ -72,6 +75,7 @@ struct ShotLocation final : MapLocationInfo {
     bool town;
     bool unlocked;
     bool pending;
+    std::weak_ptr<LocationObject> locationObject;
 };
 
 struct QuietPopUp final : LocationPopUp {
@@ -172,11 +176,9 @@ public:
                      std::make_shared<ShotLocation>("rouen", "city_roman_minor", 109, 114, false, false, false),
                      std::make_shared<ShotLocation>("dijon", "city_onion_minor", 116, 119, false, false, true),
                      std::make_shared<ShotLocation>("hamlet", "town_timber", 115, 114, true, true, false)};
+        LocationObject::setupLocations(map, shared_from_this(), {locations.begin(), locations.end()});
         for (const auto& location : locations) {
-            auto picture = std::make_shared<LocationObject>(map, location, weak_from_this(), map->get_tileWidth(),
-                                                            map->get_tileHeight(), "world_map/city_art/city_art");
-            map->placeMapObjectAt(picture, location->col, location->row, 3);
-            pictures.push_back(picture);
+            pictures.push_back(location->locationObject.lock());
         }
         airship = std::make_shared<VedozMapObject>(map, map->get_tileWidth(), map->get_tileHeight());
         map->placeMapObjectAt(airship, 118, 115, 4, true, false);

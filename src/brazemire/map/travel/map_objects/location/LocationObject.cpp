@@ -1,6 +1,7 @@
 #include "brazemire/map/travel/map_objects/location/LocationObject.h"
 
 #include "brazemire/data/typedefs/FontData.h"
+#include "brazemire/enums/MapLayerReference.h"
 #include "brazemire/map/WorldTiledMap.h"
 #include "brazemire/map/travel/MapLocationInfo.h"
 #include "brazemire/map/travel/WorldMapTravelHost.h"
@@ -16,6 +17,7 @@
 #include "engine/TextureSheet.h"
 #include "gantrel/font/FontFetcher.h"
 #include "gantrel/utils/MiscUtils.h"
+#include "tiled/TileData.h"
 
 #include <cmath>
 
@@ -33,6 +35,30 @@ LocationObject::LocationObject(const std::shared_ptr<tiled::TiledMap>& tiledMap,
                                std::string locationArtPath)
     : MapObject(tiledMap, tileWidth, tileHeight), _mapLocation(std::move(mapLocation)),
       _worldMapScene(std::move(worldMapScene)), _locationArtPath(std::move(locationArtPath)) {}
+
+void LocationObject::setupLocations(const std::shared_ptr<WorldTiledMap>& map,
+                                    const std::shared_ptr<WorldMapTravelHost>& worldMapScene,
+                                    const std::vector<std::shared_ptr<MapLocationInfo>>& locations) {
+    const auto& cells = map ? map->get_tiledMapData() : nullptr;
+    if (!cells) {
+        return;
+    }
+    for (const auto& location : locations) {
+        if (!location || location->get_col() < 0 || location->get_row() < 0) {
+            continue;
+        }
+        const int col = location->get_col() - map->getGlobalX();
+        const int row = location->get_row() - map->getGlobalY();
+        const auto cell = cells->getTileDataAt(0, col, row);
+        if (!cell || cell->hasResidentOfType<LocationObject>()) {
+            continue;
+        }
+        auto picture = std::make_shared<LocationObject>(map, location, worldMapScene, map->get_tileWidth(),
+                                                        map->get_tileHeight(), kCityArtAtlas);
+        map->placeMapObjectAt(picture, col, row, MapLayerReference::LOCATION_LAYER);
+        location->assignLocationObject(picture);
+    }
+}
 
 bool LocationObject::isATown() const {
     return _mapLocation && _mapLocation->isATown();

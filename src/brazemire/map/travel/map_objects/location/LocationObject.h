@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace brazemire::engine {
 class ImageSprite;
@@ -15,6 +16,7 @@ namespace brazemire {
 class FireworksAnimatedSprite;
 class MapLocationInfo;
 class WorldMapTravelHost;
+class WorldTiledMap;
 
 /// A city or town drawn on its cell: its picture from the city-art atlas, its name once the player has been
 /// there, the small icons of the zoomed-out map (lock, boss, mission) and fireworks while it waits for the
@@ -29,6 +31,8 @@ public:
     static constexpr double kHiddenAfterSeconds = 1;
     static constexpr double kFadeInSeconds = 0.25;
 
+    /// The atlas of every city and town picture.
+    static constexpr const char* kCityArtAtlas = "world_map/city_art/city_art";
     static constexpr const char* kMapUiAtlas = "world_map/map_ui/map_ui";
     static constexpr const char* kLockIcon = "ui_map_licon_lock";
     static constexpr const char* kBossIcon = "ui_map_licon_bbattle";
@@ -53,6 +57,12 @@ public:
     LocationObject(const std::shared_ptr<tiled::TiledMap>& tiledMap, std::shared_ptr<MapLocationInfo> mapLocation,
                    std::weak_ptr<WorldMapTravelHost> worldMapScene, double tileWidth, double tileHeight,
                    std::string locationArtPath);
+
+    /// Gives every location whose cell has been made, and that has no picture there yet, its picture on the
+    /// location layer. Locations off the map, or whose cells are not made yet, wait for a later call.
+    static void setupLocations(const std::shared_ptr<WorldTiledMap>& map,
+                               const std::shared_ptr<WorldMapTravelHost>& worldMapScene,
+                               const std::vector<std::shared_ptr<MapLocationInfo>>& locations);
 
     /// The picture, fading in when asked, and the name when the player has been there.
     void show(bool animate = false);
