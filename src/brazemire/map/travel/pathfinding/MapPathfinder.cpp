@@ -44,13 +44,11 @@ void MapPathfinder::traversePath(const std::shared_ptr<tiled::TiledMap>& tiledMa
     }
     _path = std::move(path);
     _currentPathIndex = 1;
-    const auto start = mapObject->getCurrentCoordinate().value_or(_path.front());
-    moveToCurrentPath(start, tiledMap, mapObject, stepSeconds);
+    moveToCurrentPath(tiledMap, mapObject, stepSeconds);
 }
 
-void MapPathfinder::moveToCurrentPath(const MapCoordinate& from, const std::shared_ptr<tiled::TiledMap>& tiledMap,
+void MapPathfinder::moveToCurrentPath(const std::shared_ptr<tiled::TiledMap>& tiledMap,
                                       const std::shared_ptr<MapObject>& mapObject, double stepSeconds) {
-    (void)from;
     if (!tiledMap || !mapObject || _currentPathIndex >= _path.size()) {
         return;
     }
@@ -76,7 +74,7 @@ void MapPathfinder::onStepEnded(const std::shared_ptr<tiled::TiledMap>& tiledMap
     const MapCoordinate reached = _targetCoordinate;
     signalOnReachedTile.emit(reached);
     if (_currentPathIndex < _path.size()) {
-        moveToCurrentPath(reached, tiledMap, mapObject, stepSeconds);
+        moveToCurrentPath(tiledMap, mapObject, stepSeconds);
     } else {
         _pendingStep.reset();
         signalOnReachedDestination.emit(reached);

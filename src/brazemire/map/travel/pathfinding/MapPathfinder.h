@@ -47,8 +47,8 @@ public:
     /// Walks the object from its cell along the path, one step of `stepSeconds` per entry after the first.
     void traversePath(const std::shared_ptr<tiled::TiledMap>& tiledMap, const std::shared_ptr<MapObject>& mapObject,
                       Path path, double stepSeconds);
-    /// One step, towards the entry at the current index.
-    void moveToCurrentPath(const MapCoordinate& from, const std::shared_ptr<tiled::TiledMap>& tiledMap,
+    /// One step, from where the object stands towards the entry at the current index.
+    void moveToCurrentPath(const std::shared_ptr<tiled::TiledMap>& tiledMap,
                            const std::shared_ptr<MapObject>& mapObject, double stepSeconds);
 
     /// The cell just reached, at the end of every step, the last one's included.
