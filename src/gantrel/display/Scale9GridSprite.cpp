@@ -65,17 +65,17 @@ void Scale9GridSprite::setupCenterFillSprite() {
 }
 
 void Scale9GridSprite::setupCornerSprites() {
-    _topLeftCornerSprite = addCorner(_pictures.topLeftCorner);
-    _topRightCornerSprite = addCorner(_pictures.topRightCorner);
-    _bottomRightCornerSprite = addCorner(_pictures.bottomRightCorner);
-    _bottomLeftCornerSprite = addCorner(_pictures.bottomLeftCorner);
+    _topLeftCornerSprite = addCorner(_pictures.topLeftCornerPath);
+    _topRightCornerSprite = addCorner(_pictures.topRightCornerPath);
+    _bottomRightCornerSprite = addCorner(_pictures.bottomRightCornerPath);
+    _bottomLeftCornerSprite = addCorner(_pictures.bottomLeftCornerPath);
 }
 
 void Scale9GridSprite::setupSideSprites() {
-    _topSideSprite = addSide(_pictures.topSide, _width, _borderSpriteHeight);
-    _rightSideSprite = addSide(_pictures.rightSide, _borderSpriteWidth, _height);
-    _bottomSideSprite = addSide(_pictures.bottomSide, _width, _borderSpriteHeight);
-    _leftSideSprite = addSide(_pictures.leftSide, _borderSpriteWidth, _height);
+    _topSideSprite = addSide(_pictures.topSidePath, _width, _borderSpriteHeight);
+    _rightSideSprite = addSide(_pictures.rightSidePath, _borderSpriteWidth, _height);
+    _bottomSideSprite = addSide(_pictures.bottomSidePath, _width, _borderSpriteHeight);
+    _leftSideSprite = addSide(_pictures.leftSidePath, _borderSpriteWidth, _height);
 }
 
 std::shared_ptr<engine::ImageSprite> Scale9GridSprite::addCorner(const std::string& path) {

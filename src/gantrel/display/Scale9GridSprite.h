@@ -22,14 +22,14 @@ class Scale9GridSprite : public engine::Sprite {
 public:
     /// The pictures of the frame, clockwise from the top right.
     struct FramePictures {
-        std::string topRightCorner;
-        std::string bottomRightCorner;
-        std::string bottomLeftCorner;
-        std::string topLeftCorner;
-        std::string topSide;
-        std::string rightSide;
-        std::string bottomSide;
-        std::string leftSide;
+        std::string topRightCornerPath;
+        std::string bottomRightCornerPath;
+        std::string bottomLeftCornerPath;
+        std::string topLeftCornerPath;
+        std::string topSidePath;
+        std::string rightSidePath;
+        std::string bottomSidePath;
+        std::string leftSidePath;
 
         /// The white bubble's frame of the tooltips and the achievement box.
         static FramePictures tooltip();

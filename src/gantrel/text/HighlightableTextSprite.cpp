@@ -158,7 +158,9 @@ void HighlightableTextSprite::setText(std::string text, bool forceOneLine, doubl
     _fullString = separateQuotedElements(text, _characterMarker);
     engine::TextSprite::setText(_fullString);
     disposePreviousTextOverlays();
-    if (hasFullStringMarker()) {
+    // The highlights hang on the sprite's entity: a text given before the sprite is placed keeps its markers
+    // until the start builds them, rather than losing them with nowhere to lay the words.
+    if (hasFullStringMarker() && entityPointer() != nullptr) {
         updateTextOverlayPositions();
     }
 }

@@ -31,7 +31,7 @@ public:
     /// Shows a new text and highlights its marked words. With `forceOneLine` every highlight counts as lying on
     /// the first line, for texts that are known to fit one. Highlights follow the drawn glyphs, so nothing
     /// needs nudging line by line: the last argument, which measured placement needed, moves nothing here.
-    /// Highlights need the sprite to be on an entity already.
+    /// Before the sprite is on an entity, the highlights wait for its start.
     void setText(std::string text, bool forceOneLine = false, double xOffsetOnThirdLine = 0);
 
     bool hasFullStringMarker() const;

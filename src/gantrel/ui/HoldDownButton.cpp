@@ -2,15 +2,21 @@
 
 #include "engine/Entity.h"
 #include "engine/InputDispatcher.h"
+#include "engine/RuntimeServices.h"
 #include "engine/Sprite.h"
 #include "gantrel/debug/Debug.h"
 
 namespace brazemire::gantrel {
 
 void HoldDownButton::onAdded() {
-    const engine::Entity* entity = entityPointer();
-    if (entity == nullptr || entity->sprite() == nullptr) {
-        Debug::logError(kNoSpriteError);
+    engine::Entity* entity = entityPointer();
+    if (entity == nullptr || entity->sprite() != nullptr) {
+        return;
+    }
+    // A button without a picture is a slip in the screen's code, which its developer must hear of at once.
+    Debug::logError(kNoSpriteError);
+    if (auto services = engine::getRootComponent<engine::RuntimeServices>(*entity)) {
+        services->reportProblem(kNoSpriteError);
     }
 }
 

@@ -191,6 +191,20 @@ TEST(HighlightableText, EachTextReplacesTheLastOnesHighlights) {
     }
 }
 
+TEST(HighlightableText, ATextGivenBeforeThePlacingIsHighlightedAtTheStart) {
+    ControlRun run;
+    auto layout = run.build(kPlainLayout);
+    auto sprite = std::make_shared<HighlightableTextSprite>(run.assets().getFont("fonts/roboto"), " ", "\"", 0xFF0000);
+    sprite->setText("Season the \"broth\" well");
+    EXPECT_EQ(sprite->text(), "Season the \"broth\" well") << "the markers show until the start";
+    run.place(sprite, layout->entityPointer());
+    run.frame();
+    EXPECT_EQ(sprite->text(), "Season the broth well");
+    ASSERT_EQ(sprite->textOverlays().size(), 1U);
+    EXPECT_EQ(sprite->textOverlays().front()->textSprite()->text(), "broth");
+    expectOverlaysOnTheirWords(*sprite, "given before the placing");
+}
+
 TEST(HighlightableText, BuildsTheHighlightsAtTheStartAndForcedOntoOneLine) {
     ControlRun run;
     TextInLayout placed(run, 200);

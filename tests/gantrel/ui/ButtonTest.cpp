@@ -1,9 +1,11 @@
 #include "gantrel/ui/Button.h"
 
+#include "engine/RuntimeServices.h"
 #include "gantrel/ui/ControlRun.h"
 #include "gantrel/ui/HoldDownButton.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace brazemire::gantrel {
@@ -187,8 +189,11 @@ TEST(HoldDownButton, MovingOffTheSpriteKeepsRepeating) {
     EXPECT_TRUE(held.holder->isHeldDown());
 }
 
-TEST(HoldDownButton, OnAnEntityWithoutASpriteNeverFires) {
+TEST(HoldDownButton, OnAnEntityWithoutASpriteIsReportedAndNeverFires) {
     ControlRun run;
+    std::vector<std::string> problems;
+    auto& services = run.run().runtime().services();
+    services.signalProblem.connect(services, [&problems](const std::string& problem) { problems.push_back(problem); });
     auto holder = std::make_shared<HoldDownButton>();
     auto entity = engine::Entity::create("bare");
     run.root().addChild(entity);
@@ -199,6 +204,7 @@ TEST(HoldDownButton, OnAnEntityWithoutASpriteNeverFires) {
     run.runFor(1);
     EXPECT_EQ(fired, 0);
     EXPECT_FALSE(holder->isHeldDown());
+    EXPECT_EQ(problems, std::vector<std::string>{"Should have a Sprite object"});
 }
 
 } // namespace

@@ -124,8 +124,8 @@ TEST(Scale9GridSprite, ResizingReplacesTheFillAndMovesTheFrame) {
 TEST(Scale9GridSprite, AMissingPictureCountsAsNothing) {
     ControlRun run;
     auto pictures = Scale9GridSprite::FramePictures::tooltip();
-    pictures.topLeftCorner = "ui/tooltip/no_such_corner";
-    pictures.topSide = "ui/tooltip/no_such_side";
+    pictures.topLeftCornerPath = "ui/tooltip/no_such_corner";
+    pictures.topSidePath = "ui/tooltip/no_such_side";
     auto panel = panelOf(run, 100, 50, 20, 2, pictures);
     const auto pieces = piecesOf(*panel->entity());
     ASSERT_EQ(pieces.size(), 9U);
