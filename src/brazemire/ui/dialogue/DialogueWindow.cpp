@@ -78,10 +78,15 @@ double DialogueWindow::layoutHeight() const {
 
 void DialogueWindow::onStart() {
     ImageSprite::onStart();
+    placeUnderLayout();
+}
+
+void DialogueWindow::placeUnderLayout() {
     engine::Entity* host = entityPointer();
-    if (host == nullptr) {
+    if (host == nullptr || _placedUnderLayout) {
         return;
     }
+    _placedUnderLayout = true;
     x = layoutWidth() / 2;
     y = layoutHeight() + anchorY;
     _initialYPosition = y;
@@ -109,12 +114,22 @@ void DialogueWindow::onDispose() {
     _toCallOnDialogueWindowClosed = nullptr;
     _dialogueSet.reset();
     _parsingFunction = nullptr;
+    // The pose stands beside the box, outside the window's own entity, so it would outlive the window.
+    if (_stillEntity) {
+        _stillEntity->dispose();
+    }
+    _stillEntity.reset();
+    _stillSprite.reset();
+    _facePortraitSprite.reset();
+    _dialogueMask.reset();
     ImageSprite::onDispose();
 }
 
 void DialogueWindow::show(std::shared_ptr<DialogueSet> dialogueSet, std::optional<TexturePackPath> portraitPath,
                           std::optional<std::vector<std::string>> stillPathArray, bool stillPositionLeft,
                           CloseCallback onClosed, bool portraitFallback) {
+    // An owner may show the window in the frame that added it, before its first update would place it.
+    placeUnderLayout();
     _stillPostionLeft = stillPositionLeft;
     _stillPathArray = std::move(stillPathArray);
     _portraitPath = std::move(portraitPath);

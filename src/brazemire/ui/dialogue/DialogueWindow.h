@@ -90,6 +90,8 @@ private:
     static constexpr double kRightPoseX = 0.75;
     static constexpr int kThirdLineOffset = 4;
 
+    /// Puts the box out of view below the layout and builds its text and mask, once.
+    void placeUnderLayout();
     bool setupPortrait(bool portraitFallback);
     void useNarrowText(bool narrow);
     void setupStill();
@@ -123,6 +125,7 @@ private:
     engine::Connection _touchListenerSC;
     std::shared_ptr<engine::ScriptRunner> _pendingListen;
     double _initialYPosition = 0;
+    bool _placedUnderLayout = false;
     std::weak_ptr<engine::AssetLoader> _assets;
 };
 

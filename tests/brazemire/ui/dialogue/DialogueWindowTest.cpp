@@ -8,6 +8,7 @@
 #include "engine/TextureSheet.h"
 #include "gantrel/text/HighlightableTextSprite.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace brazemire {
@@ -113,6 +114,29 @@ TEST_F(DialogueWindowTest, WithoutACloseCallbackTheWindowStaysAndStopsListening)
     EXPECT_FALSE(window->isListening());
 }
 
+TEST_F(DialogueWindowTest, AWindowShownInTheFrameItWasAddedComesUpAndTalks) {
+    auto fresh = std::make_shared<DialogueWindow>(screen.root().getComponent<engine::AssetLoader>(),
+                                                  screen.run->assets().getFont("fonts/roboto"));
+    auto freshEntity = engine::Entity::create("fresh window");
+    freshEntity->addComponent(fresh);
+    screen.screen->entity()->addChild(freshEntity);
+    int closed = 0;
+    fresh->show(linesOf({"At once.", "Then this."}), std::nullopt, std::nullopt, true, [&] { ++closed; });
+    screen.run->runFor(1);
+    EXPECT_NEAR(fresh->y + fresh->naturalHeight() * fresh->scaleY, 771, 1e-6) << "up on the bottom edge";
+    EXPECT_TRUE(fresh->dialogueMask()->isVisible());
+    const auto& parts = freshEntity->children();
+    EXPECT_EQ(
+        std::count_if(parts.begin(), parts.end(), [](const auto& part) { return part->name() == "dialogue text"; }), 1)
+        << "built once, though shown before its first update";
+
+    tapAnywhere();
+    EXPECT_EQ(fresh->textSprite()->text(), "Then this.");
+    tapAnywhere();
+    screen.run->runFor(DialogueWindow::kSlideSeconds + 0.05);
+    EXPECT_EQ(closed, 1);
+}
+
 TEST_F(DialogueWindowTest, ASecondShowSoonAfterTheFirstListensOnce) {
     window->show(linesOf({"First set."}), std::nullopt, std::nullopt, true, [] {});
     screen.run->runFor(0.3);
@@ -144,6 +168,19 @@ TEST_F(DialogueWindowTest, PosesFallBackToVedoriAndStandOnTheChosenSide) {
 
     window->show(linesOf({"No pose."}));
     EXPECT_FALSE(window->stillSprite()->isVisible());
+}
+
+TEST_F(DialogueWindowTest, APoseStandsBehindTheBoxAndGoesWithTheWindow) {
+    window->show(linesOf({"Hi."}), std::nullopt, std::vector<std::string>{"pose/chef_maksim_taunt"}, true, [] {});
+    ASSERT_TRUE(window->stillSprite());
+    std::shared_ptr<engine::Entity> pose = window->stillSprite()->entity();
+    ASSERT_TRUE(pose);
+    EXPECT_EQ(pose->parent(), window->entity()->parent()) << "beside the box, not inside it";
+    EXPECT_LT(pose->indexInParent(), window->entity()->indexInParent()) << "drawn before the box, so behind it";
+
+    window->entity()->dispose();
+    screen.run->frame();
+    EXPECT_TRUE(pose->isDisposed()) << "no figure is left standing without its window";
 }
 
 TEST_F(DialogueWindowTest, PortraitsFallBackToVedoriOnlyWhenAskedAndGoWhenAShowHasNone) {
