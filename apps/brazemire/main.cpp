@@ -53,6 +53,7 @@ int play(const Options& options) {
     brazemire::GameLaunch::Options launchOptions;
     launchOptions.dataFolder = options.dataFolder;
     launchOptions.assetsFolder = options.assetsFolder;
+    launchOptions.serverAddress = options.serverAddress;
     launchOptions.seed = std::random_device{}();
     launchOptions.tellPlayer = [](const std::string& message) { fmt::print(stderr, "brazemire: {}\n", message); };
     auto launch = brazemire::GameLaunch::start(**device, std::move(launchOptions));

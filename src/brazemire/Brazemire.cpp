@@ -3,13 +3,17 @@
 #include "animated_sprite/AnimatedSpriteObject.h"
 #include "brazemire/ProductInfo.h"
 #include "brazemire/audio/BGMPlayer.h"
+#include "brazemire/backend/BackendHost.h"
 #include "brazemire/config/DebugConfig.h"
 #include "brazemire/config/GlobalConfig.h"
 #include "brazemire/data/records/TableFiles.h"
 #include "brazemire/debug/ErrorCatcher.h"
 #include "brazemire/managers/GameOptions.h"
+#include "brazemire/managers/RatingsManager.h"
 #include "brazemire/managers/SaveManager.h"
 #include "brazemire/managers/TimestampManager.h"
+#include "brazemire/managers/external/PurchaseManagerAndroid.h"
+#include "brazemire/managers/external/VireloManager.h"
 #include "brazemire/scenes/loading_scene/LoadingOverlay.h"
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
 #include "brazemire/scenes/splash_scene/SplashScene.h"
@@ -55,8 +59,11 @@ std::vector<std::shared_ptr<engine::Component>> Brazemire::makeRootServices(engi
             SaveManager::Sources{_stores.store, _stores.protectedStore, run->settleQueue(), run->settleQueueAlive()}));
     }
     services.push_back(std::make_shared<GameOptions>());
+    services.push_back(std::make_shared<VireloManager>());
+    services.push_back(std::make_shared<RatingsManager>());
     services.push_back(std::make_shared<ErrorCatcher>());
     services.push_back(std::make_shared<gantrel::StageManager>());
+    services.push_back(std::make_shared<PurchaseManagerAndroid>());
     return services;
 }
 
@@ -76,6 +83,10 @@ void Brazemire::onStart() {
     }
     for (const auto& service : makeRootServices(*root)) {
         root->addComponent(service);
+    }
+    const auto host = root->getComponent<BackendHost>();
+    if (auto saves = root->getComponent<SaveManager>(); saves && host && !host->isEmbedded()) {
+        saves->setLoginScope(host->baseAddress());
     }
     if (auto manager = root->getComponent<gantrel::SceneManager>()) {
         manager->setDefaultLoadingScreen([] { return std::make_shared<LoadingScene>(); });

@@ -1,17 +1,23 @@
 #include "brazemire/GameLaunch.h"
 
+#include "backend/service/BackendService.h"
 #include "brazemire/Brazemire.h"
+#include "brazemire/backend/BackendHost.h"
 #include "brazemire/config/DebugConfig.h"
 #include "engine/Entity.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeServices.h"
 #include "platform/KeyValueStore.h"
+#include "platform/Platform.h"
 
 #include <fmt/format.h>
 
 namespace brazemire {
 
 namespace {
+
+/// The baked pack whose tables hold the prices and limits the embedded backend sells by.
+constexpr const char* kPricedTablesPack = "a_jsons";
 
 /// A failure's message ends with a full stop before more is said after it.
 std::string asSentence(std::string message) {
@@ -47,6 +53,8 @@ platform::Result<std::unique_ptr<GameLaunch>> GameLaunch::start(platform::Platfo
     auto debug = std::make_shared<DebugConfig>();
     debug->setOverrides(std::move(options.debugOverrides));
     launch->_runtime->root()->addComponent(debug);
+
+    launch->addBackend(platform, options);
 
     GameLaunch* self = launch.get();
     launch->_runtime->setCommitHook([self] { self->commitFrame(); });
@@ -91,6 +99,35 @@ void GameLaunch::openStores(const Options& options) {
     }
 }
 
+void GameLaunch::addBackend(platform::Platform& platform, const Options& options) {
+    engine::RuntimeServices& run = _runtime->services();
+    const BackendHost::Parts parts{run.clock(), *_store, run.http(), platform.background()};
+    if (!options.serverAddress.empty()) {
+        _runtime->root()->addComponent(
+            std::make_shared<BackendHost>(parts, options.serverAddress, options.serverCaFile));
+        return;
+    }
+    // Without a folder of its own the game plays offline: an account made on a store of the run would be lost
+    // with it, and its credentials with it.
+    if (_keepsSaves) {
+        backend::BackendSettings settings;
+        settings.databaseFile = options.dataFolder / BackendHost::kEmbeddedDatabaseName;
+        settings.tablesFolder = options.assetsFolder / kPricedTablesPack;
+        if (options.steppedClock != nullptr) {
+            // The service answers on workers: it reads the stepped time through a copy the frame keeps current.
+            _backendWallClock = std::make_shared<std::atomic<std::int64_t>>(run.clock().wallMilliseconds());
+            settings.wallMilliseconds = [time = _backendWallClock] { return time->load(); };
+        }
+        std::string error;
+        std::vector<std::string> warnings;
+        _embeddedBackend = backend::BackendService::open(std::move(settings), error, warnings);
+        if (!_embeddedBackend) {
+            tell(options, fmt::format("{} The game goes on offline.", asSentence(error)));
+        }
+    }
+    _runtime->root()->addComponent(std::make_shared<BackendHost>(parts, _embeddedBackend));
+}
+
 void GameLaunch::tell(const Options& options, std::string message) {
     if (options.tellPlayer) {
         options.tellPlayer(message);
@@ -99,6 +136,9 @@ void GameLaunch::tell(const Options& options, std::string message) {
 }
 
 void GameLaunch::commitFrame() {
+    if (_backendWallClock) {
+        _backendWallClock->store(_runtime->services().clock().wallMilliseconds());
+    }
     const platform::Status committed = _store->commit();
     if (committed) {
         _lastCommitFailure.clear();

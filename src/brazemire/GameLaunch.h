@@ -5,6 +5,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Result.h"
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -13,6 +14,10 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace brazemire::backend {
+class BackendService;
+}
 
 namespace brazemire::engine {
 class Runtime;
@@ -42,6 +47,10 @@ public:
         platform::SteppedClock* steppedClock = nullptr;
         /// Debug switches that take the place of the shipped configuration's for this run.
         std::map<std::string, engine::Json, std::less<>> debugOverrides;
+        /// The brazemire-server to play with; empty: the backend embedded in the game, on the data folder.
+        std::string serverAddress;
+        /// Extra certificates to trust for that server; empty for the system's.
+        std::string serverCaFile;
         /// Where messages for the player go while the game has no screen of its own to show them.
         std::function<void(const std::string&)> tellPlayer;
     };
@@ -73,12 +82,17 @@ public:
 
 private:
     void openStores(const Options& options);
+    void addBackend(platform::Platform& platform, const Options& options);
     void tell(const Options& options, std::string message);
     void commitFrame();
 
     // The stores outlive the run, whose save manager writes to them until it goes.
     std::unique_ptr<platform::KeyValueStore> _store;
     std::unique_ptr<platform::ProtectedStore> _protectedStore;
+    // The embedded backend outlives the run, whose sessions send it work until they go.
+    std::shared_ptr<backend::BackendService> _embeddedBackend;
+    /// The stepped run's time for the embedded backend's workers; none on the computer's clock.
+    std::shared_ptr<std::atomic<std::int64_t>> _backendWallClock;
     std::unique_ptr<engine::Runtime> _runtime;
     std::vector<std::string> _notices;
     std::string _lastCommitFailure;

@@ -89,10 +89,11 @@ public:
     std::map<std::string, std::string> values;
 };
 
-/// Wraps a transport with a switch: while cut, exchanges fail, probes say no, or nothing answers at all.
+/// Wraps a transport with a switch: while cut, exchanges fail, probes say no, or nothing answers at all;
+/// unresponsive, not even the probes.
 class CuttableTransport final : public Transport {
 public:
-    enum class Mode { Through, Failing, Silent };
+    enum class Mode { Through, Failing, Silent, Unresponsive };
 
     explicit CuttableTransport(std::unique_ptr<Transport> inner) : _inner(std::move(inner)) {}
 
@@ -107,7 +108,7 @@ public:
     void probe(std::function<void(bool)> done) override {
         if (*mode == Mode::Through) {
             _inner->probe(std::move(done));
-        } else {
+        } else if (*mode != Mode::Unresponsive) {
             _refused.push_back(std::move(done));
         }
     }

@@ -1,7 +1,12 @@
 #include "brazemire/GameLaunch.h"
 
 #include "brazemire/StartupFixture.h"
+#include "brazemire/backend/BackendHost.h"
+#include "brazemire/backend/GameSparksManager.h"
 #include "brazemire/config/DebugConfig.h"
+#include "brazemire/managers/LoginManager.h"
+#include "brazemire/managers/SaveManager.h"
+#include "engine/Entity.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeServices.h"
 #include "engine/SoundMixer.h"
@@ -34,8 +39,9 @@ protected:
         fs::remove_all(folder, ignored);
     }
 
-    platform::Result<std::unique_ptr<GameLaunch>> start(const fs::path& dataFolder) {
+    platform::Result<std::unique_ptr<GameLaunch>> start(const fs::path& dataFolder, std::string server = {}) {
         GameLaunch::Options options;
+        options.serverAddress = std::move(server);
         options.dataFolder = dataFolder;
         options.assetsFolder = startup.packs.folder();
         options.catalogue = startup.packs.catalogue();
@@ -75,6 +81,55 @@ TEST_F(GameLaunchTest, TheFrameCommitsWhatTheGameWroteAndASecondGameIsRefusedThe
     ASSERT_TRUE(again) << again.error();
     EXPECT_EQ((*again)->store().get("gameOptions").value_or(""),
               R"({"isMuted":true,"canSkipCooking":false,"canSkipJudging":false,"zoomLevel":0})");
+}
+
+TEST_F(GameLaunchTest, AFirstStartPlaysOnlineWithTheBackendOfItsOwnDataFolder) {
+    auto game = start(folder);
+    ASSERT_TRUE(game) << game.error();
+    engine::Entity& root = *(*game)->runtime().root();
+    const auto host = root.getComponent<BackendHost>();
+    ASSERT_TRUE(host);
+    EXPECT_TRUE(host->isEmbedded());
+    EXPECT_TRUE(fs::exists(folder / BackendHost::kEmbeddedDatabaseName));
+
+    root.addComponent(std::make_shared<GameSparksManager>());
+    auto login = std::make_shared<LoginManager>();
+    root.addComponent(login);
+    std::optional<bool> online;
+    login->tryForConnection([&online](bool ok) { online = ok; }, false);
+    for (int frame = 0; frame < 60 * 20 && !online; ++frame) {
+        // Password hashing runs on the workers; the stepped frames wait for it, as the driver's do.
+        headless->background().drain();
+        (*game)->runtime().runFrame();
+    }
+    ASSERT_TRUE(online.has_value());
+    EXPECT_TRUE(*online);
+    EXPECT_EQ(login->getLoginAuthenticationType(), GSAuthenticationType::DEVICE);
+}
+
+TEST_F(GameLaunchTest, AServerGivenAtLaunchIsTheBackendAndItsLoginIsKeptApart) {
+    // Nothing listens on port 1: the game plays offline, and its own backend's file is not even made.
+    auto game = start(folder, "http://127.0.0.1:1");
+    ASSERT_TRUE(game) << game.error();
+    runFor(**game, 0.1);
+    engine::Entity& root = *(*game)->runtime().root();
+    const auto host = root.getComponent<BackendHost>();
+    ASSERT_TRUE(host);
+    EXPECT_FALSE(host->isEmbedded());
+    EXPECT_FALSE(fs::exists(folder / BackendHost::kEmbeddedDatabaseName));
+    const auto saves = root.getComponent<SaveManager>();
+    ASSERT_TRUE(saves);
+    EXPECT_EQ(saves->scopedKey(SaveManager::kLoginCredentials), "loginCredentials@http://127.0.0.1:1");
+
+    auto session = std::make_shared<GameSparksManager>();
+    root.addComponent(session);
+    std::optional<bool> connected;
+    session->signalOnConnected().connectOnce(root, [&connected](bool up) { connected = up; });
+    session->connect(2);
+    for (int frame = 0; frame < 60 * 3 && !connected; ++frame) {
+        (*game)->runtime().runFrame();
+    }
+    EXPECT_EQ(connected, std::optional<bool>(false));
 }
 
 TEST_F(GameLaunchTest, AnUnusableFolderPlaysOnAStoreOfTheRunAndSaysSo) {

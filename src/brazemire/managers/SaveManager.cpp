@@ -10,12 +10,16 @@
 #include "platform/KeyValueStore.h"
 
 #include <algorithm>
+#include <fmt/format.h>
+#include <random>
 
 namespace brazemire {
 
 namespace {
 
 constexpr const char* kNotNeeded = "not needed now";
+/// 32-bit words of a secret of the install: 128 bits.
+constexpr int kSecretWords = 4;
 
 // Saves of one play-through, cleared for a new game in this order; the first four and the last go whatever
 // the caller keeps.
@@ -69,13 +73,14 @@ void SaveManager::writeAndQueue(const std::string& key, const engine::Json& valu
 std::optional<std::string> SaveManager::readText(const std::string& key) const {
     if (key == kLoginCredentials) {
         if (_sources.protectedStore != nullptr) {
-            if (auto secret = _sources.protectedStore->get(key)) {
+            if (auto secret = _sources.protectedStore->get(scopedKey(key))) {
                 return secret;
             }
-            // A record kept in plain form by an older copy of the game is still read.
-            return _sources.store.get(key);
+            // A record kept in plain form by an older copy of the game is still read: it was the own backend's.
+            return _loginScope.empty() ? _sources.store.get(key) : std::nullopt;
         }
-        return _memoryCredentials;
+        const auto kept = _memoryCredentials.find(scopedKey(key));
+        return kept != _memoryCredentials.end() ? std::optional<std::string>(kept->second) : std::nullopt;
     }
     return _sources.store.get(key);
 }
@@ -136,10 +141,10 @@ void SaveManager::loadOfflineCriticalData(const engine::Disposable& owner, LoadC
 
 void SaveManager::saveLoginCredentials(const engine::Json& credentials) {
     if (_sources.protectedStore == nullptr) {
-        _memoryCredentials = credentials.dump();
+        _memoryCredentials[scopedKey(kLoginCredentials)] = credentials.dump();
         return;
     }
-    if (const auto status = _sources.protectedStore->set(kLoginCredentials, credentials.dump()); !status) {
+    if (const auto status = _sources.protectedStore->set(scopedKey(kLoginCredentials), credentials.dump()); !status) {
         gantrel::Debug::logError("The login cannot be kept: " + status.error());
         return;
     }
@@ -274,8 +279,60 @@ void SaveManager::clearSave(const std::string& key, const std::vector<std::strin
     if (std::find(keep.begin(), keep.end(), key) != keep.end()) {
         return;
     }
-    _sources.store.remove(key);
+    // The login lives in the protected store, or in memory without one; the plain copy is an older build's,
+    // made for the game's own backend.
+    if (key == kLoginCredentials) {
+        if (_loginScope.empty()) {
+            _sources.store.remove(key);
+        }
+        _memoryCredentials.erase(scopedKey(key));
+        if (_sources.protectedStore != nullptr) {
+            if (const auto status = _sources.protectedStore->remove(scopedKey(key)); !status) {
+                gantrel::Debug::logWarning("The saved login could not be removed: " + status.error());
+            }
+        }
+    } else {
+        _sources.store.remove(key);
+    }
     log("Cleared " + key + " save data");
+}
+
+std::string SaveManager::scopedKey(const std::string& key) const {
+    return _loginScope.empty() ? key : key + "@" + _loginScope;
+}
+
+std::optional<std::string> SaveManager::socialIdentityName() const {
+    const auto text = readText(kSocialIdentityName);
+    auto parsed =
+        text ? engine::Json::parse(*text, kSocialIdentityName) : platform::Result<engine::Json>(engine::Json());
+    const auto name = parsed ? parsed->asText() : std::nullopt;
+    return name && !name->empty() ? name : std::nullopt;
+}
+
+void SaveManager::saveSocialIdentityName(const std::string& name) {
+    write(kSocialIdentityName, name);
+}
+
+std::string SaveManager::deviceSecret(const std::string& key) {
+    if (_sources.protectedStore != nullptr) {
+        if (auto kept = _sources.protectedStore->get(key); kept && !kept->empty()) {
+            return *kept;
+        }
+    } else if (const auto kept = _memorySecrets.find(key); kept != _memorySecrets.end()) {
+        return kept->second;
+    }
+    std::random_device device;
+    std::uniform_int_distribution<std::uint32_t> draw;
+    std::string secret;
+    for (int word = 0; word < kSecretWords; ++word) {
+        secret += fmt::format("{:08x}", draw(device));
+    }
+    if (_sources.protectedStore == nullptr) {
+        _memorySecrets[key] = secret;
+    } else if (const auto status = _sources.protectedStore->set(key, secret); !status) {
+        gantrel::Debug::logWarning("A secret of this install could not be kept: " + status.error());
+    }
+    return secret;
 }
 
 void SaveManager::clearSaves(const std::optional<std::vector<std::string>>& keep) {

@@ -5,6 +5,7 @@
 #include "engine/Json.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -66,6 +67,7 @@ public:
     static constexpr const char* kNpcManagerSaveData = "npcManagerSaveData";
     static constexpr const char* kCamperManagerSaveData = "camperManagerSaveData";
     static constexpr const char* kBgmMusicPool = "bgmMusicPool";
+    static constexpr const char* kSocialIdentityName = "socialIdentityName";
 
     explicit SaveManager(Sources sources);
     ~SaveManager() override;
@@ -113,6 +115,20 @@ public:
     void saveBGMMusicPool(const engine::Json& pool);
     void loadBGMMusicPool(const engine::Disposable& owner, LoadCallback callback);
 
+    /// Logins and device ids belong to one backend: with a server's address set here, they are kept apart
+    /// from those of the game's own backend, so that trying a server neither loses nor lends them.
+    void setLoginScope(std::string backendAddress) { _loginScope = std::move(backendAddress); }
+    /// `key` as kept for the current backend.
+    std::string scopedKey(const std::string& key) const;
+
+    /// A secret of this install kept in the protected store under `key`: made at random the first time it is
+    /// asked for, and the same afterwards. Without a protected store it lasts the run. Never logged.
+    std::string deviceSecret(const std::string& key);
+
+    /// The name of the player's social identity on this device, read at once; none before one was chosen.
+    std::optional<std::string> socialIdentityName() const;
+    void saveSocialIdentityName(const std::string& name);
+
     /// Removes a key unless it is to be kept.
     void clearSave(const std::string& key, const std::vector<std::string>& keep = {});
     /// Removes the saves of a play-through; the login, the table versions and downloaded tables stay.
@@ -140,7 +156,11 @@ private:
     Sources _sources;
     std::weak_ptr<SaveQueueManager> _queue;
     /// Credentials kept for the run when there is no protected store.
-    std::optional<std::string> _memoryCredentials;
+    std::map<std::string, std::string> _memoryCredentials;
+    /// The backend the login belongs to; empty for the game's own.
+    std::string _loginScope;
+    /// Secrets of the install made during a run without a protected store.
+    std::map<std::string, std::string> _memorySecrets;
 };
 
 } // namespace brazemire

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "brazemire/enums/GSAuthenticationType.h"
+#include "engine/Component.h"
+#include "engine/Json.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace brazemire::gantrel {
+class SceneComponent;
+}
+
+namespace brazemire {
+
+class GameDialogs;
+class GameSparksManager;
+class SaveManager;
+
+/// How the player gets onto the backend: at start with the login saved on the device, or with an anonymous
+/// account of this install; before an online action, by making sure of the connection; and through the login
+/// screen. It keeps the kind of the current login and owns the saved credentials.
+///
+/// Every flow answers its caller exactly once, with its overlay gone. Saved credentials are deleted only
+/// when the backend refuses them, never because it could not be reached.
+class LoginManager final : public engine::Component {
+public:
+    static constexpr engine::ComponentKind kKind = 72;
+    engine::ComponentKind kind() const override { return kKind; }
+
+    using ResultCallback = std::function<void(bool success)>;
+
+    static constexpr double kConnectTimeoutSeconds = 10;
+    static constexpr double kSavedLoginDelaySeconds = 0.5;
+    static constexpr double kQuietReconnectDelaySeconds = 0.5;
+    static constexpr double kOverlayTransitionSeconds = 0.7;
+    /// Where the install's own random id is kept; it is the device account's name and password alike.
+    static constexpr const char* kDeviceIdKey = "deviceId";
+
+    /// The credentials record saved on the device.
+    static engine::Json makeCredentials(const std::string& user, const std::string& pass,
+                                        const std::optional<std::string>& accessToken, GSAuthenticationType type);
+
+    void setDialogs(std::shared_ptr<GameDialogs> dialogs) { _dialogs = std::move(dialogs); }
+
+    /// True when connected already; else connects and logs in with the saved login (or the device account).
+    void tryForConnection(ResultCallback toCallOnConnected, bool showWarningNotif = true);
+    /// True when connected with a logged-in account that is not the device's; through the login screen
+    /// when needed.
+    void ensureUserIsConnectedAndLogged(ResultCallback toCallOnLoggedOrRegistered, bool skipNotifications = false);
+    void showLoginPrompt(ResultCallback toCallOnLoggedOrRegistered = {});
+    void showLoginScene(ResultCallback toCallOnLoggedOrRegistered);
+    void onClickedConnect(ResultCallback toCallOnConnected);
+    void logInUsingSavedLoginCredentials(ResultCallback toCallOnFinished);
+    void loginUsingDeviceAuthentication(ResultCallback onFinished);
+    void saveLoginCredentials(const engine::Json& credentials);
+    void onSuccessfullyLoggedOrRegistered(const engine::Json& credentials);
+
+    void setLoginAuthenticationType(std::optional<GSAuthenticationType> type) { _loginAuthenticationType = type; }
+    std::optional<GSAuthenticationType> getLoginAuthenticationType() const { return _loginAuthenticationType; }
+    /// Whether the current login is set and is not the device account.
+    bool isLoggedInWithAccount() const {
+        return _loginAuthenticationType && *_loginAuthenticationType != GSAuthenticationType::DEVICE;
+    }
+
+private:
+    std::shared_ptr<GameSparksManager> session() const;
+    std::shared_ptr<SaveManager> saves() const;
+    std::weak_ptr<LoginManager> weakSelf();
+    /// Connects anew and answers once with the outcome, behind an overlay that is gone when it answers.
+    void connectBehindOverlay(const std::string& overlayText, std::function<void(bool connected)> onAnswer);
+    std::shared_ptr<gantrel::SceneComponent> showOverlay(const std::string& text);
+    void closeOverlay(const std::shared_ptr<gantrel::SceneComponent>& overlay);
+    void notify(const std::string& header, const std::string& body, const std::string& button,
+                std::function<void()> onClosed);
+    void choose(const std::string& header, const std::string& body, const std::string& left, const std::string& right,
+                std::function<void()> onLeft, std::function<void()> onRight);
+    void reconnectThenLogin(ResultCallback toCallOnLoggedOrRegistered);
+    void logInWith(const engine::Json& credentials, ResultCallback toCallOnFinished);
+    void debugLog(const std::string& message) const;
+
+    std::optional<GSAuthenticationType> _loginAuthenticationType;
+    std::shared_ptr<GameDialogs> _dialogs;
+};
+
+} // namespace brazemire
