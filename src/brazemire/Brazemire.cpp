@@ -6,10 +6,16 @@
 #include "brazemire/backend/BackendHost.h"
 #include "brazemire/config/DebugConfig.h"
 #include "brazemire/config/GlobalConfig.h"
+#include "brazemire/data/ids/IngredientType.h"
+#include "brazemire/data/records/IngredientRecords.h"
 #include "brazemire/data/records/TableFiles.h"
 #include "brazemire/debug/ErrorCatcher.h"
 #include "brazemire/managers/GameOptions.h"
+<<<<<<< HEAD
 #include "brazemire/managers/RatingsManager.h"
+=======
+#include "brazemire/managers/RecordsManager.h"
+>>>>>>> device
 #include "brazemire/managers/SaveManager.h"
 #include "brazemire/managers/TimestampManager.h"
 #include "brazemire/managers/external/PurchaseManagerAndroid.h"
@@ -30,8 +36,10 @@
 #include "gantrel/engine/Engine.h"
 #include "gantrel/font/FontFetcher.h"
 #include "gantrel/scenes/SceneManager.h"
+#include "gantrel/ui/creator/DropDownSelectionCO.h"
 #include "gantrel/utils/MiscUtils.h"
 #include "pallimo/creator/ui/EditorControls.h"
+#include "pallimo/ui/DropDownSelectionCO.h"
 
 namespace brazemire {
 
@@ -40,6 +48,21 @@ namespace {
 constexpr const char* kBootstrapPack = "bootstrap";
 constexpr const char* kLoadingScenePack = "loading_scene";
 constexpr const char* kSplashAnimation = "ingredient";
+
+/// The ingredient types' shown names in the ingredient table's order, for the type filters; none before the
+/// tables are built.
+std::vector<std::string> ingredientTypeNames(const engine::Entity& list) {
+    // The records manager lives on the root, the list's furthest ancestor.
+    auto records = list.getComponentFromParents<RecordsManager>();
+    auto ingredients = records ? records->getIngredientRecords() : nullptr;
+    std::vector<std::string> names;
+    if (ingredients) {
+        for (const std::string& type : ingredients->getIngredientTypes()) {
+            names.push_back(IngredientType::convertToName(type));
+        }
+    }
+    return names;
+}
 
 } // namespace
 
@@ -69,6 +92,9 @@ std::vector<std::shared_ptr<engine::Component>> Brazemire::makeRootServices(engi
 
 void Brazemire::registerEditorClasses(engine::EditorClassRegistry& classes) {
     classes.add<animated_sprite::AnimatedSpriteObject>(animated_sprite::AnimatedSpriteObject::kClassPath);
+    classes.add<gantrel::DropDownSelectionCO>(gantrel::DropDownSelectionCO::kClassPath);
+    classes.add(pallimo::DropDownSelectionCO::kClassPath,
+                [] { return std::make_shared<pallimo::DropDownSelectionCO>(ingredientTypeNames); });
     pallimo::creator::registerEditorControls(classes);
 }
 

@@ -14,7 +14,7 @@ using namespace internal;
 
 constexpr int kBackgroundThreads = 2;
 
-/// No window: events come from inject(), the size is the canvas's, and the clipboard is empty.
+/// No window: events come from inject(), the size is the canvas's, and the clipboard is a string of its own.
 class HeadlessWindow final : public Window {
 public:
     explicit HeadlessWindow(PixelSize size) : _size(size) {}
@@ -28,14 +28,18 @@ public:
     PixelSize outputSize() const override { return _size; }
     bool isFullscreen() const override { return _fullscreen; }
     void setFullscreen(bool fullscreen) override { _fullscreen = fullscreen; }
-    std::string clipboardText() const override { return {}; }
-    void startTextInput() override {}
-    void stopTextInput() override {}
+    std::string clipboardText() const override { return _clipboard; }
+    void setClipboardText(const std::string& text) override { _clipboard = text; }
+    void startTextInput() override { _typing = true; }
+    void stopTextInput() override { _typing = false; }
+    bool isTextInputActive() const override { return _typing; }
 
 private:
     PixelSize _size;
     std::deque<InputEvent> _queued;
+    std::string _clipboard;
     bool _fullscreen = false;
+    bool _typing = false;
 };
 
 class HeadlessPlatformImpl final : public HeadlessPlatform {

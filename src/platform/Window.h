@@ -20,11 +20,15 @@ public:
     virtual bool isFullscreen() const = 0;
     virtual void setFullscreen(bool fullscreen) = 0;
 
+    /// What the player last copied, as UTF-8; empty when nothing was.
     virtual std::string clipboardText() const = 0;
+    virtual void setClipboardText(const std::string& text) = 0;
 
     /// Lets the device know text is being typed (an input method may show); ends with stopTextInput.
+    /// TextInput events arrive only in between.
     virtual void startTextInput() = 0;
     virtual void stopTextInput() = 0;
+    virtual bool isTextInputActive() const = 0;
 };
 
 } // namespace brazemire::platform

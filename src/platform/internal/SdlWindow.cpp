@@ -41,12 +41,20 @@ std::string SdlWindow::clipboardText() const {
     return copy;
 }
 
+void SdlWindow::setClipboardText(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
 void SdlWindow::startTextInput() {
     SDL_StartTextInput();
 }
 
 void SdlWindow::stopTextInput() {
     SDL_StopTextInput();
+}
+
+bool SdlWindow::isTextInputActive() const {
+    return SDL_IsTextInputActive() == SDL_TRUE;
 }
 
 } // namespace brazemire::platform::internal

@@ -16,8 +16,10 @@ public:
     bool isFullscreen() const override;
     void setFullscreen(bool fullscreen) override;
     std::string clipboardText() const override;
+    void setClipboardText(const std::string& text) override;
     void startTextInput() override;
     void stopTextInput() override;
+    bool isTextInputActive() const override;
 
     SDL_Window* handle() const { return _window.get(); }
 
