@@ -11,11 +11,8 @@
 #include "brazemire/data/records/TableFiles.h"
 #include "brazemire/debug/ErrorCatcher.h"
 #include "brazemire/managers/GameOptions.h"
-<<<<<<< HEAD
 #include "brazemire/managers/RatingsManager.h"
-=======
 #include "brazemire/managers/RecordsManager.h"
->>>>>>> device
 #include "brazemire/managers/SaveManager.h"
 #include "brazemire/managers/TimestampManager.h"
 #include "brazemire/managers/external/PurchaseManagerAndroid.h"
