@@ -49,6 +49,8 @@ public:
         std::int64_t startWallMilliseconds = 0;
         platform::PixelSize size{1025, 771};
         std::map<std::string, engine::Json, std::less<>> debugOverrides;
+        /// The brazemire-server to play with; empty: the backend embedded in the game.
+        std::string serverAddress;
     };
 
     static constexpr int kFramesPerSecond = 60;

@@ -134,6 +134,7 @@ int play(const Arguments& arguments) {
     options.assetsFolder = arguments.assets;
     options.dataFolder = arguments.dataFolder.empty() ? fresh.path : fs::path(arguments.dataFolder);
     options.seed = arguments.seed;
+    options.serverAddress = arguments.server;
     options.startWallMilliseconds = *wall;
     options.size = *size;
     drive::Driver driver(std::move(options), std::cout, std::cerr);
