@@ -217,16 +217,26 @@ void LoginScene::finish(const engine::Json& record, bool registered) {
     _isClosed = true;
     _backButtonSC.disconnect();
     _tokenSC.disconnect();
-    // Closed before the report: an opener that pushes a screen from within it must not keep this one up.
+    // Closed before the report, which is taken out first so that the close does not answer null: an opener
+    // that pushes a screen from within the report must not keep this one up.
+    CredentialsCallback callback = takeReport(registered);
     if (auto scenes = sceneManager()) {
         scenes->closeScene(*this);
     }
-    report(record, registered);
+    if (callback) {
+        callback(record);
+    }
 }
 
 void LoginScene::report(const engine::Json& credentialsOrNull, bool registered) {
+    if (CredentialsCallback callback = takeReport(registered)) {
+        callback(credentialsOrNull);
+    }
+}
+
+LoginScene::CredentialsCallback LoginScene::takeReport(bool registered) {
     if (_hasReported) {
-        return;
+        return nullptr;
     }
     _hasReported = true;
     // A null report goes to the login callback, or to the register callback when there is no other.
@@ -234,9 +244,7 @@ void LoginScene::report(const engine::Json& credentialsOrNull, bool registered) 
                                                                   : std::exchange(_toCallOnLogged, nullptr);
     _toCallOnLogged = nullptr;
     _toCallOnRegistered = nullptr;
-    if (callback) {
-        callback(credentialsOrNull);
-    }
+    return callback;
 }
 
 engine::Json LoginScene::credentials() const {

@@ -54,6 +54,8 @@ private:
     void finish(const engine::Json& record, bool registered);
     /// Hands the outcome to the opener, once; null when nothing was achieved.
     void report(const engine::Json& credentialsOrNull, bool registered);
+    /// The callback the one report goes to, taken out; null once reported.
+    CredentialsCallback takeReport(bool registered);
     engine::Json credentials() const;
     bool isOnDeviceAccount() const;
     std::shared_ptr<GameSparksManager> session() const;
