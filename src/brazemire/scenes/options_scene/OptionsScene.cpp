@@ -10,6 +10,7 @@
 #include "brazemire/scenes/loading_scene/LoadingOverlay.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
+#include "brazemire/tools/FadedBackground.h"
 #include "engine/Entity.h"
 #include "engine/InputDispatcher.h"
 #include "engine/RuntimeServices.h"
@@ -74,6 +75,7 @@ void OptionsScene::onStart() {
     if (entityPointer() == nullptr || !layout()) {
         return;
     }
+    dimBackground();
     initialSetUpOfLayers();
     setupVersionLabel();
     setupCloseButton();
@@ -90,6 +92,14 @@ void OptionsScene::onStart() {
     }
 }
 
+void OptionsScene::dimBackground() {
+    auto dimmer = std::make_shared<FadedBackground>();
+    auto holder = engine::Entity::create("faded background");
+    holder->addComponent(dimmer);
+    entityPointer()->addChildAt(holder, 0);
+    dimmer->fadeIn(kDimSeconds, kDimAlpha);
+}
+
 void OptionsScene::initialSetUpOfLayers() {
     if (auto layer = layout()->findEntity("Options Layer"); layer && layer->sprite()) {
         layer->sprite()->setVisible(true);
@@ -104,7 +114,9 @@ void OptionsScene::setupVersionLabel() {
     if (login && login->isLoggedInWithAccount() && gs) {
         name = gs->getLoggedInUser().value_or("");
     }
-    layout()->get<engine::TextSprite>("version_label").setText(versionText(name));
+    auto& label = layout()->get<engine::TextSprite>("version_label");
+    label.setText(versionText(name));
+    label.setAnchor(label.naturalWidth() / 2, label.naturalHeight() / 2);
 }
 
 void OptionsScene::setupCloseButton() {

@@ -19,6 +19,8 @@ public:
     using Hook = std::function<void()>;
 
     static constexpr double kConfirmDelaySeconds = 0.5;
+    static constexpr double kDimAlpha = 0.5;
+    static constexpr double kDimSeconds = 0.35;
     static constexpr const char* kOrangeFace = "ui/buttons/button_bg_orange";
     static constexpr const char* kGreyFace = "ui/buttons/button_bg_gray";
     static constexpr const char* kCloseSound = "audio/sfx/button_close";
@@ -39,6 +41,7 @@ protected:
     void onStart() override;
 
 private:
+    void dimBackground();
     void initialSetUpOfLayers();
     void setupVersionLabel();
     void setupCloseButton();
