@@ -63,6 +63,14 @@ std::weak_ptr<TitleScene> TitleScene::weakSelf() {
     return std::static_pointer_cast<TitleScene>(shared_from_this());
 }
 
+std::function<void()> TitleScene::whileShown(std::function<void()> action) {
+    return [self = weakSelf(), action = std::move(action)] {
+        if (auto title = self.lock(); title && !title->isDisposed() && action) {
+            action();
+        }
+    };
+}
+
 void TitleScene::onStart() {
     engine::Entity* own = entityPointer();
     if (own == nullptr || !layout()) {
@@ -426,8 +434,7 @@ void TitleScene::onSureNewGame() {
     auto saves = engine::getRootComponent<SaveManager>(own);
     if (tutorials && tutorials->hasClearedTutorial(kWorldTutorial) && _hasExistingSave) {
         NotificationScene::showNotificationChoiceScene(
-            own, "Restart tutorial?", "Do you want to go through the tutorial again?", "YES",
-            [this] {
+            own, "Restart tutorial?", "Do you want to go through the tutorial again?", "YES", whileShown([this] {
                 auto tutorialsNow = engine::getRootComponent<TutorialManager>(*entityPointer());
                 if (auto store = engine::getRootComponent<SaveManager>(*entityPointer())) {
                     store->clearSaves();
@@ -436,9 +443,8 @@ void TitleScene::onSureNewGame() {
                     tutorialsNow->clearAllTutorials();
                 }
                 goOnToGame();
-            },
-            "NO",
-            [this] {
+            }),
+            "NO", whileShown([this] {
                 if (auto tutorialsNow = engine::getRootComponent<TutorialManager>(*entityPointer())) {
                     tutorialsNow->hasSkippedTutorial = true;
                 }
@@ -446,7 +452,7 @@ void TitleScene::onSureNewGame() {
                     store->clearSaves(std::vector<std::string>{SaveManager::kClearedTutorialIDs});
                 }
                 goOnToGame();
-            });
+            }));
         return;
     }
     if (saves) {
@@ -484,7 +490,7 @@ void TitleScene::onContinueGameButtonClicked(const engine::PointerEvent&) {
         NotificationScene::showNotificationScene(own, "Attention",
                                                  "You did not finish the tutorial the last time you played. The "
                                                  "game will start again from the beginning.",
-                                                 "OK", afterTutorialCheck);
+                                                 "OK", whileShown(afterTutorialCheck));
         return;
     }
     afterTutorialCheck();
@@ -492,7 +498,7 @@ void TitleScene::onContinueGameButtonClicked(const engine::PointerEvent&) {
 
 void TitleScene::warnOfOfflinePlay(std::function<void()> onSure) {
     NotificationScene::showNotificationChoiceScene(*entityPointer(), kAreYouSure, kOfflineWarning, "YES",
-                                                   std::move(onSure), "NO", nullptr);
+                                                   whileShown(std::move(onSure)), "NO", nullptr);
 }
 
 void TitleScene::getUpdatedCriticalData(std::function<void()> toCallOnDone) {

@@ -105,6 +105,8 @@ private:
     void setButtonShown(const std::string& name, bool shown);
     void debugLog(const std::string& message);
     std::weak_ptr<TitleScene> weakSelf();
+    /// `action` for a dialog's button: it runs only while the title is still shown.
+    std::function<void()> whileShown(std::function<void()> action);
 
     WorldEntry _toWorld;
     std::weak_ptr<GameSparksManager> _gameSparksManager;

@@ -3,6 +3,8 @@
 #include "brazemire/tools/FadedBackground.h"
 #include "device/DeviceDialogs.h"
 #include "engine/Entity.h"
+#include "engine/SceneLayout.h"
+#include "engine/Sprite.h"
 #include "engine/Utf8.h"
 #include "gantrel/scenes/SceneComponent.h"
 
@@ -37,6 +39,13 @@ void FormFields::ask(gantrel::SceneComponent& form, const Question& question,
         form, std::move(request), [onClosed](const device::TextInputResult& result) {
             onClosed(result.confirmed ? std::optional(result.text) : std::nullopt);
         });
+}
+
+void FormFields::alsoOpenFrom(gantrel::SceneComponent& form, const engine::SceneLayout& layout, const char* boxName,
+                              std::function<void()> open) {
+    if (auto box = layout.find<engine::Sprite>(boxName)) {
+        box->signalPointerUp.connect(form, [open](const engine::PointerEvent&) { open(); });
+    }
 }
 
 std::string FormFields::masked(const std::string& password) {

@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 
+namespace brazemire::engine {
+class SceneLayout;
+}
+
 namespace brazemire::gantrel {
 class SceneComponent;
 }
@@ -31,6 +35,9 @@ struct FormFields {
     /// while the form lives.
     static void ask(gantrel::SceneComponent& form, const Question& question,
                     std::function<void(std::optional<std::string> entry)> onClosed);
+    /// Lets a tap anywhere on a field's box open its dialog, not only one on its text.
+    static void alsoOpenFrom(gantrel::SceneComponent& form, const engine::SceneLayout& layout, const char* boxName,
+                             std::function<void()> open);
     /// A password as its field shows it: one asterisk a character.
     static std::string masked(const std::string& password);
 };

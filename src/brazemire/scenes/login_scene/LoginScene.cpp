@@ -70,6 +70,8 @@ void LoginScene::setupTextFields() {
     auto& pass = layout()->get<engine::TextSprite>("pass_label");
     pass.setText(_pass);
     pass.signalPointerUp.connect(*this, [this](const engine::PointerEvent&) { onPassFieldClicked(); });
+    FormFields::alsoOpenFrom(*this, *layout(), "username_field", [this] { onUserNameFieldClicked(); });
+    FormFields::alsoOpenFrom(*this, *layout(), "pass_field", [this] { onPassFieldClicked(); });
 }
 
 void LoginScene::setupButtons() {

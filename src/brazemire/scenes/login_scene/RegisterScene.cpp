@@ -63,6 +63,9 @@ void RegisterScene::setupTextFields() {
     auto& pass = layout()->get<engine::TextSprite>("pass_label");
     pass.setText("********");
     pass.signalPointerUp.connect(*this, [this](const engine::PointerEvent&) { onPassFieldClicked(); });
+    FormFields::alsoOpenFrom(*this, *layout(), "email_field", [this] { onEmailFieldClicked(); });
+    FormFields::alsoOpenFrom(*this, *layout(), "display_name_field", [this] { onDisplayNameFieldClicked(); });
+    FormFields::alsoOpenFrom(*this, *layout(), "pass_field", [this] { onPassFieldClicked(); });
 }
 
 void RegisterScene::onEmailFieldClicked() {
