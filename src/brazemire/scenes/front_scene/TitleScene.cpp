@@ -297,12 +297,17 @@ void TitleScene::onConnectedToGameSparks(bool connected) {
         onCouldNotConnect();
         return;
     }
-    login->logInUsingSavedLoginCredentials([this](bool success) {
-        showStatus("CONNECTED!");
+    // The login manager outlives the title, so its answer may find the title gone.
+    login->logInUsingSavedLoginCredentials([self = weakSelf()](bool success) {
+        auto title = self.lock();
+        if (!title || title->isDisposed()) {
+            return;
+        }
+        title->showStatus("CONNECTED!");
         if (success) {
-            onAuthenticatedToGameSparks();
+            title->onAuthenticatedToGameSparks();
         } else {
-            onCouldNotConnect();
+            title->onCouldNotConnect();
         }
     });
 }
