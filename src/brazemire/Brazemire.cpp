@@ -160,9 +160,11 @@ void Brazemire::switchToSplash() {
         return;
     }
     applySavedMute();
-    manager->switchScene(std::make_shared<SplashScene>(), std::make_shared<engine::FadeTransition>(kSplashFadeSeconds),
-                         std::make_shared<LoadingScene>(kSplashAnimation),
-                         {"splash_scene", kLoadingScenePack, "common"});
+    std::vector<std::string> titlePacks(kTitlePacks.begin(), kTitlePacks.end());
+    manager->switchScene(
+        std::make_shared<SplashScene>(_titleScreen, _titleScreen ? titlePacks : std::vector<std::string>{}),
+        std::make_shared<engine::FadeTransition>(kSplashFadeSeconds), std::make_shared<LoadingScene>(kSplashAnimation),
+        {"splash_scene", kLoadingScenePack, "common"});
 }
 
 void Brazemire::applySavedMute() {

@@ -2,6 +2,8 @@
 
 #include "engine/Component.h"
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,10 @@ namespace brazemire::platform {
 class KeyValueStore;
 class ProtectedStore;
 } // namespace brazemire::platform
+
+namespace brazemire::gantrel {
+class SceneComponent;
+}
 
 namespace brazemire {
 
@@ -38,7 +44,14 @@ public:
         platform::ProtectedStore* protectedStore = nullptr;
     };
 
-    explicit Brazemire(Stores stores) : _stores(stores) {}
+    /// Makes the title screen that the splash leads to; the game is built above this class, so it is handed in.
+    using TitleScreen = std::function<std::shared_ptr<gantrel::SceneComponent>()>;
+    /// The packs the title screen is shown with.
+    static constexpr std::array<const char*, 3> kTitlePacks{"front_scene", "common", "loading_scene"};
+
+    /// Without a title screen the splash stays.
+    explicit Brazemire(Stores stores, TitleScreen titleScreen = {})
+        : _stores(stores), _titleScreen(std::move(titleScreen)) {}
 
     /// The app-wide services after the framework's own, in the order the start-up relies on: each starts
     /// after the ones before it, and later services may look up earlier ones. `root` is the run's root,
@@ -60,6 +73,7 @@ private:
     void applySavedMute();
 
     Stores _stores;
+    TitleScreen _titleScreen;
 };
 
 } // namespace brazemire

@@ -58,8 +58,8 @@ platform::Result<std::unique_ptr<GameLaunch>> GameLaunch::start(platform::Platfo
 
     GameLaunch* self = launch.get();
     launch->_runtime->setCommitHook([self] { self->commitFrame(); });
-    launch->_runtime->root()->addComponent(
-        std::make_shared<Brazemire>(Brazemire::Stores{*launch->_store, launch->_protectedStore.get()}));
+    launch->_runtime->root()->addComponent(std::make_shared<Brazemire>(
+        Brazemire::Stores{*launch->_store, launch->_protectedStore.get()}, std::move(options.titleScreen)));
     return launch;
 }
 

@@ -23,6 +23,10 @@ namespace brazemire::engine {
 class Runtime;
 }
 
+namespace brazemire::gantrel {
+class SceneComponent;
+}
+
 namespace brazemire::platform {
 class Platform;
 class SteppedClock;
@@ -51,6 +55,8 @@ public:
         std::string serverAddress;
         /// Extra certificates to trust for that server; empty for the system's.
         std::string serverCaFile;
+        /// The title screen the splash leads to; none keeps the game on the splash.
+        std::function<std::shared_ptr<gantrel::SceneComponent>()> titleScreen;
         /// Where messages for the player go while the game has no screen of its own to show them.
         std::function<void(const std::string&)> tellPlayer;
     };

@@ -1,6 +1,7 @@
 #include "drive/Driver.h"
 
 #include "brazemire/map/MapCellLocator.h"
+#include "brazemire/scenes/front_scene/TitleScene.h"
 #include "engine/AssetLoader.h"
 #include "engine/Entity.h"
 #include "engine/InputDispatcher.h"
@@ -176,6 +177,7 @@ Status Driver::launch() {
     game.steppedClock = &_platform->steppedClock();
     game.debugOverrides = _options.debugOverrides;
     game.serverAddress = _options.serverAddress;
+    game.titleScreen = [] { return std::make_shared<TitleScene>(); };
     game.tellPlayer = [this](const std::string& message) { _err << "brazemire-drive: " << message << '\n'; };
     auto started = GameLaunch::start(*_platform, std::move(game));
     if (!started) {

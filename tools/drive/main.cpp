@@ -134,9 +134,9 @@ int play(const Arguments& arguments) {
     options.assetsFolder = arguments.assets;
     options.dataFolder = arguments.dataFolder.empty() ? fresh.path : fs::path(arguments.dataFolder);
     options.seed = arguments.seed;
+    options.serverAddress = arguments.server;
     options.startWallMilliseconds = *wall;
     options.size = *size;
-    options.serverAddress = arguments.server;
     drive::Driver driver(std::move(options), std::cout, std::cerr);
     if (auto played = driver.play(*commands); !played) {
         std::cerr << "brazemire-drive: " << played.error() << '\n';

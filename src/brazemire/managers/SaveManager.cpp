@@ -174,6 +174,13 @@ void SaveManager::saveJsonRecordVersionsMap(const engine::Json& versions) {
     write(kJsonRecordVersionsMap, versions);
 }
 
+void SaveManager::saveJsonRecordDataMap(const std::string& key, const engine::Json& copy) {
+    // Only keys of the family: a writer handed a wrong key must not overwrite the player's own saves.
+    if (key.rfind(kJsonRecordDataMapPrefix, 0) == 0) {
+        write(key, copy);
+    }
+}
+
 void SaveManager::loadJsonRecordVersionsMap(const engine::Disposable& owner, LoadCallback callback,
                                             engine::Json fallback) {
     load(kJsonRecordVersionsMap, owner, std::move(callback), std::move(fallback));

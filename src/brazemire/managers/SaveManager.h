@@ -82,6 +82,8 @@ public:
     void loadGameOptions(const engine::Disposable& owner, LoadCallback callback);
     void saveJsonRecordVersionsMap(const engine::Json& versions);
     void loadJsonRecordVersionsMap(const engine::Disposable& owner, LoadCallback callback, engine::Json fallback);
+    /// A downloaded table's copy, kept under its key of the "jsonRecordDataMap-" family.
+    void saveJsonRecordDataMap(const std::string& key, const engine::Json& copy);
     void loadJsonRecordDataMap(const std::string& tableName, const engine::Disposable& owner, LoadCallback callback,
                                engine::Json fallback);
     void saveCalendarDay(const engine::Json& day);

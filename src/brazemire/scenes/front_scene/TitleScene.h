@@ -1,0 +1,119 @@
+#pragma once
+
+#include "gantrel/scenes/SceneComponent.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace brazemire::engine {
+struct PointerEvent;
+}
+
+namespace brazemire::platform {
+struct InputEvent;
+}
+
+namespace brazemire {
+
+class GameScreenDialogs;
+class GameSparksManager;
+class LoginManager;
+
+/// The first screen a player can touch: it brings up the run's backend session and account managers, logs
+/// the player in, and then offers New game or Continue, the options and the account button.
+///
+/// Whatever the backend does, the buttons come: a connection that fails or a check that stays unanswered
+/// leaves the player on an offline game rather than on a screen that waits for ever.
+class TitleScene final : public gantrel::SceneComponent {
+public:
+    /// Leaves the title for the world map; the title's work ends where this is called.
+    using WorldEntry = std::function<void(gantrel::SceneComponent& title)>;
+
+    static constexpr double kConnectTimeoutSeconds = 15;
+    static constexpr double kButtonsAfterFailureSeconds = 0.5;
+    static constexpr double kGameLogoFadeSeconds = 1;
+    static constexpr double kMakerLogoFadeSeconds = 2;
+    static constexpr double kStatusBlinkHalfSeconds = 1;
+    static constexpr double kWelcomeBackdropAlpha = 0.5;
+    static constexpr double kOverlayEnterSeconds = 0.7;
+    static constexpr double kOptionsFadeSeconds = 0.7;
+    static constexpr double kDebugToggleAlpha = 0.25;
+    static constexpr double kDebugToggleX = 10;
+    static constexpr double kDebugToggleScaleX = 0.5;
+    static constexpr const char* kThemeMusic = "audio/bgm/Brazemire - Main Theme";
+    static constexpr const char* kWorldTutorial = "world_questlog_firsttime";
+    static constexpr const char* kLastTutorial = "base_upgrade_results1";
+
+    explicit TitleScene(WorldEntry toWorld = {}) : _toWorld(std::move(toWorld)) {}
+
+    std::string className() const override { return "TitleScene"; }
+
+    /// Called by the options screen once the player cleared this device's progress.
+    void onSavesCleared();
+    /// Called by the options screen once the progress saved online was written to this device.
+    void onLoadedFromCloud();
+
+protected:
+    void onStart() override;
+    void onDispose() override;
+
+private:
+    void setupTutorialManager();
+    void applyStartVolume();
+    void checkForExistingSave();
+    void setupDebugOverlay();
+    void playStartBGM();
+    void listenToDeveloperKeys();
+    void playEnterAnimations();
+    void setupManagers();
+    void setupDebugToggle();
+    void blinkStatusLabel();
+    void setupExtensions();
+    void connectToGameSparks();
+
+    void setupNewGameButton();
+    void setupContinueButton();
+    void setupOptionsButton();
+
+    void onConnectedToGameSparks(bool connected);
+    void onAuthenticatedToGameSparks();
+    void onCouldNotConnect();
+    void updateWelcomeSection();
+    void setupButtonsLayer();
+    void showStatus(const std::string& text);
+
+    void onNewGameButtonClicked(const engine::PointerEvent& event);
+    void onContinueGameButtonClicked(const engine::PointerEvent& event);
+    void onOptionsButtonClicked(const engine::PointerEvent& event);
+    void onExtraButtonClicked(const engine::PointerEvent& event);
+    void onSureNewGame();
+    void goOnToGame();
+    void warnOfOfflinePlay(std::function<void()> onSure);
+    void getUpdatedCriticalData(std::function<void()> toCallOnDone);
+    void continueToGame();
+    void onKeyReleased(const platform::InputEvent& event);
+
+    /// Logged in: linked to the social network, or holding a session.
+    bool isLoggedIn() const;
+    /// Online: connected, with a session.
+    bool isOnline() const;
+    std::shared_ptr<GameSparksManager> session() const;
+    std::shared_ptr<LoginManager> loginManager() const;
+    std::shared_ptr<gantrel::SceneComponent> showLoadingOverlay();
+    void closeOverlay(const std::shared_ptr<gantrel::SceneComponent>& overlay);
+    void setButtonShown(const std::string& name, bool shown);
+    void debugLog(const std::string& message);
+    std::weak_ptr<TitleScene> weakSelf();
+    /// `action` for a dialog's button: it runs only while the title is still shown.
+    std::function<void()> whileShown(std::function<void()> action);
+
+    WorldEntry _toWorld;
+    std::weak_ptr<GameSparksManager> _gameSparksManager;
+    std::weak_ptr<LoginManager> _loginManager;
+    std::shared_ptr<GameScreenDialogs> _dialogs;
+    bool _hasExistingSave = false;
+    bool _hasSetupButtonLayer = false;
+};
+
+} // namespace brazemire
