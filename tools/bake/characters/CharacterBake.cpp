@@ -248,7 +248,10 @@ std::vector<PoseShot> CharacterBake::shots(const std::string& kind) {
 }
 
 std::string CharacterBake::animationSet(const std::string& kind) {
-    return kind == "judge" ? "judge" : "chef";
+    if (kind == "judge" || kind == "announcer") {
+        return kind;
+    }
+    return "chef";
 }
 
 Diagnostics CharacterBake::writeSkeleton(const Rig& rig, const Figure& figure, const std::string& set,

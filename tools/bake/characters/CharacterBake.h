@@ -26,7 +26,7 @@ class CharacterBake {
 public:
     /// The pose pictures the game names for a kind of character.
     static std::vector<PoseShot> shots(const std::string& kind);
-    /// The animation set a kind plays in the arena: "chef" for chefs and enemies, "judge" for judges.
+    /// The animation set a kind plays: "chef" for chefs and enemies, "judge" for judges, "announcer" for the host.
     static std::string animationSet(const std::string& kind);
 
     /// Writes the atlas text, the skeleton JSON and the page picture (named after the page file's name) of
