@@ -125,6 +125,9 @@ void Runtime::runFrame() {
     } else {
         _platform.background().deliver();
     }
+    if (_options.steppedClock) {
+        _platform.http().awaitAnswer(kFrameSeconds);
+    }
     _platform.http().deliver();
     handleDeviceEvents();
     _settleQueue.runDue();

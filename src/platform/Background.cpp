@@ -1,6 +1,7 @@
 #include "platform/Background.h"
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -100,6 +101,14 @@ void Background::drain() {
         }
         deliver();
     }
+}
+
+bool Background::waitForFinished(double maxSeconds) {
+    std::unique_lock lock(_pool->mutex);
+    _pool->jobFinished.wait_for(lock, std::chrono::duration<double>(maxSeconds), [this] {
+        return !_pool->finished.empty() || (_pool->queued.empty() && _pool->running == 0);
+    });
+    return !_pool->finished.empty();
 }
 
 int Background::pending() const {

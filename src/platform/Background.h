@@ -25,6 +25,9 @@ public:
     /// repeatable.
     void drain();
 
+    /// Waits at most `maxSeconds` until a job has finished or nothing is left to run; whether one finished.
+    bool waitForFinished(double maxSeconds);
+
     /// How many jobs are queued, running or waiting to be delivered.
     int pending() const;
 

@@ -204,6 +204,7 @@ public:
     }
 
     void deliver() override { _workers.deliver(); }
+    void awaitAnswer(double maxSeconds) override { _workers.waitForFinished(maxSeconds); }
 
 private:
     std::shared_ptr<std::atomic<bool>> _abandoned;

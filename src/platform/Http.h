@@ -36,6 +36,10 @@ public:
     virtual void send(HttpRequest request, Done done) = 0;
     /// Hands over finished answers; called once a frame.
     virtual void deliver() = 0;
+    /// Waits at most `maxSeconds` for a request under way to be answered. A run on a stepped clock calls it
+    /// each frame, so that the network takes as long in simulated time as it does in real time; a client whose
+    /// answers never keep anyone waiting leaves it as it is.
+    virtual void awaitAnswer(double maxSeconds) { static_cast<void>(maxSeconds); }
 };
 
 /// The real client, with its own few worker threads; requests still under way when it goes are abandoned

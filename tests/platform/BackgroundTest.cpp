@@ -65,6 +65,25 @@ TEST(Background, DrainSettlesWorkThatDoneCallbacksPostInTurn) {
     EXPECT_EQ(background.pending(), 0);
 }
 
+TEST(Background, AWaitForAFinishedJobEndsWithItOrAtItsLimit) {
+    Background background(1);
+    std::atomic<bool> release = false;
+    background.post(
+        [&] {
+            while (!release) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+        },
+        [] {});
+    const auto before = std::chrono::steady_clock::now();
+    EXPECT_FALSE(background.waitForFinished(0.05)) << "the job is still running";
+    EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(45));
+    release = true;
+    EXPECT_TRUE(background.waitForFinished(10));
+    background.deliver();
+    EXPECT_FALSE(background.waitForFinished(10)) << "with nothing left to run it returns at once";
+}
+
 TEST(Background, DestroyingDropsQueuedWorkAndCallsNoDone) {
     std::atomic<int> started = 0;
     int delivered = 0;

@@ -139,6 +139,12 @@ void GameSparksManager::connectToGS(double timeoutSeconds) {
 }
 
 void GameSparksManager::availabilityCallback(bool available) {
+    if (!available && _connectionTimeoutScript) {
+        // While a connection is awaited a failed attempt is not the answer: the client tries again, and the
+        // time-out alone says that it never came.
+        log("Connection attempt failed, trying again...");
+        return;
+    }
     stopDelayScript();
     _isConnected = available;
     log(available ? "Connection successful!" : "Connection unsuccessful!");
