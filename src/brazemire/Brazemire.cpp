@@ -17,10 +17,12 @@
 #include "brazemire/managers/TimestampManager.h"
 #include "brazemire/managers/external/PurchaseManagerAndroid.h"
 #include "brazemire/managers/external/VireloManager.h"
+#include "brazemire/scenes/kitchen_arena/creator_objects/characters/AnimatedChefSelectionButton.h"
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/AnnouncerActor.h"
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/ChefActor.h"
 #include "brazemire/scenes/loading_scene/LoadingOverlay.h"
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
+#include "brazemire/scenes/recipe_selection/creator_objects/ui/ChefSelectionButton.h"
 #include "brazemire/scenes/recipe_selection/creator_objects/ui/RecipeCardUI.h"
 #include "brazemire/scenes/splash_scene/SplashScene.h"
 #include "brazemire/ui/ingredient/IngredientIcon.h"
@@ -103,9 +105,11 @@ void Brazemire::registerEditorClasses(engine::EditorClassRegistry& classes) {
     });
     classes.add<spine_adapter::SpineMovieObject>(spine_adapter::SpineMovieObject::kClassPath);
     classes.add<ChefActor>(ChefActor::kClassPath);
+    classes.add<AnimatedChefSelectionButton>(AnimatedChefSelectionButton::kClassPath);
     classes.add<AnnouncerActor>(AnnouncerActor::kClassPath);
     classes.add<IngredientIcon>(IngredientIcon::kClassPath);
     classes.add<RecipeCardUI>(RecipeCardUI::kClassPath);
+    classes.add<ChefSelectionButton>(ChefSelectionButton::kClassPath);
 }
 
 void Brazemire::onStart() {
