@@ -175,6 +175,16 @@ void HighlightableTextSprite::setupTextOverlays(const std::vector<IndexPositionS
         return;
     }
     const std::u32string whole = decoded(_fullString);
+    // With one line forced, words are placed as if the text did not wrap.
+    engine::TextLayout unwrapped;
+    if (_forceOneLine && font()) {
+        engine::TextStyle style;
+        style.fontSize = fontSize();
+        style.align = align();
+        unwrapped = engine::TextLayout::measure(*font(), _fullString, style);
+    }
+    const engine::TextLayout& placed = _forceOneLine && font() ? unwrapped : layout();
+    const std::vector<int> indexes = glyphIndexes(whole, placed);
     for (const IndexPositionSet& word : positions) {
         auto overlay = std::make_shared<TextOverlay>(font(), _textColor, fontSize(), _bgColor, bold());
         auto holder = engine::Entity::create("highlight");
@@ -183,41 +193,31 @@ void HighlightableTextSprite::setupTextOverlays(const std::vector<IndexPositionS
         const std::size_t left = static_cast<std::size_t>(word.leftIndex);
         const std::size_t count = static_cast<std::size_t>(std::max(0, word.rightIndex - word.leftIndex + 1));
         overlay->setText(encoded(whole.substr(std::min(left, whole.size()), count)));
-        const engine::Point at = overlayPosition(word, *overlay);
+        const engine::Point at = overlayPosition(word, *overlay, placed, indexes);
         overlay->setXY(at.x, at.y);
         _textOverlayArray.push_back(overlay);
     }
 }
 
-engine::Point HighlightableTextSprite::overlayPosition(const IndexPositionSet& word, const TextOverlay& overlay) const {
-    // With one line forced, words are placed as if the text did not wrap.
-    engine::TextLayout unwrapped;
-    const engine::TextLayout* placed = &layout();
-    if (_forceOneLine && font()) {
-        engine::TextStyle style;
-        style.fontSize = fontSize();
-        style.align = align();
-        unwrapped = engine::TextLayout::measure(*font(), _fullString, style);
-        placed = &unwrapped;
-    }
-    const std::u32string whole = decoded(_fullString);
-    const std::vector<int> indexes = glyphIndexes(whole, *placed);
+engine::Point HighlightableTextSprite::overlayPosition(const IndexPositionSet& word, const TextOverlay& overlay,
+                                                       const engine::TextLayout& placed,
+                                                       const std::vector<int>& drawnGlyphs) const {
     // The first drawn character at or after the word's start: the word's own first one, or for an empty word
     // whatever follows it.
     int glyph = -1;
-    for (std::size_t i = static_cast<std::size_t>(word.leftIndex); i < indexes.size() && glyph < 0; ++i) {
-        glyph = indexes[i];
+    for (std::size_t i = static_cast<std::size_t>(word.leftIndex); i < drawnGlyphs.size() && glyph < 0; ++i) {
+        glyph = drawnGlyphs[i];
     }
-    if (glyph < 0) {
+    if (glyph < 0 || !overlay.textSprite()) {
         return {};
     }
-    const engine::TextLayout::Glyph& inText = placed->glyphs()[static_cast<std::size_t>(glyph)];
-    const auto& own =
-        overlay.textSprite() ? overlay.textSprite()->layout().glyphs() : std::vector<engine::TextLayout::Glyph>{};
+    const engine::TextLayout::Glyph& inText = placed.glyphs()[static_cast<std::size_t>(glyph)];
+    const auto& own = overlay.textSprite()->layout().glyphs();
     // The overlay's first glyph goes where the text draws the word's first glyph.
     const double ownX = own.empty() ? engine::TextLayout::kMargin : own.front().x;
-    const double ownBaseline = own.empty() ? placed->glyphs().front().baseline : own.front().baseline;
-    return {inText.x - ownX, (_forceOneLine ? placed->glyphs().front().baseline : inText.baseline) - ownBaseline};
+    const double ownBaseline = own.empty() ? placed.glyphs().front().baseline : own.front().baseline;
+    const double baseline = _forceOneLine ? placed.glyphs().front().baseline : inText.baseline;
+    return {inText.x - ownX, baseline - ownBaseline};
 }
 
 void HighlightableTextSprite::disposePreviousTextOverlays() {

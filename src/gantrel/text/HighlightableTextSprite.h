@@ -51,7 +51,8 @@ private:
     void updateTextOverlayPositions();
     void setupTextOverlays(const std::vector<IndexPositionSet>& positions);
     void disposePreviousTextOverlays();
-    engine::Point overlayPosition(const IndexPositionSet& word, const TextOverlay& overlay) const;
+    engine::Point overlayPosition(const IndexPositionSet& word, const TextOverlay& overlay,
+                                  const engine::TextLayout& placed, const std::vector<int>& drawnGlyphs) const;
 
     std::string _characterMarker;
     std::uint32_t _textColor;

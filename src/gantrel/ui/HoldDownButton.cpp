@@ -54,7 +54,8 @@ void HoldDownButton::onUpdate(double elapsedSeconds) {
     if (!_isHeldDown) {
         return;
     }
-    // A countdown acts on the frame after the one that took it to zero, as the repeats have always been timed.
+    // A countdown acts only on the frame after the one that took it to zero: the first repeat comes a little over
+    // 0.55 s after the press, and each next one a frame over 0.05 s after the last.
     if (!_isTriggerMode) {
         if (_currentTimeCount > 0) {
             _currentTimeCount -= elapsedSeconds;
