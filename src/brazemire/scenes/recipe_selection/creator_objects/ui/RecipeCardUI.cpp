@@ -31,6 +31,11 @@ constexpr double kNameWrapFraction = 0.85;
 constexpr double kLongNameWrapFactor = 1.25;
 constexpr double kPowerRowHeightFraction = 0.8;
 constexpr double kPowerFontSize = 38;
+/// The power and help icons stand about as tall as the power text beside them.
+constexpr double kRowIconHeight = 40;
+/// Where the tooltip's values end and its labels begin, from its middle.
+constexpr double kTooltipValueColumn = -95;
+constexpr double kTooltipLabelColumn = -80;
 constexpr double kHelpIconWidthFraction = 0.75;
 constexpr double kHelpBandHeight = 75;
 constexpr double kHelpBandInset = 25;
@@ -192,6 +197,9 @@ void RecipeCardUI::writePower() {
         auto sheet = assets ? assets->getSheet(kIconSheet) : nullptr;
         _powerIconSprite = std::make_shared<engine::ImageSprite>(sheet ? sheet->texture(kPowerIcon) : nullptr);
         _powerIconSprite->setAnchor(0, _powerIconSprite->naturalHeight() / 2);
+        if (_powerIconSprite->naturalHeight() > 0) {
+            _powerIconSprite->setScale(kRowIconHeight / _powerIconSprite->naturalHeight());
+        }
         addHolder(*row, _powerIconSprite, "power icon");
     }
     _powerSectionSprite->setVisible(true);
@@ -204,7 +212,7 @@ void RecipeCardUI::writePower() {
     } else if (_adjustedPower < _currentPower) {
         _adjustedLabel->setColor(engine::colorFromRgb(kLossColor));
     }
-    const double iconWidth = _powerIconSprite->naturalWidth();
+    const double iconWidth = _powerIconSprite->naturalWidth() * _powerIconSprite->scaleX;
     _adjustedLabel->setAnchor(0, _adjustedLabel->naturalHeight() / 2);
     _adjustedLabel->setXY(iconWidth + SPACING_BETWEEN_ICON_AND_POWER_LABEL, 0);
     addHolder(*_powerSectionSprite->entity(), _adjustedLabel, "power text");
@@ -225,6 +233,9 @@ void RecipeCardUI::makeHelpIcon(School* school, const Chef& chef, const Competit
     _helpIconSprite->setXY(cardWidth() * kHelpIconWidthFraction, cardHeight() * kPowerRowHeightFraction);
     addHolder(*entity, _helpIconSprite, "help icon");
     _helpIconSprite->setupIconSprite();
+    if (const auto& icon = _helpIconSprite->getIconSprite(); icon && icon->naturalHeight() > 0) {
+        icon->setScale(kRowIconHeight / icon->naturalHeight());
+    }
 
     // The icon is small; the whole band of the power row answers, less a margin at the card's sides.
     if (const auto& area = _helpIconSprite->getClickableArea()) {
@@ -237,6 +248,8 @@ void RecipeCardUI::makeHelpIcon(School* school, const Chef& chef, const Competit
         return;
     }
     tooltip->setTextScale(kTooltipTextScale);
+    tooltip->setLeftColumnXOffset(kTooltipValueColumn);
+    tooltip->setRightColumnXOffset(kTooltipLabelColumn);
     auto fonts = entity->getComponentFromParents<gantrel::FontFetcher>();
     auto font = fonts ? fonts->getVectorFont(kFont) : nullptr;
     const DishPowerBreakdown breakdown = DishComputations::computePowerBreakdown(school, chef, round, recipe, context);
@@ -248,9 +261,11 @@ void RecipeCardUI::makeHelpIcon(School* school, const Chef& chef, const Competit
         }
     }
     if (engine::Sprite* picture = cardPicture(); picture != nullptr && layer) {
-        // To the card's right, level with its top, on the layer that holds the cards.
-        tooltip->setXY(picture->x - picture->anchorX * picture->scaleX + cardWidth() * picture->scaleX,
-                       picture->y - picture->anchorY * picture->scaleY);
+        // To the card's right, level with its middle, on the layer that holds the cards; the tooltip stands on
+        // its own middle.
+        tooltip->setXY(picture->x - picture->anchorX * picture->scaleX + cardWidth() * picture->scaleX +
+                           kTooltipWidth / 2,
+                       picture->y - picture->anchorY * picture->scaleY + cardHeight() * picture->scaleY / 2);
     }
 }
 
