@@ -52,10 +52,9 @@ void BattleSelectionScene::applyTutorialRule() {
     }
     auto records = engine::getRootComponent<RecordsManager>(*entityPointer());
     auto competitions = records ? records->getCompetitionRecords() : nullptr;
-    auto lesson = competitions ? competitions->getCompetitionByID(kTutorialCompetition) : nullptr;
-    _competitionArray.clear();
-    if (lesson) {
-        _competitionArray.push_back(lesson);
+    // Without the lesson's row the player is better served by what the location offers than by an empty list.
+    if (auto lesson = competitions ? competitions->getCompetitionByID(kTutorialCompetition) : nullptr) {
+        _competitionArray = {lesson};
     }
 }
 
@@ -140,7 +139,7 @@ void BattleSelectionScene::setupCompetitionListButtons() {
 
 void BattleSelectionScene::setupCloseButton() {
     if (engine::Sprite* close = objectSprite("close_button")) {
-        close->signalPointerUp.connectOnce(*this, [this](const engine::PointerEvent&) { onCloseButtonClicked(); });
+        close->signalPointerUp.connect(*this, [this](const engine::PointerEvent&) { onCloseButtonClicked(); });
     }
 }
 
@@ -249,11 +248,8 @@ void BattleSelectionScene::onNavigationSwipeEvent(std::optional<pallimo::Navigat
 
 void BattleSelectionScene::onCloseButtonClicked() {
     auto scenes = sceneManager();
+    // While the confirmation is up, its own back button answers; the list stays as it is beneath.
     if (_closed || !scenes || !scenes->isTopScene(*this)) {
-        if (!_closed) {
-            // The close button's listener ran once; a later tap on it must still close the list.
-            setupCloseButton();
-        }
         return;
     }
     _closed = true;

@@ -10,6 +10,7 @@
 #include "engine/ImageSprite.h"
 #include "engine/Random.h"
 #include "engine/Runtime.h"
+#include "engine/SceneLayout.h"
 #include "engine/TextSprite.h"
 #include "gantrel/audio/AudioPlayer.h"
 #include "gantrel/font/FontFetcher.h"
@@ -188,12 +189,23 @@ TEST_F(BattleSelectionSceneTest, RowsStandInListOrderAndShowTheirCostsLevelAndKi
         << "rewards run leftwards from the plate's right edge, fame before cash";
 }
 
-TEST_F(BattleSelectionSceneTest, ASingleRowNeverMoves) {
+TEST_F(BattleSelectionSceneTest, ASingleRowNeverMovesAndTheCloseButtonClosesTheList) {
     open({{"Only Cup"}});
     list->scrollDown();
     list->scrollUp();
     swipe({512, 420}, {512, 300});
     EXPECT_DOUBLE_EQ(columnY(), 0);
+
+    auto close =
+        screen.manager->getTopScene()->getComponentFromChildren<engine::SceneLayout>()->findEntity("close_button");
+    ASSERT_TRUE(close && close->sprite());
+    const auto& face = *close->sprite();
+    const engine::Point centre = face.viewTransform().apply({face.anchorX.get(), face.anchorY.get()});
+    screen.tap(centre.x, centre.y);
+    screen.tap(centre.x, centre.y);
+    screen.run->runFor(1);
+    EXPECT_EQ(host->shown, 1) << "the close button closes the list once and brings the map's HUD back";
+    EXPECT_FALSE(list->entityPointer());
 }
 
 std::vector<Plan> rowsNamed(int count) {

@@ -168,7 +168,8 @@ TEST_F(RecipeCardUITest, TheCardIsLaidOutOnItsOwnPicture) {
     const double rowLeft = icon.entity()->parent()->sprite()->x;
     const double rowWidth = label.x + label.naturalWidth();
     EXPECT_NEAR(rowLeft + rowWidth / 2, kCardWidth / 2, 1e-9);
-    EXPECT_DOUBLE_EQ(label.x, icon.naturalWidth() + 10);
+    EXPECT_DOUBLE_EQ(label.x, icon.naturalWidth() * icon.scaleX + 10);
+    EXPECT_DOUBLE_EQ(icon.naturalHeight() * icon.scaleY, 40) << "the icon stands as tall as the text";
 }
 
 TEST_F(RecipeCardUITest, LongNamesShrinkAndTakeMoreOfTheCardsWidth) {
