@@ -46,6 +46,8 @@ constexpr double kFreeMarkLeftShift = 40;
 constexpr std::uint32_t kRed = 0xD9483B;
 constexpr double kRibbonRightInset = 20;
 constexpr double kRibbonTopInset = 10;
+/// The shared ribbon is drawn for dialog titles; on a row's corner it stands much smaller.
+constexpr double kRibbonScale = 0.3;
 constexpr double kRewardIconScale = 0.65;
 constexpr double kRewardRightInset = 50;
 constexpr double kRewardBottom = 35;
@@ -233,11 +235,13 @@ void BattleSelectionButton::setupRibbon() {
     auto assets = engine::getRootComponent<engine::AssetLoader>(*entityPointer());
     auto ribbon = std::make_shared<engine::ImageSprite>(assets ? assets->getTexture(kRibbonPicture) : nullptr);
     ribbon->setAnchor(ribbon->naturalWidth(), 0);
+    ribbon->setScale(kRibbonScale);
     ribbon->setXY(plateWidth() * kPlateScaleX / 2 - kRibbonRightInset, -bottomEdge() + kRibbonTopInset);
     add("ribbon", ribbon);
     auto icon = std::make_shared<engine::ImageSprite>(sheetItem(kMapSheet, boss ? kBossIcon : kMissionIcon));
     icon->centerAnchor();
-    icon->setXY(ribbon->x - ribbon->naturalWidth() / 2, ribbon->y + ribbon->naturalHeight() / 2);
+    icon->setXY(ribbon->x - ribbon->naturalWidth() * kRibbonScale / 2,
+                ribbon->y + ribbon->naturalHeight() * kRibbonScale / 2);
     add("ribbon icon", icon);
 }
 

@@ -58,7 +58,7 @@ void fillPacks(testing::TestPacks& packs, bool baked) {
     packs.addPicture("screen", "images/ui/ui_map_label_big_01.png", 520, 96);
     packs.addPicture("screen", "ui/bgs/ui_map_boxsc_01.png", 480, 150);
     packs.addPicture("screen", "ui/buttons/close_button.png", 72, 76);
-    packs.addPicture("screen", "ui/buttons/ribbon.png", 120, 64);
+    packs.addPicture("screen", "ui/buttons/ribbon.png", 480, 96);
     packs.addPicture("screen", "ui/arrow.png", 90, 80);
     packs.addFile("screen", "ui/icons/ui_icons.json", kIcons);
     packs.addPicture("screen", "ui/icons/ui_icons.png", 240, 60);
