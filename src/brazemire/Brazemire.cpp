@@ -22,6 +22,8 @@
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/ChefActor.h"
 #include "brazemire/scenes/loading_scene/LoadingOverlay.h"
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
+#include "brazemire/scenes/recipe_selection/creator_objects/ui/ChefSelectionButton.h"
+#include "brazemire/scenes/recipe_selection/creator_objects/ui/RecipeCardUI.h"
 #include "brazemire/scenes/splash_scene/SplashScene.h"
 #include "brazemire/ui/ingredient/IngredientIcon.h"
 #include "brazemire/ui/tooltip/BreakdownTooltip.h"
@@ -106,6 +108,8 @@ void Brazemire::registerEditorClasses(engine::EditorClassRegistry& classes) {
     classes.add<AnimatedChefSelectionButton>(AnimatedChefSelectionButton::kClassPath);
     classes.add<AnnouncerActor>(AnnouncerActor::kClassPath);
     classes.add<IngredientIcon>(IngredientIcon::kClassPath);
+    classes.add<RecipeCardUI>(RecipeCardUI::kClassPath);
+    classes.add<ChefSelectionButton>(ChefSelectionButton::kClassPath);
 }
 
 void Brazemire::onStart() {
