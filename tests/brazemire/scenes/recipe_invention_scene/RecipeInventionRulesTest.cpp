@@ -149,7 +149,16 @@ TEST_F(RecipeInventionRulesTest, ThePotFollowsEachChangeAndTheChefChoice) {
     EXPECT_FALSE(rules->addToPot(slots.front()));
     EXPECT_FALSE(rules->addToPot(slot("honey", 0)));
 
-    // Another chef who knows the only candidates turns the chance off.
+    // Taking the middle one out drops the pot below three at once; putting it back aims again.
+    ASSERT_TRUE(rules->removeFromPot(slots[1]));
+    EXPECT_EQ(slots[1]->getQuantity(), 2);
+    EXPECT_EQ(rules->getPercentText(), "0%");
+    EXPECT_FALSE(rules->getRecipeToBeInvented());
+    EXPECT_EQ(rules->getPickedIngredients(), (std::vector<std::shared_ptr<InventorySlot>>{slots[0], slots[2]}));
+    ASSERT_TRUE(rules->addToPot(slots[1]));
+    EXPECT_EQ(rules->getPercentText(), "80%");
+
+    // Another chef who knows every best candidate turns the chance off.
     auto knowing = chef(4);
     const std::vector<std::string> ids = potIDs(*rules);
     const auto best = RecipeInventionRules::getRecipesWithTheMostHits(tables().recipes->getRecipeArray(), ids);
@@ -161,11 +170,6 @@ TEST_F(RecipeInventionRulesTest, ThePotFollowsEachChangeAndTheChefChoice) {
     rules->setCurrentChef(knowing);
     EXPECT_EQ(rules->getPercentText(), "0%");
     EXPECT_FALSE(rules->canAttempt());
-
-    ASSERT_TRUE(rules->removeFromPot(slots[1]));
-    EXPECT_EQ(slots[1]->getQuantity(), 2);
-    EXPECT_EQ(rules->getPercentText(), "0%");
-    EXPECT_EQ(rules->getPickedIngredients(), (std::vector<std::shared_ptr<InventorySlot>>{slots[0], slots[2]}));
 }
 
 TEST_F(RecipeInventionRulesTest, AForgottenRecipeIsInventedAgainWithItsFormerPower) {
