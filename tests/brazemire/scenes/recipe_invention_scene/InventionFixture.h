@@ -1,0 +1,40 @@
+#pragma once
+
+#include "brazemire/computations/BattleFixture.h"
+#include "brazemire/data/ids/IngredientID.h"
+#include "brazemire/scenes/recipe_invention_scene/RecipeInventionRules.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace brazemire::test {
+
+/// The invention rule over the packaged tables, with the tutorials cleared unless a test says otherwise, and a
+/// record of the saves and of what the debug overlay was told.
+class InventionFixture : public ::testing::Test {
+protected:
+    InventionFixture();
+
+    std::unique_ptr<RecipeInventionRules> makeRules();
+    BattleTables& tables() { return *world.tables; }
+    /// A chef of that creativity whose listed traits are unlocked.
+    std::shared_ptr<Chef> chef(int creativity, const std::vector<std::string>& traits = {});
+    /// The first recipe of the table that passes the test, as the catalogue holds it.
+    std::shared_ptr<Recipe> recipeWith(const std::function<bool(const Recipe&)>& wanted);
+    /// A slot of two units of that ingredient, from the table when it has it.
+    std::shared_ptr<InventorySlot> slot(const std::string& ingredientID, int quantity = 2);
+    /// Puts a fresh slot of each ingredient into the pot; hands back the slots the pot took.
+    std::vector<std::shared_ptr<InventorySlot>> fillPot(RecipeInventionRules& rules,
+                                                        const std::vector<IngredientID>& ingredients);
+    static std::vector<std::string> potIDs(const RecipeInventionRules& rules);
+
+    BattleWorld world;
+    std::vector<std::string> cleared{"base_invention", "base_invention_results1", "base_invention_results2"};
+    int saves = 0;
+    std::vector<std::string> overlay;
+};
+
+} // namespace brazemire::test
