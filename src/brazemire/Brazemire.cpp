@@ -22,10 +22,13 @@
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/ChefActor.h"
 #include "brazemire/scenes/loading_scene/LoadingOverlay.h"
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
+#include "brazemire/scenes/recipe_library_scene/ui/RecipeIcon.h"
 #include "brazemire/scenes/recipe_selection/creator_objects/ui/ChefSelectionButton.h"
 #include "brazemire/scenes/recipe_selection/creator_objects/ui/RecipeCardUI.h"
 #include "brazemire/scenes/splash_scene/SplashScene.h"
 #include "brazemire/ui/ingredient/IngredientIcon.h"
+#include "brazemire/ui/recipe_buttons/ForgetRecipeButton.h"
+#include "brazemire/ui/recipe_buttons/UpgradeRecipeButton.h"
 #include "brazemire/ui/tooltip/BreakdownTooltip.h"
 #include "engine/AssetLoader.h"
 #include "engine/AssetPack.h"
@@ -108,6 +111,9 @@ void Brazemire::registerEditorClasses(engine::EditorClassRegistry& classes) {
     classes.add<AnimatedChefSelectionButton>(AnimatedChefSelectionButton::kClassPath);
     classes.add<AnnouncerActor>(AnnouncerActor::kClassPath);
     classes.add<IngredientIcon>(IngredientIcon::kClassPath);
+    classes.add<RecipeIcon>(RecipeIcon::kClassPath);
+    classes.add<UpgradeRecipeButton>(UpgradeRecipeButton::kClassPath);
+    classes.add<ForgetRecipeButton>(ForgetRecipeButton::kClassPath);
     classes.add<RecipeCardUI>(RecipeCardUI::kClassPath);
     classes.add<ChefSelectionButton>(ChefSelectionButton::kClassPath);
 }
