@@ -68,7 +68,7 @@ void LoginScene::setupTextFields() {
     userName.setText(_userName);
     userName.signalPointerUp.connect(*this, [this](const engine::PointerEvent&) { onUserNameFieldClicked(); });
     auto& pass = layout()->get<engine::TextSprite>("pass_label");
-    pass.setText(_pass);
+    pass.setText(_pass.empty() ? kPasswordPrompt : FormFields::masked(_pass));
     pass.signalPointerUp.connect(*this, [this](const engine::PointerEvent&) { onPassFieldClicked(); });
     FormFields::alsoOpenFrom(*this, *layout(), "username_field", [this] { onUserNameFieldClicked(); });
     FormFields::alsoOpenFrom(*this, *layout(), "pass_field", [this] { onPassFieldClicked(); });

@@ -64,7 +64,8 @@ private:
     CredentialsCallback _toCallOnLogged;
     CredentialsCallback _toCallOnRegistered;
     std::string _userName = kPlaceholderUserName;
-    std::string _pass = kPasswordPrompt;
+    /// Empty until the player types one: the prompt the field shows is never sent as a password.
+    std::string _pass;
     std::optional<std::string> _accessToken;
     std::optional<GSAuthenticationType> _authenticationType;
     engine::Connection _backButtonSC;
