@@ -56,12 +56,13 @@ const std::string& idOf(const Recipe& recipe) {
 } // namespace
 
 void DuzozoStatsManager::onAdded() {
-    reachRun();
+    loadDuzozoStatsSaveData();
 }
 
 void DuzozoStatsManager::onStart() {
-    reachRun();
-    loadDuzozoStatsSaveData();
+    if (_storedRecord == StoredRecord::NotAsked) {
+        loadDuzozoStatsSaveData();
+    }
 }
 
 void DuzozoStatsManager::reachRun() {
@@ -257,6 +258,7 @@ void DuzozoStatsManager::loadSaveData(const engine::Json& record) {
 }
 
 void DuzozoStatsManager::onStoredRecord(const engine::Json& record) {
+    _storedRecord = StoredRecord::Arrived;
     if (!_hasChangedSinceStart) {
         loadSaveData(record);
         return;
@@ -293,6 +295,13 @@ void DuzozoStatsManager::onStoredRecord(const engine::Json& record) {
 }
 
 void DuzozoStatsManager::saveDuzozoStatsSaveData() {
+    // Written before the year was read back, the record would lose the year; the arrival saves instead.
+    if (_storedRecord == StoredRecord::NotAsked) {
+        loadDuzozoStatsSaveData();
+    }
+    if (_storedRecord == StoredRecord::Asked) {
+        return;
+    }
     reachRun();
     if (auto saves = _saveManager.lock(); saves && !saves->isDisposed()) {
         saves->saveDuzozoStats(generateSaveData());
@@ -305,6 +314,7 @@ void DuzozoStatsManager::loadDuzozoStatsSaveData() {
     if (!saves || saves->isDisposed()) {
         return;
     }
+    _storedRecord = StoredRecord::Asked;
     std::weak_ptr<DuzozoStatsManager> self = std::static_pointer_cast<DuzozoStatsManager>(shared_from_this());
     // Bound to the store, not to this manager: a battle that took the manager before the answer came still
     // needs the year's counts beneath its own.

@@ -78,6 +78,9 @@ private:
     CountMap _rareIngredientMap;
     CountMap _gigglesDefeatedMap;
     std::vector<std::string> _uniqueTownsArray;
+    enum class StoredRecord { NotAsked, Asked, Arrived };
+
+    StoredRecord _storedRecord = StoredRecord::NotAsked;
     std::weak_ptr<SaveManager> _saveManager;
     std::weak_ptr<gantrel::DebugOverlay> _debugOverlay;
     /// Whether counts changed, or were reset, before the stored record arrived.
