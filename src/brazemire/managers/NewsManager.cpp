@@ -115,7 +115,9 @@ bool NewsManager::pushNewspaper(std::shared_ptr<NewsArticle> article, std::share
 
 void NewsManager::showNewsAnnouncement(Callback onDone) {
     const std::int64_t time = now();
-    if (time - _lastDateAnnouncementShown >= kAnnouncementIntervalMilliseconds) {
+    // None was ever printed: the first is due whatever the clock says.
+    const bool neverShown = _lastDateAnnouncementShown == 0;
+    if (neverShown || time - _lastDateAnnouncementShown >= kAnnouncementIntervalMilliseconds) {
         log("Showing announce");
         showNewsArticle("announce", std::move(onDone), std::nullopt, false, true);
         _lastDateAnnouncementShown = time;
@@ -201,7 +203,10 @@ void NewsManager::loadNewsManagerState() {
     });
 }
 
-std::shared_ptr<NewsRecords> NewsManager::newsRecords() const {
+std::shared_ptr<const NewsRecords> NewsManager::newsRecords() const {
+    if (_newsRecords) {
+        return _newsRecords;
+    }
     engine::Entity* own = entityPointer();
     auto records = own != nullptr ? engine::getRootComponent<RecordsManager>(*own) : nullptr;
     return records ? records->getNewsRecords() : nullptr;

@@ -48,6 +48,8 @@ public:
     void setup(std::weak_ptr<CalendarManager> calendar, std::weak_ptr<Player> player,
                std::weak_ptr<ZazevuvedivManager> zazevuvediv);
     void setNewspaperFactory(NewspaperFactory factory) { _newspaperFactory = std::move(factory); }
+    /// The news tables to use instead of the run's.
+    void setNewsRecords(std::shared_ptr<const NewsRecords> records) { _newsRecords = std::move(records); }
 
     void showNewsArticle(const std::string& trigger, Callback onDone = {},
                          const std::optional<std::string>& chefRecruit = std::nullopt, bool shuffle = false,
@@ -75,7 +77,7 @@ private:
                    const std::optional<std::string>& chefRecruit) const;
     bool pushNewspaper(std::shared_ptr<NewsArticle> article, std::shared_ptr<NewsCorner> corner, bool isAnnouncement,
                        Callback onDone);
-    std::shared_ptr<NewsRecords> newsRecords() const;
+    std::shared_ptr<const NewsRecords> newsRecords() const;
     CalendarDate currentDate() const;
     std::int64_t now() const;
     int yearLength() const;
@@ -87,6 +89,7 @@ private:
     std::weak_ptr<Player> _player;
     std::weak_ptr<ZazevuvedivManager> _zazevuvedivManager;
     NewspaperFactory _newspaperFactory;
+    std::shared_ptr<const NewsRecords> _newsRecords;
     CalendarDate _lastTimeDefaultNewsShown{1, 1};
     std::int64_t _lastDateAnnouncementShown = 0;
     int _defaultNewsDaysToPass = 0;

@@ -9,6 +9,7 @@
 #include "engine/RuntimeServices.h"
 #include "platform/KeyValueStore.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -24,7 +25,8 @@ public:
         "calendarYear": 180, "zazevuvedivDaysToTick": 90, "vedozSearchCountdownStartCount": 60,
         "duzozoAwardDays": 170, "defaultNewsDaysToPass": 20}})";
 
-    CampaignRun() {
+    /// `fill` lets a test add layouts before the run starts.
+    explicit CampaignRun(const std::function<void(testing::TestPacks&)>& fill = {}) : screen({1025, 771}, fill) {
         auto& services = *screen.root().getComponent<engine::RuntimeServices>();
         saves = std::make_shared<SaveManager>(
             SaveManager::Sources{*store, nullptr, services.settleQueue(), services.settleQueueAlive().lock()});
