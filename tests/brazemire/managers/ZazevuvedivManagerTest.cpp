@@ -1,8 +1,12 @@
 #include "brazemire/managers/ZazevuvedivManager.h"
 
 #include "CampaignRun.h"
+#include "brazemire/data/records/NewsRecords.h"
 #include "brazemire/managers/CalendarManager.h"
+#include "brazemire/managers/NewsManager.h"
 #include "brazemire/managers/ZazevuvedivHost.h"
+#include "brazemire/scenes/tutorial_scene/TutorialManager.h"
+#include "gantrel/SceneProbes.h"
 #include "pallimo/sequence/SequenceHandler.h"
 
 #include <gtest/gtest.h>
@@ -21,9 +25,14 @@ public:
         endings.push_back(ending);
         return ending;
     }
-    std::shared_ptr<gantrel::SceneComponent> makeZazevuvedivPopUp(bool) override { return nullptr; }
+    std::shared_ptr<gantrel::SceneComponent> makeZazevuvedivPopUp(bool firstTick) override {
+        popUps.push_back(firstTick);
+        return std::make_shared<gantrel::testing::Probe>("MeterPopUp", journal);
+    }
 
     std::vector<std::shared_ptr<pallimo::SequenceHandler>> endings;
+    std::vector<bool> popUps;
+    gantrel::testing::Journal journal;
 
 private:
     std::shared_ptr<engine::Entity> _entity = engine::Entity::create("world map");
@@ -31,6 +40,12 @@ private:
 
 class ZazevuvedivManagerTest : public ::testing::Test {
 protected:
+    ZazevuvedivManagerTest()
+        : run([](testing::TestPacks& packs) {
+              packs.addScene("Newspaper", "news");
+              packs.addScene("MeterPopUp", "meter");
+          }) {}
+
     std::shared_ptr<ZazevuvedivManager> startMeter() {
         meter = std::make_shared<ZazevuvedivManager>(scene);
         run.add(meter);
@@ -131,6 +146,44 @@ TEST_F(ZazevuvedivManagerTest, ANewGameHasAnEmptyMeterAndNoEnding) {
     EXPECT_EQ(meter->getCurrentTickCount(), 0);
     EXPECT_TRUE(scene->endings.empty());
     EXPECT_TRUE(announced.empty());
+}
+
+TEST_F(ZazevuvedivManagerTest, TheFirstTickBringsItsArticleAndThenTheMetersPopUp) {
+    run.screen.showScreen();
+    MemoryTableFiles files;
+    files.put("news_articles.json", R"({"version": "1_0_0", "data": {
+        "tick_1": {"trigger_type": "zazevuvediv_increase", "vedoz_tick": 1, "article_headline": "He stirs"},
+        "back_0": {"trigger_type": "zazevuvediv_reduce", "vedoz_tick": 0, "article_headline": "He sleeps"}}})");
+    files.put("news_corner.json", R"({"version": "1_0_0", "data": [{"trigger_news_id": "default"}]})");
+    auto news = std::make_shared<NewsManager>();
+    news->setNewsRecords(std::make_shared<NewsRecords>(files, engine::Json(), engine::Json()));
+    std::vector<std::string> headlines;
+    news->setNewspaperFactory([&](std::shared_ptr<NewsArticle> article, std::shared_ptr<NewsCorner>, CalendarDate, bool,
+                                  NewsManager::Callback) {
+        headlines.push_back(article->getHeadlineText());
+        return std::make_shared<gantrel::testing::Probe>("Newspaper", scene->journal);
+    });
+    run.screen.root().addComponent(news);
+    run.screen.root().addComponent(
+        std::make_shared<TutorialManager>([](const std::string&) -> const TutorialRecords::Pages* { return nullptr; }));
+    startMeter();
+    news->setup({}, {}, meter);
+
+    meter->increaseTickBy(1, true);
+    run.screen.run->runFor(0.2);
+    EXPECT_TRUE(headlines.empty());
+    run.screen.run->runFor(0.1);
+    EXPECT_EQ(headlines, (std::vector<std::string>{"He stirs"}));
+    run.screen.run->runFor(0.3);
+    EXPECT_EQ(scene->popUps, (std::vector<bool>{true}));
+
+    // Lowering an empty meter still shows its paper for the count it lands on; a world event's change none.
+    meter->decreaseTickBy(2, true);
+    meter->increaseTickBy(1);
+    meter->decreaseTickBy(1);
+    run.screen.run->runFor(1);
+    EXPECT_EQ(headlines, (std::vector<std::string>{"He stirs", "He sleeps"}));
+    EXPECT_EQ(scene->popUps.size(), 1U);
 }
 
 } // namespace
