@@ -19,8 +19,6 @@ constexpr double kSideMargin = 30;
 constexpr double kBelowRibbon = 20;
 constexpr double kMessageFontSize = 26;
 constexpr double kGap = 18;
-constexpr double kBottomMargin = 30;
-constexpr double kButtonSpacing = 40;
 constexpr double kListOutline = 3;
 constexpr double kRowFontSize = 28;
 constexpr double kRadioSize = 28;
@@ -97,20 +95,7 @@ void ListPicker::buildPanel(engine::Entity& panel) {
     }
     y = buildList(*content, y) + kGap + kListOutline;
 
-    const double buttonsY = y + DialogKit::kButtonHeight / 2;
-    const double buttonOffset = (DialogKit::kButtonWidth + kButtonSpacing) / 2;
-    DialogKit::button(*content, kCancelButton, DialogKit::kCancelPicture, DialogKit::kGrey, _request.cancelLabel,
-                      {-buttonOffset, buttonsY});
-    DialogKit::button(*content, kConfirmButton, DialogKit::kConfirmPicture, DialogKit::kOrange, _request.confirmLabel,
-                      {buttonOffset, buttonsY});
-    const double height = y + DialogKit::kButtonHeight + kBottomMargin;
-
-    DialogKit::roundedPanel(*face, {0, 0, kWidth, height}, DialogKit::kPanelRadius,
-                            engine::colorFromRgb(DialogKit::kCream), DialogKit::kOutlineWidth, true);
-    face->setXY(-kWidth / 2, 0);
-    // The ribbon rides on the panel's top edge, drawn over it.
-    DialogKit::ribbon(*content, _request.title, {0, 0});
-    content->sprite()->y = -height / 2;
+    closePanel(*content, *face, y, kWidth, {_request.title, _request.cancelLabel, _request.confirmLabel});
 }
 
 double ListPicker::buildList(engine::Entity& content, double top) {

@@ -7,10 +7,14 @@
 #include "engine/FillSprite.h"
 #include "engine/InputDispatcher.h"
 #include "engine/PointerEvent.h"
+#include "engine/ShapeSprite.h"
 
 namespace brazemire::device {
 
 namespace {
+
+constexpr double kBottomMargin = 30;
+constexpr double kButtonSpacing = 40;
 
 std::shared_ptr<engine::Entity> findNamed(const engine::Entity& from, std::string_view name) {
     for (const auto& child : from.children()) {
@@ -31,6 +35,24 @@ engine::Sprite* parentSprite(const engine::Sprite& sprite) {
 }
 
 } // namespace
+
+void ModalDialog::closePanel(engine::Entity& content, engine::ShapeSprite& face, double contentBottom, double width,
+                             const Answers& answers) {
+    const double buttonsY = contentBottom + DialogKit::kButtonHeight / 2;
+    const double buttonOffset = (DialogKit::kButtonWidth + kButtonSpacing) / 2;
+    DialogKit::button(content, kCancelButton, DialogKit::kCancelPicture, DialogKit::kGrey, answers.cancelLabel,
+                      {-buttonOffset, buttonsY});
+    DialogKit::button(content, kConfirmButton, DialogKit::kConfirmPicture, DialogKit::kOrange, answers.confirmLabel,
+                      {buttonOffset, buttonsY});
+    const double height = contentBottom + DialogKit::kButtonHeight + kBottomMargin;
+
+    DialogKit::roundedPanel(face, {0, 0, width, height}, DialogKit::kPanelRadius,
+                            engine::colorFromRgb(DialogKit::kCream), DialogKit::kOutlineWidth, true);
+    face.setXY(-width / 2, 0);
+    // The ribbon rides on the panel's top edge, drawn over it.
+    DialogKit::ribbon(content, answers.title, {0, 0});
+    content.sprite()->y = -height / 2;
+}
 
 bool ModalDialog::isOwnerAlive() const {
     return _owner && _owner->alive();

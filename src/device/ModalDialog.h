@@ -10,6 +10,7 @@
 namespace brazemire::engine {
 class FillSprite;
 class LifeToken;
+class ShapeSprite;
 class Sprite;
 struct PointerEvent;
 } // namespace brazemire::engine
@@ -66,6 +67,18 @@ protected:
     virtual void onPress(engine::Point atView) { (void)atView; }
     virtual void onDrag(engine::Point atView) { (void)atView; }
     virtual void onRelease(engine::Point atView) { (void)atView; }
+
+    /// The labels of the two answers and the title, as a dialog's request gives them.
+    struct Answers {
+        std::string title;
+        std::string cancelLabel;
+        std::string confirmLabel;
+    };
+    /// Finishes a panel whose parts reach down to `contentBottom`: Cancel and OK side by side under them, the
+    /// cream panel `width` wide behind everything on `face`, and the title ribbon on its top edge; the panel is
+    /// centred vertically on the dialog.
+    void closePanel(engine::Entity& content, engine::ShapeSprite& face, double contentBottom, double width,
+                    const Answers& answers);
 
     /// Takes the dialog off the screen; the subclass answers its caller after this, so that the caller may
     /// open another dialog at once.

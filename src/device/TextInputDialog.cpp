@@ -21,8 +21,6 @@ constexpr double kSideMargin = 40;
 constexpr double kBelowRibbon = 22;
 constexpr double kMessageFontSize = 26;
 constexpr double kGap = 20;
-constexpr double kBottomMargin = 30;
-constexpr double kButtonSpacing = 40;
 constexpr double kFieldRadius = 14;
 constexpr double kFieldOutline = 3;
 constexpr double kFieldPadding = 16;
@@ -81,19 +79,7 @@ void TextInputDialog::buildPanel(engine::Entity& panel) {
     buildField(*content, y);
     y += kFieldHeight + kGap + kFieldOutline;
 
-    const double buttonsY = y + DialogKit::kButtonHeight / 2;
-    const double buttonOffset = (DialogKit::kButtonWidth + kButtonSpacing) / 2;
-    DialogKit::button(*content, kCancelButton, DialogKit::kCancelPicture, DialogKit::kGrey, _request.cancelLabel,
-                      {-buttonOffset, buttonsY});
-    DialogKit::button(*content, kConfirmButton, DialogKit::kConfirmPicture, DialogKit::kOrange, _request.confirmLabel,
-                      {buttonOffset, buttonsY});
-    const double height = y + DialogKit::kButtonHeight + kBottomMargin;
-
-    DialogKit::roundedPanel(*face, {0, 0, kWidth, height}, DialogKit::kPanelRadius,
-                            engine::colorFromRgb(DialogKit::kCream), DialogKit::kOutlineWidth, true);
-    face->setXY(-kWidth / 2, 0);
-    DialogKit::ribbon(*content, _request.title, {0, 0});
-    content->sprite()->y = -height / 2;
+    closePanel(*content, *face, y, kWidth, {_request.title, _request.cancelLabel, _request.confirmLabel});
     refresh();
 }
 
