@@ -405,27 +405,27 @@ void TitleScene::setButtonShown(const std::string& name, bool shown) {
 
 void TitleScene::onNewGameButtonClicked(const engine::PointerEvent&) {
     if (!isLoggedIn()) {
-        warnOfOfflinePlay([this] { onSureNewGame(); });
+        warnOfOfflinePlay([this] { onSureNewGame(true); });
         return;
     }
     auto gs = session();
     if (!isOnline() || !gs) {
-        onSureNewGame();
+        onSureNewGame(true);
         return;
     }
     auto overlay = showLoadingOverlay();
     auto self = weakSelf();
     // The reset answers once, also when the backend refuses it or stays silent; the game then starts over on
     // this device alone, as for a player who is offline.
-    gs->resetPlayerData([self, overlay](bool) {
+    gs->resetPlayerData([self, overlay](bool reset) {
         if (auto title = self.lock(); title && !title->isDisposed()) {
             title->closeOverlay(overlay);
-            title->onSureNewGame();
+            title->onSureNewGame(reset);
         }
     });
 }
 
-void TitleScene::onSureNewGame() {
+void TitleScene::onSureNewGame(bool backendAnswers) {
     engine::Entity& own = *entityPointer();
     if (DebugConfig::isOn("muteOnStartup", &own)) {
         if (auto mixer = engine::getRootComponent<engine::SoundMixer>(own)) {
@@ -439,7 +439,8 @@ void TitleScene::onSureNewGame() {
     auto saves = engine::getRootComponent<SaveManager>(own);
     if (tutorials && tutorials->hasClearedTutorial(kWorldTutorial) && _hasExistingSave) {
         NotificationScene::showNotificationChoiceScene(
-            own, "Restart tutorial?", "Do you want to go through the tutorial again?", "YES", whileShown([this] {
+            own, "Restart tutorial?", "Do you want to go through the tutorial again?", "YES",
+            whileShown([this, backendAnswers] {
                 auto tutorialsNow = engine::getRootComponent<TutorialManager>(*entityPointer());
                 if (auto store = engine::getRootComponent<SaveManager>(*entityPointer())) {
                     store->clearSaves();
@@ -447,16 +448,16 @@ void TitleScene::onSureNewGame() {
                 if (tutorialsNow) {
                     tutorialsNow->clearAllTutorials();
                 }
-                goOnToGame();
+                goOnToGame(backendAnswers);
             }),
-            "NO", whileShown([this] {
+            "NO", whileShown([this, backendAnswers] {
                 if (auto tutorialsNow = engine::getRootComponent<TutorialManager>(*entityPointer())) {
                     tutorialsNow->hasSkippedTutorial = true;
                 }
                 if (auto store = engine::getRootComponent<SaveManager>(*entityPointer())) {
                     store->clearSaves(std::vector<std::string>{SaveManager::kClearedTutorialIDs});
                 }
-                goOnToGame();
+                goOnToGame(backendAnswers);
             }));
         return;
     }
@@ -466,11 +467,11 @@ void TitleScene::onSureNewGame() {
     if (tutorials) {
         tutorials->clearAllTutorials();
     }
-    goOnToGame();
+    goOnToGame(backendAnswers);
 }
 
-void TitleScene::goOnToGame() {
-    if (isOnline()) {
+void TitleScene::goOnToGame(bool backendAnswers) {
+    if (backendAnswers && isOnline()) {
         getUpdatedCriticalData([this] { continueToGame(); });
     } else {
         continueToGame();
@@ -480,9 +481,9 @@ void TitleScene::goOnToGame() {
 void TitleScene::onContinueGameButtonClicked(const engine::PointerEvent&) {
     auto afterTutorialCheck = [this] {
         if (isLoggedIn()) {
-            goOnToGame();
+            goOnToGame(true);
         } else {
-            warnOfOfflinePlay([this] { goOnToGame(); });
+            warnOfOfflinePlay([this] { goOnToGame(true); });
         }
     };
     engine::Entity& own = *entityPointer();

@@ -87,8 +87,10 @@ private:
     void onContinueGameButtonClicked(const engine::PointerEvent& event);
     void onOptionsButtonClicked(const engine::PointerEvent& event);
     void onExtraButtonClicked(const engine::PointerEvent& event);
-    void onSureNewGame();
-    void goOnToGame();
+    /// The new game after any confirmation; `backendAnswers` is false when the backend failed the reset, and the
+    /// game then goes on as for a player who is offline.
+    void onSureNewGame(bool backendAnswers);
+    void goOnToGame(bool backendAnswers);
     void warnOfOfflinePlay(std::function<void()> onSure);
     void getUpdatedCriticalData(std::function<void()> toCallOnDone);
     void continueToGame();
