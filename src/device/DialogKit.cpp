@@ -67,6 +67,14 @@ void DialogKit::roundedPanel(engine::ShapeSprite& shape, const engine::Rect& box
     }
 }
 
+std::shared_ptr<engine::Entity> DialogKit::childWith(engine::Entity& parent, const std::string& name,
+                                                     const std::shared_ptr<engine::Sprite>& sprite) {
+    auto entity = engine::Entity::create(name);
+    entity->addComponent(sprite);
+    parent.addChild(entity);
+    return entity;
+}
+
 std::shared_ptr<engine::Entity> DialogKit::button(engine::Entity& parent, const std::string& name,
                                                   const std::string& picture, std::uint32_t fallbackColor,
                                                   const std::string& label, engine::Point centre) {

@@ -10,6 +10,7 @@ namespace brazemire::engine {
 class Entity;
 class Font;
 class ShapeSprite;
+class Sprite;
 class TextSprite;
 } // namespace brazemire::engine
 
@@ -53,6 +54,9 @@ public:
     /// outline.
     static void roundedPanel(engine::ShapeSprite& shape, const engine::Rect& box, double radius, engine::Rgba fill,
                              double outlineWidth, bool shadow);
+    /// A new child of `parent`, named, whose sprite is `sprite`.
+    static std::shared_ptr<engine::Entity> childWith(engine::Entity& parent, const std::string& name,
+                                                     const std::shared_ptr<engine::Sprite>& sprite);
     /// A button centred on `centre` of `parent`: the kit's picture, or a drawn pill when no loaded pack holds
     /// it, with its label in bold cream.
     static std::shared_ptr<engine::Entity> button(engine::Entity& parent, const std::string& name,

@@ -32,14 +32,6 @@ constexpr double kScrollBarWidth = 6;
 constexpr double kScrollBarInset = 8;
 constexpr double kScrollBarAlpha = 0.35;
 
-std::shared_ptr<engine::Entity> childWith(engine::Entity& parent, const std::string& name,
-                                          const std::shared_ptr<engine::Sprite>& sprite) {
-    auto entity = engine::Entity::create(name);
-    entity->addComponent(sprite);
-    parent.addChild(entity);
-    return entity;
-}
-
 const char* typeName(ListPickerEvent::Type type) {
     switch (type) {
     case ListPickerEvent::Type::Opened:
@@ -80,9 +72,9 @@ void ListPicker::onStart() {
 }
 
 void ListPicker::buildPanel(engine::Entity& panel) {
-    auto content = childWith(panel, "content", std::make_shared<engine::Sprite>());
+    auto content = DialogKit::childWith(panel, "content", std::make_shared<engine::Sprite>());
     auto face = std::make_shared<engine::ShapeSprite>();
-    childWith(*content, kPanelFace, face);
+    DialogKit::childWith(*content, kPanelFace, face);
 
     double y = DialogKit::kRibbonHeight / 2 + kBelowRibbon;
     if (!_request.message.empty() && _request.message != _request.title) {
@@ -106,14 +98,14 @@ double ListPicker::buildList(engine::Entity& content, double top) {
     auto viewport = std::make_shared<engine::Sprite>();
     viewport->setXY(-width / 2, top);
     viewport->setClip(engine::Rect{0, 0, width, _viewportHeight});
-    auto list = childWith(content, "list", viewport);
+    auto list = DialogKit::childWith(content, "list", viewport);
 
     auto ground = std::make_shared<engine::FillSprite>(engine::colorFromRgb(DialogKit::kWhite), width, _viewportHeight);
     ground->setPointerEnabled(false);
-    childWith(*list, "list_ground", ground);
+    DialogKit::childWith(*list, "list_ground", ground);
 
     _rows = std::make_shared<engine::Sprite>();
-    auto rows = childWith(*list, "rows", _rows);
+    auto rows = DialogKit::childWith(*list, "rows", _rows);
     for (int index = 0; index < static_cast<int>(_request.items.size()); ++index) {
         buildRow(*rows, index, width);
     }
@@ -125,28 +117,28 @@ double ListPicker::buildList(engine::Entity& content, double top) {
                                                  kScrollBarWidth, _viewportHeight * _viewportHeight / totalHeight);
         _scrollBar->setXY(width - kScrollBarInset - kScrollBarWidth, 0);
         _scrollBar->setPointerEnabled(false);
-        childWith(*list, "scroll_bar", _scrollBar);
+        DialogKit::childWith(*list, "scroll_bar", _scrollBar);
     }
 
     auto frame = std::make_shared<engine::ShapeSprite>();
     frame->strokeRect({0, 0, width, _viewportHeight}, engine::colorFromRgb(DialogKit::kInk), kListOutline);
     frame->setXY(-width / 2, top);
     frame->setPointerEnabled(false);
-    childWith(content, "list_frame", frame);
+    DialogKit::childWith(content, "list_frame", frame);
     return top + _viewportHeight;
 }
 
 void ListPicker::buildRow(engine::Entity& rows, int index, double width) {
     auto face = std::make_shared<engine::FillSprite>(engine::colorFromRgb(DialogKit::kWhite), width, kRowHeight);
     face->y = index * kRowHeight;
-    auto row = childWith(rows, rowName(index), face);
+    auto row = DialogKit::childWith(rows, rowName(index), face);
     _rowFaces.push_back(face);
 
     auto separator =
         std::make_shared<engine::FillSprite>(engine::colorFromRgb(kSeparatorColor), width, kSeparatorHeight);
     separator->y = kRowHeight - kSeparatorHeight;
     separator->setPointerEnabled(false);
-    childWith(*row, "separator", separator);
+    DialogKit::childWith(*row, "separator", separator);
 
     const double radioTop = (kRowHeight - kRadioSize) / 2;
     auto ring = std::make_shared<engine::ShapeSprite>();
@@ -154,7 +146,7 @@ void ListPicker::buildRow(engine::Entity& rows, int index, double width) {
     ring->strokeEllipse({0, 0, kRadioSize, kRadioSize}, engine::colorFromRgb(DialogKit::kInk), kRadioRing);
     ring->setXY(kRadioLeft, radioTop);
     ring->setPointerEnabled(false);
-    childWith(*row, "radio", ring);
+    DialogKit::childWith(*row, "radio", ring);
 
     auto dot = std::make_shared<engine::ShapeSprite>();
     dot->fillEllipse({kDotInset, kDotInset, kRadioSize - 2 * kDotInset, kRadioSize - 2 * kDotInset},
@@ -162,7 +154,7 @@ void ListPicker::buildRow(engine::Entity& rows, int index, double width) {
     dot->setXY(kRadioLeft, radioTop);
     dot->setPointerEnabled(false);
     dot->setVisible(false);
-    childWith(*row, "dot", dot);
+    DialogKit::childWith(*row, "dot", dot);
     _dots.push_back(dot);
 
     auto label =

@@ -28,14 +28,6 @@ constexpr double kCaretWidth = 3;
 /// The caret is a little taller than the letters, as on the devices players know.
 constexpr double kCaretHeightFactor = 1.15;
 
-std::shared_ptr<engine::Entity> childWith(engine::Entity& parent, const std::string& name,
-                                          const std::shared_ptr<engine::Sprite>& sprite) {
-    auto entity = engine::Entity::create(name);
-    entity->addComponent(sprite);
-    parent.addChild(entity);
-    return entity;
-}
-
 } // namespace
 
 TextInputDialog::TextInputDialog(std::shared_ptr<engine::LifeToken> owner, TextInputRequest request, Callback callback)
@@ -63,9 +55,9 @@ double TextInputDialog::caretX() const {
 }
 
 void TextInputDialog::buildPanel(engine::Entity& panel) {
-    auto content = childWith(panel, "content", std::make_shared<engine::Sprite>());
+    auto content = DialogKit::childWith(panel, "content", std::make_shared<engine::Sprite>());
     auto face = std::make_shared<engine::ShapeSprite>();
-    childWith(*content, kPanelFace, face);
+    DialogKit::childWith(*content, kPanelFace, face);
 
     double y = DialogKit::kRibbonHeight / 2 + kBelowRibbon;
     if (!_request.message.empty()) {
@@ -90,26 +82,26 @@ void TextInputDialog::buildField(engine::Entity& content, double top) {
     DialogKit::roundedPanel(*box, {0, 0, width, kFieldHeight}, kFieldRadius, engine::colorFromRgb(DialogKit::kWhite),
                             kFieldOutline, false);
     box->setXY(-width / 2, top);
-    auto field = childWith(content, kEntryField, box);
+    auto field = DialogKit::childWith(content, kEntryField, box);
 
     auto area = std::make_shared<engine::Sprite>();
     area->setXY(kFieldPadding, 0);
     area->setClip(engine::Rect{0, 0, _fieldWidth, kFieldHeight});
-    auto areaEntity = childWith(*field, "entry_area", area);
+    auto areaEntity = DialogKit::childWith(*field, "entry_area", area);
 
     _promptText = DialogKit::text(*areaEntity, "prompt_label", _request.prompt, kEntryFontSize, DialogKit::kPromptInk);
     _promptText->setAnchor(0, _promptText->naturalHeight() / 2);
     _promptText->y = kFieldHeight / 2;
 
     _scroller = std::make_shared<engine::Sprite>();
-    auto scroller = childWith(*areaEntity, "entry_scroller", _scroller);
+    auto scroller = DialogKit::childWith(*areaEntity, "entry_scroller", _scroller);
     _entryText = DialogKit::text(*scroller, "entry_label", "", kEntryFontSize, DialogKit::kInk);
     const double caretHeight = kEntryFontSize * kCaretHeightFactor;
     _caret = std::make_shared<engine::FillSprite>(engine::colorFromRgb(DialogKit::kInk), kCaretWidth, caretHeight);
     _caret->setPointerEnabled(false);
     _caret->setAnchor(kCaretWidth / 2, caretHeight / 2);
     _caret->y = kFieldHeight / 2;
-    childWith(*scroller, "caret", _caret);
+    DialogKit::childWith(*scroller, "caret", _caret);
 }
 
 void TextInputDialog::onUpdate(double elapsedSeconds) {
