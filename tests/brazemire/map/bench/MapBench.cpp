@@ -2,6 +2,7 @@
 //   brazemire_map_bench ASSETS_FOLDER SHOTS_FOLDER [WIDTHxHEIGHT ...]
 // The bare drawing loop needs a display; SDL_VIDEODRIVER=offscreen gives one without a screen.
 
+#include "../StageMountedMap.h"
 #include "brazemire/data/records/TableFiles.h"
 #include "brazemire/data/records/TileCostRecords.h"
 #include "brazemire/map/DynamicMapLoader.h"
@@ -156,20 +157,7 @@ public:
         auto tiles = std::make_shared<TileCostRecords>(PackTables(run.assets()));
         map = WorldTiledMap::createFromFile(
             root, weak_from_this(), *file, [] { return std::make_shared<tiled::TiledTile>(); }, tiles);
-        // The map hangs under a layer fitted to the stage, as a scene's layout is.
-        auto layer = std::make_shared<engine::Sprite>();
-        layer->setScale(run.stage().scale());
-        layer->setXY(run.stage().designOrigin().x, run.stage().designOrigin().y);
-        auto layerEntity = engine::Entity::create("main_layer");
-        layerEntity->addComponent(layer);
-        root.addChild(layerEntity);
-        auto mapEntity = engine::Entity::create("map");
-        mapEntity->addComponent(map);
-        layerEntity->addChild(mapEntity);
-        renderer = std::make_shared<tiled::TiledMapRenderer>(map);
-        auto rendererEntity = engine::Entity::create("renderer");
-        rendererEntity->addComponent(renderer);
-        root.addChild(rendererEntity);
+        renderer = mountOnStage(run, map);
         loader = std::make_shared<DynamicMapLoader>(map, map->get_tileSpawner());
         partitions = std::make_shared<PartitionManager>(weak_from_this(), map);
         loader->loadMapAtCoordinate(cell);

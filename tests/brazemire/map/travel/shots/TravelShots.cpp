@@ -3,6 +3,7 @@
 // looking at, not asserting:
 //   brazemire_map_travel_shots ASSETS_FOLDER SHOTS_FOLDER
 
+#include "../../StageMountedMap.h"
 #include "brazemire/data/records/TableFiles.h"
 #include "brazemire/data/records/TileCostRecords.h"
 #include "brazemire/map/DynamicMapLoader.h"
@@ -148,19 +149,7 @@ public:
         map = WorldTiledMap::createFromFile(
             root, weak_from_this(), *file, [this] { return std::make_shared<MapTile>(map); },
             std::make_shared<TileCostRecords>(PackTables(run.assets())));
-        auto layer = std::make_shared<engine::Sprite>();
-        layer->setScale(run.stage().scale());
-        layer->setXY(run.stage().designOrigin().x, run.stage().designOrigin().y);
-        auto layerEntity = engine::Entity::create("main_layer");
-        layerEntity->addComponent(layer);
-        root.addChild(layerEntity);
-        auto mapEntity = engine::Entity::create("map");
-        mapEntity->addComponent(map);
-        layerEntity->addChild(mapEntity);
-        renderer = std::make_shared<tiled::TiledMapRenderer>(map);
-        auto rendererEntity = engine::Entity::create("renderer");
-        rendererEntity->addComponent(renderer);
-        root.addChild(rendererEntity);
+        renderer = mountOnStage(run, map);
         loader = std::make_shared<DynamicMapLoader>(map, map->get_tileSpawner());
         partitions = std::make_shared<PartitionManager>(weak_from_this(), map);
         loader->loadMapAtCoordinate({112, 116});
