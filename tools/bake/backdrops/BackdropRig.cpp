@@ -1,5 +1,7 @@
 #include "backdrops/BackdropRig.h"
 
+#include "bake/ShelfPacking.h"
+
 #include <algorithm>
 #include <cmath>
 #include <fmt/core.h>
@@ -78,22 +80,16 @@ std::pair<int, int> BackdropRig::pack(std::vector<BackdropPicture>& pictures) co
     std::sort(pictures.begin(), pictures.end(), [](const BackdropPicture& a, const BackdropPicture& b) {
         return a.height != b.height ? a.height > b.height : a.name < b.name;
     });
-    int x = 0, y = 0, row = 0, width = 0;
-    for (BackdropPicture& picture : pictures) {
-        if (x > 0 && x + picture.width > kLargestPageWidth) {
-            x = 0;
-            y += row + kCellGap;
-            row = 0;
-        }
-        picture.pageX = x;
-        picture.pageY = y;
-        x += picture.width + kCellGap;
-        row = std::max(row, picture.height);
-        width = std::max(width, picture.pageX + picture.width);
-    }
+    const auto page = packInShelves(
+        pictures, kLargestPageWidth, kCellGap,
+        [](const BackdropPicture& picture) { return std::pair(picture.width, picture.height); },
+        [](BackdropPicture& picture, int x, int y) {
+            picture.pageX = x;
+            picture.pageY = y;
+        });
     std::sort(pictures.begin(), pictures.end(),
               [](const BackdropPicture& a, const BackdropPicture& b) { return a.name < b.name; });
-    return {width, y + row};
+    return page;
 }
 
 BackdropFiles BackdropRig::write() const {

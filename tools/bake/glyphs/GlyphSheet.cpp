@@ -2,6 +2,7 @@
 
 #include "bake/JsonSource.h"
 #include "bake/PngWriter.h"
+#include "bake/ShelfPacking.h"
 
 #include <algorithm>
 #include <cairo.h>
@@ -268,20 +269,12 @@ GlyphCell cellAround(char character, const FT_GlyphSlot glyph, const GlyphSheetS
 
 // Rows of cells, left to right in the description's order, each row as high as its highest cell.
 std::pair<int, int> layOut(std::vector<GlyphCell>& cells, int pageWidth, int spacing) {
-    int x = 0, y = 0, row = 0, width = 0;
-    for (GlyphCell& cell : cells) {
-        if (x > 0 && x + cell.width > pageWidth) {
-            x = 0;
-            y += row + spacing;
-            row = 0;
-        }
-        cell.x = x;
-        cell.y = y;
-        x += cell.width + spacing;
-        row = std::max(row, cell.height);
-        width = std::max(width, cell.x + cell.width);
-    }
-    return {width, y + row};
+    return packInShelves(
+        cells, pageWidth, spacing, [](const GlyphCell& cell) { return std::pair(cell.width, cell.height); },
+        [](GlyphCell& cell, int x, int y) {
+            cell.x = x;
+            cell.y = y;
+        });
 }
 
 std::string describe(const FT_Face face, const GlyphSheetStyle& style, const std::vector<GlyphCell>& cells, int width,
