@@ -106,6 +106,23 @@ bool RecordsManager::isUsableCopy(const engine::Json& copy) {
     return (data.isObject() || data.isArray()) && data.size() > 0;
 }
 
+bool RecordsManager::hasPackagedShape(const engine::Json& copy, const engine::Json& packaged) {
+    const engine::Json ours = packaged["data"];
+    if (!ours.isObject() && !ours.isArray()) {
+        return true;
+    }
+    const engine::Json theirs = copy["data"];
+    if (ours.isObject() != theirs.isObject() || ours.isArray() != theirs.isArray()) {
+        return false;
+    }
+    if (ours.size() == 0 || theirs.size() == 0) {
+        return true;
+    }
+    const engine::Json ourRow = ours.isArray() ? ours[0] : ours[ours.keys().front()];
+    const engine::Json theirRow = theirs.isArray() ? theirs[0] : theirs[theirs.keys().front()];
+    return ourRow.isObject() == theirRow.isObject() && ourRow.isArray() == theirRow.isArray();
+}
+
 bool RecordsManager::isAcceptableUrl(const std::string& url) {
     if (url.empty() || url.size() > kMaxUrlLength) {
         return false;
@@ -241,6 +258,7 @@ void RecordsManager::loadAllRecords(std::shared_ptr<const TableFiles> files, Cal
         return;
     }
     _hasLoadedAllRecords = true;
+    _packagedFiles = files;
     parseLargeTablesAside(*files);
     log("Loading all records...");
     log("To exclude from loading from deviceJsonRecords: " +
@@ -382,7 +400,7 @@ void RecordsManager::acceptDownload(const std::string& tableName, const std::sha
         return;
     }
     auto parsed = engine::Json::parse(*body, tableName);
-    if (!parsed || !isUsableCopy(*parsed)) {
+    if (!parsed || !fitsPackagedTable(tableName, *parsed)) {
         gantrel::Debug::logWarning("The download of " + tableName + " is no usable table.");
         return;
     }
@@ -401,13 +419,13 @@ RecordsManager::Copies RecordsManager::collate(const Copies& deviceCopies, const
     Copies chosen;
     for (const char* tableName : kRecordsArray) {
         const std::string name = tableName;
-        if (const engine::Json downloaded = taken(downloadedCopies, name); isUsableCopy(downloaded)) {
+        if (const engine::Json downloaded = taken(downloadedCopies, name); fitsPackagedTable(name, downloaded)) {
             log(name + " to be taken from GSJsonRecords");
             if (name == "store") {
                 log("Content of store is " + downloaded.dump());
             }
             chosen[name] = downloaded;
-        } else if (const engine::Json saved = taken(deviceCopies, name); isUsableCopy(saved)) {
+        } else if (const engine::Json saved = taken(deviceCopies, name); fitsPackagedTable(name, saved)) {
             log(name + " to be taken from SavedJsonRecords.");
             chosen[name] = saved;
         } else {
@@ -415,6 +433,16 @@ RecordsManager::Copies RecordsManager::collate(const Copies& deviceCopies, const
         }
     }
     return chosen;
+}
+
+bool RecordsManager::fitsPackagedTable(const std::string& tableName, const engine::Json& copy) const {
+    if (!isUsableCopy(copy)) {
+        return false;
+    }
+    if (!_packagedFiles) {
+        return true;
+    }
+    return hasPackagedShape(copy, OfflineDatabaseReaderWriter::getData(tableName, *_packagedFiles));
 }
 
 void RecordsManager::initializeTheRecords(std::shared_ptr<const TableFiles> files, Copies takenCopies,

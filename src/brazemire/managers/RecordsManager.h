@@ -107,6 +107,9 @@ public:
     static bool isKnownTable(const std::string& tableName);
     /// Whether a copy has the table form and any rows at all.
     static bool isUsableCopy(const engine::Json& copy);
+    /// Whether a copy's rows are of the same kind as those of the packaged table: a list where it holds a list,
+    /// keyed rows where it keys them, and rows of the same form. A packaged table that is missing accepts any.
+    static bool hasPackagedShape(const engine::Json& copy, const engine::Json& packaged);
     /// Only plain web addresses are fetched.
     static bool isAcceptableUrl(const std::string& url);
 
@@ -176,6 +179,8 @@ private:
     /// Keeps a download that is a usable table: stored on the device, and only then marked current.
     void acceptDownload(const std::string& tableName, const std::shared_ptr<const std::string>& body, Copies& copies);
     Copies collate(const Copies& deviceCopies, const Copies& downloadedCopies) const;
+    /// A copy that is usable and shaped as the packaged table; the packaged one is read for the comparison.
+    bool fitsPackagedTable(const std::string& tableName, const engine::Json& copy) const;
     std::vector<BuildStep> buildSteps(std::shared_ptr<const TableFiles> files, Copies taken);
 
     Sources _sources;
@@ -184,6 +189,8 @@ private:
     std::map<std::string, std::string> _liveVersions;
     std::optional<engine::Json> _loadedJsonRecordVersionsMap;
     bool _hasLoadedAllRecords = false;
+    /// The packaged tables of the build under way, against which offered copies are checked.
+    std::shared_ptr<const TableFiles> _packagedFiles;
     std::future<std::map<std::string, engine::Json>> _parsingAside;
     std::map<std::string, engine::Json> _parsedAside;
     /// The competition table while its rows are still being read; published once complete.
