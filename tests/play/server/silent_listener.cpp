@@ -1,14 +1,13 @@
 // A server that takes every connection and never answers, for playing the game against an unreachable backend.
 // It listens on a free loopback port, prints the port on its first line, and ends after the given number of seconds.
 #include <arpa/inet.h>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 int main(int argc, char** argv) {
@@ -34,10 +33,12 @@ int main(int argc, char** argv) {
         pollfd waiting{listener, POLLIN, 0};
         if (poll(&waiting, 1, 200) > 0) {
             const int connection = accept(listener, nullptr, nullptr);
-            if (connection >= 0) held.push_back(connection);
+            if (connection >= 0)
+                held.push_back(connection);
         }
     }
-    for (const int connection : held) close(connection);
+    for (const int connection : held)
+        close(connection);
     close(listener);
     return 0;
 }
