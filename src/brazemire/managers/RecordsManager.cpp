@@ -585,6 +585,9 @@ std::vector<RecordsManager::BuildStep> RecordsManager::buildSteps(std::shared_pt
          [this, files, offered] {
              _newsRecords = std::make_shared<NewsRecords>(*files, offered("news_articles"), offered("news_corner"));
              _storeRecords = std::make_shared<StoreRecords>(*files, offered("store"));
+             if (_sources.billing) {
+                 _storeRecords->connectWithProductStores(*_sources.billing);
+             }
              _locationRecords = std::make_shared<LocationRecords>(*files, offered("locations"));
              _dialogueRecords = std::make_shared<DialogueRecords>(*files, offered("dialogue"));
          }},

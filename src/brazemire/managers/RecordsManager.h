@@ -40,6 +40,7 @@ class RecordsBackend;
 class RecordsStorage;
 class StoreRecords;
 class TableFiles;
+class ProductDetailsSource;
 class TileCostRecords;
 class TipsRecords;
 class TrainingRecords;
@@ -85,6 +86,8 @@ public:
         engine::Random& random;
         /// Whether a new game skipped a tutorial already cleared, which teaches Vedori its recipes at once.
         std::function<bool()> hasSkippedTutorial;
+        /// Where the gem packs' prices are asked for once the store table is built; none asks nobody.
+        std::shared_ptr<ProductDetailsSource> billing = nullptr;
     };
 
     explicit RecordsManager(Sources sources);

@@ -3,6 +3,8 @@
 #include "RecordsFixture.h"
 #include "brazemire/data/records/RecordsBackend.h"
 #include "brazemire/data/records/RecordsStorage.h"
+#include "brazemire/data/records/StoreItem.h"
+#include "brazemire/data/records/StoreRecords.h"
 #include "brazemire/data/records/TipsRecords.h"
 #include "brazemire/objects/chef/Chef.h"
 #include "engine/Disposable.h"
@@ -113,12 +115,26 @@ engine::Json announcing(const std::map<std::string, std::string>& changed) {
 
 constexpr const char* kNewerTips = R"({"version": "1_0_1", "data": {"n1": {"location": "global", "tip": "Newer"}}})";
 
+/// A billing service that knows one price and answers at once.
+class OnePriceBilling final : public ProductDetailsSource {
+public:
+    void getProductDetails(const std::vector<std::string>& shortcodes,
+                           std::function<void(const std::vector<ProductDetail>&)> onSuccess,
+                           std::function<void()>) override {
+        askedFor.push_back(shortcodes);
+        onSuccess({{"com.example.gems_100", "4.99 EUR"}});
+    }
+    std::vector<std::vector<std::string>> askedFor;
+};
+
 class RecordsManagerTest : public ::testing::Test {
 protected:
     RecordsManagerTest() {
         auto packaged = std::make_shared<MemoryTableFiles>();
         testing::putTable(*packaged, "tips", R"({"p1": {"location": "global", "tip": "Packaged"}})");
         testing::putTable(*packaged, "chefs", R"({"vedori": {"name": "Vedori", "gender": "male"}})");
+        testing::putTable(*packaged, "store",
+                          R"([{"item_id": "gems_100", "category": "gems", "gs_shortcode": "gems_100"}])");
         files = packaged;
     }
 
@@ -127,7 +143,7 @@ protected:
             manager->dispose();
             frame();
         }
-        manager = std::make_shared<RecordsManager>(RecordsManager::Sources{storage, backend, random, {}});
+        manager = std::make_shared<RecordsManager>(RecordsManager::Sources{storage, backend, random, {}, billing});
         world.root->addComponent(manager);
         return manager;
     }
@@ -187,6 +203,7 @@ protected:
     engine::Random random{5};
     std::shared_ptr<FakeStorage> storage = std::make_shared<FakeStorage>(pending);
     std::shared_ptr<FakeBackend> backend = std::make_shared<FakeBackend>(pending);
+    std::shared_ptr<ProductDetailsSource> billing;
     std::shared_ptr<const TableFiles> files;
     std::shared_ptr<RecordsManager> manager;
 };
@@ -312,6 +329,19 @@ TEST_F(RecordsManagerTest, ABrokenDeviceCopyLosesToThePackagedTable) {
     EXPECT_EQ(globalTip(), "Packaged");
     EXPECT_TRUE(manager->doesChefExist(ChefID("vedori")));
     EXPECT_EQ(storage->versionSaves, 0) << "without a version check no versions are saved";
+}
+
+TEST_F(RecordsManagerTest, TheBuiltStoreAsksTheBillingForItsGemPackPricesOnce) {
+    const auto prices = std::make_shared<OnePriceBilling>();
+    billing = prices;
+    backend->loggedIn = false;
+    startTitle();
+    buildTables();
+    ASSERT_TRUE(manager->getStoreRecords());
+    EXPECT_EQ(prices->askedFor, (std::vector<std::vector<std::string>>{{"gems_100"}}));
+    const auto pack = std::dynamic_pointer_cast<GemsStoreItem>(manager->getStoreRecords()->getItemById("gems_100"));
+    ASSERT_TRUE(pack);
+    EXPECT_EQ(pack->getCurrencyString(), "4.99 EUR");
 }
 
 TEST_F(RecordsManagerTest, ASecondCheckWhileTablesAreListedCallsBackAtOnce) {

@@ -12,6 +12,7 @@
 #include "brazemire/managers/RatingsManager.h"
 #include "brazemire/managers/RecordsManager.h"
 #include "brazemire/managers/SaveManager.h"
+#include "brazemire/managers/external/BillingProductDetails.h"
 #include "brazemire/managers/external/PurchaseManagerAndroid.h"
 #include "brazemire/managers/external/VireloManager.h"
 #include "brazemire/scenes/front_scene/GameScreenDialogs.h"
@@ -207,8 +208,9 @@ void TitleScene::setupManagers() {
         auto tutorials = alive ? alive->getComponent<TutorialManager>() : nullptr;
         return tutorials && tutorials->hasSkippedTutorial;
     };
+    auto billing = std::make_shared<BillingProductDetails>(root->getComponent<PurchaseManagerAndroid>());
     root->addComponent(std::make_shared<RecordsManager>(RecordsManager::Sources{
-        storage, BackendRecordsSource::forRoot(*root), run->random(), std::move(hasSkippedTutorial)}));
+        storage, BackendRecordsSource::forRoot(*root), run->random(), std::move(hasSkippedTutorial), billing}));
 }
 
 void TitleScene::setupDebugToggle() {
