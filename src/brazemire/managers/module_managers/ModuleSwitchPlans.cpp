@@ -146,7 +146,7 @@ BattlePlan ModuleSwitchPlans::planBattle(const std::vector<std::shared_ptr<Compe
                     continue;
                 }
                 opponent->learnRecipe(recipe);
-                if (!school.getRecipeID(recipeID)) {
+                if (!school.getRecipeID(recipeID) && !contains(plan.opponentPictures, recipeID)) {
                     plan.opponentPictures.push_back(recipeID);
                 }
             }
