@@ -12,19 +12,25 @@ class AssetPacksManager {
 public:
     /// Entering the world map from the title or from a battle.
     static constexpr std::array<const char*, 10> worldMapSceneToLoad{
-        "a_world_map_scene", "a_jsons",        "a_jsons_persist",        "a_icons",           "tutorial_scene",
-        "events_scene",      "chefs",          "vedori",                 "battle_selection_scene",
-        "notification_scene"};
+        "a_world_map_scene",      "a_jsons",           "a_jsons_persist", "a_icons",
+        "tutorial_scene",         "events_scene",      "chefs",           "vedori",
+        "battle_selection_scene", "notification_scene"};
     /// Leaving the world map for a battle; the rest stays for the way back.
     static constexpr std::array<const char*, 2> worldMapSceneToDispose{"a_world_map_scene", "events_scene"};
     /// Entering a battle, in the campaign or in the arena.
-    static constexpr std::array<const char*, 13> kitchenArenaSceneToLoad{
-        "kitchen_arena",          "common",          "chefs",
-        "judges_showcase_scene",  "theme_discovery_scene",
-        "versus_intro_scene",     "battle_results_scene",
-        "recipe_selection_scene", "judge_reaction_scene",
-        "pre_battle_scene",       "battle_rewards_scene",
-        "characters",             "tutorial_battle"};
+    static constexpr std::array<const char*, 13> kitchenArenaSceneToLoad{"kitchen_arena",
+                                                                         "common",
+                                                                         "chefs",
+                                                                         "judges_showcase_scene",
+                                                                         "theme_discovery_scene",
+                                                                         "versus_intro_scene",
+                                                                         "battle_results_scene",
+                                                                         "recipe_selection_scene",
+                                                                         "judge_reaction_scene",
+                                                                         "pre_battle_scene",
+                                                                         "battle_rewards_scene",
+                                                                         "characters",
+                                                                         "tutorial_battle"};
     /// Leaving a battle: "common", "chefs" and "characters" stay, since the world map uses them too.
     static constexpr std::array<const char*, 10> kitchenArenaSceneToDispose{
         "kitchen_arena",        "judges_showcase_scene",  "theme_discovery_scene", "versus_intro_scene",

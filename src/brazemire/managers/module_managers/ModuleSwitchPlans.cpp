@@ -167,8 +167,8 @@ BattlePlan ModuleSwitchPlans::planBattle(const std::vector<std::shared_ptr<Compe
     return plan;
 }
 
-BattlePlan ModuleSwitchPlans::planPvpBattle(const PvpCompetition& round, const School& school,
-                                            OpponentTables& tables, engine::Random& random) {
+BattlePlan ModuleSwitchPlans::planPvpBattle(const PvpCompetition& round, const School& school, OpponentTables& tables,
+                                            engine::Random& random) {
     const auto& opponentRow = round.getCompetitionOpponent();
     // What the matched player's device sent is taken only where our own tables know it.
     std::optional<std::string> chefID = round.getOpponentChefId();
@@ -206,8 +206,9 @@ BattlePlan ModuleSwitchPlans::planPvpBattle(const PvpCompetition& round, const S
     return plan;
 }
 
-std::vector<std::string> ModuleSwitchPlans::packsReleasedAfterBattle(const std::vector<std::string>& extraPacks,
-                                                                     const std::optional<std::string>& recruitedChefID) {
+std::vector<std::string>
+ModuleSwitchPlans::packsReleasedAfterBattle(const std::vector<std::string>& extraPacks,
+                                            const std::optional<std::string>& recruitedChefID) {
     auto released = AssetPacksManager::copyOf(AssetPacksManager::kitchenArenaSceneToDispose);
     for (const auto& pack : extraPacks) {
         if (!recruitedChefID || pack != *recruitedChefID) {

@@ -100,8 +100,8 @@ TEST_F(ModuleSwitchPlansTest, TheWorldMapFromTheTitleLoadsTheRecruitedChefsTheir
       {"chefID": "jiro", "completeLearnedRecipes": []}]})");
     const auto pool = parse(R"(["Europe", "Asia", "Middle East", "Flying", "Latin", "Tropical"])");
     const auto continued = ModuleSwitchPlans::planTitleToWorld(save, pool);
-    EXPECT_EQ(continued.packs, with(worldList, {"vedori", "jiro", "bgm_europe", "bgm_asia", "bgm_latin",
-                                                "bgm_tropical"}))
+    EXPECT_EQ(continued.packs,
+              with(worldList, {"vedori", "jiro", "bgm_europe", "bgm_asia", "bgm_latin", "bgm_tropical"}))
         << "a dismissed chef brings nothing; tracks without a pack of their own add none";
     EXPECT_EQ(continued.recipePictures, (Names{"quiche_au_fromage", "coq_au_vin"}));
 }
@@ -110,8 +110,11 @@ TEST_F(ModuleSwitchPlansTest, ACampaignBattleLoadsEachRoundsOpponentItsNewPictur
     // Three rounds against a recruitable chef; Vedori herself introduces the show and need not be loaded.
     std::vector<std::shared_ptr<CompetitionRound>> rounds;
     for (int round = 1; round <= 3; ++round) {
-        rounds.push_back(makeRound({"maksim", Names{"Maksim the Bold"}, {"quiche_au_fromage", "coq_au_vin"},
-                                    "vedori", "chairman",
+        rounds.push_back(makeRound({"maksim",
+                                    Names{"Maksim the Bold"},
+                                    {"quiche_au_fromage", "coq_au_vin"},
+                                    "vedori",
+                                    "chairman",
                                     round == 1 ? judges({"duchess", "anna", "nigel"}) : judges({"lola"})}));
     }
     const auto plan = ModuleSwitchPlans::planBattle(rounds, school, tables, random);
@@ -127,8 +130,7 @@ TEST_F(ModuleSwitchPlansTest, ACampaignBattleLoadsEachRoundsOpponentItsNewPictur
     // Winning recruits the chef: none of the three entries is released, and the arena's packs come first.
     const auto afterRecruit = ModuleSwitchPlans::packsReleasedAfterBattle(plan.extraPacks, "maksim");
     const auto arenaList = AssetPacksManager::copyOf(AssetPacksManager::kitchenArenaSceneToDispose);
-    EXPECT_EQ(afterRecruit,
-              with(arenaList, {"chairman", "duchess", "anna", "nigel", "to_dispose_opponent_recipes"}));
+    EXPECT_EQ(afterRecruit, with(arenaList, {"chairman", "duchess", "anna", "nigel", "to_dispose_opponent_recipes"}));
     const auto afterLoss = ModuleSwitchPlans::packsReleasedAfterBattle(plan.extraPacks, std::nullopt);
     EXPECT_EQ(afterLoss, with(arenaList, with(plan.extraPacks, {"to_dispose_opponent_recipes"})));
 }
@@ -167,17 +169,29 @@ TEST_F(ModuleSwitchPlansTest, AnArenaBattleTakesOnlyIdsOurTablesKnow) {
         Names pictures;
     };
     const std::vector<Case> cases = {
-        {"a matched player's chef that we know, and a dish the school holds", "maksim", "quiche_au_fromage",
-         "maksim", {"maksim", "duchess"}, {"quiche_au_fromage"}},
-        {"the player's own chef: a copy, whose pack stays after the battle", "vedori", "coq_au_vin", "vedori",
-         {"duchess"}, {"coq_au_vin"}},
-        {"ids that are no ids of ours become the row's opponent and dish", "../../save", "../x", "luigi",
-         {"luigi", "duchess"}, {"coq_au_vin"}},
+        {"a matched player's chef that we know, and a dish the school holds",
+         "maksim",
+         "quiche_au_fromage",
+         "maksim",
+         {"maksim", "duchess"},
+         {"quiche_au_fromage"}},
+        {"the player's own chef: a copy, whose pack stays after the battle",
+         "vedori",
+         "coq_au_vin",
+         "vedori",
+         {"duchess"},
+         {"coq_au_vin"}},
+        {"ids that are no ids of ours become the row's opponent and dish",
+         "../../save",
+         "../x",
+         "luigi",
+         {"luigi", "duchess"},
+         {"coq_au_vin"}},
         {"the game's own opponent", std::nullopt, std::nullopt, "luigi", {"luigi", "duchess"}, {"coq_au_vin"}},
     };
     for (const auto& c : cases) {
-        PvpCompetition round(*makeRound({"luigi", Names{"Luigi Prime"}, {"coq_au_vin"}, std::nullopt, std::nullopt,
-                                         judges({"duchess"})}));
+        PvpCompetition round(*makeRound(
+            {"luigi", Names{"Luigi Prime"}, {"coq_au_vin"}, std::nullopt, std::nullopt, judges({"duchess"})}));
         round.setupOpponent(3, c.sentChef, std::nullopt, 100, c.sentRecipe, 55, !c.sentChef);
         const auto plan = ModuleSwitchPlans::planPvpBattle(round, school, tables, random);
         ASSERT_EQ(plan.opponents.size(), 1U) << c.what;
