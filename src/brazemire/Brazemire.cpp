@@ -10,6 +10,7 @@
 #include "brazemire/data/records/IngredientRecords.h"
 #include "brazemire/data/records/TableFiles.h"
 #include "brazemire/debug/ErrorCatcher.h"
+#include "brazemire/managers/AssetPacksManager.h"
 #include "brazemire/managers/GameOptions.h"
 #include "brazemire/managers/RatingsManager.h"
 #include "brazemire/managers/RecordsManager.h"
@@ -170,7 +171,7 @@ void Brazemire::switchToSplash() {
         return;
     }
     applySavedMute();
-    std::vector<std::string> titlePacks(kTitlePacks.begin(), kTitlePacks.end());
+    std::vector<std::string> titlePacks = AssetPacksManager::copyOf(AssetPacksManager::titleSceneToLoad);
     manager->switchScene(
         std::make_shared<SplashScene>(_titleScreen, _titleScreen ? titlePacks : std::vector<std::string>{}),
         std::make_shared<engine::FadeTransition>(kSplashFadeSeconds), std::make_shared<LoadingScene>(kSplashAnimation),
