@@ -153,8 +153,7 @@ void WorldMapTriggersSequence::stopWithError(int code) {
         host->showElementsOnOccluded();
     }
     if (engine::Entity* own = entityPointer()) {
-        NotificationScene::showNotificationScene(*own, "Error Code: " + std::to_string(code), errorNoticeText(),
-                                                 "OK");
+        NotificationScene::showNotificationScene(*own, "Error Code: " + std::to_string(code), errorNoticeText(), "OK");
     }
 }
 
