@@ -119,7 +119,7 @@ TEST_F(ArenaWidgetsTest, AThemeCardDropsTurnsUnfoldsItsNameAndFallsAway) {
     const std::vector<Case> cases{
         {"spicy", "Spicy", ThemeCard::kTextScale},
         {"comfort_street_food", "Comfort\nStreet\nFood", ThemeCard::kTextScale},
-        {"mediterranean", "Mediterranean", ThemeCard::kWideTextScale},
+        {"mediterranean", "Mediterranean", 0},
     };
     for (const Case& c : cases) {
         auto card =
@@ -130,7 +130,13 @@ TEST_F(ArenaWidgetsTest, AThemeCardDropsTurnsUnfoldsItsNameAndFallsAway) {
         sprite->y = -771.0 / 2;
         ASSERT_TRUE(card->textSprite());
         EXPECT_EQ(card->textSprite()->text(), c.folded);
-        EXPECT_DOUBLE_EQ(card->textScale(), c.scale) << c.theme;
+        if (c.scale > 0) {
+            EXPECT_DOUBLE_EQ(card->textScale(), c.scale) << c.theme;
+        } else {
+            // Too wide even at the smaller scale: it is fitted inside the card's face.
+            EXPECT_LT(card->textScale(), ThemeCard::kWideTextScale);
+            EXPECT_LE(card->textSprite()->naturalWidth() * card->textScale(), ThemeCard::kFaceTextWidth + 1e-9);
+        }
         EXPECT_DOUBLE_EQ(card->textSprite()->scaleX.get(), 0);
 
         card->playEnterAnimation();
@@ -138,12 +144,29 @@ TEST_F(ArenaWidgetsTest, AThemeCardDropsTurnsUnfoldsItsNameAndFallsAway) {
         EXPECT_DOUBLE_EQ(entity->sprite()->y.get(), 771.0 / 2);
         EXPECT_DOUBLE_EQ(card->textSprite()->scaleX.get(), 0);
         screen.run->runFor(0.6 + kFrame);
-        EXPECT_DOUBLE_EQ(card->textSprite()->scaleX.get(), c.scale);
+        EXPECT_DOUBLE_EQ(card->textSprite()->scaleX.get(), card->textScale());
         screen.run->runFor(1.9 + kFrame);
         EXPECT_DOUBLE_EQ(entity->sprite()->y.get(), 1.5 * 771);
         entity->dispose();
     }
     EXPECT_EQ(screen.missingWith("audio/sfx/cardflip").size(), cases.size());
+}
+
+TEST(ThemeCardTest, ANameUnfoldsLargeButNeverPastTheCardsFace) {
+    struct Case {
+        double width;
+        double height;
+        double scale;
+    };
+    const std::vector<Case> cases{
+        {100, 50, ThemeCard::kTextScale},
+        {170, 50, ThemeCard::kFaceTextWidth / 170},
+        {300, 50, ThemeCard::kFaceTextWidth / 300},
+        {100, 300, ThemeCard::kFaceTextHeight / 300},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DOUBLE_EQ(ThemeCard::unfoldedScale(c.width, c.height), c.scale) << c.width << " x " << c.height;
+    }
 }
 
 TEST(ThemeShowcaserTest, CardsSitInACentredRowAndTheShowLastsLongerForMoreCards) {
