@@ -79,13 +79,14 @@ private:
     void playPlatingSection();
     void startEndingCountdown();
 
+    static std::vector<Step> makeSteps(BattleSequence* self, bool canSkipCooking);
+    static bool readCanSkipCooking(const std::weak_ptr<BattleManager>& battleManager);
     void setupContinueButton();
     void setupBackButton();
     void placeChefForPose(ChefActor& actor, const engine::Sprite* prepArea, const engine::Sprite* cookingArea,
                           BattleSequenceType type, bool perfect);
     void announcerLoop(void (AnnouncerActor::*pose)());
     void callAfter(double seconds, std::function<void()> action);
-    bool canSkipCooking() const;
     std::shared_ptr<BattleManager> battleManager() const;
 
     std::weak_ptr<BattleManager> _battleManager;
