@@ -151,7 +151,11 @@ void WorldMapUI::setupCalendar() {
     }
     _yearsLabel = shown->find<engine::TextSprite>("years_label");
     _daysLabel = shown->find<engine::TextSprite>("days_label");
-    _daysLeftLabel = shown->find<engine::TextSprite>("days_left_label");
+    // The highlighting text of a placed editor class comes first; a plain text serves otherwise.
+    _daysLeftLabel = shown->find<gantrel::HighlightableTextSprite>("days_left_label");
+    if (!_daysLeftLabel) {
+        _daysLeftLabel = shown->find<engine::TextSprite>("days_left_label");
+    }
     for (const auto& label : {_yearsLabel, _daysLabel}) {
         if (label) {
             label->alpha.set(0);
