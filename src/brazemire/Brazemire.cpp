@@ -21,6 +21,7 @@
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/AnimatedChefSelectionButton.h"
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/AnnouncerActor.h"
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/ChefActor.h"
+#include "brazemire/scenes/kitchen_arena/creator_objects/characters/JudgeActor.h"
 #include "brazemire/scenes/loading_scene/LoadingOverlay.h"
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
 #include "brazemire/scenes/recipe_library_scene/ui/RecipeIcon.h"
@@ -112,6 +113,7 @@ void Brazemire::registerEditorClasses(engine::EditorClassRegistry& classes) {
     classes.add<ChefActor>(ChefActor::kClassPath);
     classes.add<AnimatedChefSelectionButton>(AnimatedChefSelectionButton::kClassPath);
     classes.add<AnnouncerActor>(AnnouncerActor::kClassPath);
+    classes.add<JudgeActor>(JudgeActor::kClassPath);
     classes.add<IngredientIcon>(IngredientIcon::kClassPath);
     classes.add<RecipeIcon>(RecipeIcon::kClassPath);
     classes.add<UpgradeRecipeButton>(UpgradeRecipeButton::kClassPath);
