@@ -109,12 +109,11 @@ bool WorldEventsManager::handleEventAtLocation(const MapLocationInfo& location) 
         return false;
     }
     std::weak_ptr<WorldEventsManager> self = std::static_pointer_cast<WorldEventsManager>(shared_from_this());
-    auto event = pickEvent(*events, *player, getChefTraitEffect(), services->random(),
-                           [self](const std::string& line) {
-                               if (auto alive = self.lock()) {
-                                   alive->log(line);
-                               }
-                           });
+    auto event = pickEvent(*events, *player, getChefTraitEffect(), services->random(), [self](const std::string& line) {
+        if (auto alive = self.lock()) {
+            alive->log(line);
+        }
+    });
     if (!event) {
         return false;
     }
@@ -131,7 +130,8 @@ bool WorldEventsManager::handleEventAtLocation(const MapLocationInfo& location) 
         saves->savePlayerData(player->generateSaveData());
     }
     // An arrival's other pushes may still be on their way; the event waits for them rather than being lost.
-    scenes->pushSceneWhenFree(scene, std::make_shared<pallimo::PopEnterTransition>(kEnterSeconds, engine::ease::expoOut),
+    scenes->pushSceneWhenFree(scene,
+                              std::make_shared<pallimo::PopEnterTransition>(kEnterSeconds, engine::ease::expoOut),
                               nullptr, {}, kEventSceneLayout);
     return true;
 }

@@ -45,7 +45,7 @@ protected:
     void onStart() override;
 
 private:
-    double draw() const;
+    double roll() const;
 
     std::optional<SkyDecorationType> _type;
     std::shared_ptr<animated_sprite::AnimatedSprite> _animatedSprite;

@@ -52,13 +52,12 @@ public:
 protected:
     void onStart() override;
     void onDispose() override;
-    void setupImageSprite() override;
     virtual void setupAnimatedSprite();
 
     /// A flipbook centred on the object's origin, deaf to the pointer, looping "idle" after a short random wait.
     void showFlipbook(const std::string& art);
     /// A uniform draw in [0, 1) of the run's chance; 0 off the tree.
-    double draw() const;
+    double roll() const;
     void playSound(const std::string& path, double volume) const;
     std::shared_ptr<MapLifeHost> host() const { return _host.lock(); }
 

@@ -61,17 +61,15 @@ public:
     void setupTreeDecoration(const std::shared_ptr<tiled::TiledTile>& tile, WorldTileType kind);
 
     /// Whether a wave is armed.
-    bool hasPendingWave() const { return _timer != nullptr && !isDisposedRunner(); }
+    bool hasPendingWave() const { return _timer != nullptr; }
 
 protected:
     void onStart() override;
 
 private:
-    bool isDisposedRunner() const;
     /// Whether sheep may graze on the cell: nothing blocks it on the obstacle layer and no tree stands on it.
     bool isOpenLand(int col, int row) const;
-    double draw() const;
-    int drawBetween(int low, int high) const;
+    void onWaveTimer();
 
     std::weak_ptr<MapLifeHost> _host;
     std::shared_ptr<engine::ScriptRunner> _timer;

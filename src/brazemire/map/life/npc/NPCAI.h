@@ -38,12 +38,14 @@ public:
     /// The two ends of the character's route in map cells, or none when a location is unknown or off the map.
     static std::optional<StartEndPath> routeEnds(const MapLifeHost& host, const std::string& startLocationID,
                                                  const std::string& endLocationID);
+    /// The table's first leg with exactly these ends, or none when there is none or it does not lead there.
+    static std::optional<MovementSet> legFromTable(const NPCRecords& npcRecords, int startCol, int startRow, int endCol,
+                                                   int endRow);
 
 protected:
     void onStart() override;
 
 private:
-    std::optional<MovementSet> tableLeg(int startCol, int startRow, int endCol, int endRow) const;
     std::optional<MovementSet> searchedLeg(int startCol, int startRow, int endCol, int endRow) const;
 
     std::weak_ptr<RovingNPC> _rovingNPCObject;

@@ -17,9 +17,8 @@ public:
     static constexpr double kBlackMarketScale = 1;
 
     StationaryNPC(std::shared_ptr<NPCData> npcData, std::weak_ptr<PlayerMapObject> playerMapObject,
-                  const std::shared_ptr<WorldTiledMap>& tiledMap,
-                  std::weak_ptr<PathfindingManager> pathfindingManager, std::string assetPath, double tileWidth,
-                  double tileHeight, std::string npcCamperName);
+                  const std::shared_ptr<WorldTiledMap>& tiledMap, std::weak_ptr<PathfindingManager> pathfindingManager,
+                  std::string assetPath, double tileWidth, double tileHeight, std::string npcCamperName);
 
     /// Run at the start of each of the player's journeys.
     void onPlayerMoved();
