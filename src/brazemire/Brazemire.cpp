@@ -25,6 +25,7 @@
 #include "brazemire/scenes/loading_scene/LoadingOverlay.h"
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
 #include "brazemire/scenes/recipe_library_scene/ui/RecipeIcon.h"
+#include "brazemire/scenes/recipe_selection/RecipeSelectionContainer.h"
 #include "brazemire/scenes/recipe_selection/creator_objects/ui/ChefSelectionButton.h"
 #include "brazemire/scenes/recipe_selection/creator_objects/ui/RecipeCardUI.h"
 #include "brazemire/scenes/splash_scene/SplashScene.h"
@@ -119,6 +120,7 @@ void Brazemire::registerEditorClasses(engine::EditorClassRegistry& classes) {
     classes.add<ForgetRecipeButton>(ForgetRecipeButton::kClassPath);
     classes.add<RecipeCardUI>(RecipeCardUI::kClassPath);
     classes.add<ChefSelectionButton>(ChefSelectionButton::kClassPath);
+    classes.add<RecipeSelectionContainer>(RecipeSelectionContainer::kClassPath);
 }
 
 void Brazemire::onStart() {

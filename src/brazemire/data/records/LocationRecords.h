@@ -2,6 +2,7 @@
 
 #include "engine/Json.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,10 +30,20 @@ public:
     int getTownCount() const { return _townCount; }
     int getCityCount() const { return _cityCount; }
 
+    /// What the world map builds from these rows. It is kept with them, so that its live state lasts exactly
+    /// as long as the rows do: until the records are built again.
+    class BuiltLocations {
+    public:
+        virtual ~BuiltLocations() = default;
+    };
+    const std::shared_ptr<BuiltLocations>& getBuiltLocations() const { return _builtLocations; }
+    void setBuiltLocations(std::shared_ptr<BuiltLocations> built) { _builtLocations = std::move(built); }
+
 private:
     std::vector<LocationRow> _locationsArray;
     int _townCount = 0;
     int _cityCount = 0;
+    std::shared_ptr<BuiltLocations> _builtLocations;
 };
 
 } // namespace brazemire

@@ -15,8 +15,9 @@ class Entity;
 } // namespace brazemire::engine
 
 namespace brazemire::gantrel {
+class SceneComponent;
 class SceneManager;
-}
+} // namespace brazemire::gantrel
 
 namespace brazemire {
 
@@ -24,6 +25,7 @@ class CompetitionRound;
 class Player;
 class PvpCompetition;
 class WorldMapScene;
+struct BattlePlan;
 struct BattleResultState;
 struct DuzozoResultState;
 
@@ -45,6 +47,8 @@ public:
 
     /// New game and Continue: the world map starts from the save, or from a fresh profile without one.
     static void switchFromTitleToWorld(engine::AssetLoader& assets, gantrel::SceneManager& scenes);
+    /// The title's way onto the world map: New game and Continue end here.
+    static void enterWorldFromTitle(gantrel::SceneComponent& title);
     /// Into a campaign battle of these rounds, from the world map that offered it.
     static void switchFromWorldToBattle(engine::AssetLoader& assets,
                                         const std::vector<std::shared_ptr<CompetitionRound>>& rounds,
@@ -62,19 +66,23 @@ public:
     static std::shared_ptr<ModuleSwitchManager> forRun(engine::Entity& anyEntity);
 
     /// What the last switch into a battle kept of the world map.
-    const std::optional<WorldSceneSavedState>& getWorldSceneSavedState() const { return _worldSceneSavedState; }
+    const std::shared_ptr<WorldSceneSavedState>& getWorldSceneSavedState() const { return _worldSceneSavedState; }
     /// The packs the battle under way loads beyond the arena's own; none outside a battle.
     const std::optional<std::vector<std::string>>& getAdditionalLoadedAssetsToWorld() const {
         return _additionalLoadedAssetsToWorld;
     }
 
     /// The bookkeeping of a switch into a battle: the world map is kept and the battle's extra packs noted.
-    void enterBattle(WorldSceneSavedState kept, std::vector<std::string> extraPacks);
+    void enterBattle(std::shared_ptr<WorldSceneSavedState> kept, std::vector<std::string> extraPacks);
     /// The bookkeeping of the way back: the packs to release now, in order; the extra packs are forgotten.
     std::vector<std::string> leaveBattle(const std::optional<std::string>& recruitedChefID);
 
 private:
-    std::optional<WorldSceneSavedState> _worldSceneSavedState;
+    /// Into a battle of the planned opponents: keeps the world map, saves, and switches to the arena.
+    static void switchToArena(engine::AssetLoader& assets, gantrel::SceneManager& scenes, WorldMapScene& worldMap,
+                              std::vector<std::shared_ptr<CompetitionRound>> rounds, BattlePlan plan);
+
+    std::shared_ptr<WorldSceneSavedState> _worldSceneSavedState;
     std::optional<std::vector<std::string>> _additionalLoadedAssetsToWorld = std::vector<std::string>{};
     std::vector<std::string> _additionalLoadedAssetsFromDuzozos;
 };

@@ -35,7 +35,8 @@ public:
     static int shownCardCount(const Chef& chef, int recipeCount);
     /// Whether cards already cooked in this battle must be offered again, since no chef who may cook has a
     /// card left otherwise. Without this, a round could offer nothing and the screen has no other way out.
-    static bool mustAllowUsedRecipes(const BattlerGroup& group, const CompetitionRound& firstRound);
+    static bool mustAllowUsedRecipes(const BattlerGroup& group, const CompetitionRound& firstRound, School& school,
+                                     const ThemeList& themes);
     /// A theme's name as the list shows it: the first word, and the second word's initial with a full stop.
     static std::string abbreviateThemeName(const std::string& name);
 };

@@ -4,13 +4,19 @@
 #include "brazemire/managers/ZazevuvedivHost.h"
 #include "brazemire/map/MapCellLocator.h"
 #include "brazemire/map/WorldMapFileCache.h"
+#include "brazemire/map/life/MapLifeHost.h"
 #include "brazemire/map/travel/TravelCalendar.h"
 #include "brazemire/map/travel/WorldMapTravelHost.h"
 #include "brazemire/objects/player/WorldMapSaveParts.h"
 #include "brazemire/scenes/battle_selection_scene/BattleSelectionHost.h"
+#include "brazemire/scenes/world_map_scene/FastTravelHost.h"
+#include "brazemire/scenes/world_map_scene/WorldEventsHost.h"
+#include "brazemire/scenes/world_map_scene/location/WorldMapLocationsHost.h"
+#include "brazemire/scenes/world_map_scene/sequence_handlers/WorldMapTriggersHost.h"
 #include "engine/Json.h"
 #include "gantrel/scenes/SceneComponent.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +38,8 @@ class TiledMapRenderer;
 namespace brazemire {
 
 class CalendarManager;
+class CamperManager;
+class FastTravelManager;
 class DuzozoAwardsManager;
 class DuzozoStatsManager;
 class DynamicMapLoader;
@@ -39,7 +47,11 @@ class EventsLogManager;
 class GameScoreManager;
 class GuideLayerManager;
 class IconTypeManager;
+class LocationManager;
+class LocationUnlockingManager;
+class MapLocation;
 class MapTile;
+class NPCManager;
 class NewsManager;
 class PartitionManager;
 class PathfindingManager;
@@ -51,6 +63,11 @@ class WorldMapBGMManager;
 class WorldMapManager;
 class WorldMapRunState;
 class WorldTiledMap;
+class VedozSearchManager;
+class WorldEventsManager;
+class WorldMapPopulator;
+class WorldMapTriggersSequence;
+class WorldMapUI;
 class ZazevuvedivManager;
 struct BattleResultState;
 struct DuzozoResultState;
@@ -65,7 +82,11 @@ struct WorldSceneSavedState;
 /// The module switcher makes a new one for every visit and hands it what it carried from the last module
 /// before it is switched in.
 class WorldMapScene final : public gantrel::SceneComponent,
-                            public WorldMapTravelHost,
+                            public WorldMapLocationsHost,
+                            public MapLifeHost,
+                            public WorldMapTriggersHost,
+                            public FastTravelHost,
+                            public WorldEventsHost,
                             public MapCellLocator,
                             public ZazevuvedivHost,
                             public TravelCalendar,
@@ -89,6 +110,14 @@ public:
     static constexpr double kFirstSaveSeconds = 2;
     static constexpr double kFameListenerSeconds = 0.5;
     static constexpr double kArrowAfterEnteringSeconds = 0.5;
+    static constexpr double kSpawnNPCsSeconds = 0.5;
+
+    struct ArrowPoint {
+        double x;
+        double y;
+    };
+    /// Where the tutorial's arrow points on the design stage, at zoom level 0 and at level 1.
+    using ArrowPoints = std::array<ArrowPoint, 2>;
 
     WorldMapScene();
     ~WorldMapScene() override;
@@ -116,7 +145,7 @@ public:
     void onReachedDestination(const MapCoordinate& destination);
     void onKeyReleased(const platform::InputEvent& event);
 
-    const std::shared_ptr<Player>& get_player() const { return _player; }
+    const std::shared_ptr<Player>& get_player() const override { return _player; }
     const std::shared_ptr<WorldTiledMap>& get_tiledMap() const { return _tiledMap; }
     const std::shared_ptr<tiled::TiledMapRenderer>& get_tiledMapRenderer() const { return _tiledMapRenderer; }
     const std::shared_ptr<PlayerMapObject>& get_playerMapObject() const { return _playerMapObject; }
@@ -125,9 +154,22 @@ public:
     const std::shared_ptr<PathfindingManager>& getPathfindingManager() const { return _pathfindingManager; }
     const std::shared_ptr<PartitionManager>& getPartitionManager() const { return _partitionManager; }
     const std::shared_ptr<DynamicMapLoader>& getDynamicMapLoader() const { return _dynamicMapLoader; }
-    const std::shared_ptr<CalendarManager>& getCalendarManager() const { return _calendarManager; }
-    const std::shared_ptr<ZazevuvedivManager>& getZazevuvedivManager() const { return _zazevuvedivManager; }
-    const std::shared_ptr<DuzozoStatsManager>& getDuzozoStatsManager() const { return _duzozoStatsManager; }
+    const std::shared_ptr<CalendarManager>& getCalendarManager() const override { return _calendarManager; }
+    const std::shared_ptr<ZazevuvedivManager>& getZazevuvedivManager() const override { return _zazevuvedivManager; }
+    const std::shared_ptr<DuzozoStatsManager>& getDuzozoStatsManager() const override { return _duzozoStatsManager; }
+    std::shared_ptr<VedozSearchManager> getVedozSearchManager() const override { return _vedozSearchManager; }
+    std::shared_ptr<LocationManager> getLocationManager() const override { return _locationManager; }
+    std::shared_ptr<LocationManager> get_locationManager() const { return _locationManager; }
+    std::shared_ptr<LocationUnlockingManager> getLocationUnlockingManager() const override {
+        return _locationUnlockingManager;
+    }
+    const std::shared_ptr<FastTravelManager>& getFastTravelManager() const { return _fastTravelManager; }
+    const std::shared_ptr<WorldEventsManager>& getWorldEventsManager() const { return _worldEventsManager; }
+    const std::shared_ptr<WorldMapUI>& getWorldMapUI() const { return _worldMapUI; }
+    const std::shared_ptr<NPCManager>& getNPCManager() const { return _npcManager; }
+    const std::shared_ptr<CamperManager>& getCamperManager() const { return _camperManager; }
+    const std::shared_ptr<GameScoreManager>& getGameScoreManager() const { return _gameScoreManager; }
+    const std::shared_ptr<EventsLogManager>& getEventsLogManager() const { return _eventsLogManager; }
     const std::shared_ptr<IconTypeManager>& getIconTypeManager() const { return _iconTypeManager; }
     const std::shared_ptr<SkinManager>& getSkinManager() const { return _skinManager; }
     const std::shared_ptr<NewsManager>& getNewsManager() const { return _newsManager; }
@@ -150,6 +192,30 @@ public:
     std::vector<std::shared_ptr<Competition>> enterableCompetitionsAt(const std::string& locationID) override;
     std::optional<engine::Point> cellCentre(int column, int row) const override;
 
+    // The locations' side.
+    bool handleEventAtLocation(MapLocation& location) override;
+    void pushLocationVisitScene(const std::shared_ptr<MapLocation>& location) override;
+    void pushLocationUnlockingScene(const std::vector<std::shared_ptr<MapLocation>>& locations) override;
+    std::shared_ptr<engine::Component> makeLocationPopUpUIManager() override;
+
+    // The map's passing life.
+    bool isWorldMapOnTop() const override;
+    std::shared_ptr<MapLocationInfo> getMapLocationByID(const std::string& locationID) const override;
+    std::vector<std::shared_ptr<MapLocationInfo>>
+    getLocationsFromPartition(const tiled::TiledMapPartition& worldArea) const override;
+    std::shared_ptr<PathfindingManager> pathfindingManager() const override { return _pathfindingManager; }
+
+    // What happened away from the map, and fast travel.
+    void setHasFinishedTriggerSequence(bool finished) override { _hasFinishedTriggers = finished; }
+    void prepareNextLocations(const std::string& locationID) override;
+    void validateAllLocations() override;
+    void showGemButtonArrow() override;
+    std::shared_ptr<MapLocationInfo> getFastTravelLocation(const std::string& locationID) const override;
+    void teleportVehicleTo(const MapCoordinate& worldCell) override;
+    void generateNewCompetitionList(MapLocationInfo& location) override;
+    void showNearbyLocations() override;
+    void arriveAtLocation(const std::string& locationID) override;
+
     // The campaign's side.
     std::shared_ptr<engine::Entity> sceneEntity() const override { return entity(); }
     std::shared_ptr<pallimo::SequenceHandler> makeLostEnding() override;
@@ -168,21 +234,30 @@ private:
     void setup();
     void setupPlayer();
     void setupMap();
+    void setupLocations();
+    void placeLocationPictures();
     void setupVehicle();
+    void setupMapLife();
     void setupRootServices();
     void setupCampaignAfterMap();
     void showFirstPartition();
     void scheduleTimeline();
     void listenToFameLevel();
-    void showNearbyLocations(int radius);
+    void showNearbyLocations(int radius, bool fadeIn);
     void handleWorldMapTriggers();
+    void onStartTutorialEnded();
+    bool hasWonBattle() const;
+    void enterLocationAtVehicle();
+    std::shared_ptr<LocationPopUp> locationPopUpManager() const;
     void onFirstSaveStep();
     void savePlayer();
     void setLayerVisible(const char* layerName, bool visible);
-    void showTutorialArrowAt(double x, double y);
+    void showTutorialArrowAt(const ArrowPoints& points);
     /// A new child of the scene's entity holding `component`.
     void addOwnChild(const char* name, const std::shared_ptr<engine::Component>& component);
     std::weak_ptr<WorldMapScene> weakSelf();
+    /// The scene as the map's own classes see it; the hosts share one travel side.
+    std::weak_ptr<WorldMapTravelHost> travelHost();
     /// The run's memory of earlier visits, made on the root at the first.
     WorldMapRunState& runState();
 
@@ -214,6 +289,17 @@ private:
     std::shared_ptr<GuideLayerManager> _guideLayerManager;
     std::shared_ptr<SkinManager> _skinManager;
     std::shared_ptr<NewsManager> _newsManager;
+    std::shared_ptr<VedozSearchManager> _vedozSearchManager;
+    std::shared_ptr<LocationManager> _locationManager;
+    std::shared_ptr<LocationUnlockingManager> _locationUnlockingManager;
+    std::shared_ptr<FastTravelManager> _fastTravelManager;
+    std::shared_ptr<WorldEventsManager> _worldEventsManager;
+    std::shared_ptr<WorldMapUI> _worldMapUI;
+    std::shared_ptr<NPCManager> _npcManager;
+    std::shared_ptr<CamperManager> _camperManager;
+    std::shared_ptr<WorldMapPopulator> _worldMapPopulator;
+    std::shared_ptr<GameScoreManager> _gameScoreManager;
+    std::shared_ptr<EventsLogManager> _eventsLogManager;
 
     /// Whether the trigger sequence, or the tutorial step that replaces it, is over: map input is closed
     /// from the scene's start until then, so a tap cannot leave the map before a battle's rewards are paid.
