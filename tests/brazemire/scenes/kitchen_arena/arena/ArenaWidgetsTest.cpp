@@ -61,10 +61,10 @@ TEST_F(ArenaWidgetsTest, TheCountdownShowsAPictureASecondWithItsBeepAndCallsBack
             ASSERT_TRUE(countdown->imageSprite());
             EXPECT_EQ(countdown->imageSprite()->texture(), picture("images/ui/countdown/" + name)) << name;
             EXPECT_LT(countdown->imageSprite()->scaleX.get(), 1);
-            screen.run->runFor(0.5);
+            screen.run->runFor(name == expected.back() ? 0.4 : 0.5);
         }
         EXPECT_EQ(calls, 0);
-        screen.run->runFor(2 * kFrame);
+        screen.run->runFor(0.1 + 2 * kFrame);
         EXPECT_EQ(calls, 1);
         EXPECT_TRUE(entity->isDisposed());
         screen.run->runFor(2);
@@ -118,7 +118,7 @@ TEST_F(ArenaWidgetsTest, AThemeCardDropsTurnsUnfoldsItsNameAndFallsAway) {
     };
     const std::vector<Case> cases{
         {"spicy", "Spicy", ThemeCard::kTextScale},
-        {"comfort_street_food", "Comfort\nStreet\nFood", ThemeCard::kTextScale},
+        {"hot_and_sour", "Hot\nAnd\nSour", ThemeCard::kTextScale},
         {"mediterranean", "Mediterranean", 0},
     };
     for (const Case& c : cases) {

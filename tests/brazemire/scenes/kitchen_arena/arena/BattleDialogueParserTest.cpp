@@ -1,11 +1,11 @@
 #include "brazemire/ui/dialogue/BattleDialogueParser.h"
 
+#include "brazemire/computations/BattleFixture.h"
 #include "brazemire/data/records/TableFiles.h"
 #include "brazemire/objects/School.h"
 #include "brazemire/scenes/kitchen_arena/objects/Battler.h"
 #include "brazemire/scenes/kitchen_arena/objects/BattlerGroup.h"
 #include "brazemire/scenes/kitchen_arena/objects/EnemyBattler.h"
-#include "computations/BattleFixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>
