@@ -41,11 +41,13 @@ void CurrentLocationUI::showCoordinate(const MapCoordinate& coordinate) {
     for (const auto& label : {_xLocationLabel, _xLocationLabelMinimap}) {
         if (label) {
             label->setText(std::to_string(coordinate.col));
+            label->centerAnchor();
         }
     }
     for (const auto& label : {_yLocationLabel, _yLocationLabelMinimap}) {
         if (label) {
             label->setText(std::to_string(coordinate.row));
+            label->centerAnchor();
         }
     }
 }

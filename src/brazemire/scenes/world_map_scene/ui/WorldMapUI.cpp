@@ -186,9 +186,11 @@ void WorldMapUI::setupCalendar() {
 void WorldMapUI::onDayChanged(const DayChange& change) {
     if (_yearsLabel) {
         _yearsLabel->setText(std::to_string(change.year));
+        _yearsLabel->centerAnchor();
     }
     if (_daysLabel) {
         _daysLabel->setText(std::to_string(static_cast<long long>(std::floor(change.day))));
+        _daysLabel->centerAnchor();
     }
     updateDaysLeftLabel(change.day);
 }
@@ -211,6 +213,7 @@ void WorldMapUI::updateDaysLeftLabel(double day) {
         }
     }
     _daysLeftLabel->setText(std::move(plain));
+    _daysLeftLabel->centerAnchor();
 }
 
 // --- Arrow, captions, back key -------------------------------------------------------------------------------
