@@ -1,6 +1,7 @@
 #include "brazemire/scenes/fast_travel_selection_scene/FastTravelSelectionScene.h"
 
 #include "brazemire/scenes/world_map_scene/FastTravelManager.h"
+#include "brazemire/scenes/world_map_scene/map/map_objects/location/MapLocation.h"
 #include "brazemire/tools/AnimationUtils.h"
 #include "brazemire/tools/FadedBackground.h"
 #include "brazemire/ui/scroll/ScrollableContainer.h"
@@ -21,6 +22,17 @@ FastTravelSelectionScene::FastTravelSelectionScene(std::shared_ptr<Player> playe
                                                    std::vector<FastTravelDestination> locationsWithFastTravel)
     : _player(std::move(player)), _fastTravelManager(std::move(fastTravelManager)),
       _locationsWithFastTravel(std::move(locationsWithFastTravel)) {}
+
+std::vector<FastTravelDestination>
+FastTravelSelectionScene::destinationsFrom(const std::vector<std::shared_ptr<MapLocation>>& locations) {
+    std::vector<FastTravelDestination> destinations;
+    for (const auto& location : locations) {
+        if (location) {
+            destinations.push_back({location, location->getFastTravelCashAmount(), location->getFastTravelGemAmount()});
+        }
+    }
+    return destinations;
+}
 
 void FastTravelSelectionScene::onStart() {
     if (entityPointer() == nullptr || !layout()) {

@@ -19,6 +19,7 @@ class Sprite;
 namespace brazemire {
 
 class FastTravelManager;
+class MapLocation;
 class Player;
 class ScrollableContainer;
 
@@ -45,6 +46,10 @@ public:
                              std::vector<FastTravelDestination> locationsWithFastTravel);
 
     std::string className() const override { return "FastTravelSelectionScene"; }
+
+    /// The rows for the registry's fast-travel list, in its order, with the prices its table lists.
+    static std::vector<FastTravelDestination>
+    destinationsFrom(const std::vector<std::shared_ptr<MapLocation>>& locations);
 
     void onSwipeEvent(std::optional<pallimo::NavigationSwipeType> axis, int amount);
     void scrollUp();

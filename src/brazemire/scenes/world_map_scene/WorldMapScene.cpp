@@ -2,6 +2,8 @@
 
 #include "brazemire/backend/CriticalDataManager.h"
 #include "brazemire/config/DebugConfig.h"
+#include "brazemire/data/records/CompetitionRecords.h"
+#include "brazemire/data/records/NPCRecords.h"
 #include "brazemire/managers/CalendarManager.h"
 #include "brazemire/managers/CharacterUtils.h"
 #include "brazemire/managers/DuzozoAwardsManager.h"
@@ -16,16 +18,16 @@
 #include "brazemire/managers/SaveManager.h"
 #include "brazemire/managers/SkinManager.h"
 #include "brazemire/managers/ZazevuvedivManager.h"
-#include "brazemire/managers/module_managers/ModuleSwitchManager.h"
-#include "brazemire/map/life/campers/CamperManager.h"
-#include "brazemire/map/life/campers/CamperMapObject.h"
-#include "brazemire/map/life/decorations/WorldMapPopulator.h"
-#include "brazemire/map/life/npc/NPCManager.h"
 #include "brazemire/managers/external/SocialProfileManager.h"
+#include "brazemire/managers/module_managers/ModuleSwitchManager.h"
 #include "brazemire/map/DynamicMapLoader.h"
 #include "brazemire/map/MapTile.h"
 #include "brazemire/map/PartitionManager.h"
 #include "brazemire/map/WorldTiledMap.h"
+#include "brazemire/map/life/campers/CamperManager.h"
+#include "brazemire/map/life/campers/CamperMapObject.h"
+#include "brazemire/map/life/decorations/WorldMapPopulator.h"
+#include "brazemire/map/life/npc/NPCManager.h"
 #include "brazemire/map/travel/LocationLookup.h"
 #include "brazemire/map/travel/LocationPopUp.h"
 #include "brazemire/map/travel/MovementDescription.h"
@@ -33,40 +35,39 @@
 #include "brazemire/map/travel/map_objects/player/PlayerMapObject.h"
 #include "brazemire/map/travel/music/WorldMapBGMManager.h"
 #include "brazemire/map/travel/pathfinding/PathfindingManager.h"
-#include "brazemire/data/records/CompetitionRecords.h"
-#include "brazemire/data/records/NPCRecords.h"
 #include "brazemire/objects/School.h"
+#include "brazemire/objects/chef/Chef.h"
 #include "brazemire/objects/competition/Competition.h"
 #include "brazemire/objects/competition/CompetitionRound.h"
-#include "brazemire/save_state/BattleResultState.h"
-#include "brazemire/save_state/WorldSceneSavedState.h"
-#include "brazemire/objects/chef/Chef.h"
 #include "brazemire/objects/player/FameManager.h"
 #include "brazemire/objects/player/Player.h"
 #include "brazemire/objects/resource/Resource.h"
+#include "brazemire/save_state/BattleResultState.h"
+#include "brazemire/save_state/WorldSceneSavedState.h"
 #include "brazemire/scenes/tutorial_scene/TutorialArrow.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
 #include "brazemire/scenes/world_map_scene/FastTravelManager.h"
 #include "brazemire/scenes/world_map_scene/LocationUnlockingManager.h"
 #include "brazemire/scenes/world_map_scene/WorldEventsManager.h"
 #include "brazemire/scenes/world_map_scene/WorldMapManager.h"
+#include "brazemire/scenes/world_map_scene/WorldMapRunState.h"
 #include "brazemire/scenes/world_map_scene/location/managers/LocationManager.h"
 #include "brazemire/scenes/world_map_scene/map/map_objects/location/MapLocation.h"
 #include "brazemire/scenes/world_map_scene/sequence_handlers/WorldMapTriggersSequence.h"
 #include "brazemire/scenes/world_map_scene/ui/LocationPopUpUIManager.h"
 #include "brazemire/scenes/world_map_scene/ui/WorldMapUI.h"
-#include "brazemire/scenes/world_map_scene/WorldMapRunState.h"
 #include "brazemire/ui/guide/GuideLayerManager.h"
 #include "brazemire/ui/notification/NotificationPanel.h"
 #include "engine/AssetLoader.h"
 #include "engine/Entity.h"
 #include "engine/InputDispatcher.h"
-#include "engine/SceneLayout.h"
+#include "engine/LayoutDocument.h"
 #include "engine/RuntimeServices.h"
+#include "engine/SceneLayout.h"
 #include "engine/Sprite.h"
-#include "gantrel/scenes/SceneManager.h"
 #include "gantrel/debug/Debug.h"
 #include "gantrel/debug/DebugOverlay.h"
+#include "gantrel/scenes/SceneManager.h"
 #include "platform/Input.h"
 #include "tiled/TiledMapRenderer.h"
 
@@ -227,12 +228,21 @@ void WorldMapScene::setupWhenReady() {
 }
 
 void WorldMapScene::addOwnChild(const char* name, const std::shared_ptr<engine::Component>& component) {
+    // In the tree first: components look up the run's services as they are added.
     auto holder = engine::Entity::create(name);
-    holder->addComponent(component);
     entityPointer()->addChild(holder);
+    holder->addComponent(component);
 }
 
 void WorldMapScene::setup() {
+    // A layer of a layout is a bare entity: a plain sprite on each lets the scene and the HUD show and hide
+    // it whole.
+    for (const auto& layer : layout()->document().layers()) {
+        auto found = layout()->layer(layer.name);
+        if (found && !found->sprite()) {
+            found->addComponent(std::make_shared<engine::Sprite>());
+        }
+    }
     // The captions, the overview's frame and the help overlays are shown by those who need them.
     for (const char* hidden : {kButtonLabelsLayer, kMinimapLayer, kGuideLayers[0], kGuideLayers[1]}) {
         setLayerVisible(hidden, false);
@@ -246,8 +256,8 @@ void WorldMapScene::setup() {
     if (_playerSave) {
         const engine::Json location = (*_playerSave)["playerLocation"];
         if (location.isObject() && location["col"].isNumber() && location["row"].isNumber()) {
-            savedPosition = MapCoordinate{static_cast<int>(location["col"].integer()),
-                                          static_cast<int>(location["row"].integer())};
+            savedPosition =
+                MapCoordinate{static_cast<int>(location["col"].integer()), static_cast<int>(location["row"].integer())};
         }
     }
     if (savedPosition) {
@@ -293,8 +303,8 @@ void WorldMapScene::setupPlayer() {
     if (!_player) {
         _player = std::make_shared<Player>();
     }
-    holder->addComponent(_player);
     entityPointer()->addChild(holder);
+    holder->addComponent(_player);
     if (fromSave) {
         _player->loadSaveData(*_playerSave);
     }
@@ -342,8 +352,8 @@ void WorldMapScene::setupMap() {
         },
         records ? records->getTileCostRecords() : nullptr);
     auto mapHolder = engine::Entity::create("world_tiled_map");
-    mapHolder->addComponent(_tiledMap);
     _mapLayer->addChild(mapHolder);
+    mapHolder->addComponent(_tiledMap);
     _tiledMapRenderer = std::make_shared<tiled::TiledMapRenderer>(_tiledMap);
     addOwnChild("tiled_map_renderer", _tiledMapRenderer);
     _partitionManager = std::make_shared<PartitionManager>(travelHost(), _tiledMap);
@@ -405,12 +415,12 @@ void WorldMapScene::setupVehicle() {
     _pathfindingManager = std::make_shared<PathfindingManager>(travelHost());
     addOwnChild("pathfinding_manager", _pathfindingManager);
     auto self = weakSelf();
-    _pathfindingManager->signalOnStartedMovement.connect(
-        *this, [self](int steps, const MovementDescription& description) {
-            if (auto scene = self.lock()) {
-                scene->onStartedMovement(steps, description);
-            }
-        });
+    _pathfindingManager->signalOnStartedMovement.connect(*this,
+                                                         [self](int steps, const MovementDescription& description) {
+                                                             if (auto scene = self.lock()) {
+                                                                 scene->onStartedMovement(steps, description);
+                                                             }
+                                                         });
     _pathfindingManager->signalOnReachedDestination.connect(*this, [self](const MapCoordinate& destination) {
         if (auto scene = self.lock()) {
             scene->onReachedDestination(destination);
@@ -431,10 +441,9 @@ void WorldMapScene::setupMapLife() {
     if (npcRecords && npcRecords->hasNPCPaths() && playerCell()) {
         callWithDelay(kSpawnNPCsSeconds, [this] {
             if (const auto cell = playerCell()) {
-                _npcManager->spawnNPCsAtPartition(
-                    PartitionManager::getMapPartitionOfPos(cell->col, cell->row,
-                                                           _tiledMap->getNumOfVisibleHorizontalTilesZoomOut(),
-                                                           PartitionManager::kPartitionHalfHeight));
+                _npcManager->spawnNPCsAtPartition(PartitionManager::getMapPartitionOfPos(
+                    cell->col, cell->row, _tiledMap->getNumOfVisibleHorizontalTilesZoomOut(),
+                    PartitionManager::kPartitionHalfHeight));
             }
         });
     } else if (npcRecords) {
@@ -715,8 +724,8 @@ void WorldMapScene::onTileClicked(const std::shared_ptr<MapTile>& tile) {
         return;
     }
     if (_camperManager && cell) {
-        const auto ground = _tiledMap->get_tiledMapData()->getTileDataAt(kTileLayer, cell->get_colIndex(),
-                                                                        cell->get_rowIndex());
+        const auto ground =
+            _tiledMap->get_tiledMapData()->getTileDataAt(kTileLayer, cell->get_colIndex(), cell->get_rowIndex());
         if (ground && ground->hasResidentOfType<CamperMapObject>()) {
             _camperManager->onTileClicked(ground);
             return;
@@ -773,8 +782,8 @@ void WorldMapScene::enterLocationAtVehicle() {
     if (!cell || !_locationManager) {
         return;
     }
-    if (auto location =
-            _locationManager->findMapLocationAt(cell->col + _tiledMap->getGlobalX(), cell->row + _tiledMap->getGlobalY())) {
+    if (auto location = _locationManager->findMapLocationAt(cell->col + _tiledMap->getGlobalX(),
+                                                            cell->row + _tiledMap->getGlobalY())) {
         location->onReached(*this);
     }
 }
@@ -1030,8 +1039,7 @@ void WorldMapScene::onKeyReleased(const platform::InputEvent& event) {
     auto school = _player->getSchool();
     if (key == "s" && school) {
         school->increaseChefSlot();
-        logToDebugOverlay(
-            fmt::format("Cheat: Unlocked a new chef slot. Now at {}", school->getCurrentChefSlotCount()));
+        logToDebugOverlay(fmt::format("Cheat: Unlocked a new chef slot. Now at {}", school->getCurrentChefSlotCount()));
     } else if (key == "c" && school && records) {
         std::vector<std::string> chefs;
         for (const char* chef : kCheatChefs) {

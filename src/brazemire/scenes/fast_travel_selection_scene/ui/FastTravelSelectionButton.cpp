@@ -98,10 +98,10 @@ void FastTravelSelectionButton::setupLabels() {
     }
     _cellLabel =
         makeLabel(std::to_string(location.get_col()) + ", " + std::to_string(location.get_row()), kDetailFontSize);
-    _countryLabel =
-        makeLabel(engine::utf8::upper(IDUtils::convertFromIDToName(location.getCountry().value_or(""))), kDetailFontSize);
-    for (const auto& [label, y] : {std::pair{_nameLabel, kNameY}, std::pair{_cellLabel, kCellY},
-                                   std::pair{_countryLabel, kCountryY}}) {
+    _countryLabel = makeLabel(engine::utf8::upper(IDUtils::convertFromIDToName(location.getCountry().value_or(""))),
+                              kDetailFontSize);
+    for (const auto& [label, y] :
+         {std::pair{_nameLabel, kNameY}, std::pair{_cellLabel, kCellY}, std::pair{_countryLabel, kCountryY}}) {
         label->setAnchor(0, label->naturalHeight() / 2);
         label->setXY(left, y);
     }
@@ -248,12 +248,11 @@ void FastTravelSelectionButton::payWithGems() {
                                               return;
                                           }
                                           if (!bought) {
-                                              paid->notify("Sorry!", "You cannot pay with gems at this time!",
-                                                           [self] {
-                                                               if (auto again = self.lock()) {
-                                                                   again->setBusy(false);
-                                                               }
-                                                           });
+                                              paid->notify("Sorry!", "You cannot pay with gems at this time!", [self] {
+                                                  if (auto again = self.lock()) {
+                                                      again->setBusy(false);
+                                                  }
+                                              });
                                               return;
                                           }
                                           paid->onGemsPaid(gemBalance);

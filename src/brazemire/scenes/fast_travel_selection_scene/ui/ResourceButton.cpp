@@ -19,8 +19,7 @@ constexpr double kOutlineWidth = 3;
 
 } // namespace
 
-ResourceButton::ResourceButton(ResourceType resourceType, int amount)
-    : _resourceType(resourceType), _amount(amount) {}
+ResourceButton::ResourceButton(ResourceType resourceType, int amount) : _resourceType(resourceType), _amount(amount) {}
 
 void ResourceButton::onStart() {
     engine::Sprite::onStart();
@@ -42,8 +41,8 @@ void ResourceButton::setupBackground() {
     auto holder = engine::Entity::create("price background");
     entityPointer()->addChild(holder);
     holder->addComponent(_backgroundSprite);
-    _backgroundSprite->signalPointerUp.connect(*this,
-                                               [this](const engine::PointerEvent&) { signalOnClicked.emit(_resourceType); });
+    _backgroundSprite->signalPointerUp.connect(
+        *this, [this](const engine::PointerEvent&) { signalOnClicked.emit(_resourceType); });
 }
 
 void ResourceButton::setupIcon() {

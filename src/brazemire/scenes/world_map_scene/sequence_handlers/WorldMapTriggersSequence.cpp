@@ -2,16 +2,14 @@
 
 #include "brazemire/ProductInfo.h"
 #include "brazemire/backend/CriticalDataManager.h"
+#include "brazemire/data/GameTables.h"
 #include "brazemire/data/data_holders/FameLevel.h"
-#include "brazemire/data/records/FameLevelRecords.h"
-#include "brazemire/data/records/IngredientRecords.h"
 #include "brazemire/enums/GSAuthenticationType.h"
 #include "brazemire/managers/CalendarManager.h"
 #include "brazemire/managers/DuzozoStatsManager.h"
 #include "brazemire/managers/LoginManager.h"
 #include "brazemire/managers/NewsManager.h"
 #include "brazemire/managers/RatingsManager.h"
-#include "brazemire/managers/RecordsManager.h"
 #include "brazemire/managers/SaveManager.h"
 #include "brazemire/managers/VedozSearchManager.h"
 #include "brazemire/objects/School.h"
@@ -227,12 +225,11 @@ void WorldMapTriggersSequence::handleAfterBattle() {
     panel->pushCashNotification(cash);
     panel->pushFameCountNotification(fame);
     if (const auto& ingredientID = rewards->get_ingredientReward()) {
-        auto records = engine::getRootComponent<RecordsManager>(*own);
-        auto ingredients = records ? records->getIngredientRecords() : nullptr;
-        if (!ingredients) {
+        auto tables = engine::getRootComponent<GameTables>(*own);
+        if (!tables) {
             return stopWithError(kErrorNoIngredientTable);
         }
-        auto ingredient = ingredients->fetchIngredient(*ingredientID);
+        auto ingredient = tables->fetchIngredient(*ingredientID, false);
         if (!ingredient) {
             return stopWithError(kErrorUnknownIngredient);
         }
@@ -534,14 +531,13 @@ void WorldMapTriggersSequence::handleFameLevelIncreased() {
     engine::Entity* own = entityPointer();
     auto host = _worldMapScene.lock();
     auto player = host ? host->get_player() : nullptr;
-    auto records = own != nullptr ? engine::getRootComponent<RecordsManager>(*own) : nullptr;
-    auto levels = records ? records->getFameLevelRecords() : nullptr;
-    if (!_hasIncreasedFameLevel || !player || !levels) {
+    auto tables = own != nullptr ? engine::getRootComponent<GameTables>(*own) : nullptr;
+    if (!_hasIncreasedFameLevel || !player || !tables) {
         playNextSequence();
         return;
     }
     const int level = player->getFameManager().getFameLevelAmount();
-    auto record = levels->getFameLevelByID(level);
+    auto record = tables->getFameLevelByID(level);
     if (!record || (hasWonBattle() && competitionHolds(CompetitionType::VEDOZFIGHT))) {
         playNextSequence();
         return;
