@@ -26,6 +26,7 @@
 #include "brazemire/scenes/world_map_scene/ui/ResourceUI.h"
 #include "brazemire/scenes/world_map_scene/ui/VedozSearchCountdownUI.h"
 #include "brazemire/scenes/world_map_scene/ui/ZazevuvedivBarUI.h"
+#include "brazemire/tools/UIUtils.h"
 #include "brazemire/ui/guide/GuideLayerManager.h"
 #include "engine/AssetLoader.h"
 #include "engine/Entity.h"
@@ -185,10 +186,10 @@ void WorldMapUI::setupCalendar() {
 
 void WorldMapUI::onDayChanged(const DayChange& change) {
     if (_yearsLabel) {
-        _yearsLabel->setText(std::to_string(change.year));
+        UIUtils::setTextKeepingAnchor(*_yearsLabel, std::to_string(change.year));
     }
     if (_daysLabel) {
-        _daysLabel->setText(std::to_string(static_cast<long long>(std::floor(change.day))));
+        UIUtils::setTextKeepingAnchor(*_daysLabel, std::to_string(static_cast<long long>(std::floor(change.day))));
     }
     updateDaysLeftLabel(change.day);
 }
@@ -210,7 +211,7 @@ void WorldMapUI::updateDaysLeftLabel(double day) {
             plain += c;
         }
     }
-    _daysLeftLabel->setText(std::move(plain));
+    UIUtils::setTextKeepingAnchor(*_daysLeftLabel, std::move(plain));
 }
 
 // --- Arrow, captions, back key -------------------------------------------------------------------------------
