@@ -174,9 +174,40 @@ void WorldMapScene::onStart() {
 }
 
 void WorldMapScene::onDispose() {
+    // Whoever still holds the scene must not keep the map and its managers alive; the managers that outlive
+    // the map (the statistics, the score) are held by those who use them.
     _savedStateToLoad.reset();
     _battleResultsState.reset();
     _duzozoResultState.reset();
+    _player.reset();
+    _mapLayer.reset();
+    _partitionManager.reset();
+    _worldMapManager.reset();
+    _calendarManager.reset();
+    _zazevuvedivManager.reset();
+    _tiledMap.reset();
+    _tiledMapRenderer.reset();
+    _dynamicMapLoader.reset();
+    _bgmManager.reset();
+    _playerMapObject.reset();
+    _pathfindingManager.reset();
+    _iconTypeManager.reset();
+    _duzozoStatsManager.reset();
+    _duzozoAwardsManager.reset();
+    _guideLayerManager.reset();
+    _skinManager.reset();
+    _newsManager.reset();
+    _vedozSearchManager.reset();
+    _locationManager.reset();
+    _locationUnlockingManager.reset();
+    _fastTravelManager.reset();
+    _worldEventsManager.reset();
+    _worldMapUI.reset();
+    _npcManager.reset();
+    _camperManager.reset();
+    _worldMapPopulator.reset();
+    _gameScoreManager.reset();
+    _eventsLogManager.reset();
     gantrel::SceneComponent::onDispose();
 }
 
