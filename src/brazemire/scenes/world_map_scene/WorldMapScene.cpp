@@ -76,6 +76,7 @@
 #include "platform/Input.h"
 #include "tiled/TiledMapRenderer.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace brazemire {
@@ -392,6 +393,11 @@ void WorldMapScene::setupMap() {
     auto mapHolder = engine::Entity::create("world_tiled_map");
     _mapLayer->addChild(mapHolder);
     mapHolder->addComponent(_tiledMap);
+    // A save from another map, or a damaged one, may name a cell the map does not have.
+    _playerStartingPosition.col = std::clamp(_playerStartingPosition.col, _tiledMap->getGlobalX(),
+                                             _tiledMap->getGlobalX() + _tiledMap->getNumOfColumns() - 1);
+    _playerStartingPosition.row = std::clamp(_playerStartingPosition.row, _tiledMap->getGlobalY(),
+                                             _tiledMap->getGlobalY() + _tiledMap->getNumOfRows() - 1);
     _tiledMapRenderer = std::make_shared<tiled::TiledMapRenderer>(_tiledMap);
     addOwnChild("tiled_map_renderer", _tiledMapRenderer);
     _partitionManager = std::make_shared<PartitionManager>(travelHost(), _tiledMap);
