@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace brazemire::engine {
 class SceneLayout;
@@ -97,7 +98,8 @@ private:
     void setLayerVisible(const char* layerName, bool visible) const;
     void setObjectVisible(const char* objectName, bool visible) const;
     /// Hides the elements, pushes the scene and shows them again when it closes.
-    void pushCovering(const std::shared_ptr<gantrel::SceneComponent>& scene, bool popEnter);
+    void pushCovering(const std::shared_ptr<gantrel::SceneComponent>& scene, bool popEnter,
+                      std::vector<std::string> packs = {});
     void refuseUnbuilt(const std::string& place);
 
     std::weak_ptr<WorldMapManager> _worldMapManager;
