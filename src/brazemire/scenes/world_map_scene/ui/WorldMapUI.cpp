@@ -141,7 +141,29 @@ void WorldMapUI::connectButton(const char* objectName, void (WorldMapUI::*handle
     if (!button) {
         return;
     }
-    button->signalPointerUp.connect(*this, [this, handler](const engine::PointerEvent&) { (this->*handler)(); });
+    _connectedButtons.push_back({button, handler});
+    button->signalPointerUp.connect(
+        *this, [this, handler, weakButton = std::weak_ptr<engine::Sprite>(button)](const engine::PointerEvent& event) {
+            if (!isHeardByInnerButton(event, weakButton.lock(), handler)) {
+                (this->*handler)();
+            }
+        });
+}
+
+bool WorldMapUI::isHeardByInnerButton(const engine::PointerEvent& event, const std::shared_ptr<engine::Sprite>& outer,
+                                      void (WorldMapUI::*handler)()) const {
+    // A release travels up from the sprite it hit: when a control and its frame both open the same screen,
+    // the one nearest the hit answers and the frame lets the release pass.
+    const auto hit = event.target.lock();
+    for (auto at = hit ? hit->entity() : nullptr; at && outer && at != outer->entity(); at = at->parent()) {
+        const auto sprite = at->getComponent<engine::Sprite>();
+        for (const auto& [connected, connectedHandler] : _connectedButtons) {
+            if (connectedHandler == handler && sprite && connected.lock() == sprite) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 // --- Calendar -----------------------------------------------------------------------------------------------
