@@ -8,6 +8,7 @@
 #include "brazemire/scenes/kitchen_arena/sequence_handler/BattleSequence.h"
 #include "brazemire/scenes/kitchen_arena/sequence_handler/IntroSequence.h"
 #include "brazemire/scenes/kitchen_arena/ui/RoundLabel.h"
+#include "brazemire/ui/dialogue/BattleDialogueParser.h"
 #include "brazemire/ui/dialogue/DialogueWindow.h"
 #include "engine/AssetLoader.h"
 #include "engine/Entity.h"
@@ -95,6 +96,13 @@ void KitchenArenaScene::setupDialogueWindow() {
     auto holder = engine::Entity::create("arena dialogue window");
     entityPointer()->addChild(holder);
     holder->addComponent(_dialogueWindow);
+    _battleDialogueParser = std::make_shared<BattleDialogueParser>();
+    _battleDialogueParser->setupBattleManager(_battleManager);
+    std::weak_ptr<BattleDialogueParser> parser = _battleDialogueParser;
+    _dialogueWindow->setTextParsingFunction([parser](const std::string& text) {
+        auto filling = parser.lock();
+        return filling ? filling->dialogueParser(text) : text;
+    });
 }
 
 void KitchenArenaScene::consumeBackButton() {
@@ -183,6 +191,7 @@ void KitchenArenaScene::onDispose() {
     gantrel::SceneComponent::onDispose();
     _backButtonSC.disconnect();
     _dialogueWindow = nullptr;
+    _battleDialogueParser = nullptr;
     _roundLabel = nullptr;
     _battleManager = nullptr;
 }

@@ -11,6 +11,7 @@
 
 namespace brazemire {
 
+class BattleDialogueParser;
 class BattleManager;
 class DialogueWindow;
 class DuzozoStatsManager;
@@ -55,6 +56,8 @@ public:
     const std::shared_ptr<RoundLabel>& get_roundLabel() const { return _roundLabel; }
     const std::shared_ptr<DialogueWindow>& getDialogueWindow() const { return _dialogueWindow; }
     const std::shared_ptr<BattleManager>& getBattleManager() const { return _battleManager; }
+    /// Fills the battle's tags in every line of the round's dialogue window.
+    const std::shared_ptr<BattleDialogueParser>& getBattleDialogueParser() const { return _battleDialogueParser; }
 
     // What the battle controller asks of the arena.
     void startSequence(BattleStage stage, BattleManager& controller, std::function<void()> onFinished) override;
@@ -82,6 +85,7 @@ private:
     std::shared_ptr<BattleManager> _battleManager;
     std::shared_ptr<RoundLabel> _roundLabel;
     std::shared_ptr<DialogueWindow> _dialogueWindow;
+    std::shared_ptr<BattleDialogueParser> _battleDialogueParser;
     engine::Connection _backButtonSC;
 };
 

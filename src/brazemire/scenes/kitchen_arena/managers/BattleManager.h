@@ -126,13 +126,16 @@ public:
     /// The rules of this round; null before the controller has started.
     const std::shared_ptr<BattleRound>& round() const { return _round; }
     std::shared_ptr<BattleArena> arena() const { return _arena.lock(); }
+    /// The rules' services of this round, for screens that show what the rules would make of a recipe; null
+    /// before the controller has started.
+    const RulesContext* rulesContext() const { return _rulesContext ? &*_rulesContext : nullptr; }
 
 protected:
     void onStart() override;
     void onDispose() override;
 
 private:
-    RulesContext makeRulesContext();
+    void makeRulesContext();
     void dressKitchen();
     void grantTutorialRecipes();
     void showOpponentChef();
@@ -152,6 +155,7 @@ private:
     BattleEntry _entry;
     std::shared_ptr<CarryOverBattleState> _carryOverBattleState;
     RulesContextMaker _rulesContextMaker;
+    std::optional<RulesContext> _rulesContext;
     std::shared_ptr<BattleRound> _round;
     int _currentRoundNumber = 1;
     std::string _cookingBattleThemeString;

@@ -33,28 +33,14 @@ std::weak_ptr<engine::Sprite> markerSprite(const engine::SceneLayout& layout, co
 } // namespace
 
 BattleSequence::BattleSequence(std::weak_ptr<BattleManager> battleManager)
-    : pallimo::SequenceHandler(makeSteps(this, readCanSkipCooking(battleManager))),
-      _battleManager(std::move(battleManager)), _canSkipCooking(readCanSkipCooking(_battleManager)) {}
-
-bool BattleSequence::readCanSkipCooking(const std::weak_ptr<BattleManager>& battleManager) {
-    auto battle = battleManager.lock();
-    engine::Entity* host = battle ? battle->entityPointer() : nullptr;
-    auto options = host != nullptr ? engine::getRootComponent<GameOptions>(*host) : nullptr;
-    return options && options->canSkipCooking;
-}
-
-std::vector<pallimo::SequenceHandler::Step> BattleSequence::makeSteps(BattleSequence* self, bool canSkipCooking) {
-    if (canSkipCooking) {
-        return {[self] { self->endSequence(); }};
-    }
-    return {
-        [self] { self->playPreparationSection(); },
-        [self] { self->playCookingSection(); },
-        [self] { self->playPlatingSection(); },
-        [self] { self->startEndingCountdown(); },
-        [self] { self->endSequence(); },
-    };
-}
+    : pallimo::SequenceHandler({
+          [this] { playPreparationSection(); },
+          [this] { playCookingSection(); },
+          [this] { playPlatingSection(); },
+          [this] { startEndingCountdown(); },
+          [this] { endSequence(); },
+      }),
+      _battleManager(std::move(battleManager)) {}
 
 std::shared_ptr<BattleManager> BattleSequence::battleManager() const {
     return _battleManager.lock();
@@ -76,6 +62,8 @@ void BattleSequence::startSequence(std::function<void()> onEnded) {
 void BattleSequence::onStart() {
     pallimo::SequenceHandler::onStart();
     engine::Entity* own = entityPointer();
+    auto options = own != nullptr ? engine::getRootComponent<GameOptions>(*own) : nullptr;
+    _canSkipCooking = options && options->canSkipCooking;
     auto layout = own != nullptr ? own->getComponentFromParents<engine::SceneLayout>() : nullptr;
     if (!layout) {
         return;
@@ -176,6 +164,11 @@ void BattleSequence::announcerLoop(void (AnnouncerActor::*pose)()) {
 }
 
 void BattleSequence::playPreparationSection() {
+    // A player who skips cooking sees only the show's end.
+    if (_canSkipCooking) {
+        endSequence();
+        return;
+    }
     playRandomAnimationForJudges(kJudgesFirstDelaySeconds);
     playRandomAnimationForJudges(kJudgesSecondDelaySeconds);
     updateChefActorAnimation(BattleSequenceType::PREPARATION);
@@ -208,8 +201,9 @@ void BattleSequence::playPlatingSection() {
 }
 
 void BattleSequence::startEndingCountdown() {
-    auto battle = battleManager();
-    engine::Entity* host = battle ? battle->entityPointer() : nullptr;
+    // The countdown outlives the show by a moment, so it lives on the arena scene, which holds the show.
+    engine::Entity* own = entityPointer();
+    engine::Entity* host = own != nullptr ? own->parentPointer() : nullptr;
     if (_isBattleSequenceSkipped || host == nullptr) {
         return;
     }

@@ -79,8 +79,6 @@ private:
     void playPlatingSection();
     void startEndingCountdown();
 
-    static std::vector<Step> makeSteps(BattleSequence* self, bool canSkipCooking);
-    static bool readCanSkipCooking(const std::weak_ptr<BattleManager>& battleManager);
     void setupContinueButton();
     void setupBackButton();
     void placeChefForPose(ChefActor& actor, const engine::Sprite* prepArea, const engine::Sprite* cookingArea,

@@ -34,6 +34,17 @@ std::string ThemeCard::foldedName(const std::string& themeName) {
     return folded;
 }
 
+double ThemeCard::unfoldedScale(double naturalWidth, double naturalHeight) {
+    double scale = naturalWidth > kWideTextWidth ? kWideTextScale : kTextScale;
+    if (naturalWidth > 0) {
+        scale = std::min(scale, kFaceTextWidth / naturalWidth);
+    }
+    if (naturalHeight > 0) {
+        scale = std::min(scale, kFaceTextHeight / naturalHeight);
+    }
+    return scale;
+}
+
 void ThemeCard::onAdded() {
     SpineMovieObject::onAdded();
     setupThemeCardSprite();
@@ -62,7 +73,7 @@ void ThemeCard::setupVectorTextSprite() {
     _textSprite->setAlign(engine::TextAlign::Center);
     _textSprite->setBold(true);
     _textSprite->setColor(engine::colorFromRgb(kNameColor));
-    _textScale = _textSprite->naturalWidth() > kWideTextWidth ? kWideTextScale : kTextScale;
+    _textScale = unfoldedScale(_textSprite->naturalWidth(), _textSprite->naturalHeight());
     _textSprite->setAnchor(_textSprite->naturalWidth() / 2, _textSprite->naturalHeight() / 2);
     _textSprite->x = kTextX;
     _textSprite->scaleX = 0;

@@ -28,6 +28,9 @@ public:
     static constexpr double kWideTextScale = 1.5;
     /// A name wider than this, unscaled, unfolds at the smaller scale.
     static constexpr double kWideTextWidth = 220;
+    /// The room inside the face's golden border; a long name is shrunk further to stay inside it.
+    static constexpr double kFaceTextWidth = 270;
+    static constexpr double kFaceTextHeight = 380;
     static constexpr double kTextX = -35;
     static constexpr double kDropSeconds = 0.4;
     static constexpr double kUnfoldAt = 0.7;
@@ -43,6 +46,9 @@ public:
 
     /// The theme's name as the card folds it: one word a line.
     static std::string foldedName(const std::string& themeName);
+    /// The scale a folded name of that natural size unfolds to: large, smaller for a wide one, and never
+    /// past the card's face.
+    static double unfoldedScale(double naturalWidth, double naturalHeight);
 
     const std::shared_ptr<engine::TextSprite>& textSprite() const { return _textSprite; }
     /// The scale the name unfolds to.

@@ -11,11 +11,6 @@ namespace brazemire {
 ThemeShowcaser::ThemeShowcaser(std::weak_ptr<BattleManager> battleManager, std::function<void()> onEnded)
     : _battleManager(std::move(battleManager)), _toCallOnEndedShowcase(std::move(onEnded)) {}
 
-double ThemeShowcaser::cardX(std::size_t index, std::size_t count, double sceneWidth) {
-    const double spread = count > 0 ? kCardSpacing * static_cast<double>(count - 1) / 2 : 0;
-    return sceneWidth / 2 - spread + kCardSpacing * static_cast<double>(index);
-}
-
 std::shared_ptr<engine::Sprite> ThemeShowcaser::sceneSprite() const {
     engine::Entity* own = entityPointer();
     return own != nullptr ? own->getComponentFromParents<engine::SceneLayout>() : nullptr;

@@ -38,7 +38,10 @@ public:
         return kShowSeconds + kCardStaggerSeconds * static_cast<double>(cardCount);
     }
     /// The x of card i of n, centred on a scene of that width.
-    static double cardX(std::size_t index, std::size_t count, double sceneWidth);
+    static double cardX(std::size_t index, std::size_t count, double sceneWidth) {
+        const double spread = count > 0 ? kCardSpacing * static_cast<double>(count - 1) / 2 : 0;
+        return sceneWidth / 2 - spread + kCardSpacing * static_cast<double>(index);
+    }
 
     const std::vector<std::shared_ptr<ThemeCard>>& themeCards() const { return _themeCardArray; }
 
