@@ -49,6 +49,7 @@
 #include "brazemire/objects/resource/Resource.h"
 #include "brazemire/save_state/BattleResultState.h"
 #include "brazemire/save_state/WorldSceneSavedState.h"
+#include "brazemire/scenes/battle_selection_scene/BattleConfirmationScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialArrow.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
 #include "brazemire/scenes/world_map_scene/FastTravelManager.h"
@@ -972,7 +973,25 @@ void WorldMapScene::pushLocationUnlockingScene(const std::vector<std::shared_ptr
 }
 
 std::shared_ptr<engine::Component> WorldMapScene::makeLocationPopUpUIManager() {
-    return std::make_shared<LocationPopUpUIManager>(_worldMapManager);
+    auto manager = std::make_shared<LocationPopUpUIManager>(_worldMapManager);
+    // A confirmed competition leaves the map for the arena, which only the map itself can do.
+    std::weak_ptr<WorldMapScene> weak = weakSelf();
+    const BattleConfirmationScene::EnterBattle enterBattle =
+        [weak](const std::vector<std::shared_ptr<CompetitionRound>>& rounds) {
+            auto scene = weak.lock();
+            engine::Entity* entity = scene ? scene->entityPointer() : nullptr;
+            auto scenes = scene ? scene->sceneManager() : nullptr;
+            auto assets = entity ? engine::getRootComponent<engine::AssetLoader>(*entity) : nullptr;
+            if (scenes && assets) {
+                ModuleSwitchManager::switchFromWorldToBattle(*assets, rounds, *scenes, *scene);
+            }
+        };
+    manager->setBattleConfirmationMaker([weak, enterBattle](const std::shared_ptr<Competition>& competition)
+                                            -> std::shared_ptr<gantrel::SceneComponent> {
+        auto scene = weak.lock();
+        return std::make_shared<BattleConfirmationScene>(competition, scene ? scene->_player : nullptr, enterBattle);
+    });
+    return manager;
 }
 
 void WorldMapScene::showGemButtonArrow() {
