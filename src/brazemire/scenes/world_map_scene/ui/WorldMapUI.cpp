@@ -4,6 +4,7 @@
 #include "brazemire/config/GlobalConfig.h"
 #include "brazemire/data/data_holders/DayChange.h"
 #include "brazemire/data/typedefs/MapCoordinate.h"
+#include "brazemire/managers/AssetPacksManager.h"
 #include "brazemire/managers/CalendarManager.h"
 #include "brazemire/managers/GameOptions.h"
 #include "brazemire/managers/LoginManager.h"
@@ -13,10 +14,12 @@
 #include "brazemire/map/travel/map_objects/player/PlayerMapObject.h"
 #include "brazemire/map/travel/pathfinding/MapPathfinder.h"
 #include "brazemire/map/travel/pathfinding/PathfindingManager.h"
+#include "brazemire/scenes/fast_travel_selection_scene/FastTravelSelectionScene.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
 #include "brazemire/scenes/options_scene/OptionsScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialArrow.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
+#include "brazemire/scenes/world_map_scene/FastTravelManager.h"
 #include "brazemire/scenes/world_map_scene/WorldMapManager.h"
 #include "brazemire/scenes/world_map_scene/WorldMapScene.h"
 #include "brazemire/scenes/world_map_scene/location/managers/LocationManager.h"
@@ -99,6 +102,19 @@ void WorldMapUI::onStart() {
         readout->setCurrentCoordinate(*cell);
     }
     addChildComponent("current_location_ui", readout);
+    // A fast travel moves the vehicle without a journey, so the readout hears of the jump from the move itself.
+    if (const auto& travel = scene->getFastTravelManager()) {
+        travel->signalOnFastTravelled.connect(
+            *readout, [weakScene = std::weak_ptr<WorldMapScene>(scene),
+                       weakReadout = std::weak_ptr<CurrentLocationUI>(readout)](const MapCoordinate&) {
+                auto shown = weakScene.lock();
+                auto label = weakReadout.lock();
+                const auto cell = shown ? shown->playerCell() : std::nullopt;
+                if (label && cell) {
+                    label->setCurrentCoordinate(*cell);
+                }
+            });
+    }
 
     setupCalendar();
 
@@ -461,10 +477,27 @@ void WorldMapUI::onFastTravelButtonClicked() {
     playButtonSFX(kChooseSound);
     const auto scene = worldMapScene();
     const auto locations = scene ? scene->getLocationManager() : nullptr;
-    if (!locations || locations->getUnlockedFastTravelLocations().empty()) {
+    const auto destinations = locations ? locations->getUnlockedFastTravelLocations() : LocationManager::LocationList{};
+    if (destinations.empty()) {
         return;
     }
-    refuseUnbuilt("Fast travel");
+    auto list = std::make_shared<FastTravelSelectionScene>(scene->get_player(), scene->getFastTravelManager(),
+                                                           FastTravelSelectionScene::destinationsFrom(destinations));
+    const auto manager = engine::getRootComponent<gantrel::SceneManager>(*entityPointer());
+    if (!manager) {
+        return;
+    }
+    scene->hideElementsOnOccluded();
+    list->signalOnSceneClosed.connectOnce(*this, [weakScene = std::weak_ptr<WorldMapScene>(scene)] {
+        if (auto back = weakScene.lock()) {
+            back->showElementsOnOccluded();
+        }
+    });
+    const auto& packs = AssetPacksManager::fastTravelSelectionSceneToLoad;
+    if (!manager->pushScene(list, std::make_shared<engine::FadeTransition>(kFadeSeconds), nullptr,
+                            std::vector<std::string>(packs.begin(), packs.end()))) {
+        scene->showElementsOnOccluded();
+    }
 }
 
 void WorldMapUI::onBaseSceneButtonClicked() {
