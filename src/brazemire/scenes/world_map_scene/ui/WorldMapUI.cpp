@@ -19,6 +19,7 @@
 #include "brazemire/scenes/options_scene/OptionsScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialArrow.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
+#include "brazemire/scenes/world_map_scene/FastTravelManager.h"
 #include "brazemire/scenes/world_map_scene/WorldMapManager.h"
 #include "brazemire/scenes/world_map_scene/WorldMapScene.h"
 #include "brazemire/scenes/world_map_scene/location/managers/LocationManager.h"
@@ -102,6 +103,19 @@ void WorldMapUI::onStart() {
         readout->setCurrentCoordinate(*cell);
     }
     addChildComponent("current_location_ui", readout);
+    // A fast travel moves the vehicle without a journey, so the readout hears of the jump from the move itself.
+    if (const auto& travel = scene->getFastTravelManager()) {
+        travel->signalOnFastTravelled.connect(
+            *readout, [weakScene = std::weak_ptr<WorldMapScene>(scene),
+                       weakReadout = std::weak_ptr<CurrentLocationUI>(readout)](const MapCoordinate&) {
+                auto shown = weakScene.lock();
+                auto label = weakReadout.lock();
+                const auto cell = shown ? shown->playerCell() : std::nullopt;
+                if (label && cell) {
+                    label->setCurrentCoordinate(*cell);
+                }
+            });
+    }
 
     setupCalendar();
 
