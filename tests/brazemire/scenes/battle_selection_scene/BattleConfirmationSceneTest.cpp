@@ -51,7 +51,7 @@ bool fillPacks(testing::TestPacks& packs, bool baked) {
     }
     packs.catalogue().setRequiredPacks("BattleConfirmationScene", {"confirm"});
     for (const auto& [name, width, height] :
-         std::vector<std::tuple<std::string, int, int>>{{"images/ui/ui_map_boxb_01", 1200, 860},
+         std::vector<std::tuple<std::string, int, int>>{{"ui/bgs/ui_map_boxb_01", 620, 420},
                                                         {"images/ui/ui_map_label_big_01", 520, 96},
                                                         {"ui/buttons/close_button", 72, 76},
                                                         {"ui/buttons/button_bg_orange", 240, 86},
@@ -82,11 +82,11 @@ protected:
     }
 
     void open(int cashCost, int gemCost, CompetitionRewards rewards,
-              std::vector<CompetitionType> types = {CompetitionType::DEFAULT}) {
+              std::vector<CompetitionType> types = {CompetitionType::DEFAULT}, std::string name = "Harbour Cup") {
         competition = std::make_shared<Competition>("harbour_cup");
         CompetitionRound::Fields fields;
         fields.competitionID = "harbour_cup";
-        fields.competitionName = "Harbour Cup";
+        fields.competitionName = name;
         fields.description = "Fish stew by the water.";
         fields.competitionLevel = 1;
         fields.competitionCost = CompetitionCost(cashCost, gemCost);
@@ -192,7 +192,7 @@ TEST_P(BattleConfirmationLookTest, TheConfirmationAndItsRefusalAsThePlayerSeesTh
     screen.run->preload({"common", "a_icons", "a_world_map_scene"});
     player->getCashResource().setAmount(99);
     open(150, 5, CompetitionRewards(300, 40, 2, std::vector<std::string>{"cheese"}, std::nullopt, world.random),
-         {CompetitionType::DEFAULT, CompetitionType::BOSS});
+         {CompetitionType::DEFAULT, CompetitionType::BOSS}, "The Dumpling Stall of Jalan Alor");
     screen.run->runFor(1);
     testing::saveShot(*screen.run, "battle-confirmation-" + std::to_string(GetParam().width));
     tapConfirm();
