@@ -449,7 +449,7 @@ void RecipeSelectionScene::onContinueButtonClicked(const engine::PointerEvent& e
     auto tutorial = engine::getRootComponent<TutorialManager>(*entityPointer());
     if (tutorial && tutorial->hasClearedTutorial(kSecondTutorial) &&
         !tutorial->hasClearedTutorial(kSecondResultsTutorial) &&
-        recipe->get_recipeID().get_recipeIDString() != kTutorialRecipe) {
+        recipe->get_recipeID().get_recipeIDString() != kTutorialRecipe && someoneKnowsTutorialRecipe()) {
         NotificationScene::showNotificationScene(
             *entityPointer(), "Wait!", "For this tutorial you need to pick Pan Seared Foie Gras to continue!", "OK");
         return;
@@ -462,6 +462,21 @@ void RecipeSelectionScene::onContinueButtonClicked(const engine::PointerEvent& e
     }
     hideTutorialArrow();
     _recipeSelectionManager->onContinueButtonClicked();
+}
+
+bool RecipeSelectionScene::someoneKnowsTutorialRecipe() const {
+    // Insisting on a dish nobody can cook would leave the player no way out of the screen.
+    auto battle = _battleManager.lock();
+    auto school = battle ? battle->get_playerSchool() : nullptr;
+    if (!school) {
+        return false;
+    }
+    for (const auto& chef : school->getRecruitedChefsArray()) {
+        if (chef->hasAlreadyLearnedRecipeByID(RecipeID(kTutorialRecipe))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void RecipeSelectionScene::runTutorialStep() {

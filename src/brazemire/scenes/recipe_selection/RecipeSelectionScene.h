@@ -40,8 +40,9 @@ public:
     static constexpr double kIngredientScale = 0.5;
     static constexpr double kThemeLabelGap = 5;
     static constexpr double kTabPressDepth = 10;
-    static constexpr double kArrowX = 162;
-    static constexpr double kArrowY = 205;
+    /// Where the tutorial arrow points: the top of the first card.
+    static constexpr double kArrowX = 137;
+    static constexpr double kArrowY = 255;
     static constexpr const char* kChooseSound = "audio/sfx/button_choose";
     static constexpr const char* kUseSound = "audio/sfx/button_default";
     static constexpr const char* kFirstTutorial = "battle1_recipeselection";
@@ -83,6 +84,7 @@ private:
     void setupIngredientIcons();
     void setupRecipeCards();
     void runTutorialStep();
+    bool someoneKnowsTutorialRecipe() const;
     void updateChefSelectionBorderPosition(const ChefSelectionButton& tab, double verticalOffset = 0);
     void updateTagsList(const Recipe& recipe);
     void updateIngredientIcons(const Recipe& recipe);

@@ -2,6 +2,8 @@
 
 #include "brazemire/backend/CriticalDataManager.h"
 #include "brazemire/config/DebugConfig.h"
+#include "brazemire/config/DebugOptions.h"
+#include "brazemire/data/records/AwardRecords.h"
 #include "brazemire/data/records/CompetitionRecords.h"
 #include "brazemire/data/records/NPCRecords.h"
 #include "brazemire/managers/CalendarManager.h"
@@ -17,6 +19,7 @@
 #include "brazemire/managers/SaveCollectionUploader.h"
 #include "brazemire/managers/SaveManager.h"
 #include "brazemire/managers/SkinManager.h"
+#include "brazemire/managers/VedozSearchManager.h"
 #include "brazemire/managers/ZazevuvedivManager.h"
 #include "brazemire/managers/external/SocialProfileManager.h"
 #include "brazemire/managers/module_managers/ModuleSwitchManager.h"
@@ -33,9 +36,11 @@
 #include "brazemire/map/travel/MovementDescription.h"
 #include "brazemire/map/travel/map_objects/location/LocationObject.h"
 #include "brazemire/map/travel/map_objects/player/PlayerMapObject.h"
+#include "brazemire/map/travel/map_objects/vedoz/VedozMapObject.h"
 #include "brazemire/map/travel/music/WorldMapBGMManager.h"
 #include "brazemire/map/travel/pathfinding/PathfindingManager.h"
 #include "brazemire/objects/School.h"
+#include "brazemire/objects/award/Award.h"
 #include "brazemire/objects/chef/Chef.h"
 #include "brazemire/objects/competition/Competition.h"
 #include "brazemire/objects/competition/CompetitionRound.h"
@@ -44,6 +49,7 @@
 #include "brazemire/objects/resource/Resource.h"
 #include "brazemire/save_state/BattleResultState.h"
 #include "brazemire/save_state/WorldSceneSavedState.h"
+#include "brazemire/scenes/battle_selection_scene/BattleConfirmationScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialArrow.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
 #include "brazemire/scenes/world_map_scene/FastTravelManager.h"
@@ -71,6 +77,7 @@
 #include "platform/Input.h"
 #include "tiled/TiledMapRenderer.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace brazemire {
@@ -110,6 +117,8 @@ constexpr int kCheatFameLevel = 6;
 constexpr int kCheatVillainTicks = 10;
 constexpr const char* kCheatChefs[] = {"vedori", "jiro", "cheswick"};
 constexpr const char* kCheatLevelChef = "vedori";
+constexpr const char* kCheatUnlockedCity = "edinburgh";
+constexpr const char* kCheatAward = "most_inventive_chef";
 
 } // namespace
 
@@ -167,9 +176,40 @@ void WorldMapScene::onStart() {
 }
 
 void WorldMapScene::onDispose() {
+    // Whoever still holds the scene must not keep the map and its managers alive; the managers that outlive
+    // the map (the statistics, the score) are held by those who use them.
     _savedStateToLoad.reset();
     _battleResultsState.reset();
     _duzozoResultState.reset();
+    _player.reset();
+    _mapLayer.reset();
+    _partitionManager.reset();
+    _worldMapManager.reset();
+    _calendarManager.reset();
+    _zazevuvedivManager.reset();
+    _tiledMap.reset();
+    _tiledMapRenderer.reset();
+    _dynamicMapLoader.reset();
+    _bgmManager.reset();
+    _playerMapObject.reset();
+    _pathfindingManager.reset();
+    _iconTypeManager.reset();
+    _duzozoStatsManager.reset();
+    _duzozoAwardsManager.reset();
+    _guideLayerManager.reset();
+    _skinManager.reset();
+    _newsManager.reset();
+    _vedozSearchManager.reset();
+    _locationManager.reset();
+    _locationUnlockingManager.reset();
+    _fastTravelManager.reset();
+    _worldEventsManager.reset();
+    _worldMapUI.reset();
+    _npcManager.reset();
+    _camperManager.reset();
+    _worldMapPopulator.reset();
+    _gameScoreManager.reset();
+    _eventsLogManager.reset();
     gantrel::SceneComponent::onDispose();
 }
 
@@ -354,6 +394,11 @@ void WorldMapScene::setupMap() {
     auto mapHolder = engine::Entity::create("world_tiled_map");
     _mapLayer->addChild(mapHolder);
     mapHolder->addComponent(_tiledMap);
+    // A save from another map, or a damaged one, may name a cell the map does not have.
+    _playerStartingPosition.col = std::clamp(_playerStartingPosition.col, _tiledMap->getGlobalX(),
+                                             _tiledMap->getGlobalX() + _tiledMap->getNumOfColumns() - 1);
+    _playerStartingPosition.row = std::clamp(_playerStartingPosition.row, _tiledMap->getGlobalY(),
+                                             _tiledMap->getGlobalY() + _tiledMap->getNumOfRows() - 1);
     _tiledMapRenderer = std::make_shared<tiled::TiledMapRenderer>(_tiledMap);
     addOwnChild("tiled_map_renderer", _tiledMapRenderer);
     _partitionManager = std::make_shared<PartitionManager>(travelHost(), _tiledMap);
@@ -402,6 +447,9 @@ void WorldMapScene::setupVehicle() {
     _bgmManager = std::make_shared<WorldMapBGMManager>(_playerStartingPosition, _locationManager,
                                                        records ? records->getMusicRecords() : nullptr);
     addOwnChild("world_map_bgm_manager", _bgmManager);
+    _vedozSearchManager = std::make_shared<VedozSearchManager>(
+        weakSelf(), records ? records->getVedozLocationRecords() : nullptr, *_calendarManager);
+    addOwnChild("vedoz_search_manager", _vedozSearchManager);
 
     _playerMapObject = std::make_shared<PlayerMapObject>(
         _tiledMap, _tiledMapRenderer, _bgmManager, std::static_pointer_cast<TravelCalendar>(weakSelf().lock()),
@@ -719,6 +767,12 @@ void WorldMapScene::onTileClicked(const std::shared_ptr<MapTile>& tile) {
         return;
     }
     const auto cell = tile->getTileData();
+    const auto vehicle = playerCell();
+    if (_vedozSearchManager && cell && vehicle && _vedozSearchManager->getHasVedozSearchStarted() &&
+        _vedozSearchManager->isVedozShipOnTile(cell->get_colIndex(), cell->get_rowIndex())) {
+        _vedozSearchManager->onTileClicked(cell->get_colIndex(), cell->get_rowIndex(), vehicle->col, vehicle->row);
+        return;
+    }
     if (_npcManager && _npcManager->hasNPCOnTile(*tile)) {
         _npcManager->onTileClicked(tile);
         return;
@@ -919,7 +973,25 @@ void WorldMapScene::pushLocationUnlockingScene(const std::vector<std::shared_ptr
 }
 
 std::shared_ptr<engine::Component> WorldMapScene::makeLocationPopUpUIManager() {
-    return std::make_shared<LocationPopUpUIManager>(_worldMapManager);
+    auto manager = std::make_shared<LocationPopUpUIManager>(_worldMapManager);
+    // A confirmed competition leaves the map for the arena, which only the map itself can do.
+    std::weak_ptr<WorldMapScene> weak = weakSelf();
+    const BattleConfirmationScene::EnterBattle enterBattle =
+        [weak](const std::vector<std::shared_ptr<CompetitionRound>>& rounds) {
+            auto scene = weak.lock();
+            engine::Entity* entity = scene ? scene->entityPointer() : nullptr;
+            auto scenes = scene ? scene->sceneManager() : nullptr;
+            auto assets = entity ? engine::getRootComponent<engine::AssetLoader>(*entity) : nullptr;
+            if (scenes && assets) {
+                ModuleSwitchManager::switchFromWorldToBattle(*assets, rounds, *scenes, *scene);
+            }
+        };
+    manager->setBattleConfirmationMaker([weak, enterBattle](const std::shared_ptr<Competition>& competition)
+                                            -> std::shared_ptr<gantrel::SceneComponent> {
+        auto scene = weak.lock();
+        return std::make_shared<BattleConfirmationScene>(competition, scene ? scene->_player : nullptr, enterBattle);
+    });
+    return manager;
 }
 
 void WorldMapScene::showGemButtonArrow() {
@@ -1013,6 +1085,35 @@ std::shared_ptr<gantrel::SceneComponent> WorldMapScene::makeZazevuvedivPopUp(boo
     return nullptr;
 }
 
+std::shared_ptr<engine::Entity> WorldMapScene::spawnVedozAirship(int column, int row) {
+    if (!_tiledMap) {
+        return nullptr;
+    }
+    auto airship = std::make_shared<VedozMapObject>(_tiledMap, _tiledMap->get_tileWidth(), _tiledMap->get_tileHeight());
+    // Over the map, but no resident of its cell: the path search and the taps pass through it.
+    _tiledMap->placeMapObjectAt(airship, column - _tiledMap->getGlobalX(), row - _tiledMap->getGlobalY(), kObjectLayer,
+                                true, false);
+    return airship->entity();
+}
+
+std::shared_ptr<gantrel::SceneComponent> WorldMapScene::makeLastSeenNotice(const std::string&) {
+    // The notice's screen is not part of this build; the search goes on without it.
+    return nullptr;
+}
+
+std::shared_ptr<gantrel::SceneComponent> WorldMapScene::makeFightOffer(std::function<void()>) {
+    // The offer's screen is not part of this build, so a tap on the airship offers nothing yet.
+    return nullptr;
+}
+
+void WorldMapScene::startVedozFight(const Competition& fight) {
+    auto scenes = sceneManager();
+    auto assets = engine::getRootComponent<engine::AssetLoader>(*entityPointer());
+    if (scenes && assets) {
+        ModuleSwitchManager::switchFromWorldToBattle(*assets, fight.getCompetitionRoundsArray(), *scenes, *this);
+    }
+}
+
 void WorldMapScene::increaseAfterTravel() {
     if (_calendarManager) {
         _calendarManager->increaseAfterTravel();
@@ -1075,6 +1176,36 @@ void WorldMapScene::onKeyReleased(const platform::InputEvent& event) {
         _zazevuvedivManager->decreaseTickBy(1);
     } else if (key == "f" && _duzozoStatsManager) {
         _duzozoStatsManager->logCurrentStats(*_player);
+    } else if (key == "u" && _locationUnlockingManager) {
+        _locationUnlockingManager->unlockLocation(kCheatUnlockedCity);
+        logToDebugOverlay("Cheat: unlocked edinburgh");
+    } else if (key == "o" && _locationManager) {
+        auto joined = [](const std::vector<std::string>& ids) {
+            std::string line;
+            for (const auto& id : ids) {
+                line += id + "; ";
+            }
+            return line;
+        };
+        logToDebugOverlay("Is istanbul enabled: " +
+                          joined({DebugOptions::disabledLocations.begin(), DebugOptions::disabledLocations.end()}));
+        logToDebugOverlay("Unlocked locations: " + joined(_locationManager->getUnlockedLocationIDs(true)));
+        logToDebugOverlay("Cleared competitions: " + joined(_player->getClearedCompetitions()));
+    } else if (key == "a") {
+        logToDebugOverlay("cheat: Added best bloom award");
+        auto chef = school ? school->fetchMember(ChefID{kCheatLevelChef}) : nullptr;
+        auto awards = records ? records->getAwardRecords() : nullptr;
+        auto award = awards ? awards->getAwardByID(kCheatAward) : nullptr;
+        auto services = engine::getRootComponent<engine::RuntimeServices>(*entityPointer());
+        if (chef && award && services) {
+            award->awardToChef(chef, services->random().below(kCheatAwardYears + 1));
+            school->getAwardsManager().gainAward(award);
+        }
+    } else if (key == "n" && _fastTravelManager) {
+        auto& state = runState();
+        _fastTravelManager->fastTravelToCoordinate(
+            kTeleportCells[static_cast<std::size_t>(state.vedozLocTeleportIndex)]);
+        state.vedozLocTeleportIndex = (state.vedozLocTeleportIndex + 1) % WorldMapRunState::kTeleportTargets;
     } else if (key == "z" && _tiledMap) {
         _tiledMap->setCurrentZoomLevel(_tiledMap->getCurrentZoomLevel() == 0 ? 1 : 0);
         _tiledMap->zoomIn(true);

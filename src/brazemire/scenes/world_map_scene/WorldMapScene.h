@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brazemire/data/typedefs/MapCoordinate.h"
+#include "brazemire/managers/VedozSearchHost.h"
 #include "brazemire/managers/ZazevuvedivHost.h"
 #include "brazemire/map/MapCellLocator.h"
 #include "brazemire/map/WorldMapFileCache.h"
@@ -89,6 +90,7 @@ class WorldMapScene final : public gantrel::SceneComponent,
                             public WorldEventsHost,
                             public MapCellLocator,
                             public ZazevuvedivHost,
+                            public VedozSearchHost,
                             public TravelCalendar,
                             public WorldMapSaveSource,
                             public BattleSelectionHost {
@@ -111,6 +113,9 @@ public:
     static constexpr double kFameListenerSeconds = 0.5;
     static constexpr double kArrowAfterEnteringSeconds = 0.5;
     static constexpr double kSpawnNPCsSeconds = 0.5;
+    static constexpr int kCheatAwardYears = 50;
+    /// The developer's teleport key visits these world cells in turn.
+    static constexpr std::array<MapCoordinate, 4> kTeleportCells{{{545, 214}, {796, 376}, {270, 9}, {341, 89}}};
 
     struct ArrowPoint {
         double x;
@@ -220,6 +225,10 @@ public:
     std::shared_ptr<engine::Entity> sceneEntity() const override { return entity(); }
     std::shared_ptr<pallimo::SequenceHandler> makeLostEnding() override;
     std::shared_ptr<gantrel::SceneComponent> makeZazevuvedivPopUp(bool firstTick) override;
+    std::shared_ptr<engine::Entity> spawnVedozAirship(int column, int row) override;
+    std::shared_ptr<gantrel::SceneComponent> makeLastSeenNotice(const std::string& description) override;
+    std::shared_ptr<gantrel::SceneComponent> makeFightOffer(std::function<void()> onAccepted) override;
+    void startVedozFight(const Competition& fight) override;
     void increaseAfterTravel() override;
     WorldMapSaveParts currentWorldMapSaveParts() const override;
 

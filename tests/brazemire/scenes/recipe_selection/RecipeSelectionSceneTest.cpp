@@ -35,7 +35,7 @@ constexpr const char* kIcons = R"({"texturepacker": 1, "atlases": [{"image": "ui
 constexpr const char* kRecipes = R"({"texturepacker": 1, "atlases": [{"image": "recipes.png", "items": [
   {"name": "loading", "frame": [0, 0, 64, 64]}, {"name": "default", "frame": [0, 0, 64, 64]}]}]})";
 constexpr const char* kIngredients = R"({"texturepacker": 1, "atlases": [{"image": "ingredients.png", "items": [
-  {"name": "default", "frame": [0, 0, 64, 64]}]}]})";
+  {"name": "default", "frame": [0, 0, 64, 64]}, {"name": "apple", "frame": [0, 0, 64, 64]}]}]})";
 const std::vector<std::string> kBakedPacks = {"common", "a_icons", "recipe_selection_scene", "recipes"};
 
 std::string shippedLayout() {

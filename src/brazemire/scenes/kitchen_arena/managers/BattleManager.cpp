@@ -130,8 +130,13 @@ void BattleManager::dressKitchen() {
         if (!texture) {
             return;
         }
+        // The layout places the pictures by their corner; the anchor decides how kitchen art of another
+        // size lines up, from the same point of the placed picture.
+        const double pointX = image->x + (image->naturalWidth() * anchorX - image->anchorX) * image->scaleX;
+        const double pointY = image->y + (image->naturalHeight() * anchorY - image->anchorY) * image->scaleY;
         image->setTexture(texture);
         image->setAnchor(image->naturalWidth() * anchorX, image->naturalHeight() * anchorY);
+        image->setXY(pointX, pointY);
     };
     dress("background_image", kBackgroundPrefix, getFirstCompetition(), 0.5, 0.5);
     dress("cooking_table_1", kChefTablePrefix, getCurrentCompetition(), 1, 0);

@@ -5,9 +5,12 @@
 #include "brazemire/managers/LoginManager.h"
 #include "brazemire/managers/RecordsManager.h"
 #include "brazemire/managers/TraitsManager.h"
+#include "brazemire/managers/module_managers/ModuleSwitchManager.h"
+#include "brazemire/objects/competition/CompetitionRound.h"
 #include "brazemire/objects/player/FameManager.h"
 #include "brazemire/objects/player/Player.h"
 #include "brazemire/objects/resource/Resource.h"
+#include "brazemire/scenes/battle_selection_scene/BattleConfirmationScene.h"
 #include "brazemire/scenes/battle_selection_scene/BattleSelectionHost.h"
 #include "brazemire/scenes/battle_selection_scene/BattleSelectionScene.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
@@ -85,8 +88,8 @@ void LocationPopUpSprite::buildNamePlate() {
     _mapLabel = std::make_shared<engine::TextSprite>(fonts ? fonts->getVectorFont(FontData::ROBOTO, false) : nullptr,
                                                      "Location", kNameFontSize);
     _mapLabel->setBold(true);
-    _mapLabel->setColor(engine::colorFromRgb(0xFFF6E3));
-    _mapLabel->setOutline(3, engine::colorFromRgb(0x3B2A35));
+    // Ink on the cream plate reads at every zoom.
+    _mapLabel->setColor(engine::colorFromRgb(kNameColour));
     _mapLabel->setPointerEnabled(false);
     addPiece(owner, "map_label", _mapLabel);
     fitNameOnPlate();
@@ -379,8 +382,24 @@ void LocationPopUpSprite::openBattleList() {
     auto list = std::make_shared<BattleSelectionScene>(
         _currentLocation->get_name().value_or(""), scene->get_player(),
         _currentLocation->getCompetitionArray().value_or(MapLocation::CompetitionList{}),
-        std::weak_ptr<BattleSelectionHost>(scene), _makeConfirmation);
+        std::weak_ptr<BattleSelectionHost>(scene), _makeConfirmation ? _makeConfirmation : confirmationMaker());
     manager->pushScene(list, std::make_shared<pallimo::PopEnterTransition>(kEnterSeconds, engine::ease::expoOut));
+}
+
+BattleSelectionButton::ConfirmationMaker LocationPopUpSprite::confirmationMaker() const {
+    const auto scene = worldMapScene();
+    // Confirming leaves the map for the arena through the switcher, once the map is still there to leave.
+    auto enterBattle = [weakScene = std::weak_ptr<WorldMapScene>(scene)](
+                           const std::vector<std::shared_ptr<CompetitionRound>>& rounds) {
+        const auto map = weakScene.lock();
+        engine::Entity* at = map ? map->entityPointer() : nullptr;
+        const auto assets = at != nullptr ? engine::getRootComponent<engine::AssetLoader>(*at) : nullptr;
+        const auto scenes = at != nullptr ? engine::getRootComponent<gantrel::SceneManager>(*at) : nullptr;
+        if (assets && scenes) {
+            ModuleSwitchManager::switchFromWorldToBattle(*assets, rounds, *scenes, *map);
+        }
+    };
+    return BattleConfirmationScene::maker(scene ? scene->get_player() : nullptr, std::move(enterBattle));
 }
 
 std::shared_ptr<gantrel::SceneManager> LocationPopUpSprite::sceneManager() const {

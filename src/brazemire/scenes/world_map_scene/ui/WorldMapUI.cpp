@@ -4,6 +4,7 @@
 #include "brazemire/config/GlobalConfig.h"
 #include "brazemire/data/data_holders/DayChange.h"
 #include "brazemire/data/typedefs/MapCoordinate.h"
+#include "brazemire/managers/AssetPacksManager.h"
 #include "brazemire/managers/CalendarManager.h"
 #include "brazemire/managers/GameOptions.h"
 #include "brazemire/managers/LoginManager.h"
@@ -13,10 +14,12 @@
 #include "brazemire/map/travel/map_objects/player/PlayerMapObject.h"
 #include "brazemire/map/travel/pathfinding/MapPathfinder.h"
 #include "brazemire/map/travel/pathfinding/PathfindingManager.h"
+#include "brazemire/scenes/fast_travel_selection_scene/FastTravelSelectionScene.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
 #include "brazemire/scenes/options_scene/OptionsScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialArrow.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
+#include "brazemire/scenes/world_map_scene/FastTravelManager.h"
 #include "brazemire/scenes/world_map_scene/WorldMapManager.h"
 #include "brazemire/scenes/world_map_scene/WorldMapScene.h"
 #include "brazemire/scenes/world_map_scene/location/managers/LocationManager.h"
@@ -26,6 +29,7 @@
 #include "brazemire/scenes/world_map_scene/ui/ResourceUI.h"
 #include "brazemire/scenes/world_map_scene/ui/VedozSearchCountdownUI.h"
 #include "brazemire/scenes/world_map_scene/ui/ZazevuvedivBarUI.h"
+#include "brazemire/tools/UIUtils.h"
 #include "brazemire/ui/guide/GuideLayerManager.h"
 #include "engine/AssetLoader.h"
 #include "engine/Entity.h"
@@ -99,6 +103,19 @@ void WorldMapUI::onStart() {
         readout->setCurrentCoordinate(*cell);
     }
     addChildComponent("current_location_ui", readout);
+    // A fast travel moves the vehicle without a journey, so the readout hears of the jump from the move itself.
+    if (const auto& travel = scene->getFastTravelManager()) {
+        travel->signalOnFastTravelled.connect(
+            *readout, [weakScene = std::weak_ptr<WorldMapScene>(scene),
+                       weakReadout = std::weak_ptr<CurrentLocationUI>(readout)](const MapCoordinate&) {
+                auto shown = weakScene.lock();
+                auto label = weakReadout.lock();
+                const auto cell = shown ? shown->playerCell() : std::nullopt;
+                if (label && cell) {
+                    label->setCurrentCoordinate(*cell);
+                }
+            });
+    }
 
     setupCalendar();
 
@@ -138,7 +155,29 @@ void WorldMapUI::connectButton(const char* objectName, void (WorldMapUI::*handle
     if (!button) {
         return;
     }
-    button->signalPointerUp.connect(*this, [this, handler](const engine::PointerEvent&) { (this->*handler)(); });
+    _connectedButtons.push_back({button, handler});
+    button->signalPointerUp.connect(
+        *this, [this, handler, weakButton = std::weak_ptr<engine::Sprite>(button)](const engine::PointerEvent& event) {
+            if (!isHeardByInnerButton(event, weakButton.lock(), handler)) {
+                (this->*handler)();
+            }
+        });
+}
+
+bool WorldMapUI::isHeardByInnerButton(const engine::PointerEvent& event, const std::shared_ptr<engine::Sprite>& outer,
+                                      void (WorldMapUI::*handler)()) const {
+    // A release travels up from the sprite it hit: when a control and its frame both open the same screen,
+    // the one nearest the hit answers and the frame lets the release pass.
+    const auto hit = event.target.lock();
+    for (auto at = hit ? hit->entity() : nullptr; at && outer && at != outer->entity(); at = at->parent()) {
+        const auto sprite = at->getComponent<engine::Sprite>();
+        for (const auto& [connected, connectedHandler] : _connectedButtons) {
+            if (connectedHandler == handler && sprite && connected.lock() == sprite) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 // --- Calendar -----------------------------------------------------------------------------------------------
@@ -185,10 +224,10 @@ void WorldMapUI::setupCalendar() {
 
 void WorldMapUI::onDayChanged(const DayChange& change) {
     if (_yearsLabel) {
-        _yearsLabel->setText(std::to_string(change.year));
+        UIUtils::setTextKeepingAnchor(*_yearsLabel, std::to_string(change.year));
     }
     if (_daysLabel) {
-        _daysLabel->setText(std::to_string(static_cast<long long>(std::floor(change.day))));
+        UIUtils::setTextKeepingAnchor(*_daysLabel, std::to_string(static_cast<long long>(std::floor(change.day))));
     }
     updateDaysLeftLabel(change.day);
 }
@@ -210,7 +249,7 @@ void WorldMapUI::updateDaysLeftLabel(double day) {
             plain += c;
         }
     }
-    _daysLeftLabel->setText(std::move(plain));
+    UIUtils::setTextKeepingAnchor(*_daysLeftLabel, std::move(plain));
 }
 
 // --- Arrow, captions, back key -------------------------------------------------------------------------------
@@ -334,7 +373,8 @@ void WorldMapUI::setObjectVisible(const char* objectName, bool visible) const {
     }
 }
 
-void WorldMapUI::pushCovering(const std::shared_ptr<gantrel::SceneComponent>& covering, bool popEnter) {
+void WorldMapUI::pushCovering(const std::shared_ptr<gantrel::SceneComponent>& covering, bool popEnter,
+                              std::vector<std::string> packs) {
     const auto scene = worldMapScene();
     const auto manager = engine::getRootComponent<gantrel::SceneManager>(*entityPointer());
     if (!scene || !manager || !covering) {
@@ -352,7 +392,7 @@ void WorldMapUI::pushCovering(const std::shared_ptr<gantrel::SceneComponent>& co
             back->showElementsOnOccluded();
         }
     });
-    if (!manager->pushScene(covering, transition)) {
+    if (!manager->pushScene(covering, transition, nullptr, std::move(packs))) {
         // Another screen is on its way: nothing covers the map, so it stays as it was.
         scene->showElementsOnOccluded();
     }
@@ -461,10 +501,13 @@ void WorldMapUI::onFastTravelButtonClicked() {
     playButtonSFX(kChooseSound);
     const auto scene = worldMapScene();
     const auto locations = scene ? scene->getLocationManager() : nullptr;
-    if (!locations || locations->getUnlockedFastTravelLocations().empty()) {
+    const auto destinations = locations ? locations->getUnlockedFastTravelLocations() : LocationManager::LocationList{};
+    if (destinations.empty()) {
         return;
     }
-    refuseUnbuilt("Fast travel");
+    auto list = std::make_shared<FastTravelSelectionScene>(scene->get_player(), scene->getFastTravelManager(),
+                                                           FastTravelSelectionScene::destinationsFrom(destinations));
+    pushCovering(list, false, AssetPacksManager::copyOf(AssetPacksManager::fastTravelSelectionSceneToLoad));
 }
 
 void WorldMapUI::onBaseSceneButtonClicked() {
