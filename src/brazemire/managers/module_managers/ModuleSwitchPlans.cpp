@@ -167,17 +167,28 @@ BattlePlan ModuleSwitchPlans::planBattle(const std::vector<std::shared_ptr<Compe
     return plan;
 }
 
-BattlePlan ModuleSwitchPlans::planPvpBattle(const PvpCompetition& round, const School& school, OpponentTables& tables,
+BattlePlan ModuleSwitchPlans::planPvpBattle(PvpCompetition& round, const School& school, OpponentTables& tables,
                                             engine::Random& random) {
     const auto& opponentRow = round.getCompetitionOpponent();
     // What the matched player's device sent is taken only where our own tables know it.
-    std::optional<std::string> chefID = round.getOpponentChefId();
-    if (!chefID || !isKnownContender(*chefID, tables)) {
+    const auto& sentChef = round.getOpponentChefId();
+    const auto& sentRecipe = round.getOpponentRecipeId();
+    const bool chefRefused = sentChef && !isKnownContender(*sentChef, tables);
+    const bool recipeRefused = sentRecipe && !tables.recipe(RecipeID(*sentRecipe));
+    std::optional<std::string> chefID = sentChef;
+    if (!chefID || chefRefused) {
         chefID = opponentRow ? opponentRow->get_opponentID() : std::nullopt;
     }
-    std::optional<std::string> recipeID = round.getOpponentRecipeId();
-    if (!recipeID || !tables.recipe(RecipeID(*recipeID))) {
+    std::optional<std::string> recipeID = sentRecipe;
+    if (!recipeID || recipeRefused) {
         recipeID = opponentRow ? pickFrom(opponentRow->get_dishPool(), random) : std::nullopt;
+    }
+    // The battle reads the matched player's chef, skin and dish from the round: it gets only ids of ours.
+    if (chefRefused || recipeRefused) {
+        round.setupOpponent(std::nullopt, chefRefused ? chefID : sentChef,
+                            chefRefused ? std::nullopt : round.getOpponentSkinId(), round.getOpponentFame(),
+                            recipeRefused ? recipeID : sentRecipe, round.getOpponentRecipePower(),
+                            round.isAiOpponent());
     }
 
     std::shared_ptr<Chef> opponent;

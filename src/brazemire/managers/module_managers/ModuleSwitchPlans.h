@@ -76,8 +76,9 @@ public:
     static BattlePlan planBattle(const std::vector<std::shared_ptr<CompetitionRound>>& rounds, const School& school,
                                  OpponentTables& tables, engine::Random& random);
     /// A battle in the arena. The opponent keeps its name and recipes: the battle reads the matched player's
-    /// dish and power from the round, so only the dish's picture is loaded here.
-    static BattlePlan planPvpBattle(const PvpCompetition& round, const School& school, OpponentTables& tables,
+    /// dish and power from the round, so only the dish's picture is loaded here. A chef or dish the matched
+    /// player's device sent that our tables lack is replaced in the round by the row's own, its skin dropped.
+    static BattlePlan planPvpBattle(PvpCompetition& round, const School& school, OpponentTables& tables,
                                     engine::Random& random);
 
     /// The packs a finished battle releases, in order: the arena's own, the extra packs but the recruit's

@@ -167,6 +167,10 @@ TEST_F(ModuleSwitchPlansTest, AnArenaBattleTakesOnlyIdsOurTablesKnow) {
         const char* opponent;
         Names extraPacks;
         Names pictures;
+        /// What the battle then reads from the round: chef, skin and dish.
+        std::optional<std::string> roundChef;
+        std::optional<std::string> roundSkin;
+        std::optional<std::string> roundRecipe;
     };
     const std::vector<Case> cases = {
         {"a matched player's chef that we know, and a dish the school holds",
@@ -174,25 +178,51 @@ TEST_F(ModuleSwitchPlansTest, AnArenaBattleTakesOnlyIdsOurTablesKnow) {
          "quiche_au_fromage",
          "maksim",
          {"maksim", "duchess"},
-         {"quiche_au_fromage"}},
+         {"quiche_au_fromage"},
+         "maksim",
+         "gold",
+         "quiche_au_fromage"},
         {"the player's own chef: a copy, whose pack stays after the battle",
          "vedori",
          "coq_au_vin",
          "vedori",
          {"duchess"},
-         {"coq_au_vin"}},
+         {"coq_au_vin"},
+         "vedori",
+         "gold",
+         "coq_au_vin"},
         {"ids that are no ids of ours become the row's opponent and dish",
          "../../save",
          "../x",
          "luigi",
          {"luigi", "duchess"},
-         {"coq_au_vin"}},
-        {"the game's own opponent", std::nullopt, std::nullopt, "luigi", {"luigi", "duchess"}, {"coq_au_vin"}},
+         {"coq_au_vin"},
+         "luigi",
+         std::nullopt,
+         "coq_au_vin"},
+        {"a known chef with a dish we lack keeps its skin",
+         "maksim",
+         "../x",
+         "maksim",
+         {"maksim", "duchess"},
+         {"coq_au_vin"},
+         "maksim",
+         "gold",
+         "coq_au_vin"},
+        {"the game's own opponent",
+         std::nullopt,
+         std::nullopt,
+         "luigi",
+         {"luigi", "duchess"},
+         {"coq_au_vin"},
+         std::nullopt,
+         "gold",
+         std::nullopt},
     };
     for (const auto& c : cases) {
         PvpCompetition round(*makeRound(
             {"luigi", Names{"Luigi Prime"}, {"coq_au_vin"}, std::nullopt, std::nullopt, judges({"duchess"})}));
-        round.setupOpponent(3, c.sentChef, std::nullopt, 100, c.sentRecipe, 55, !c.sentChef);
+        round.setupOpponent(3, c.sentChef, "gold", 100, c.sentRecipe, 55, !c.sentChef);
         const auto plan = ModuleSwitchPlans::planPvpBattle(round, school, tables, random);
         ASSERT_EQ(plan.opponents.size(), 1U) << c.what;
         EXPECT_EQ(plan.opponents[0]->get_chefID().chefIDString, c.opponent) << c.what;
@@ -200,6 +230,11 @@ TEST_F(ModuleSwitchPlansTest, AnArenaBattleTakesOnlyIdsOurTablesKnow) {
         EXPECT_NE(plan.opponents[0], shared->fetchChefData(ChefID(c.opponent))) << c.what << ": never the kept chef";
         EXPECT_EQ(plan.extraPacks, c.extraPacks) << c.what;
         EXPECT_EQ(plan.opponentPictures, c.pictures) << c.what;
+        EXPECT_EQ(round.getOpponentChefId(), c.roundChef) << c.what;
+        EXPECT_EQ(round.getOpponentSkinId(), c.roundSkin) << c.what;
+        EXPECT_EQ(round.getOpponentRecipeId(), c.roundRecipe) << c.what;
+        EXPECT_EQ(round.getOpponentRecipePower(), 55) << c.what;
+        EXPECT_EQ(round.getCompetitionLevel(), 3) << c.what;
     }
     EXPECT_EQ(enemy->get_fullName(), "Luigi") << "in the arena the opponent keeps its name";
 }
