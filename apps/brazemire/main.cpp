@@ -2,6 +2,7 @@
 
 #include "brazemire/GameLaunch.h"
 #include "brazemire/ProductInfo.h"
+#include "brazemire/managers/module_managers/ModuleSwitchManager.h"
 #include "brazemire/scenes/front_scene/TitleScene.h"
 #include "engine/Entity.h"
 #include "engine/Runtime.h"
@@ -56,7 +57,9 @@ int play(const Options& options) {
     launchOptions.assetsFolder = options.assetsFolder;
     launchOptions.serverAddress = options.serverAddress;
     launchOptions.seed = std::random_device{}();
-    launchOptions.titleScreen = [] { return std::make_shared<brazemire::TitleScene>(); };
+    launchOptions.titleScreen = [] {
+        return std::make_shared<brazemire::TitleScene>(brazemire::ModuleSwitchManager::enterWorldFromTitle);
+    };
     launchOptions.tellPlayer = [](const std::string& message) { fmt::print(stderr, "brazemire: {}\n", message); };
     auto launch = brazemire::GameLaunch::start(**device, std::move(launchOptions));
     if (!launch) {

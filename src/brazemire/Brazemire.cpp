@@ -10,6 +10,7 @@
 #include "brazemire/data/records/IngredientRecords.h"
 #include "brazemire/data/records/TableFiles.h"
 #include "brazemire/debug/ErrorCatcher.h"
+#include "brazemire/managers/AssetPacksManager.h"
 #include "brazemire/managers/GameOptions.h"
 #include "brazemire/managers/RatingsManager.h"
 #include "brazemire/managers/RecordsManager.h"
@@ -20,9 +21,11 @@
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/AnimatedChefSelectionButton.h"
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/AnnouncerActor.h"
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/ChefActor.h"
+#include "brazemire/scenes/kitchen_arena/creator_objects/characters/JudgeActor.h"
 #include "brazemire/scenes/loading_scene/LoadingOverlay.h"
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
 #include "brazemire/scenes/recipe_library_scene/ui/RecipeIcon.h"
+#include "brazemire/scenes/recipe_selection/RecipeSelectionContainer.h"
 #include "brazemire/scenes/recipe_selection/creator_objects/ui/ChefSelectionButton.h"
 #include "brazemire/scenes/recipe_selection/creator_objects/ui/RecipeCardUI.h"
 #include "brazemire/scenes/splash_scene/SplashScene.h"
@@ -110,12 +113,14 @@ void Brazemire::registerEditorClasses(engine::EditorClassRegistry& classes) {
     classes.add<ChefActor>(ChefActor::kClassPath);
     classes.add<AnimatedChefSelectionButton>(AnimatedChefSelectionButton::kClassPath);
     classes.add<AnnouncerActor>(AnnouncerActor::kClassPath);
+    classes.add<JudgeActor>(JudgeActor::kClassPath);
     classes.add<IngredientIcon>(IngredientIcon::kClassPath);
     classes.add<RecipeIcon>(RecipeIcon::kClassPath);
     classes.add<UpgradeRecipeButton>(UpgradeRecipeButton::kClassPath);
     classes.add<ForgetRecipeButton>(ForgetRecipeButton::kClassPath);
     classes.add<RecipeCardUI>(RecipeCardUI::kClassPath);
     classes.add<ChefSelectionButton>(ChefSelectionButton::kClassPath);
+    classes.add<RecipeSelectionContainer>(RecipeSelectionContainer::kClassPath);
 }
 
 void Brazemire::onStart() {
@@ -170,7 +175,7 @@ void Brazemire::switchToSplash() {
         return;
     }
     applySavedMute();
-    std::vector<std::string> titlePacks(kTitlePacks.begin(), kTitlePacks.end());
+    std::vector<std::string> titlePacks = AssetPacksManager::copyOf(AssetPacksManager::titleSceneToLoad);
     manager->switchScene(
         std::make_shared<SplashScene>(_titleScreen, _titleScreen ? titlePacks : std::vector<std::string>{}),
         std::make_shared<engine::FadeTransition>(kSplashFadeSeconds), std::make_shared<LoadingScene>(kSplashAnimation),

@@ -46,8 +46,6 @@ public:
 
     /// Makes the title screen that the splash leads to; the game is built above this class, so it is handed in.
     using TitleScreen = std::function<std::shared_ptr<gantrel::SceneComponent>()>;
-    /// The packs the title screen is shown with.
-    static constexpr std::array<const char*, 3> kTitlePacks{"front_scene", "common", "loading_scene"};
 
     /// Without a title screen the splash stays.
     explicit Brazemire(Stores stores, TitleScreen titleScreen = {})

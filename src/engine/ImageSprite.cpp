@@ -26,7 +26,13 @@ double ImageSprite::naturalHeight() const {
 }
 
 void ImageSprite::draw(const DrawContext& context) const {
-    if (!_shown || !_shown->page() || !_shown->page()->isUploaded()) {
+    if (!_shown || !_shown->page()) {
+        return;
+    }
+    // A picture drawn at run time, rather than read from a pack, has no loader to hand it to the device: it
+    // goes there when it is first drawn.
+    _shown->page()->upload(context.batcher.renderer());
+    if (!_shown->page()->isUploaded()) {
         return;
     }
     Point corners[4];

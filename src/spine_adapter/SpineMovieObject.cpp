@@ -73,6 +73,10 @@ void SpineMovieObject::setupSpineMoviePlayer(engine::AssetLoader& assets) {
         return;
     }
     const std::string folder = directory.value_or("");
+    // A figure placed without a skeleton waits for the code that says whose it is.
+    if (folder.empty()) {
+        return;
+    }
     const std::string name = SkeletonFolder::name(folder);
     if (!assets.getFile(SkeletonFolder::atlasFile(folder), false)) {
         reportProblem("Cannot get file with " + folder + " - " + name);

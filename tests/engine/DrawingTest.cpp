@@ -9,6 +9,7 @@
 #include "engine/PatternSprite.h"
 #include "engine/ShapeSprite.h"
 #include "engine/Texture.h"
+#include "engine/TexturePage.h"
 #include "engine/TreeWalk.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,19 @@ TEST_F(DrawingTest, QuadsSharingATextureGoOutInOneDrawCall) {
     ASSERT_EQ(renderer.calls.size(), 3u);
     EXPECT_EQ(renderer.calls[0].indices.size(), 50u * 6);
     EXPECT_EQ(batcher.drawCallsLastFrame(), 3);
+}
+
+TEST_F(DrawingTest, APictureMadeAtRunTimeGoesToTheDeviceWhenFirstDrawn) {
+    platform::Image image;
+    image.size = {4, 4};
+    image.rgba.assign(4 * 4 * 4, 0xFF);
+    auto page = std::make_shared<TexturePage>(std::move(image));
+    place<ImageSprite>(*root, std::make_shared<Texture>(page, 1.0));
+    drawFrame();
+    drawFrame();
+    EXPECT_TRUE(page->isUploaded());
+    EXPECT_EQ(renderer.texturesCreated, 1);
+    ASSERT_EQ(renderer.calls.size(), 1u);
 }
 
 TEST_F(DrawingTest, ASpriteIsPlacedByPositionRotationScaleAndAnchorInThatOrder) {

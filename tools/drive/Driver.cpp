@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 
+#include "brazemire/managers/module_managers/ModuleSwitchManager.h"
 #include "brazemire/map/MapCellLocator.h"
 #include "brazemire/scenes/front_scene/TitleScene.h"
 #include "engine/AssetLoader.h"
@@ -177,7 +178,7 @@ Status Driver::launch() {
     game.steppedClock = &_platform->steppedClock();
     game.debugOverrides = _options.debugOverrides;
     game.serverAddress = _options.serverAddress;
-    game.titleScreen = [] { return std::make_shared<TitleScene>(); };
+    game.titleScreen = [] { return std::make_shared<TitleScene>(ModuleSwitchManager::enterWorldFromTitle); };
     game.tellPlayer = [this](const std::string& message) { _err << "brazemire-drive: " << message << '\n'; };
     auto started = GameLaunch::start(*_platform, std::move(game));
     if (!started) {

@@ -74,6 +74,22 @@ void CriticalDataManager::increaseGemCount(int amount) {
     }
 }
 
+void CriticalDataManager::increaseGemCount(int amount, GemCountCallback onAnswered) {
+    auto answer = std::make_shared<GemCountCallback>(std::move(onAnswered));
+    const auto gs = session();
+    if (!gs) {
+        (*answer)(std::nullopt);
+        return;
+    }
+    gs->runEvent(
+        "increase_gem_count", {{"amount_increase", engine::Json(amount)}},
+        [answer](const engine::Json& scriptData) {
+            const auto gems = scriptData["gemCount"].asNumber();
+            (*answer)(gems ? std::optional<int>(static_cast<int>(*gems)) : std::nullopt);
+        },
+        {true}, [answer] { (*answer)(std::nullopt); });
+}
+
 void CriticalDataManager::updateEquippedSkins(const std::map<std::string, std::string>& equippedSkins) {
     const auto gs = session();
     if (!gs) {

@@ -33,6 +33,9 @@ public:
     void getUpdatedCriticalData(RecordCallback callback);
     void getCurrentGemCount(GemCountCallback callback);
     void increaseGemCount(int amount);
+    /// Asks the backend to add gems and answers once, on a later frame: with the balance after the grant, or
+    /// with none when the grant was refused, failed or went unanswered, so that nothing counts the gems early.
+    void increaseGemCount(int amount, GemCountCallback onAnswered);
     void updateEquippedSkins(const std::map<std::string, std::string>& equippedSkins);
     void onRatingsUpdate(const std::string& hasAlreadyRated, std::int64_t lastDatePromptedMilliseconds);
     /// The price and currency are the backend's own; only the code, quantity and details are sent.

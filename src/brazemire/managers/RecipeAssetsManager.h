@@ -26,6 +26,13 @@ public:
     static constexpr const char* kAtlas = "recipes/recipes";
     static constexpr const char* kLoadingItem = "loading";
 
+    /// The pictures of the player's own recipes, loaded on the way from the title and kept for the run.
+    static constexpr const char* kPlayerRecipesPack = "recipes";
+    /// The pictures a battle's opponents cook that the player does not hold, released after the battle.
+    static constexpr const char* kOpponentRecipesPack = "to_dispose_opponent_recipes";
+    /// The pictures of nominated recipes the school does not hold, released after the awards show.
+    static constexpr const char* kDuzozoRecipesPack = "to_dispose_duzozo_recipes";
+
     using Finished = std::function<void(bool loaded)>;
     using Loaded = std::function<void(const std::shared_ptr<engine::Texture>&)>;
 

@@ -56,6 +56,7 @@ constexpr const char* kAwards = R"({
 })";
 
 constexpr int kFamePointsMin[] = {0, 200, 600, 1200, 2500, 2500};
+constexpr const char* kFameColors[] = {"Green", "Bronze", "Silver", "Gold", "Diamond", "Masters"};
 
 } // namespace
 
@@ -138,6 +139,7 @@ std::shared_ptr<const FameLevel> FixtureTables::getFameLevelByID(int level) {
     }
     engine::Json row = engine::Json::object();
     row.set("fame_points_min", kFamePointsMin[level - 1]);
+    row.set("fame_color", kFameColors[level - 1]);
     return std::make_shared<const FameLevel>(FameLevel::createFromJSON(std::to_string(level), row));
 }
 

@@ -53,6 +53,9 @@ public:
     };
 
     explicit CompetitionRound(Fields fields) : _fields(std::move(fields)) {}
+    CompetitionRound(const CompetitionRound&) = default;
+    /// Arena rounds travel as rounds and are told apart again where a battle needs their opponent.
+    virtual ~CompetitionRound() = default;
 
     /// A round from a row; the ingredient reward is drawn here, once.
     static std::shared_ptr<CompetitionRound> createFromJSON(const std::string& roundID, const engine::Json& row,

@@ -65,6 +65,8 @@ public:
     FameManager& getFameManager() { return *_fameManager; }
     /// Null until a save is loaded or the player starts.
     const std::shared_ptr<School>& getSchool() const { return _school; }
+    /// A school built elsewhere, for a profile that is not loaded from a save.
+    void setSchool(std::shared_ptr<School> school) { _school = std::move(school); }
     Inventory& getInventory() { return *_inventory; }
     std::vector<std::string>& getClearedCompetitions() { return _clearedCompetitions; }
     std::vector<std::string>& getRecentlyClearedCompetitions() { return _recentlyClearedCompetitions; }

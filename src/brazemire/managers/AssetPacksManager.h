@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace brazemire {
+
+/// The fixed lists of packs each module loads on entry and releases on leaving. The lists never change: a
+/// switch takes a fresh copy (`copyOf`) before it adds the packs of the characters that appear.
+class AssetPacksManager {
+public:
+    /// Entering the world map from the title or from a battle.
+    static constexpr std::array<const char*, 10> worldMapSceneToLoad{
+        "a_world_map_scene",      "a_jsons",           "a_jsons_persist", "a_icons",
+        "tutorial_scene",         "events_scene",      "chefs",           "vedori",
+        "battle_selection_scene", "notification_scene"};
+    /// Leaving the world map for a battle; the rest stays for the way back.
+    static constexpr std::array<const char*, 2> worldMapSceneToDispose{"a_world_map_scene", "events_scene"};
+    /// Entering a battle, in the campaign or in the arena.
+    static constexpr std::array<const char*, 13> kitchenArenaSceneToLoad{"kitchen_arena",
+                                                                         "common",
+                                                                         "chefs",
+                                                                         "judges_showcase_scene",
+                                                                         "theme_discovery_scene",
+                                                                         "versus_intro_scene",
+                                                                         "battle_results_scene",
+                                                                         "recipe_selection_scene",
+                                                                         "judge_reaction_scene",
+                                                                         "pre_battle_scene",
+                                                                         "battle_rewards_scene",
+                                                                         "characters",
+                                                                         "tutorial_battle"};
+    /// Leaving a battle: "common", "chefs" and "characters" stay, since the world map uses them too.
+    static constexpr std::array<const char*, 10> kitchenArenaSceneToDispose{
+        "kitchen_arena",        "judges_showcase_scene",  "theme_discovery_scene", "versus_intro_scene",
+        "battle_results_scene", "recipe_selection_scene", "judge_reaction_scene",  "pre_battle_scene",
+        "battle_rewards_scene", "tutorial_battle"};
+    /// The splash screen's switch to the title.
+    static constexpr std::array<const char*, 3> titleSceneToLoad{"front_scene", "common", "loading_scene"};
+    /// Leaving the title for the world map.
+    static constexpr std::array<const char*, 2> titleSceneToDispose{"splash_scene", "front_scene"};
+    /// The fast-travel choice pushed over the world map.
+    static constexpr std::array<const char*, 2> fastTravelSelectionSceneToLoad{"fast_travel_selection_scene",
+                                                                               "battle_selection_scene"};
+    static constexpr std::array<const char*, 2> duzozoAwardsSceneToLoad{"duzozo_awards_scene", "awards_scene"};
+    static constexpr std::array<const char*, 1> duzozoAwardsSceneToDispose{"duzozo_awards_scene"};
+
+    /// A list of one's own to add to or hand to the scene manager.
+    template <std::size_t N>
+    static std::vector<std::string> copyOf(const std::array<const char*, N>& list) {
+        return std::vector<std::string>(list.begin(), list.end());
+    }
+};
+
+} // namespace brazemire

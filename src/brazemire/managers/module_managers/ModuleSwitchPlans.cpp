@@ -1,0 +1,233 @@
+#include "brazemire/managers/module_managers/ModuleSwitchPlans.h"
+
+#include "brazemire/data/records/ChefRecords.h"
+#include "brazemire/data/records/PvpCompetition.h"
+#include "brazemire/data/records/RowReader.h"
+#include "brazemire/managers/AssetPacksManager.h"
+#include "brazemire/managers/RecipeAssetsManager.h"
+#include "brazemire/managers/RecordsManager.h"
+#include "brazemire/objects/School.h"
+#include "brazemire/objects/chef/Chef.h"
+#include "brazemire/objects/competition/CompetitionDialogue.h"
+#include "brazemire/objects/competition/CompetitionOpponent.h"
+#include "brazemire/objects/competition/CompetitionRound.h"
+#include "engine/Json.h"
+#include "engine/Random.h"
+#include "engine/Utf8.h"
+
+#include <algorithm>
+
+namespace brazemire {
+
+namespace {
+
+bool contains(const std::vector<std::string>& list, const std::string& entry) {
+    return std::find(list.begin(), list.end(), entry) != list.end();
+}
+
+/// A uniform pick, or none from an empty list.
+std::optional<std::string> pickFrom(const std::vector<std::string>& list, engine::Random& random) {
+    if (list.empty()) {
+        return std::nullopt;
+    }
+    return list[static_cast<std::size_t>(random.below(static_cast<int>(list.size())))];
+}
+
+std::shared_ptr<Chef> freshFallback(OpponentTables& tables) {
+    return tables.freshChef(ChefID(ModuleSwitchPlans::kFallbackOpponent));
+}
+
+/// The campaign opponent of one round. A chef the player owns is never taken from the table's keeping, since
+/// the battle renames its opponent and teaches it the round's dishes.
+std::shared_ptr<Chef> campaignOpponent(const std::optional<std::string>& opponentID, const School& school,
+                                       OpponentTables& tables) {
+    if (opponentID) {
+        const ChefID id(*opponentID);
+        if (auto enemy = tables.enemy(id)) {
+            return enemy;
+        }
+        if (auto chef = school.isMember(id) ? tables.freshChef(id) : tables.chef(id)) {
+            return chef;
+        }
+    }
+    return freshFallback(tables);
+}
+
+void addSpeaker(const std::optional<std::string>& speaker, const School& school, std::vector<std::string>& packs) {
+    if (speaker && !speaker->empty() && !school.isMember(ChefID(*speaker)) && !contains(packs, *speaker)) {
+        packs.push_back(*speaker);
+    }
+}
+
+void addJudges(const CompetitionRound& round, std::vector<std::string>& packs) {
+    if (const auto& pool = round.get_judgeIDPool()) {
+        for (const auto& judge : *pool) {
+            packs.push_back(judge.judgeIDString);
+        }
+    }
+}
+
+bool isKnownContender(const std::string& id, OpponentTables& tables) {
+    const ChefID chefID(id);
+    return tables.enemy(chefID) != nullptr || tables.freshChef(chefID) != nullptr;
+}
+
+} // namespace
+
+OpponentTables OpponentTables::of(RecordsManager& records) {
+    std::weak_ptr<RecordsManager> weak = std::static_pointer_cast<RecordsManager>(records.shared_from_this());
+    OpponentTables tables;
+    tables.enemy = [weak](const ChefID& id) {
+        auto owner = weak.lock();
+        return owner ? owner->fetchEnemyData(id) : nullptr;
+    };
+    tables.chef = [weak](const ChefID& id) {
+        auto owner = weak.lock();
+        return owner ? owner->fetchChefData(id) : nullptr;
+    };
+    tables.freshChef = [weak](const ChefID& id) -> std::shared_ptr<Chef> {
+        auto owner = weak.lock();
+        auto chefs = owner ? owner->getChefRecords() : nullptr;
+        return chefs ? chefs->fetchChefData(id, true) : nullptr;
+    };
+    tables.recipe = [weak](const RecipeID& id) {
+        auto owner = weak.lock();
+        return owner ? owner->createRecipeInstance(id) : nullptr;
+    };
+    return tables;
+}
+
+WorldEntryPlan ModuleSwitchPlans::planTitleToWorld(const engine::Json& playerSave, const engine::Json& musicPool) {
+    WorldEntryPlan plan{AssetPacksManager::copyOf(AssetPacksManager::worldMapSceneToLoad), {}};
+    if (playerSave.isObject()) {
+        for (const auto& chef : playerSave["recruitedChefs"].elements()) {
+            if (chef["isDismissed"].boolean()) {
+                continue;
+            }
+            if (auto chefID = RowReader::nonEmptyText(chef["chefID"])) {
+                plan.packs.push_back(*chefID);
+            }
+            for (const auto& recipe : chef["completeLearnedRecipes"].elements()) {
+                if (auto recipeID = RowReader::nonEmptyText(recipe["recipeID"])) {
+                    plan.recipePictures.push_back(*recipeID);
+                }
+            }
+        }
+    } else {
+        plan.recipePictures.emplace_back(kStartingRecipe);
+    }
+    for (const auto& track : RowReader::textArray(musicPool)) {
+        if (std::find(kMusicPoolPacks.begin(), kMusicPoolPacks.end(), track) != kMusicPoolPacks.end()) {
+            plan.packs.push_back("bgm_" + engine::utf8::lower(track));
+        }
+    }
+    return plan;
+}
+
+BattlePlan ModuleSwitchPlans::planBattle(const std::vector<std::shared_ptr<CompetitionRound>>& rounds,
+                                         const School& school, OpponentTables& tables, engine::Random& random) {
+    BattlePlan plan;
+    for (const auto& round : rounds) {
+        const auto& opponentRow = round->getCompetitionOpponent();
+        auto opponent = campaignOpponent(opponentRow ? opponentRow->get_opponentID() : std::nullopt, school, tables);
+        if (!opponent) {
+            continue;
+        }
+        if (opponentRow) {
+            // An empty pool names nobody: the opponent keeps the name its record gives it.
+            if (const auto& pool = opponentRow->get_opponentNamePool()) {
+                if (auto name = pickFrom(*pool, random)) {
+                    opponent->setFullName(*name);
+                }
+            }
+            for (const auto& recipeID : opponentRow->get_dishPool()) {
+                auto recipe = tables.recipe(RecipeID(recipeID));
+                if (!recipe) {
+                    continue;
+                }
+                opponent->learnRecipe(recipe);
+                if (!school.getRecipeID(recipeID) && !contains(plan.opponentPictures, recipeID)) {
+                    plan.opponentPictures.push_back(recipeID);
+                }
+            }
+        }
+        plan.opponents.push_back(opponent);
+        // The player's own chef keeps its pack after the battle.
+        if (!school.isMember(opponent->get_chefID())) {
+            plan.extraPacks.push_back(opponent->get_chefID().chefIDString);
+        }
+        if (const auto& dialogue = round->get_competitionDialogue()) {
+            addSpeaker(dialogue->get_introCharacterID(), school, plan.extraPacks);
+            addSpeaker(dialogue->get_outroVictoryCharacterID(), school, plan.extraPacks);
+        }
+    }
+    if (!rounds.empty()) {
+        addJudges(*rounds.front(), plan.extraPacks);
+    }
+    return plan;
+}
+
+BattlePlan ModuleSwitchPlans::planPvpBattle(PvpCompetition& round, const School& school, OpponentTables& tables,
+                                            engine::Random& random) {
+    const auto& opponentRow = round.getCompetitionOpponent();
+    // What the matched player's device sent is taken only where our own tables know it.
+    const auto& sentChef = round.getOpponentChefId();
+    const auto& sentRecipe = round.getOpponentRecipeId();
+    const bool chefRefused = sentChef && !isKnownContender(*sentChef, tables);
+    const bool recipeRefused = sentRecipe && !tables.recipe(RecipeID(*sentRecipe));
+    std::optional<std::string> chefID = sentChef;
+    if (!chefID || chefRefused) {
+        chefID = opponentRow ? opponentRow->get_opponentID() : std::nullopt;
+    }
+    std::optional<std::string> recipeID = sentRecipe;
+    if (!recipeID || recipeRefused) {
+        recipeID = opponentRow ? pickFrom(opponentRow->get_dishPool(), random) : std::nullopt;
+    }
+    // The battle reads the matched player's chef, skin and dish from the round: it gets only ids of ours.
+    if (chefRefused || recipeRefused) {
+        round.setupOpponent(std::nullopt, chefRefused ? chefID : sentChef,
+                            chefRefused ? std::nullopt : round.getOpponentSkinId(), round.getOpponentFame(),
+                            recipeRefused ? recipeID : sentRecipe, round.getOpponentRecipePower(),
+                            round.isAiOpponent());
+    }
+
+    std::shared_ptr<Chef> opponent;
+    if (chefID) {
+        const ChefID id(*chefID);
+        opponent = tables.enemy(id);
+        if (!opponent) {
+            opponent = tables.freshChef(id);
+        }
+    }
+    if (!opponent) {
+        opponent = freshFallback(tables);
+    }
+
+    BattlePlan plan;
+    if (opponent) {
+        plan.opponents.push_back(opponent);
+        if (!school.isMember(opponent->get_chefID())) {
+            plan.extraPacks.push_back(opponent->get_chefID().chefIDString);
+        }
+    }
+    if (recipeID) {
+        plan.opponentPictures.push_back(*recipeID);
+    }
+    addJudges(round, plan.extraPacks);
+    return plan;
+}
+
+std::vector<std::string>
+ModuleSwitchPlans::packsReleasedAfterBattle(const std::vector<std::string>& extraPacks,
+                                            const std::optional<std::string>& recruitedChefID) {
+    auto released = AssetPacksManager::copyOf(AssetPacksManager::kitchenArenaSceneToDispose);
+    for (const auto& pack : extraPacks) {
+        if (!recruitedChefID || pack != *recruitedChefID) {
+            released.push_back(pack);
+        }
+    }
+    released.emplace_back(RecipeAssetsManager::kOpponentRecipesPack);
+    return released;
+}
+
+} // namespace brazemire

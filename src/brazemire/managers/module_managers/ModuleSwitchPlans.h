@@ -1,0 +1,90 @@
+#pragma once
+
+#include "brazemire/data/ids/ChefID.h"
+#include "brazemire/data/ids/RecipeID.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace brazemire::engine {
+class Json;
+class Random;
+} // namespace brazemire::engine
+
+namespace brazemire {
+
+class Chef;
+class CompetitionRound;
+class PvpCompetition;
+class RecordsManager;
+class Recipe;
+class School;
+
+/// Where the opponents of a battle come from. Only ids these tables know become opponents, character packs
+/// or recipe pictures: an id that came from another player's device is never used as a file name.
+struct OpponentTables {
+    /// The opponent of the enemies table, shared with every battle that fights it.
+    std::function<std::shared_ptr<Chef>(const ChefID&)> enemy;
+    /// The chef of the chefs table as the table keeps it, which may be the player's own.
+    std::function<std::shared_ptr<Chef>(const ChefID&)> chef;
+    /// A chef of the chefs table that nobody else holds.
+    std::function<std::shared_ptr<Chef>(const ChefID&)> freshChef;
+    /// A new recipe object of the recipes table; null for an id the table lacks.
+    std::function<std::shared_ptr<Recipe>(const RecipeID&)> recipe;
+
+    /// The run's tables.
+    static OpponentTables of(RecordsManager& records);
+};
+
+/// Who a battle is fought against, and what it loads beyond the arena's own packs.
+struct BattlePlan {
+    /// The opponent of each round, in the order of the rounds.
+    std::vector<std::shared_ptr<Chef>> opponents;
+    /// Character packs of the opponents, the speakers and the judges, released again after the battle.
+    std::vector<std::string> extraPacks;
+    /// Pictures of the recipes the opponents cook that the school does not hold.
+    std::vector<std::string> opponentPictures;
+};
+
+/// What the world map loads when it is entered from the title.
+struct WorldEntryPlan {
+    std::vector<std::string> packs;
+    /// The pictures of the recipes the player's chefs know, kept for the whole run.
+    std::vector<std::string> recipePictures;
+};
+
+/// The decisions of the module switches, apart from the screens they switch between.
+class ModuleSwitchPlans {
+public:
+    /// The chef every battle can fall back on.
+    static constexpr const char* kFallbackOpponent = "vedori";
+    /// The one recipe a new game's chef knows.
+    static constexpr const char* kStartingRecipe = "quiche_au_fromage";
+    /// The saved music pool's entries that have a pack of their own ("bgm_" and the entry in lower case).
+    static constexpr std::array<const char*, 7> kMusicPoolPacks{"Africa", "Asia",        "Europe",  "Indian",
+                                                                "Latin",  "Middle_East", "Tropical"};
+
+    /// From the player's save (absent for a new game) and the saved music pool (absent when none was kept).
+    static WorldEntryPlan planTitleToWorld(const engine::Json& playerSave, const engine::Json& musicPool);
+
+    /// A campaign battle of these rounds. Each opponent is readied for its round: named from the round's pool
+    /// and taught the round's dishes.
+    static BattlePlan planBattle(const std::vector<std::shared_ptr<CompetitionRound>>& rounds, const School& school,
+                                 OpponentTables& tables, engine::Random& random);
+    /// A battle in the arena. The opponent keeps its name and recipes: the battle reads the matched player's
+    /// dish and power from the round, so only the dish's picture is loaded here. A chef or dish the matched
+    /// player's device sent that our tables lack is replaced in the round by the row's own, its skin dropped.
+    static BattlePlan planPvpBattle(PvpCompetition& round, const School& school, OpponentTables& tables,
+                                    engine::Random& random);
+
+    /// The packs a finished battle releases, in order: the arena's own, the extra packs but the recruit's
+    /// (the recruit now belongs to the school and keeps its pack), and the opponents' pictures.
+    static std::vector<std::string> packsReleasedAfterBattle(const std::vector<std::string>& extraPacks,
+                                                             const std::optional<std::string>& recruitedChefID);
+};
+
+} // namespace brazemire

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "brazemire/scenes/kitchen_arena/sequence_handler/BattleSequenceType.h"
+#include "engine/Connection.h"
+#include "pallimo/sequence/SequenceHandler.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace brazemire::engine {
+class Entity;
+class Sprite;
+struct PointerEvent;
+} // namespace brazemire::engine
+
+namespace brazemire {
+
+class AnnouncerActor;
+class BattleManager;
+class ChefActor;
+class CountdownUI;
+class JudgeActor;
+
+/// The cooking show of a round, about ten seconds: both chefs go through preparing, cooking and plating at
+/// their stations while the host points from one to the other and the judges look on, and a closing 3-2-1
+/// ends on "done". The round is already scored when it starts, so the show only displays the outcome; once the
+/// player has learnt the arena, a skip button cuts it short.
+class BattleSequence final : public pallimo::SequenceHandler {
+public:
+    static constexpr const char* kSkipTutorial = "battle2_resultscreen";
+    static constexpr double kSectionSeconds = 3;
+    static constexpr double kAnnouncerDelaySeconds = 0.25;
+    static constexpr double kJudgesFirstDelaySeconds = 0;
+    static constexpr double kJudgesSecondDelaySeconds = 1.5;
+    static constexpr double kPlatingJudgesFirstDelaySeconds = 3;
+    /// Chefs put their plates down this long into the closing countdown.
+    static constexpr double kDoneAfterSeconds = 3;
+    static constexpr double kSkipEndSeconds = 1;
+    static constexpr double kCookingMoveDelaySeconds = 0.1;
+    /// Where a skeleton without a "Dishes" bone holds its pan, left of its origin.
+    static constexpr double kMissingDishesBoneOffset = 33;
+    static constexpr const char* kDishesBone = "Dishes";
+    static constexpr const char* kPassionAnimation = "passion";
+    static constexpr double kButtonHiddenY = -100;
+    static constexpr double kButtonSlideSeconds = 0.25;
+    /// A perfect round: every judge giving the most.
+    static constexpr double kPerfectScorePerRound = 30;
+
+    explicit BattleSequence(std::weak_ptr<BattleManager> battleManager);
+
+    void startSequence(std::function<void()> onEnded = {}) override;
+    void endSequence() override;
+
+    /// Puts both chefs into a pose set at their stations.
+    void updateChefActorAnimation(BattleSequenceType type);
+    void playRandomAnimationForJudges(double delaySeconds);
+    void showContinueButton();
+    void hideContinueButton();
+    /// The skip: taken only while the button is offered.
+    void onContinueButtonClicked(const engine::PointerEvent* event = nullptr);
+    void resetChefPositions();
+
+    bool isBattleSequenceSkipped() const { return _isBattleSequenceSkipped; }
+    bool isContinueButtonHidden() const { return _isContinueButtonHidden; }
+    /// Whether a side's total over all rounds is the perfect mark of a battle of that many rounds.
+    static bool reachesPerfectMark(double total, int numberOfRounds) {
+        return total >= kPerfectScorePerRound * numberOfRounds;
+    }
+
+protected:
+    void onStart() override;
+    void onDispose() override;
+
+private:
+    void playPreparationSection();
+    void playCookingSection();
+    void playPlatingSection();
+    void startEndingCountdown();
+
+    void setupContinueButton();
+    void setupBackButton();
+    void placeChefForPose(ChefActor& actor, const engine::Sprite* prepArea, const engine::Sprite* cookingArea,
+                          BattleSequenceType type, bool perfect);
+    void announcerLoop(void (AnnouncerActor::*pose)());
+    void callAfter(double seconds, std::function<void()> action);
+    std::shared_ptr<BattleManager> battleManager() const;
+
+    std::weak_ptr<BattleManager> _battleManager;
+    bool _canSkipCooking = false;
+    std::weak_ptr<ChefActor> _playerActor;
+    std::weak_ptr<ChefActor> _opponentActor;
+    std::weak_ptr<AnnouncerActor> _announcerSprite;
+    std::vector<std::weak_ptr<JudgeActor>> _judgeActorArray;
+    std::weak_ptr<engine::Sprite> _playerPrepArea;
+    std::weak_ptr<engine::Sprite> _playerCookingArea;
+    std::weak_ptr<engine::Sprite> _opponentPrepArea;
+    std::weak_ptr<engine::Sprite> _opponentCookingArea;
+    std::weak_ptr<CountdownUI> _countdownUI;
+    std::weak_ptr<engine::Sprite> _continueButton;
+    std::optional<double> _continueButtonPlacedY;
+    engine::Connection _continueButtonSC;
+    engine::Connection _backButtonSC;
+    bool _isContinueButtonHidden = false;
+    bool _isBattleSequenceSkipped = false;
+};
+
+} // namespace brazemire

@@ -1,0 +1,611 @@
+#include "brazemire/scenes/world_map_scene/sequence_handlers/WorldMapTriggersSequence.h"
+
+#include "brazemire/ProductInfo.h"
+#include "brazemire/backend/CriticalDataManager.h"
+#include "brazemire/data/GameTables.h"
+#include "brazemire/data/data_holders/FameLevel.h"
+#include "brazemire/enums/GSAuthenticationType.h"
+#include "brazemire/managers/CalendarManager.h"
+#include "brazemire/managers/DuzozoStatsManager.h"
+#include "brazemire/managers/LoginManager.h"
+#include "brazemire/managers/NewsManager.h"
+#include "brazemire/managers/RatingsManager.h"
+#include "brazemire/managers/SaveManager.h"
+#include "brazemire/managers/VedozSearchManager.h"
+#include "brazemire/objects/School.h"
+#include "brazemire/objects/award/Award.h"
+#include "brazemire/objects/competition/Competition.h"
+#include "brazemire/objects/competition/CompetitionOpponent.h"
+#include "brazemire/objects/competition/CompetitionRewards.h"
+#include "brazemire/objects/competition/CompetitionRound.h"
+#include "brazemire/objects/player/FameManager.h"
+#include "brazemire/objects/player/Inventory.h"
+#include "brazemire/objects/player/Player.h"
+#include "brazemire/objects/resource/Resource.h"
+#include "brazemire/save_state/BattleResultState.h"
+#include "brazemire/save_state/DuzozoResultState.h"
+#include "brazemire/scenes/notification_scene/NotificationScene.h"
+#include "brazemire/scenes/tutorial_scene/TutorialManager.h"
+#include "brazemire/scenes/world_map_scene/sequence_handlers/WorldMapTriggersHost.h"
+#include "brazemire/ui/notification/NotificationPanel.h"
+#include "engine/AssetLoader.h"
+#include "engine/Entity.h"
+#include "engine/Utf8.h"
+#include "gantrel/debug/DebugOverlay.h"
+#include "gantrel/utils/MiscUtils.h"
+
+#include <algorithm>
+
+namespace brazemire {
+
+namespace {
+
+constexpr int kErrorNoProfile = 100;
+constexpr int kErrorNoLastRound = 101;
+constexpr int kErrorNoCompetition = 102;
+constexpr int kErrorNoFirstRound = 103;
+constexpr int kErrorNoRoundType = 104;
+constexpr int kErrorNoRewards = 106;
+constexpr int kErrorNoNotificationPanel = 108;
+constexpr int kErrorNoAssetLoader = 109;
+constexpr int kErrorNoCash = 112;
+constexpr int kErrorNoFame = 113;
+constexpr int kErrorNoIngredientTable = 114;
+constexpr int kErrorUnknownIngredient = 115;
+constexpr int kErrorNoInventory = 116;
+
+/// Multipliers outside 1 and 2 are ignored, as the rewards themselves never hold one.
+int multiplied(int amount, int multiplier) {
+    return multiplier == 1 || multiplier == 2 ? amount * multiplier : amount;
+}
+
+void savePlayer(engine::Entity& anyEntity, Player& player) {
+    if (auto saves = engine::getRootComponent<SaveManager>(anyEntity)) {
+        saves->savePlayerData(player.generateSaveData());
+    }
+}
+
+} // namespace
+
+WorldMapTriggersSequence::WorldMapTriggersSequence(std::weak_ptr<WorldMapTriggersHost> worldMapScene,
+                                                   std::shared_ptr<BattleResultState> battleResultsState,
+                                                   std::shared_ptr<DuzozoResultState> duzozoResultState,
+                                                   bool hasWonVedozFight, bool hasInitiallySetup)
+    : pallimo::SequenceHandler({
+          [this] { handleAfterBattle(); },
+          [this] { handleGemAwarding(); },
+          [this] { locationUnlockSequence(); },
+          [this] { newsAnnouncementSequence(); },
+          [this] { duzozoAwardSequence(); },
+          [this] { winAwardSequence(); },
+          [this] { chefRecruitedSequence(); },
+          [this] { randomNewsModuleSequence(); },
+          [this] { handleFameLevelIncreased(); },
+          [this] { startVedozSearchSequence(); },
+          [this] { handleDayIncrease(); },
+          [this] { handleRatingsPrompt(); },
+          [this] { endSequence(); },
+      }),
+      _worldMapScene(std::move(worldMapScene)), _battleResultsState(std::move(battleResultsState)),
+      _duzozoResultState(std::move(duzozoResultState)), _hasWonVedozFight(hasWonVedozFight),
+      _hasInitiallySetup(hasInitiallySetup) {}
+
+int WorldMapTriggersSequence::cashToPay(int cashReward, int cashMultiplier) {
+    return multiplied(std::min(cashReward, kMaxCashReward), cashMultiplier);
+}
+
+int WorldMapTriggersSequence::fameToPay(int fameReward, int fameMultiplier) {
+    return multiplied(std::min(fameReward, kMaxFameReward), fameMultiplier);
+}
+
+std::string WorldMapTriggersSequence::errorNoticeText() {
+    return "Help us fix this error by sending the code to us at " + std::string(ProductInfo::kSupportEmail) +
+           " or in our official Facebook community.";
+}
+
+std::weak_ptr<WorldMapTriggersSequence> WorldMapTriggersSequence::weakSelf() {
+    return std::static_pointer_cast<WorldMapTriggersSequence>(shared_from_this());
+}
+
+void WorldMapTriggersSequence::log(const std::string& line) const {
+    if (engine::Entity* own = entityPointer()) {
+        if (auto overlay = engine::getRootComponent<gantrel::DebugOverlay>(*own)) {
+            overlay->log(line);
+        }
+    }
+}
+
+void WorldMapTriggersSequence::moveOnAfter(double seconds) {
+    std::weak_ptr<WorldMapTriggersSequence> self = weakSelf();
+    gantrel::MiscUtils::callWithDelay(
+        entityPointer(),
+        [self] {
+            if (auto alive = self.lock(); alive && !alive->isDisposed()) {
+                alive->playNextSequence();
+            }
+        },
+        seconds);
+}
+
+bool WorldMapTriggersSequence::hasWonBattle() const {
+    return _battleResultsState && _battleResultsState->hasPlayerWon;
+}
+
+bool WorldMapTriggersSequence::lastRoundIs(CompetitionType type) const {
+    const auto& round = _battleResultsState ? _battleResultsState->competitionLastBattledWith : nullptr;
+    return round && round->get_competitionType() == type;
+}
+
+bool WorldMapTriggersSequence::competitionHolds(CompetitionType type) const {
+    const auto& round = _battleResultsState ? _battleResultsState->competitionLastBattledWith : nullptr;
+    auto competition = round ? round->getCompetitionParent() : nullptr;
+    return competition && competition->hasCompetitionWithType(type);
+}
+
+void WorldMapTriggersSequence::stopWithError(int code) {
+    _stoppedWithError = code;
+    log("Trigger sequence stopped: error " + std::to_string(code));
+    if (auto host = _worldMapScene.lock()) {
+        host->setHasFinishedTriggerSequence(true);
+        // The map is usable again, so its interface comes back with it.
+        host->showElementsOnOccluded();
+    }
+    if (engine::Entity* own = entityPointer()) {
+        NotificationScene::showNotificationScene(*own, "Error Code: " + std::to_string(code), errorNoticeText(), "OK");
+    }
+}
+
+void WorldMapTriggersSequence::endSequence() {
+    if (auto host = _worldMapScene.lock()) {
+        host->showElementsOnOccluded();
+        host->setHasFinishedTriggerSequence(true);
+    }
+    pallimo::SequenceHandler::endSequence();
+}
+
+void WorldMapTriggersSequence::handleAfterBattle() {
+    _hasWonBossFight = false;
+    engine::Entity* own = entityPointer();
+    if (!_battleResultsState || own == nullptr) {
+        playNextSequence();
+        return;
+    }
+    auto host = _worldMapScene.lock();
+    auto player = host ? host->get_player() : nullptr;
+    if (!player) {
+        return stopWithError(kErrorNoProfile);
+    }
+    const auto& round = _battleResultsState->competitionLastBattledWith;
+    if (!round) {
+        return stopWithError(kErrorNoLastRound);
+    }
+    auto competition = round->getCompetitionParent();
+    if (!competition) {
+        return stopWithError(kErrorNoCompetition);
+    }
+    auto firstRound = competition->getCompetitionRound(1);
+    if (!firstRound) {
+        return stopWithError(kErrorNoFirstRound);
+    }
+    if (!round->get_competitionType()) {
+        return stopWithError(kErrorNoRoundType);
+    }
+    if (_battleResultsState->hasPlayerWon) {
+        player->addAClearedCompetition(*firstRound);
+        _hasWonBossFight = round->get_competitionType() == CompetitionType::BOSS;
+    }
+    const auto& rewards = _battleResultsState->rewardsWon;
+    if (!rewards) {
+        return stopWithError(kErrorNoRewards);
+    }
+    const int cash = cashToPay(rewards->get_cashReward(), rewards->getCashRewardMultiplier());
+    auto panel = engine::getRootComponent<NotificationPanel>(*own);
+    if (!panel) {
+        return stopWithError(kErrorNoNotificationPanel);
+    }
+    if (!own->getComponentFromParents<engine::AssetLoader>() && !engine::getRootComponent<engine::AssetLoader>(*own)) {
+        return stopWithError(kErrorNoAssetLoader);
+    }
+    const int fame = fameToPay(rewards->get_fameReward(), rewards->getFameRewardMultiplier());
+    Resource* cashResource = player->getResourceOfType(ResourceType::CASH);
+    if (cashResource == nullptr) {
+        return stopWithError(kErrorNoCash);
+    }
+    cashResource->increaseAmount(cash);
+    if (player->getResourceOfType(ResourceType::FAME) == nullptr) {
+        return stopWithError(kErrorNoFame);
+    }
+    FameManager& fameManager = player->getFameManager();
+    const int levelBefore = fameManager.getFameLevelAmount();
+    fameManager.increaseFameCount(fame);
+    const int levelAfter = fameManager.getFameLevelAmount();
+    if (levelAfter > levelBefore && levelAfter < kTopFameLevel) {
+        _hasIncreasedFameLevel = true;
+    }
+    panel->pushCashNotification(cash);
+    panel->pushFameCountNotification(fame);
+    if (const auto& ingredientID = rewards->get_ingredientReward()) {
+        auto tables = engine::getRootComponent<GameTables>(*own);
+        if (!tables) {
+            return stopWithError(kErrorNoIngredientTable);
+        }
+        auto ingredient = tables->fetchIngredient(*ingredientID, false);
+        if (!ingredient) {
+            return stopWithError(kErrorUnknownIngredient);
+        }
+        // The inventory is built when the player starts.
+        if (!player->isStarted()) {
+            return stopWithError(kErrorNoInventory);
+        }
+        player->getInventory().addIngredient(ingredient, 1);
+    }
+    moveOnAfter(kShortPauseSeconds);
+}
+
+void WorldMapTriggersSequence::handleGemAwarding() {
+    engine::Entity* own = entityPointer();
+    const auto& rewards = _battleResultsState ? _battleResultsState->rewardsWon : nullptr;
+    const int gems = rewards ? rewards->get_gemReward() : 0;
+    if (gems <= 0 || own == nullptr) {
+        playNextSequence();
+        return;
+    }
+    auto tutorials = engine::getRootComponent<TutorialManager>(*own);
+    if (auto host = _worldMapScene.lock(); host && (!tutorials || !tutorials->hasClearedTutorial(kStoreTutorial))) {
+        host->showGemButtonArrow();
+    }
+    std::weak_ptr<WorldMapTriggersSequence> self = weakSelf();
+    NotificationScene::showNotificationScene(
+        *own, "IMPORTANT!",
+        "The recent battle has gem rewards. Make sure you are connected to the internet to receive it.", "CONTINUE",
+        [self, gems] {
+            if (auto alive = self.lock(); alive && !alive->isDisposed()) {
+                alive->attemptGemGrant(gems);
+            }
+        });
+}
+
+void WorldMapTriggersSequence::attemptGemGrant(int gems) {
+    engine::Entity* own = entityPointer();
+    if (own == nullptr) {
+        return;
+    }
+    std::weak_ptr<WorldMapTriggersSequence> self = weakSelf();
+    // Whatever keeps the gems from the account (no connection, a refused or unanswered grant) ends here, and
+    // the player may try again or give them up.
+    auto offerRetry = [self, gems] {
+        auto alive = self.lock();
+        engine::Entity* at = alive && !alive->isDisposed() ? alive->entityPointer() : nullptr;
+        if (at == nullptr) {
+            return;
+        }
+        NotificationScene::showNotificationChoiceScene(
+            *at, "COULD NOT CONNECT!", "Connect to the internet and try again to receive your gems!", "TRY AGAIN",
+            [self, gems] {
+                if (auto again = self.lock(); again && !again->isDisposed()) {
+                    again->attemptGemGrant(gems);
+                }
+            },
+            "CANCEL",
+            [self] {
+                if (auto again = self.lock(); again && !again->isDisposed()) {
+                    again->moveOnAfter(kPauseSeconds);
+                }
+            });
+    };
+    auto login = engine::getRootComponent<LoginManager>(*own);
+    if (!login) {
+        offerRetry();
+        return;
+    }
+    login->tryForConnection(
+        [self, gems, offerRetry](bool connected) {
+            auto alive = self.lock();
+            engine::Entity* at = alive && !alive->isDisposed() ? alive->entityPointer() : nullptr;
+            auto critical = at != nullptr ? engine::getRootComponent<CriticalDataManager>(*at) : nullptr;
+            if (!connected || !critical) {
+                offerRetry();
+                return;
+            }
+            critical->increaseGemCount(gems, [self, gems, offerRetry](std::optional<int> balance) {
+                auto granted = self.lock();
+                if (!granted || granted->isDisposed()) {
+                    return;
+                }
+                if (!balance) {
+                    offerRetry();
+                    return;
+                }
+                granted->onGemsGranted(gems, balance);
+            });
+        },
+        false);
+}
+
+void WorldMapTriggersSequence::onGemsGranted(int gems, std::optional<int> serverCount) {
+    (void)serverCount;
+    engine::Entity* own = entityPointer();
+    auto host = _worldMapScene.lock();
+    auto player = host ? host->get_player() : nullptr;
+    if (own == nullptr) {
+        return;
+    }
+    if (player) {
+        if (Resource* gemResource = player->getResourceOfType(ResourceType::GEM)) {
+            gemResource->increaseAmount(gems);
+        }
+        savePlayer(*own, *player);
+    }
+    if (auto panel = engine::getRootComponent<NotificationPanel>(*own)) {
+        panel->pushGemNotification(gems);
+    }
+    std::weak_ptr<WorldMapTriggersSequence> self = weakSelf();
+    NotificationScene::showNotificationScene(
+        *own, "SUCCESS!", "You have successfully received " + std::to_string(gems) + " gems!", "OK!", [self] {
+            auto alive = self.lock();
+            engine::Entity* at = alive && !alive->isDisposed() ? alive->entityPointer() : nullptr;
+            auto login = at != nullptr ? engine::getRootComponent<LoginManager>(*at) : nullptr;
+            if (!login) {
+                if (alive) {
+                    alive->readServerGemCount();
+                }
+                return;
+            }
+            if (login->getLoginAuthenticationType() == GSAuthenticationType::DEVICE) {
+                login->showLoginPrompt([self](bool) {
+                    if (auto again = self.lock(); again && !again->isDisposed()) {
+                        again->readServerGemCount();
+                    }
+                });
+                return;
+            }
+            alive->readServerGemCount();
+        });
+}
+
+void WorldMapTriggersSequence::readServerGemCount() {
+    engine::Entity* own = entityPointer();
+    auto critical = own != nullptr ? engine::getRootComponent<CriticalDataManager>(*own) : nullptr;
+    if (!critical) {
+        moveOnAfter(kPauseSeconds);
+        return;
+    }
+    std::weak_ptr<WorldMapTriggersSequence> self = weakSelf();
+    critical->getCurrentGemCount([self](std::optional<int> count) {
+        auto alive = self.lock();
+        if (!alive || alive->isDisposed()) {
+            return;
+        }
+        auto host = alive->_worldMapScene.lock();
+        auto player = host ? host->get_player() : nullptr;
+        Resource* gems = player ? player->getResourceOfType(ResourceType::GEM) : nullptr;
+        if (count && gems != nullptr) {
+            gems->setAmount(*count);
+        }
+        alive->moveOnAfter(kPauseSeconds);
+    });
+}
+
+void WorldMapTriggersSequence::locationUnlockSequence() {
+    auto host = _worldMapScene.lock();
+    if (host) {
+        const auto& round = _battleResultsState ? _battleResultsState->competitionLastBattledWith : nullptr;
+        if (hasWonBattle() && lastRoundIs(CompetitionType::BOSS) && round->getLocationID()) {
+            host->prepareNextLocations(*round->getLocationID());
+        } else {
+            host->validateAllLocations();
+        }
+    }
+    moveOnAfter(kPauseSeconds);
+}
+
+void WorldMapTriggersSequence::newsAnnouncementSequence() {
+    log("Showing announcement sequence");
+    engine::Entity* own = entityPointer();
+    auto tutorials = own != nullptr ? engine::getRootComponent<TutorialManager>(*own) : nullptr;
+    auto news = own != nullptr ? engine::getRootComponent<NewsManager>(*own) : nullptr;
+    if (_hasInitiallySetup || !tutorials || !tutorials->hasClearedTutorial(kAnnouncementTutorial) || !news) {
+        log("Cannot play announcement.");
+        playNextSequence();
+        return;
+    }
+    std::weak_ptr<WorldMapTriggersSequence> self = weakSelf();
+    news->showNewsAnnouncement([self] {
+        if (auto alive = self.lock(); alive && !alive->isDisposed()) {
+            alive->moveOnAfter(kPauseSeconds);
+        }
+    });
+}
+
+void WorldMapTriggersSequence::duzozoAwardSequence() {
+    engine::Entity* own = entityPointer();
+    auto host = _worldMapScene.lock();
+    auto player = host ? host->get_player() : nullptr;
+    if (!_duzozoResultState || _hasWonVedozFight || !player || own == nullptr) {
+        playNextSequence();
+        return;
+    }
+    if (const auto& stats = host->getDuzozoStatsManager()) {
+        stats->resetResettableStats();
+    }
+    const int cash = _duzozoResultState->duzozoRewardCash;
+    const int fame = _duzozoResultState->duzozoRewardFame;
+    if (auto panel = engine::getRootComponent<NotificationPanel>(*own)) {
+        panel->pushCashNotification(cash);
+        panel->pushFameCountNotification(fame);
+    }
+    player->getCashResource().increaseAmount(cash);
+    FameManager& fameManager = player->getFameManager();
+    const int levelBefore = fameManager.getFameLevelAmount();
+    fameManager.increaseFameCount(fame);
+    const int levelAfter = fameManager.getFameLevelAmount();
+    if (!_hasIncreasedFameLevel && levelAfter > levelBefore && levelAfter < kTopFameLevel) {
+        _hasIncreasedFameLevel = true;
+    }
+    // Saved with or without awards, so that the show's cash and fame are kept either way.
+    if (!_duzozoResultState->awardsWon.empty()) {
+        const auto& school = player->getSchool();
+        for (const auto& award : _duzozoResultState->awardsWon) {
+            if (!award) {
+                continue;
+            }
+            if (award->getAwardID() == kTopAwardID && fameManager.getFameLevelAmount() < kTopFameLevel) {
+                fameManager.setFameCountLevel(kTopFameLevel);
+                _hasIncreasedFameLevel = true;
+            }
+            if (school) {
+                school->getAwardsManager().gainAward(award);
+            }
+        }
+    }
+    savePlayer(*own, *player);
+    if (_duzozoResultState->awardsWon.empty()) {
+        playNextSequence();
+        return;
+    }
+    moveOnAfter(kPauseSeconds);
+}
+
+void WorldMapTriggersSequence::winAwardSequence() {
+    _hasWonAward = false;
+    engine::Entity* own = entityPointer();
+    auto news = own != nullptr ? engine::getRootComponent<NewsManager>(*own) : nullptr;
+    if (!_duzozoResultState || _hasWonVedozFight || _duzozoResultState->awardsWon.empty()) {
+        playNextSequence();
+        return;
+    }
+    _hasWonAward = true;
+    if (!news) {
+        playNextSequence();
+        return;
+    }
+    std::weak_ptr<WorldMapTriggersSequence> self = weakSelf();
+    news->showNewsArticle(kWinAwardNews, [self] {
+        if (auto alive = self.lock(); alive && !alive->isDisposed()) {
+            alive->moveOnAfter(kPauseSeconds);
+        }
+    });
+}
+
+void WorldMapTriggersSequence::chefRecruitedSequence() {
+    engine::Entity* own = entityPointer();
+    auto news = own != nullptr ? engine::getRootComponent<NewsManager>(*own) : nullptr;
+    auto host = _worldMapScene.lock();
+    auto player = host ? host->get_player() : nullptr;
+    const auto& round = _battleResultsState ? _battleResultsState->competitionLastBattledWith : nullptr;
+    const auto& opponent = round ? round->getCompetitionOpponent() : nullptr;
+    const auto opponentID = opponent ? opponent->get_opponentID() : std::nullopt;
+    const auto& school = player ? player->getSchool() : nullptr;
+    if (!news || !hasWonBattle() || !lastRoundIs(CompetitionType::RECRUIT) || !opponentID || !school ||
+        !school->isMember(ChefID(*opponentID))) {
+        playNextSequence();
+        return;
+    }
+    std::weak_ptr<WorldMapTriggersSequence> self = weakSelf();
+    news->showNewsArticle(
+        kRecruitNews,
+        [self] {
+            if (auto alive = self.lock(); alive && !alive->isDisposed()) {
+                alive->moveOnAfter(kPauseSeconds);
+            }
+        },
+        engine::utf8::lower(*opponentID));
+}
+
+void WorldMapTriggersSequence::randomNewsModuleSequence() {
+    engine::Entity* own = entityPointer();
+    auto news = own != nullptr ? engine::getRootComponent<NewsManager>(*own) : nullptr;
+    if (_battleResultsState || _duzozoResultState || !news || !news->canShowDefaultNewsArticle()) {
+        playNextSequence();
+        return;
+    }
+    std::weak_ptr<WorldMapTriggersSequence> self = weakSelf();
+    news->showRandomDefaultNewsArticle([self] {
+        if (auto alive = self.lock(); alive && !alive->isDisposed()) {
+            alive->moveOnAfter(kPauseSeconds);
+        }
+    });
+}
+
+void WorldMapTriggersSequence::handleFameLevelIncreased() {
+    engine::Entity* own = entityPointer();
+    auto host = _worldMapScene.lock();
+    auto player = host ? host->get_player() : nullptr;
+    auto tables = own != nullptr ? engine::getRootComponent<GameTables>(*own) : nullptr;
+    if (!_hasIncreasedFameLevel || !player || !tables) {
+        playNextSequence();
+        return;
+    }
+    const int level = player->getFameManager().getFameLevelAmount();
+    auto record = tables->getFameLevelByID(level);
+    if (!record || (hasWonBattle() && competitionHolds(CompetitionType::VEDOZFIGHT))) {
+        playNextSequence();
+        return;
+    }
+    savePlayer(*own, *player);
+    std::weak_ptr<WorldMapTriggersSequence> self = weakSelf();
+    NotificationScene::showNotificationScene(
+        *own, "Fame Level Up!",
+        "Congratulations! You've reached Fame Level " + std::to_string(level) +
+            "! Your school is becoming more famous and your chefs are now " + record->getFameColor() +
+            " level! This means new opportunities have opened up for you!",
+        "OK", [self] {
+            auto alive = self.lock();
+            engine::Entity* at = alive && !alive->isDisposed() ? alive->entityPointer() : nullptr;
+            auto news = at != nullptr ? engine::getRootComponent<NewsManager>(*at) : nullptr;
+            if (!news) {
+                if (at != nullptr) {
+                    alive->playNextSequence();
+                }
+                return;
+            }
+            news->showNewsArticle(kFameLevelNews, [self] {
+                if (auto again = self.lock(); again && !again->isDisposed()) {
+                    again->playNextSequence();
+                }
+            });
+        });
+}
+
+void WorldMapTriggersSequence::startVedozSearchSequence() {
+    auto host = _worldMapScene.lock();
+    auto search = host ? host->getVedozSearchManager() : nullptr;
+    if (!search || !hasWonBattle() || !competitionHolds(CompetitionType::VEDOZLOC)) {
+        playNextSequence();
+        return;
+    }
+    search->startVedozSearch();
+    moveOnAfter(kPauseSeconds);
+}
+
+void WorldMapTriggersSequence::handleDayIncrease() {
+    auto host = _worldMapScene.lock();
+    auto calendar = host ? host->getCalendarManager() : nullptr;
+    if (!_battleResultsState || _hasWonVedozFight || !calendar) {
+        playNextSequence();
+        return;
+    }
+    calendar->increaseAfterBattle();
+    calendar->saveCalendarDay();
+    moveOnAfter(kShortPauseSeconds);
+}
+
+void WorldMapTriggersSequence::handleRatingsPrompt() {
+    engine::Entity* own = entityPointer();
+    auto host = _worldMapScene.lock();
+    auto player = host ? host->get_player() : nullptr;
+    auto ratings = own != nullptr ? engine::getRootComponent<RatingsManager>(*own) : nullptr;
+    if ((!_hasWonBossFight && !_hasWonAward) || !player || !ratings ||
+        player->getResourceOfType(ResourceType::FAME) == nullptr) {
+        playNextSequence();
+        return;
+    }
+    if (!ratings->canShowRatingsPage(player->getFameManager().getFameLevelAmount())) {
+        playNextSequence();
+        return;
+    }
+    ratings->showRatingsPage();
+    moveOnAfter(kShortPauseSeconds);
+}
+
+} // namespace brazemire
