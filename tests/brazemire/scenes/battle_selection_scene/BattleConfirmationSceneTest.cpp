@@ -82,11 +82,13 @@ protected:
     }
 
     void open(int cashCost, int gemCost, CompetitionRewards rewards,
-              std::vector<CompetitionType> types = {CompetitionType::DEFAULT}, std::string name = "Harbour Cup") {
+              std::vector<CompetitionType> types = {CompetitionType::DEFAULT}, std::string name = "Harbour Cup",
+              std::optional<std::vector<std::string>> restrictions = std::nullopt) {
         competition = std::make_shared<Competition>("harbour_cup");
         CompetitionRound::Fields fields;
         fields.competitionID = "harbour_cup";
         fields.competitionName = name;
+        fields.chefRestrictions = restrictions;
         fields.description = "Fish stew by the water.";
         fields.competitionLevel = 1;
         fields.competitionCost = CompetitionCost(cashCost, gemCost);
@@ -192,7 +194,8 @@ TEST_P(BattleConfirmationLookTest, TheConfirmationAndItsRefusalAsThePlayerSeesTh
     screen.run->preload({"common", "a_icons", "a_world_map_scene"});
     player->getCashResource().setAmount(99);
     open(150, 5, CompetitionRewards(300, 40, 2, std::vector<std::string>{"cheese"}, std::nullopt, world.random),
-         {CompetitionType::DEFAULT, CompetitionType::BOSS}, "The Dumpling Stall of Jalan Alor");
+         {CompetitionType::DEFAULT, CompetitionType::BOSS}, "The Dumpling Stall of Jalan Alor",
+         std::vector<std::string>{"vedori", "astrid"});
     screen.run->runFor(1);
     testing::saveShot(*screen.run, "battle-confirmation-" + std::to_string(GetParam().width));
     tapConfirm();

@@ -31,6 +31,7 @@
 #include "engine/InputDispatcher.h"
 #include "engine/RuntimeServices.h"
 #include "engine/SceneLayout.h"
+#include "gantrel/debug/Debug.h"
 #include "gantrel/debug/DebugOverlay.h"
 #include "gantrel/utils/MiscUtils.h"
 #include "platform/Input.h"
@@ -64,6 +65,10 @@ void BattleManager::makeRulesContext() {
     }
     engine::Entity& entity = *entityPointer();
     auto services = engine::getRootComponent<engine::RuntimeServices>(entity);
+    if (!services) {
+        gantrel::Debug::logError("A battle cannot be fought outside the game's run");
+        return;
+    }
     auto records = engine::getRootComponent<RecordsManager>(entity);
     auto overlay = engine::getRootComponent<gantrel::DebugOverlay>(entity);
     std::weak_ptr<gantrel::DebugOverlay> weakOverlay = overlay;
@@ -91,6 +96,9 @@ void BattleManager::onStart() {
         return;
     }
     makeRulesContext();
+    if (!_rulesContext) {
+        return;
+    }
     BattleRound::Setup setup;
     setup.competitionsData = _entry.competitionsData;
     setup.opponentArray = _entry.opponentArray;
