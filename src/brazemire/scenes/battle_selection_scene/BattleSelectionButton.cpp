@@ -1,6 +1,7 @@
 #include "brazemire/scenes/battle_selection_scene/BattleSelectionButton.h"
 
 #include "brazemire/managers/IconTypeManager.h"
+#include "brazemire/managers/RecipeAssetsManager.h"
 #include "brazemire/objects/competition/Competition.h"
 #include "brazemire/objects/competition/CompetitionRewards.h"
 #include "brazemire/objects/competition/CompetitionRound.h"
@@ -150,8 +151,18 @@ void BattleSelectionButton::setupCompetitionIcon() {
         return;
     }
     std::shared_ptr<engine::Texture> picture;
+    // The dish's own picture replaces its stand-in once it has arrived, if the row is still there.
+    auto shownIcon = std::make_shared<std::weak_ptr<engine::ImageSprite>>();
     if (*iconType == IconType::RECIPE) {
-        picture = sheetItem(kRecipeSheet, *iconName);
+        if (auto assets = engine::getRootComponent<engine::AssetLoader>(*entity)) {
+            picture = RecipeAssetsManager::getRecipeTexture(
+                *iconName, *assets, *this, [shownIcon](const std::shared_ptr<engine::Texture>& loaded) {
+                    if (auto shown = shownIcon->lock(); shown && loaded) {
+                        shown->setTexture(loaded);
+                        shown->centerAnchor();
+                    }
+                });
+        }
     } else if (auto icons = engine::getRootComponent<IconTypeManager>(*entity)) {
         if (auto path = icons->getIconTypePath(iconType, *iconName)) {
             picture = sheetItem(path->getTexturePath(), path->getItemName());
@@ -161,6 +172,7 @@ void BattleSelectionButton::setupCompetitionIcon() {
         picture = sheetItem(kRecipeSheet, "default");
     }
     auto icon = std::make_shared<engine::ImageSprite>(picture);
+    *shownIcon = icon;
     icon->centerAnchor();
     const double x = kIconXFraction * plateWidth() * kPlateScaleX;
     icon->setXY(x, 0);

@@ -35,6 +35,10 @@ constexpr const char* kIcons = R"({"texturepacker": 1, "atlases": [{"image": "ui
 constexpr const char* kMapIcons = R"({"texturepacker": 1, "atlases": [{"image": "map_ui.png", "items": [
   {"name": "ui_map_licon_bbattle", "frame": [0, 0, 40, 40]}, {"name": "ui_map_licon_mission", "frame": [40, 0, 30, 30]}]}]})";
 
+/// The recipe atlas's stand-ins: 40 units wide while a picture loads, 50 for a recipe drawn without one.
+constexpr const char* kRecipeAtlas = R"({"texturepacker": 1, "atlases": [{"image": "recipes.png", "items": [
+  {"name": "loading", "frame": [0, 0, 40, 40]}, {"name": "default", "frame": [40, 0, 50, 50]}]}]})";
+
 std::string shipped(const std::string& name) {
     std::ifstream file(std::string(BRAZEMIRE_CONTENT_DIR) + "/packs/battle_selection_scene/" + name);
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -64,6 +68,9 @@ void fillPacks(testing::TestPacks& packs, bool baked) {
     packs.addPicture("screen", "ui/icons/ui_icons.png", 240, 60);
     packs.addFile("screen", "world_map/map_ui/map_ui.json", kMapIcons);
     packs.addPicture("screen", "world_map/map_ui/map_ui.png", 70, 40);
+    packs.addFile("screen", "recipes/recipes.json", kRecipeAtlas);
+    packs.addPicture("screen", "recipes/recipes.png", 90, 50);
+    packs.addPicture("recipes", "coq_au_vin.png", 120, 90);
 }
 
 class RecordingHost final : public BattleSelectionHost {
@@ -78,6 +85,7 @@ struct Plan {
     int cash = 0;
     int gems = 0;
     int level = 1;
+    std::optional<std::string> recipeIcon;
 };
 
 class BattleSelectionSceneTest : public ::testing::Test {
@@ -102,6 +110,10 @@ protected:
             fields.competitionRewards =
                 std::make_shared<CompetitionRewards>(100, 20, 0, std::nullopt, std::nullopt, random);
             fields.roundNumber = ++number;
+            if (plan.recipeIcon) {
+                fields.competitionIconType = IconType::RECIPE;
+                fields.competitionIcon = plan.recipeIcon;
+            }
             made->addRound(std::make_shared<CompetitionRound>(std::move(fields)), number);
         }
         return made;
@@ -187,6 +199,18 @@ TEST_F(BattleSelectionSceneTest, RowsStandInListOrderAndShowTheirCostsLevelAndKi
     EXPECT_DOUBLE_EQ(both.piece("gems icon")->x - both.piece("cash icon")->x, 165);
     EXPECT_DOUBLE_EQ(both.piece("reward cash")->x - both.piece("reward fame")->x, -75)
         << "rewards run leftwards from the plate's right edge, fame before cash";
+}
+
+TEST_F(BattleSelectionSceneTest, ARowOfADishShowsTheDishsOwnPictureOnceItHasArrived) {
+    open({{"Cafe Cup", {CompetitionType::DEFAULT}, 0, 0, 1, "coq_au_vin"},
+          {"Market Duel", {CompetitionType::DEFAULT}, 0, 0, 1, "ratatouille"}});
+    ASSERT_EQ(list->buttons().size(), 2U);
+    auto pictured = std::dynamic_pointer_cast<engine::ImageSprite>(list->buttons()[0]->piece("icon"));
+    auto missing = std::dynamic_pointer_cast<engine::ImageSprite>(list->buttons()[1]->piece("icon"));
+    ASSERT_TRUE(pictured && missing);
+    screen.run->runFor(1);
+    EXPECT_DOUBLE_EQ(pictured->naturalWidth(), 120);
+    EXPECT_DOUBLE_EQ(missing->naturalWidth(), 40) << "a picture that cannot be read leaves the stand-in";
 }
 
 TEST_F(BattleSelectionSceneTest, ASingleRowNeverMovesAndTheCloseButtonClosesTheList) {
