@@ -71,6 +71,16 @@ std::shared_ptr<KitchenArenaScene> IntroSequence::arenaScene() const {
     return own != nullptr ? own->getComponentFromParents<KitchenArenaScene>() : nullptr;
 }
 
+std::function<void()> IntroSequence::goOnLater() {
+    // Windows, tutorials and pop-ups outlive the sequence; a call after it has gone does nothing.
+    std::weak_ptr<IntroSequence> weak = std::static_pointer_cast<IntroSequence>(shared_from_this());
+    return [weak] {
+        if (auto intro = weak.lock(); intro && !intro->isDisposed()) {
+            intro->playNextSequence();
+        }
+    };
+}
+
 void IntroSequence::callAfter(double seconds, std::function<void()> action) {
     gantrel::MiscUtils::callWithDelay(entityPointer(), std::move(action), seconds);
 }
@@ -156,7 +166,7 @@ void IntroSequence::playIntroductionDialogue() {
         lines->pushDialogueID(*records->getDialogueRecords(), round == 1 ? kFirstRoundLine : kNewRoundLine,
                               services->random());
     }
-    arena->getDialogueWindow()->show(lines, portrait, stills, true, [this] { playNextSequence(); });
+    arena->getDialogueWindow()->show(lines, portrait, stills, true, goOnLater());
     playIntroAnimationForChefs();
 }
 
@@ -199,7 +209,7 @@ void IntroSequence::playEnemyIntroDialogue() {
     auto lines = std::make_shared<DialogueSet>();
     lines->pushString(dialogue->get_opponontIntroDialogue());
     arena->getDialogueWindow()->show(lines, characters.getCharacterPortraitPath(speaker),
-                                     std::vector<std::string>{still}, false, [this] { playNextSequence(); });
+                                     std::vector<std::string>{still}, false, goOnLater());
 }
 
 void IntroSequence::playThemeRevealTutorial() {
@@ -209,7 +219,7 @@ void IntroSequence::playThemeRevealTutorial() {
         playNextSequence();
         return;
     }
-    tutorial->startTutorial(kThemeRevealTutorial, [this] { playNextSequence(); });
+    tutorial->startTutorial(kThemeRevealTutorial, goOnLater());
 }
 
 void IntroSequence::playThemeShowcaseSection() {
@@ -284,12 +294,7 @@ void IntroSequence::playVersusSection() {
     if (auto music = _bgmPlayer.lock()) {
         music->fadeOutBGM(kVersusFadeSeconds);
     }
-    std::weak_ptr<IntroSequence> weak = std::static_pointer_cast<IntroSequence>(shared_from_this());
-    auto splash = std::make_shared<VersusIntroScene>(_battleManager, [weak] {
-        if (auto intro = weak.lock()) {
-            intro->playNextSequence();
-        }
-    });
+    auto splash = std::make_shared<VersusIntroScene>(_battleManager, goOnLater());
     scenes->pushSceneWhenFree(splash, std::make_shared<engine::FadeTransition>(kVersusFadeSeconds));
 }
 
@@ -307,12 +312,7 @@ void IntroSequence::playIntroCountdown() {
     auto holder = engine::Entity::create("start countdown");
     arena->entityPointer()->addChild(holder);
     holder->addComponent(countdown);
-    std::weak_ptr<IntroSequence> weak = std::static_pointer_cast<IntroSequence>(shared_from_this());
-    countdown->startCountdown([weak] {
-        if (auto intro = weak.lock()) {
-            intro->playNextSequence();
-        }
-    });
+    countdown->startCountdown(goOnLater());
     callAfter(kCookingMusicDelaySeconds, [this] {
         if (auto music = _bgmPlayer.lock()) {
             music->loopBGM(kCookingMusic, overallBGMVolume());

@@ -72,6 +72,8 @@ private:
     void setupChefActorsArray();
     void announcerLoopAnnouncing();
     void announcerLoopIdle();
+    /// The next step, for callers that may outlive the sequence.
+    std::function<void()> goOnLater();
     void callAfter(double seconds, std::function<void()> action);
     double overallBGMVolume() const;
 
