@@ -49,6 +49,7 @@
 #include "brazemire/objects/resource/Resource.h"
 #include "brazemire/save_state/BattleResultState.h"
 #include "brazemire/save_state/WorldSceneSavedState.h"
+#include "brazemire/scenes/battle_selection_scene/BattleConfirmationScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialArrow.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
 #include "brazemire/scenes/world_map_scene/FastTravelManager.h"
@@ -174,9 +175,40 @@ void WorldMapScene::onStart() {
 }
 
 void WorldMapScene::onDispose() {
+    // Whoever still holds the scene must not keep the map and its managers alive; the managers that outlive
+    // the map (the statistics, the score) are held by those who use them.
     _savedStateToLoad.reset();
     _battleResultsState.reset();
     _duzozoResultState.reset();
+    _player.reset();
+    _mapLayer.reset();
+    _partitionManager.reset();
+    _worldMapManager.reset();
+    _calendarManager.reset();
+    _zazevuvedivManager.reset();
+    _tiledMap.reset();
+    _tiledMapRenderer.reset();
+    _dynamicMapLoader.reset();
+    _bgmManager.reset();
+    _playerMapObject.reset();
+    _pathfindingManager.reset();
+    _iconTypeManager.reset();
+    _duzozoStatsManager.reset();
+    _duzozoAwardsManager.reset();
+    _guideLayerManager.reset();
+    _skinManager.reset();
+    _newsManager.reset();
+    _vedozSearchManager.reset();
+    _locationManager.reset();
+    _locationUnlockingManager.reset();
+    _fastTravelManager.reset();
+    _worldEventsManager.reset();
+    _worldMapUI.reset();
+    _npcManager.reset();
+    _camperManager.reset();
+    _worldMapPopulator.reset();
+    _gameScoreManager.reset();
+    _eventsLogManager.reset();
     gantrel::SceneComponent::onDispose();
 }
 
@@ -935,7 +967,25 @@ void WorldMapScene::pushLocationUnlockingScene(const std::vector<std::shared_ptr
 }
 
 std::shared_ptr<engine::Component> WorldMapScene::makeLocationPopUpUIManager() {
-    return std::make_shared<LocationPopUpUIManager>(_worldMapManager);
+    auto manager = std::make_shared<LocationPopUpUIManager>(_worldMapManager);
+    // A confirmed competition leaves the map for the arena, which only the map itself can do.
+    std::weak_ptr<WorldMapScene> weak = weakSelf();
+    const BattleConfirmationScene::EnterBattle enterBattle =
+        [weak](const std::vector<std::shared_ptr<CompetitionRound>>& rounds) {
+            auto scene = weak.lock();
+            engine::Entity* entity = scene ? scene->entityPointer() : nullptr;
+            auto scenes = scene ? scene->sceneManager() : nullptr;
+            auto assets = entity ? engine::getRootComponent<engine::AssetLoader>(*entity) : nullptr;
+            if (scenes && assets) {
+                ModuleSwitchManager::switchFromWorldToBattle(*assets, rounds, *scenes, *scene);
+            }
+        };
+    manager->setBattleConfirmationMaker([weak, enterBattle](const std::shared_ptr<Competition>& competition)
+                                            -> std::shared_ptr<gantrel::SceneComponent> {
+        auto scene = weak.lock();
+        return std::make_shared<BattleConfirmationScene>(competition, scene ? scene->_player : nullptr, enterBattle);
+    });
+    return manager;
 }
 
 void WorldMapScene::showGemButtonArrow() {

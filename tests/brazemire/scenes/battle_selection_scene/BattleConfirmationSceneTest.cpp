@@ -9,6 +9,7 @@
 #include "brazemire/objects/competition/CompetitionRound.h"
 #include "brazemire/objects/player/Player.h"
 #include "brazemire/objects/resource/Resource.h"
+#include "brazemire/scenes/recipe_selection/BakedPacks.h"
 #include "brazemire/ui/ScreenRun.h"
 #include "engine/LayoutBuilder.h"
 #include "engine/SceneLayout.h"
@@ -33,13 +34,22 @@ constexpr const char* kIcons = R"({"texturepacker": 1, "atlases": [{"image": "ui
   {"name": "reward_fame", "frame": [400, 0, 200, 200]}, {"name": "reward_ingriedient", "frame": [600, 0, 200, 200]},
   {"name": "trophy_icon", "frame": [800, 0, 200, 200]}]}]})";
 
-/// The shipped confirmation and message box over grey stand-ins of their pictures.
-void fillPacks(testing::TestPacks& packs) {
+const std::vector<std::string> kBakedPacks = {"common", "battle_selection_scene", "a_world_map_scene", "a_icons"};
+
+/// The shipped confirmation and message box over the baked packs, or over grey stand-ins of their pictures.
+bool fillPacks(testing::TestPacks& packs, bool baked) {
     packs.addFile("confirm", "BattleConfirmationScene.scene",
                   shipped("battle_selection_scene/BattleConfirmationScene.scene"));
-    packs.catalogue().setRequiredPacks("BattleConfirmationScene", {"confirm"});
     packs.addFile("notice", "NotificationScene.scene", shipped("notification_scene/NotificationScene.scene"));
     packs.catalogue().setRequiredPacks("NotificationScene", {"notice"});
+    if (baked && testing::lendBakedPacks(packs, kBakedPacks)) {
+        std::vector<std::string> needed = {"confirm"};
+        needed.insert(needed.end(), kBakedPacks.begin(), kBakedPacks.end());
+        packs.catalogue().setRequiredPacks("BattleConfirmationScene", needed);
+        packs.catalogue().setRequiredPacks("NotificationScene", {"notice", "common"});
+        return true;
+    }
+    packs.catalogue().setRequiredPacks("BattleConfirmationScene", {"confirm"});
     for (const auto& [name, width, height] :
          std::vector<std::tuple<std::string, int, int>>{{"images/ui/ui_map_boxb_01", 1200, 860},
                                                         {"images/ui/ui_map_label_big_01", 520, 96},
@@ -54,11 +64,13 @@ void fillPacks(testing::TestPacks& packs) {
     }
     packs.addFile("boot", "ui/icons/ui_icons.json", kIcons);
     packs.addPicture("boot", "ui/icons/ui_icons.png", 1000, 200);
+    return false;
 }
 
-class BattleConfirmationSceneTest : public ::testing::Test {
+class BattleConfirmationSceneTest : public ::testing::TestWithParam<platform::PixelSize> {
 protected:
-    BattleConfirmationSceneTest() : screen({1025, 771}, fillPacks) {
+    explicit BattleConfirmationSceneTest(bool baked = false, platform::PixelSize canvas = {1025, 771})
+        : screen(canvas, [this, baked](testing::TestPacks& packs) { isBaked = fillPacks(packs, baked); }) {
         pallimo::creator::registerEditorControls(screen.root().getComponent<engine::LayoutBuilder>()->classes());
         screen.root().addComponent(std::make_shared<gantrel::FontFetcher>());
         screen.showScreen();
@@ -69,17 +81,23 @@ protected:
         player->setSchool(school);
     }
 
-    void open(int cashCost, int gemCost, CompetitionRewards rewards) {
+    void open(int cashCost, int gemCost, CompetitionRewards rewards,
+              std::vector<CompetitionType> types = {CompetitionType::DEFAULT}) {
         competition = std::make_shared<Competition>("harbour_cup");
         CompetitionRound::Fields fields;
         fields.competitionID = "harbour_cup";
         fields.competitionName = "Harbour Cup";
         fields.description = "Fish stew by the water.";
         fields.competitionLevel = 1;
-        fields.competitionType = CompetitionType::DEFAULT;
         fields.competitionCost = CompetitionCost(cashCost, gemCost);
         fields.competitionRewards = std::make_shared<CompetitionRewards>(rewards);
-        competition->addRound(std::make_shared<CompetitionRound>(std::move(fields)), 1);
+        int number = 0;
+        for (CompetitionType type : types) {
+            CompetitionRound::Fields round = fields;
+            round.competitionType = type;
+            round.roundNumber = ++number;
+            competition->addRound(std::make_shared<CompetitionRound>(std::move(round)), number);
+        }
         confirmation = std::make_shared<BattleConfirmationScene>(
             competition, player,
             [this](const std::vector<std::shared_ptr<CompetitionRound>>& rounds) { entered.push_back(rounds.size()); });
@@ -104,6 +122,7 @@ protected:
     }
 
     BattleWorld world{*smallTables()};
+    bool isBaked = false;
     testing::ScreenRun screen;
     std::shared_ptr<Player> player = std::make_shared<Player>();
     std::shared_ptr<Competition> competition;
@@ -159,6 +178,30 @@ TEST_F(BattleConfirmationSceneTest, WithNoFeeOnlyFreeShows) {
     tapConfirm();
     EXPECT_EQ(entered, std::vector<std::size_t>{1}) << "a free battle starts with empty pockets";
 }
+
+/// The confirmation over the baked packs, for a look at it.
+class BattleConfirmationLookTest : public BattleConfirmationSceneTest {
+protected:
+    BattleConfirmationLookTest() : BattleConfirmationSceneTest(true, GetParam()) {}
+};
+
+TEST_P(BattleConfirmationLookTest, TheConfirmationAndItsRefusalAsThePlayerSeesThem) {
+    if (!isBaked) {
+        GTEST_SKIP() << "the packs have not been baked";
+    }
+    screen.run->preload({"common", "a_icons", "a_world_map_scene"});
+    player->getCashResource().setAmount(99);
+    open(150, 5, CompetitionRewards(300, 40, 2, std::vector<std::string>{"cheese"}, std::nullopt, world.random),
+         {CompetitionType::DEFAULT, CompetitionType::BOSS});
+    screen.run->runFor(1);
+    testing::saveShot(*screen.run, "battle-confirmation-" + std::to_string(GetParam().width));
+    tapConfirm();
+    testing::saveShot(*screen.run, "battle-confirmation-refused-" + std::to_string(GetParam().width));
+    EXPECT_TRUE(screen.missing.empty()) << screen.missing.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, BattleConfirmationLookTest,
+                         ::testing::Values(platform::PixelSize{1025, 771}, platform::PixelSize{1920, 1080}));
 
 } // namespace
 } // namespace brazemire::test

@@ -1,5 +1,6 @@
 #include "brazemire/scenes/world_map_scene/ui/CurrentLocationUI.h"
 
+#include "brazemire/tools/UIUtils.h"
 #include "engine/Entity.h"
 #include "engine/SceneLayout.h"
 #include "engine/TextSprite.h"
@@ -40,12 +41,12 @@ void CurrentLocationUI::setCurrentCoordinate(const MapCoordinate& coordinate) {
 void CurrentLocationUI::showCoordinate(const MapCoordinate& coordinate) {
     for (const auto& label : {_xLocationLabel, _xLocationLabelMinimap}) {
         if (label) {
-            label->setText(std::to_string(coordinate.col));
+            UIUtils::setTextKeepingAnchor(*label, std::to_string(coordinate.col));
         }
     }
     for (const auto& label : {_yLocationLabel, _yLocationLabelMinimap}) {
         if (label) {
-            label->setText(std::to_string(coordinate.row));
+            UIUtils::setTextKeepingAnchor(*label, std::to_string(coordinate.row));
         }
     }
 }

@@ -85,8 +85,8 @@ void LocationPopUpSprite::buildNamePlate() {
     _mapLabel = std::make_shared<engine::TextSprite>(fonts ? fonts->getVectorFont(FontData::ROBOTO, false) : nullptr,
                                                      "Location", kNameFontSize);
     _mapLabel->setBold(true);
-    _mapLabel->setColor(engine::colorFromRgb(0xFFF6E3));
-    _mapLabel->setOutline(3, engine::colorFromRgb(0x3B2A35));
+    // Ink on the cream plate reads at every zoom.
+    _mapLabel->setColor(engine::colorFromRgb(kNameColour));
     _mapLabel->setPointerEnabled(false);
     addPiece(owner, "map_label", _mapLabel);
     fitNameOnPlate();

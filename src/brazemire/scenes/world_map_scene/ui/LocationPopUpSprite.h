@@ -3,6 +3,7 @@
 #include "brazemire/scenes/battle_selection_scene/BattleSelectionButton.h"
 #include "engine/Sprite.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,6 +50,7 @@ public:
     static constexpr const char* kPvpButton = "ui_map_radial_pvp";
 
     static constexpr double kNameFontSize = 32;
+    static constexpr std::uint32_t kNameColour = 0x3B2A35;
     static constexpr double kNameHeightShare = 0.35;
     /// The name keeps this much of the plate free on each side when it has to shrink to fit.
     static constexpr double kNameMargin = 12;

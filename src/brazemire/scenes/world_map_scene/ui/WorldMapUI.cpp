@@ -29,6 +29,7 @@
 #include "brazemire/scenes/world_map_scene/ui/ResourceUI.h"
 #include "brazemire/scenes/world_map_scene/ui/VedozSearchCountdownUI.h"
 #include "brazemire/scenes/world_map_scene/ui/ZazevuvedivBarUI.h"
+#include "brazemire/tools/UIUtils.h"
 #include "brazemire/ui/guide/GuideLayerManager.h"
 #include "engine/AssetLoader.h"
 #include "engine/Entity.h"
@@ -154,7 +155,29 @@ void WorldMapUI::connectButton(const char* objectName, void (WorldMapUI::*handle
     if (!button) {
         return;
     }
-    button->signalPointerUp.connect(*this, [this, handler](const engine::PointerEvent&) { (this->*handler)(); });
+    _connectedButtons.push_back({button, handler});
+    button->signalPointerUp.connect(
+        *this, [this, handler, weakButton = std::weak_ptr<engine::Sprite>(button)](const engine::PointerEvent& event) {
+            if (!isHeardByInnerButton(event, weakButton.lock(), handler)) {
+                (this->*handler)();
+            }
+        });
+}
+
+bool WorldMapUI::isHeardByInnerButton(const engine::PointerEvent& event, const std::shared_ptr<engine::Sprite>& outer,
+                                      void (WorldMapUI::*handler)()) const {
+    // A release travels up from the sprite it hit: when a control and its frame both open the same screen,
+    // the one nearest the hit answers and the frame lets the release pass.
+    const auto hit = event.target.lock();
+    for (auto at = hit ? hit->entity() : nullptr; at && outer && at != outer->entity(); at = at->parent()) {
+        const auto sprite = at->getComponent<engine::Sprite>();
+        for (const auto& [connected, connectedHandler] : _connectedButtons) {
+            if (connectedHandler == handler && sprite && connected.lock() == sprite) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 // --- Calendar -----------------------------------------------------------------------------------------------
@@ -201,10 +224,10 @@ void WorldMapUI::setupCalendar() {
 
 void WorldMapUI::onDayChanged(const DayChange& change) {
     if (_yearsLabel) {
-        _yearsLabel->setText(std::to_string(change.year));
+        UIUtils::setTextKeepingAnchor(*_yearsLabel, std::to_string(change.year));
     }
     if (_daysLabel) {
-        _daysLabel->setText(std::to_string(static_cast<long long>(std::floor(change.day))));
+        UIUtils::setTextKeepingAnchor(*_daysLabel, std::to_string(static_cast<long long>(std::floor(change.day))));
     }
     updateDaysLeftLabel(change.day);
 }
@@ -226,7 +249,7 @@ void WorldMapUI::updateDaysLeftLabel(double day) {
             plain += c;
         }
     }
-    _daysLeftLabel->setText(std::move(plain));
+    UIUtils::setTextKeepingAnchor(*_daysLeftLabel, std::move(plain));
 }
 
 // --- Arrow, captions, back key -------------------------------------------------------------------------------
@@ -350,7 +373,8 @@ void WorldMapUI::setObjectVisible(const char* objectName, bool visible) const {
     }
 }
 
-void WorldMapUI::pushCovering(const std::shared_ptr<gantrel::SceneComponent>& covering, bool popEnter) {
+void WorldMapUI::pushCovering(const std::shared_ptr<gantrel::SceneComponent>& covering, bool popEnter,
+                              std::vector<std::string> packs) {
     const auto scene = worldMapScene();
     const auto manager = engine::getRootComponent<gantrel::SceneManager>(*entityPointer());
     if (!scene || !manager || !covering) {
@@ -368,7 +392,7 @@ void WorldMapUI::pushCovering(const std::shared_ptr<gantrel::SceneComponent>& co
             back->showElementsOnOccluded();
         }
     });
-    if (!manager->pushScene(covering, transition)) {
+    if (!manager->pushScene(covering, transition, nullptr, std::move(packs))) {
         // Another screen is on its way: nothing covers the map, so it stays as it was.
         scene->showElementsOnOccluded();
     }
@@ -483,21 +507,7 @@ void WorldMapUI::onFastTravelButtonClicked() {
     }
     auto list = std::make_shared<FastTravelSelectionScene>(scene->get_player(), scene->getFastTravelManager(),
                                                            FastTravelSelectionScene::destinationsFrom(destinations));
-    const auto manager = engine::getRootComponent<gantrel::SceneManager>(*entityPointer());
-    if (!manager) {
-        return;
-    }
-    scene->hideElementsOnOccluded();
-    list->signalOnSceneClosed.connectOnce(*this, [weakScene = std::weak_ptr<WorldMapScene>(scene)] {
-        if (auto back = weakScene.lock()) {
-            back->showElementsOnOccluded();
-        }
-    });
-    const auto& packs = AssetPacksManager::fastTravelSelectionSceneToLoad;
-    if (!manager->pushScene(list, std::make_shared<engine::FadeTransition>(kFadeSeconds), nullptr,
-                            std::vector<std::string>(packs.begin(), packs.end()))) {
-        scene->showElementsOnOccluded();
-    }
+    pushCovering(list, false, AssetPacksManager::copyOf(AssetPacksManager::fastTravelSelectionSceneToLoad));
 }
 
 void WorldMapUI::onBaseSceneButtonClicked() {

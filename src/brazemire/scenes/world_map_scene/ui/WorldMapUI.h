@@ -2,10 +2,13 @@
 
 #include "brazemire/scenes/world_map_scene/ui/WorldMapUIRules.h"
 #include "engine/Connection.h"
+#include "engine/PointerEvent.h"
 #include "engine/Sprite.h"
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace brazemire::engine {
 class SceneLayout;
@@ -88,6 +91,8 @@ private:
     /// A new child entity of the HUD holding `component`.
     void addChildComponent(const char* name, const std::shared_ptr<engine::Component>& component);
     void connectButton(const char* objectName, void (WorldMapUI::*handler)());
+    bool isHeardByInnerButton(const engine::PointerEvent& event, const std::shared_ptr<engine::Sprite>& outer,
+                              void (WorldMapUI::*handler)()) const;
     void setupCalendar();
     void setupEmphasisArrow();
     void setupButtonLabels();
@@ -97,7 +102,8 @@ private:
     void setLayerVisible(const char* layerName, bool visible) const;
     void setObjectVisible(const char* objectName, bool visible) const;
     /// Hides the elements, pushes the scene and shows them again when it closes.
-    void pushCovering(const std::shared_ptr<gantrel::SceneComponent>& scene, bool popEnter);
+    void pushCovering(const std::shared_ptr<gantrel::SceneComponent>& scene, bool popEnter,
+                      std::vector<std::string> packs = {});
     void refuseUnbuilt(const std::string& place);
 
     std::weak_ptr<WorldMapManager> _worldMapManager;
@@ -111,6 +117,7 @@ private:
     int _calendarYear = kDefaultCalendarYear;
     std::shared_ptr<engine::Sprite> _arrowSprite;
     engine::Connection _backButtonSC;
+    std::vector<std::pair<std::weak_ptr<engine::Sprite>, void (WorldMapUI::*)()>> _connectedButtons;
 };
 
 } // namespace brazemire

@@ -5,7 +5,7 @@
 #include "brazemire/scenes/kitchen_arena/objects/Battler.h"
 #include "brazemire/scenes/kitchen_arena/objects/BattlerGroup.h"
 #include "brazemire/scenes/kitchen_arena/objects/EnemyBattler.h"
-#include "computations/BattleFixture.h"
+#include "brazemire/computations/BattleFixture.h"
 
 #include <gtest/gtest.h>
 #include <memory>

@@ -8,6 +8,7 @@
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
 #include "brazemire/ui/ScreenRun.h"
 #include "engine/Entity.h"
+#include "engine/ImageSprite.h"
 #include "engine/LayoutBuilder.h"
 #include "engine/Runtime.h"
 #include "engine/SceneLayout.h"

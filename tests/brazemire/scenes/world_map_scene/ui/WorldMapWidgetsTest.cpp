@@ -32,7 +32,8 @@ constexpr const char* kHostLayout = R"({"format": 1, "width": 1025, "height": 77
       {"name": "fame_level_icon", "type": "image", "picture": "ui/rankings/cardicon_gre", "x": 360, "y": 10},
       {"name": "fame_level_label", "type": "text", "font": "fonts/roboto", "fontSize": 24, "text": "x", "x": 360, "y": 10}
     ]},
-    {"name": "x_location_label", "type": "text", "font": "fonts/roboto", "fontSize": 20, "text": "-", "x": 40, "y": 740},
+    {"name": "x_location_label", "type": "text", "font": "fonts/roboto", "fontSize": 20, "text": "-", "x": 40, "y": 740,
+     "anchor": "center"},
     {"name": "y_location_label", "type": "text", "font": "fonts/roboto", "fontSize": 20, "text": "-", "x": 90, "y": 740},
     {"name": "x_location_label_minimap", "type": "text", "font": "fonts/roboto", "fontSize": 20, "text": "-", "x": 40, "y": 700},
     {"name": "y_location_label_minimap", "type": "text", "font": "fonts/roboto", "fontSize": 20, "text": "-", "x": 90, "y": 700},
@@ -192,6 +193,11 @@ TEST_F(WorldMapWidgetsTest, TheCellReadoutShowsACellGivenBeforeItStartedAndEvery
 
     reached.emit({113, 115});
     EXPECT_EQ(text("x_location_label"), "113");
+    // Each label grows from the point the layout anchored it at: the centred one stays centred, the one
+    // anchored on its left edge stays there.
+    auto& centred = screen.screenLayout()->get<engine::TextSprite>("x_location_label");
+    EXPECT_DOUBLE_EQ(centred.anchorX, centred.naturalWidth() / 2);
+    EXPECT_DOUBLE_EQ(screen.screenLayout()->get<engine::TextSprite>("y_location_label").anchorX, 0);
     EXPECT_EQ(text("y_location_label_minimap"), "115");
 
     readout->entity()->dispose();
