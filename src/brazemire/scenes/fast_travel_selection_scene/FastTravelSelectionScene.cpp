@@ -128,7 +128,14 @@ void FastTravelSelectionScene::setupList() {
     int index = 1;
     for (const auto& destination : _locationsWithFastTravel) {
         auto button = std::make_shared<FastTravelSelectionButton>(destination, _player, _fastTravelManager);
-        button->setBusyCallback([this](bool busy) { _paymentUnderWay = busy; });
+        // A payment may be answered after the list has gone; it then tells no one.
+        button->setBusyCallback(
+            [weakList = std::weak_ptr<FastTravelSelectionScene>(
+                 std::static_pointer_cast<FastTravelSelectionScene>(shared_from_this()))](bool busy) {
+                if (auto list = weakList.lock(); list && !list->isDisposed()) {
+                    list->_paymentUnderWay = busy;
+                }
+            });
         _fastTravelSelectionButtons.push_back(button);
         _scrollableContainer->addAtIndex(index++, button);
     }

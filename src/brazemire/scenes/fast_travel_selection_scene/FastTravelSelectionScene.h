@@ -32,7 +32,8 @@ public:
     static constexpr double kButtonSpacing = 190;
     static constexpr double kHolderScale = 0.82;
     static constexpr double kBandTop = 100;
-    static constexpr double kBandBottomMargin = 30;
+    /// Rows are cut off inside the window's cream panel, clear of its frame.
+    static constexpr double kBandBottomMargin = 60;
     static constexpr double kScrollFraction = 0.75;
     static constexpr double kScrollExtra = 44;
     static constexpr double kSetupDelaySeconds = 0.5;

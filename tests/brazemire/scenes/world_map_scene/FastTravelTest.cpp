@@ -284,7 +284,8 @@ TEST_F(FastTravelTest, WithoutEnoughCashNothingIsTakenAndTheListStays) {
 TEST_F(FastTravelTest, TheLastRowCanBeScrolledIntoViewAndOneRowNeverMoves) {
     auto list = open({{"a", 5}, {"b", 10}, {"c", 15}, {"d", 20}, {"e", 25}, {"f", 30}});
     const auto& window = *topLayout()->findEntity("window_bg")->sprite();
-    const double bandBottom = window.viewTransform().apply({0, window.naturalHeight() - 30}).y;
+    const double bandBottom =
+        window.viewTransform().apply({0, window.naturalHeight() - FastTravelSelectionScene::kBandBottomMargin}).y;
     for (int press = 0; press < 10; ++press) {
         list->scrollDown();
     }

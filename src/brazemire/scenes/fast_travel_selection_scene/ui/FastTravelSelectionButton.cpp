@@ -29,7 +29,7 @@ namespace {
 
 constexpr std::uint32_t kInk = 0x3B2A35;
 /// The labels start this share of the plate's width in from its left edge.
-constexpr double kLabelInset = 0.06;
+constexpr double kLabelInset = 0.1;
 constexpr double kNameY = -42;
 constexpr double kCellY = 6;
 constexpr double kCountryY = 44;

@@ -5,12 +5,9 @@
 #include "brazemire/managers/LoginManager.h"
 #include "brazemire/managers/RecordsManager.h"
 #include "brazemire/managers/TraitsManager.h"
-#include "brazemire/managers/module_managers/ModuleSwitchManager.h"
-#include "brazemire/objects/competition/CompetitionRound.h"
 #include "brazemire/objects/player/FameManager.h"
 #include "brazemire/objects/player/Player.h"
 #include "brazemire/objects/resource/Resource.h"
-#include "brazemire/scenes/battle_selection_scene/BattleConfirmationScene.h"
 #include "brazemire/scenes/battle_selection_scene/BattleSelectionHost.h"
 #include "brazemire/scenes/battle_selection_scene/BattleSelectionScene.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
@@ -382,24 +379,8 @@ void LocationPopUpSprite::openBattleList() {
     auto list = std::make_shared<BattleSelectionScene>(
         _currentLocation->get_name().value_or(""), scene->get_player(),
         _currentLocation->getCompetitionArray().value_or(MapLocation::CompetitionList{}),
-        std::weak_ptr<BattleSelectionHost>(scene), _makeConfirmation ? _makeConfirmation : confirmationMaker());
+        std::weak_ptr<BattleSelectionHost>(scene), _makeConfirmation);
     manager->pushScene(list, std::make_shared<pallimo::PopEnterTransition>(kEnterSeconds, engine::ease::expoOut));
-}
-
-BattleSelectionButton::ConfirmationMaker LocationPopUpSprite::confirmationMaker() const {
-    const auto scene = worldMapScene();
-    // Confirming leaves the map for the arena through the switcher, once the map is still there to leave.
-    auto enterBattle = [weakScene = std::weak_ptr<WorldMapScene>(scene)](
-                           const std::vector<std::shared_ptr<CompetitionRound>>& rounds) {
-        const auto map = weakScene.lock();
-        engine::Entity* at = map ? map->entityPointer() : nullptr;
-        const auto assets = at != nullptr ? engine::getRootComponent<engine::AssetLoader>(*at) : nullptr;
-        const auto scenes = at != nullptr ? engine::getRootComponent<gantrel::SceneManager>(*at) : nullptr;
-        if (assets && scenes) {
-            ModuleSwitchManager::switchFromWorldToBattle(*assets, rounds, *scenes, *map);
-        }
-    };
-    return BattleConfirmationScene::maker(scene ? scene->get_player() : nullptr, std::move(enterBattle));
 }
 
 std::shared_ptr<gantrel::SceneManager> LocationPopUpSprite::sceneManager() const {

@@ -136,8 +136,6 @@ private:
     void playSound(const char* path) const;
     std::shared_ptr<WorldMapScene> worldMapScene() const;
     std::shared_ptr<gantrel::SceneManager> sceneManager() const;
-    /// The battle list's rows open their confirmation, which starts the battle from this map.
-    BattleSelectionButton::ConfirmationMaker confirmationMaker() const;
     bool hasClearedTutorial(const char* section) const;
     void showMessage(std::string header, std::string body);
     void openMarket(int price);
