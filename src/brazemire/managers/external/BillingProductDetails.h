@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
-
 #include "brazemire/data/records/StoreRecords.h"
 #include "brazemire/managers/external/PurchaseManagerAndroid.h"
+
+#include <memory>
 
 namespace brazemire {
 
