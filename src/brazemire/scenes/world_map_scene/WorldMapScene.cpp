@@ -1046,8 +1046,8 @@ void WorldMapScene::teleportVehicleTo(const MapCoordinate& worldCell) {
         from->removeResident(_playerMapObject);
     }
     _tiledMap->placeMapObjectAt(_playerMapObject, cell.col, cell.row, kObjectLayer);
+    // A jump is no journey: the vehicle takes its land form, and the calendar moves by the fast travel's own days.
     _playerMapObject->convertToLandVehicle();
-    _playerMapObject->onReachedTile(cell);
     if (_pathfindingManager) {
         _pathfindingManager->resetPathfind();
     }
