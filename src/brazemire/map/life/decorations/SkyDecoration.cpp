@@ -1,7 +1,7 @@
 #include "brazemire/map/life/decorations/SkyDecoration.h"
 
 #include "animated_sprite/AnimatedSprite.h"
-#include "brazemire/map/life/decorations/LifeChance.h"
+#include "brazemire/map/life/LifeChance.h"
 #include "engine/AssetLoader.h"
 #include "engine/Entity.h"
 #include "engine/ImageSprite.h"

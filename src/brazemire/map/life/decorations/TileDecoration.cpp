@@ -2,8 +2,8 @@
 
 #include "animated_sprite/AnimatedSprite.h"
 #include "brazemire/map/WorldTiledMap.h"
+#include "brazemire/map/life/LifeChance.h"
 #include "brazemire/map/life/MapLifeHost.h"
-#include "brazemire/map/life/decorations/LifeChance.h"
 #include "brazemire/map/travel/map_objects/player/PlayerMapObject.h"
 #include "engine/AssetLoader.h"
 #include "engine/Entity.h"

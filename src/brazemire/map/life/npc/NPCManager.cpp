@@ -6,6 +6,7 @@
 #include "brazemire/enums/MapLayerReference.h"
 #include "brazemire/managers/SaveManager.h"
 #include "brazemire/map/WorldTiledMap.h"
+#include "brazemire/map/life/LifeChance.h"
 #include "brazemire/map/life/MapLifeHost.h"
 #include "brazemire/map/life/npc/NPCAI.h"
 #include "brazemire/map/life/npc/RovingNPC.h"
@@ -14,8 +15,6 @@
 #include "brazemire/map/travel/pathfinding/PathfindingManager.h"
 #include "engine/Entity.h"
 #include "engine/Json.h"
-#include "engine/Random.h"
-#include "engine/RuntimeServices.h"
 #include "gantrel/debug/Debug.h"
 #include "gantrel/utils/MiscUtils.h"
 #include "platform/Files.h"
@@ -133,17 +132,14 @@ void NPCManager::spawnNPCsAtPartition(const tiled::TiledMapPartition& partition)
 }
 
 bool NPCManager::rollForSpawn(double chance) {
-    auto* at = entityPointer();
-    auto services = at != nullptr ? engine::getRootComponent<engine::RuntimeServices>(*at) : nullptr;
-    const double draw = services ? services->random().next() : 0;
-    return draw < chance;
+    return life::draw(entityPointer()) < chance;
 }
 
 std::shared_ptr<NPCMapObject> NPCManager::spawnNPC(const std::shared_ptr<NPCData>& npcData) {
     const auto host = _worldMapScene.lock();
     const auto map = host ? host->worldTiledMap() : nullptr;
     const auto& cells = map ? map->get_tiledMapData() : nullptr;
-    if (!npcData || !cells) {
+    if (!npcData || !cells || !_npcRecords) {
         return nullptr;
     }
     std::string picture;

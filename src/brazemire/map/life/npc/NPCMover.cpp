@@ -27,6 +27,10 @@ void NPCMover::step(int numOfSteps) {
         gantrel::Debug::logWarning("MovementArray is not yet set");
         return;
     }
+    if (_movementIndex >= _movementArray.size()) {
+        // A shorter leg handed over mid-way starts from its beginning rather than past its end.
+        _movementIndex = 0;
+    }
     _numOfStepsToTake = numOfSteps;
     if (isStepping()) {
         // A journey that starts while a step is under way goes on from that step.

@@ -2,14 +2,13 @@
 
 #include "brazemire/data/records/NPCRecords.h"
 #include "brazemire/map/WorldTiledMap.h"
+#include "brazemire/map/life/LifeChance.h"
 #include "brazemire/map/life/npc/NPCAI.h"
 #include "brazemire/map/life/npc/NPCMover.h"
 #include "brazemire/map/pathfinder_map/PathfinderMap.h"
 #include "brazemire/map/travel/pathfinding/MapPathfinder.h"
 #include "brazemire/map/travel/pathfinding/PathfindingManager.h"
 #include "engine/Entity.h"
-#include "engine/Random.h"
-#include "engine/RuntimeServices.h"
 #include "engine/ScriptRunner.h"
 #include "gantrel/utils/MiscUtils.h"
 
@@ -134,8 +133,7 @@ void RovingNPC::onReachedDestination() {
     setPointerEnabled(false);
     playHideAnimation();
     auto* at = entityPointer();
-    auto services = at != nullptr ? engine::getRootComponent<engine::RuntimeServices>(*at) : nullptr;
-    const double rest = kShortestRestSeconds + kRestSpreadSeconds * (services ? services->random().next() : 0);
+    const double rest = kShortestRestSeconds + kRestSpreadSeconds * life::draw(at);
     std::weak_ptr<RovingNPC> self = std::static_pointer_cast<RovingNPC>(shared_from_this());
     _restTimer = gantrel::MiscUtils::callWithDelay(
         at,
