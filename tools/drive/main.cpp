@@ -16,6 +16,7 @@
 #include <iostream>
 #include <iterator>
 #include <regex>
+#include <sstream>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -145,6 +146,38 @@ int play(const Arguments& arguments) {
     return EXIT_SUCCESS;
 }
 
+/// A script may name its own options on lines that begin "#! ", such as "#! --debug skipAllTutorials=true", so
+/// that it plays the same by hand as under the tests. They come before the command line's, which can add to them.
+std::vector<std::string> withScriptOptions(int argc, char** argv) {
+    std::vector<std::string> words(argv, argv + argc);
+    if (words.size() < 3 || words[1] != "run") {
+        return words;
+    }
+    // Every option of run takes a value, so the script is the first word that is neither an option nor its value.
+    std::size_t script = 2;
+    while (script < words.size() && words[script].size() > 1 && words[script].front() == '-') {
+        script += words[script].find('=') == std::string::npos ? 2 : 1;
+    }
+    if (script >= words.size() || words[script] == "-") {
+        return words;
+    }
+    auto text = brazemire::platform::files::readText(words[script]);
+    if (!text) {
+        return words;
+    }
+    std::vector<std::string> scriptOptions;
+    std::istringstream lines(*text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("#! ", 0) == 0) {
+            std::istringstream options(line.substr(3));
+            scriptOptions.insert(scriptOptions.end(), std::istream_iterator<std::string>(options), {});
+        }
+    }
+    // Right after the script, since a repeatable option would take a script that followed it as one more value.
+    words.insert(words.begin() + static_cast<std::ptrdiff_t>(script) + 1, scriptOptions.begin(), scriptOptions.end());
+    return words;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -160,7 +193,12 @@ int main(int argc, char** argv) {
     run->add_option("--server", arguments.server, "The game server to play with, an http(s) address");
     run->add_option("--debug", arguments.debug, "A debug switch for this run, KEY=JSON (repeatable)");
     run->add_option("--assets", arguments.assets, "The folder of baked packs")->capture_default_str();
-    CLI11_PARSE(app, argc, argv);
+    std::vector<std::string> words = withScriptOptions(argc, argv);
+    std::vector<char*> pointers;
+    for (std::string& word : words) {
+        pointers.push_back(word.data());
+    }
+    CLI11_PARSE(app, static_cast<int>(pointers.size()), pointers.data());
 
     try {
         return play(arguments);
