@@ -28,7 +28,6 @@ public:
     /// Levels below this one are earned with fame; the top one only at the awards show.
     static constexpr int kTopFameLevel = 6;
     static constexpr const char* kTopAwardID = "the_duzozo";
-    static constexpr const char* kVillainReduceReward = "zazevuvediv_reduce";
     static constexpr const char* kStoreTutorial = "store_firsttime";
     static constexpr const char* kAnnouncementTutorial = "world_afterbattle2";
     static constexpr const char* kWinAwardNews = "win_award";
