@@ -12,7 +12,13 @@ EnemyRecords::EnemyRecords(const TableFiles& files, const engine::Json& offered,
     const engine::Json table = TableVersion::choose(OfflineDatabaseReaderWriter::getData(kTableName, files), offered);
     for (const auto& [enemyID, row] : table["data"].members()) {
         _enemyArray.push_back(createFromJSON(enemyID, row, config));
+        _recordNames[enemyID] = _enemyArray.back()->get_fullName();
     }
+}
+
+std::optional<std::string> EnemyRecords::getRecordName(const ChefID& enemyID) const {
+    const auto found = _recordNames.find(enemyID.chefIDString);
+    return found == _recordNames.end() ? std::nullopt : std::optional<std::string>(found->second);
 }
 
 std::shared_ptr<Chef> EnemyRecords::createFromJSON(const std::string& enemyID, const engine::Json& row,

@@ -2,7 +2,9 @@
 
 #include "brazemire/data/ids/ChefID.h"
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,12 +32,15 @@ public:
     std::shared_ptr<Chef> fetchEnemyData(const ChefID& enemyID) const;
     bool doesEnemyExist(const ChefID& enemyID) const { return fetchEnemyData(enemyID) != nullptr; }
     const std::vector<std::shared_ptr<Chef>>& getEnemyArray() const { return _enemyArray; }
+    /// The name the table gives an enemy, which a battle's pick of names does not change; none for an unknown id.
+    std::optional<std::string> getRecordName(const ChefID& enemyID) const;
 
     static std::shared_ptr<Chef> createFromJSON(const std::string& enemyID, const engine::Json& row,
                                                 const GlobalConfig& config);
 
 private:
     std::vector<std::shared_ptr<Chef>> _enemyArray;
+    std::map<std::string, std::string> _recordNames;
 };
 
 } // namespace brazemire

@@ -1,8 +1,11 @@
 #include "brazemire/managers/module_managers/ModuleSwitchPlans.h"
 
 #include "brazemire/data/records/ChefRecords.h"
+#include "brazemire/data/records/EnemyRecords.h"
 #include "brazemire/data/records/PvpCompetition.h"
 #include "brazemire/data/records/RowReader.h"
+#include "brazemire/data/records/StoreItem.h"
+#include "brazemire/data/records/StoreRecords.h"
 #include "brazemire/managers/AssetPacksManager.h"
 #include "brazemire/managers/RecipeAssetsManager.h"
 #include "brazemire/managers/RecordsManager.h"
@@ -20,6 +23,9 @@
 namespace brazemire {
 
 namespace {
+
+/// The skin every chef wears without one bought.
+constexpr const char* kDefaultSkin = "default";
 
 bool contains(const std::vector<std::string>& list, const std::string& entry) {
     return std::find(list.begin(), list.end(), entry) != list.end();
@@ -81,6 +87,11 @@ OpponentTables OpponentTables::of(RecordsManager& records) {
         auto owner = weak.lock();
         return owner ? owner->fetchEnemyData(id) : nullptr;
     };
+    tables.enemyName = [weak](const ChefID& id) -> std::optional<std::string> {
+        auto owner = weak.lock();
+        auto enemies = owner ? owner->getEnemyRecords() : nullptr;
+        return enemies ? enemies->getRecordName(id) : std::nullopt;
+    };
     tables.chef = [weak](const ChefID& id) {
         auto owner = weak.lock();
         return owner ? owner->fetchChefData(id) : nullptr;
@@ -89,6 +100,18 @@ OpponentTables OpponentTables::of(RecordsManager& records) {
         auto owner = weak.lock();
         auto chefs = owner ? owner->getChefRecords() : nullptr;
         return chefs ? chefs->fetchChefData(id, true) : nullptr;
+    };
+    tables.knownSkin = [weak](const ChefID& id, const std::string& skin) {
+        auto owner = weak.lock();
+        auto store = owner ? owner->getStoreRecords() : nullptr;
+        if (!store) {
+            return false;
+        }
+        const auto skins = store->getItemsUnderCategory(ItemStoreCategory::SKINS);
+        return std::any_of(skins.begin(), skins.end(), [&](const std::shared_ptr<StoreItem>& item) {
+            const auto dressed = std::dynamic_pointer_cast<ChefsStoreItem>(item);
+            return dressed && dressed->getChefID() == id.chefIDString && dressed->getSkinID(true) == skin;
+        });
     };
     tables.recipe = [weak](const RecipeID& id) {
         auto owner = weak.lock();
@@ -134,11 +157,13 @@ BattlePlan ModuleSwitchPlans::planBattle(const std::vector<std::shared_ptr<Compe
             continue;
         }
         if (opponentRow) {
-            // An empty pool names nobody: the opponent keeps the name its record gives it.
-            if (const auto& pool = opponentRow->get_opponentNamePool()) {
-                if (auto name = pickFrom(*pool, random)) {
-                    opponent->setFullName(*name);
-                }
+            // An empty pool names nobody: the opponent has the name its record gives it, also when an earlier
+            // battle against the same shared enemy picked another.
+            const auto& pool = opponentRow->get_opponentNamePool();
+            if (auto name = pool ? pickFrom(*pool, random) : std::nullopt) {
+                opponent->setFullName(*name);
+            } else if (auto recordName = tables.enemyName ? tables.enemyName(opponent->get_chefID()) : std::nullopt) {
+                opponent->setFullName(*recordName);
             }
             for (const auto& recipeID : opponentRow->get_dishPool()) {
                 auto recipe = tables.recipe(RecipeID(recipeID));
@@ -175,6 +200,10 @@ BattlePlan ModuleSwitchPlans::planPvpBattle(PvpCompetition& round, const School&
     const auto& sentRecipe = round.getOpponentRecipeId();
     const bool chefRefused = sentChef && !isKnownContender(*sentChef, tables);
     const bool recipeRefused = sentRecipe && !tables.recipe(RecipeID(*sentRecipe));
+    // A skin goes with its chef, and only a skin the store sells for that chef is drawn.
+    const std::optional<std::string> sentSkin = round.getOpponentSkinId();
+    const bool skinRefused = chefRefused || (sentSkin && sentChef && *sentSkin != kDefaultSkin &&
+                                             !(tables.knownSkin && tables.knownSkin(ChefID(*sentChef), *sentSkin)));
     std::optional<std::string> chefID = sentChef;
     if (!chefID || chefRefused) {
         chefID = opponentRow ? opponentRow->get_opponentID() : std::nullopt;
@@ -184,11 +213,10 @@ BattlePlan ModuleSwitchPlans::planPvpBattle(PvpCompetition& round, const School&
         recipeID = opponentRow ? pickFrom(opponentRow->get_dishPool(), random) : std::nullopt;
     }
     // The battle reads the matched player's chef, skin and dish from the round: it gets only ids of ours.
-    if (chefRefused || recipeRefused) {
-        round.setupOpponent(std::nullopt, chefRefused ? chefID : sentChef,
-                            chefRefused ? std::nullopt : round.getOpponentSkinId(), round.getOpponentFame(),
-                            recipeRefused ? recipeID : sentRecipe, round.getOpponentRecipePower(),
-                            round.isAiOpponent());
+    if (chefRefused || recipeRefused || skinRefused) {
+        round.setupOpponent(std::nullopt, chefRefused ? chefID : sentChef, skinRefused ? std::nullopt : sentSkin,
+                            round.getOpponentFame(), recipeRefused ? recipeID : sentRecipe,
+                            round.getOpponentRecipePower(), round.isAiOpponent());
     }
 
     std::shared_ptr<Chef> opponent;

@@ -29,10 +29,14 @@ class School;
 struct OpponentTables {
     /// The opponent of the enemies table, shared with every battle that fights it.
     std::function<std::shared_ptr<Chef>(const ChefID&)> enemy;
+    /// The name the enemies table gives that enemy, whatever an earlier battle called it; none for another id.
+    std::function<std::optional<std::string>(const ChefID&)> enemyName;
     /// The chef of the chefs table as the table keeps it, which may be the player's own.
     std::function<std::shared_ptr<Chef>(const ChefID&)> chef;
     /// A chef of the chefs table that nobody else holds.
     std::function<std::shared_ptr<Chef>(const ChefID&)> freshChef;
+    /// Whether the store sells that skin, by its bare name ("white" of "astrid_white"), for that chef.
+    std::function<bool(const ChefID&, const std::string&)> knownSkin;
     /// A new recipe object of the recipes table; null for an id the table lacks.
     std::function<std::shared_ptr<Recipe>(const RecipeID&)> recipe;
 

@@ -66,6 +66,12 @@ protected:
         enemy = std::make_shared<Chef>(std::move(row), *shared->config());
         school.addMember(shared->fetchChefData(ChefID("vedori")), *shared, nullptr);
         tables.enemy = [this](const ChefID& id) { return id.chefIDString == "luigi" ? enemy : nullptr; };
+        tables.knownSkin = [](const ChefID& id, const std::string& skin) {
+            return id.chefIDString == "maksim" && skin == "gold";
+        };
+        tables.enemyName = [](const ChefID& id) {
+            return id.chefIDString == "luigi" ? std::optional<std::string>("Luigi") : std::nullopt;
+        };
         tables.chef = [this](const ChefID& id) { return shared->fetchChefData(id); };
         tables.freshChef = [this](const ChefID& id) {
             ++freshChefsMade;
@@ -138,6 +144,8 @@ TEST_F(ModuleSwitchPlansTest, ACampaignBattleLoadsEachRoundsOpponentItsNewPictur
 TEST_F(ModuleSwitchPlansTest, ACampaignOpponentComesFromTheEnemiesFirstAndNeverIsThePlayersOwnChef) {
     const std::string vedoriName = vedori()->get_fullName();
     const auto vedoriRecipes = vedori()->getCompleteLearnedRecipes().size();
+    // An earlier battle against the same shared enemy gave him a name from its pool.
+    enemy->setFullName("Luigi the Lesser");
     std::vector<std::shared_ptr<CompetitionRound>> rounds = {
         makeRound({"luigi", Names{}, {"coq_au_vin"}, std::nullopt, std::nullopt, judges({"duchess"})}),
         makeRound({"nobody_we_know", std::nullopt, {}, std::nullopt, std::nullopt, std::nullopt}),
@@ -182,14 +190,14 @@ TEST_F(ModuleSwitchPlansTest, AnArenaBattleTakesOnlyIdsOurTablesKnow) {
          "maksim",
          "gold",
          "quiche_au_fromage"},
-        {"the player's own chef: a copy, whose pack stays after the battle",
+        {"the player's own chef: a copy, whose pack stays after the battle, without a skin the store lacks for her",
          "vedori",
          "coq_au_vin",
          "vedori",
          {"duchess"},
          {"coq_au_vin"},
          "vedori",
-         "gold",
+         std::nullopt,
          "coq_au_vin"},
         {"ids that are no ids of ours become the row's opponent and dish",
          "../../save",
