@@ -17,7 +17,6 @@ class Texture;
 
 namespace brazemire::gantrel {
 class Button;
-class SceneManager;
 } // namespace brazemire::gantrel
 
 namespace brazemire {
