@@ -70,4 +70,15 @@ void TileData::removeFromScene() {
     }
 }
 
+void TileData::releaseTile() {
+    if (!_tiledMapTile) {
+        return;
+    }
+    if (auto entity = _tiledMapTile->entity()) {
+        entity->removeFromParent();
+        entity->dispose();
+    }
+    _tiledMapTile.reset();
+}
+
 } // namespace brazemire::tiled

@@ -64,6 +64,8 @@ public:
     const std::shared_ptr<TiledTile>& get_tiledMapTile() const { return _tiledMapTile; }
     /// Takes the view off the map and keeps it, with everything it has made, for the next time it is drawn.
     void removeFromScene();
+    /// Takes the view off the map and lets it go; the next drawing makes a new one.
+    void releaseTile();
 
 private:
     int _colIndex;

@@ -107,7 +107,39 @@ void TiledMapRenderer::detachCellsOutside() {
                 data->getTileDataAt(layer, shown.mapColumn, shown.mapRow)->removeFromScene();
             }
         }
-        _shownKeys.erase(keyOf(shown.mapColumn, shown.mapRow));
+        const std::int64_t key = keyOf(shown.mapColumn, shown.mapRow);
+        _shownKeys.erase(key);
+        if (_keptKeys.insert(key).second) {
+            _keptMapCoordinates.push_back(shown);
+        }
+        return true;
+    });
+    releaseCellsFarOutside();
+}
+
+void TiledMapRenderer::releaseCellsFarOutside() {
+    const auto& data = _tiledMap->get_tiledMapData();
+    const int layerCount = static_cast<int>(_tiledMap->get_layers().size());
+    const int columns = (_mapArea.toCol - _mapArea.fromCol + 1) * kKeptReach;
+    const int rows = (_mapArea.toRow - _mapArea.fromRow + 1) * kKeptReach;
+    const MapArea kept{_mapArea.fromRow - rows, _mapArea.toRow + rows, _mapArea.fromCol - columns,
+                       _mapArea.toCol + columns};
+    std::erase_if(_keptMapCoordinates, [&](const MapCoordinates& cell) {
+        const std::int64_t key = keyOf(cell.mapColumn, cell.mapRow);
+        // Drawn again: the shown list has it back.
+        if (_shownKeys.contains(key)) {
+            _keptKeys.erase(key);
+            return true;
+        }
+        if (kept.contains(cell.mapColumn, cell.mapRow)) {
+            return false;
+        }
+        for (int layer = 0; layer < layerCount; ++layer) {
+            if (data->tileAt(layer, cell.mapColumn, cell.mapRow)) {
+                data->getTileDataAt(layer, cell.mapColumn, cell.mapRow)->releaseTile();
+            }
+        }
+        _keptKeys.erase(key);
         return true;
     });
 }

@@ -16,7 +16,8 @@ class TiledMapCamera;
 class TileData;
 
 /// Keeps the views of the cells around a centre cell on the map, and takes off those that leave. Views are
-/// made the first time a cell is drawn and kept, detached, while it is out of sight.
+/// made the first time a cell is drawn and kept, detached, while they stay near the drawn rectangle, so a
+/// step back draws them again at once; a long journey lets go of those left far behind.
 class TiledMapRenderer : public engine::Component {
 public:
     static constexpr engine::ComponentKind kKind = 91;
@@ -24,6 +25,8 @@ public:
 
     /// How far, in map units, a cell's picture reaches past its right and top edges.
     static constexpr double kSeamOverlap = 2;
+    /// How far past the drawn rectangle detached views are kept, in widths and heights of that rectangle.
+    static constexpr int kKeptReach = 1;
 
     explicit TiledMapRenderer(std::shared_ptr<TiledMap> tiledMap) : _tiledMap(std::move(tiledMap)) {}
 
@@ -48,6 +51,7 @@ private:
     void setupTiledMapCamera();
     void attachCell(TileData& cell, int layerNumber);
     void detachCellsOutside();
+    void releaseCellsFarOutside();
     std::int64_t keyOf(int col, int row) const;
 
     std::shared_ptr<TiledMap> _tiledMap;
@@ -55,6 +59,9 @@ private:
     MapArea _mapArea;
     std::vector<MapCoordinates> _currentlyShownMapCoordinates;
     std::unordered_set<std::int64_t> _shownKeys;
+    /// Cells taken off the map whose views are kept.
+    std::vector<MapCoordinates> _keptMapCoordinates;
+    std::unordered_set<std::int64_t> _keptKeys;
 };
 
 } // namespace brazemire::tiled

@@ -95,6 +95,34 @@ TEST_F(RendererFixture, DrawsTheRectangleAndMovesOnlyTheColumnsThatChange) {
     EXPECT_EQ(viewsMade, made + 9) << "a view that comes back is the kept one";
 }
 
+TEST_F(RendererFixture, ViewsLeftFarBehindAreLetGoAndMadeAnewOnReturn) {
+    const auto& data = map->get_tiledMapData();
+    renderer->renderMap(10, 5, 1, 1, 1, 1);
+    const auto ground = data->getTileDataAt(0, 10, 5)->get_tiledMapTile();
+    const auto road = data->getTileDataAt(1, 10, 5)->get_tiledMapTile();
+    ASSERT_NE(ground, nullptr);
+    ASSERT_NE(road, nullptr);
+
+    renderer->renderMap(13, 5, 1, 1, 1, 1);
+    EXPECT_EQ(data->getTileDataAt(0, 10, 5)->get_tiledMapTile(), ground) << "a few steps away keeps the view";
+    EXPECT_EQ(data->getTileDataAt(0, 10, 5)->get_tiledMapTile()->entity()->parent(), nullptr);
+
+    renderer->renderMap(30, 5, 1, 1, 1, 1);
+    EXPECT_EQ(data->getTileDataAt(0, 10, 5)->get_tiledMapTile(), nullptr) << "far behind, the view goes";
+    EXPECT_EQ(data->getTileDataAt(1, 10, 5)->get_tiledMapTile(), nullptr) << "on every layer";
+    EXPECT_TRUE(ground->entity() == nullptr || ground->entity()->isDisposed());
+    EXPECT_EQ(attachedOn(0), 9u);
+
+    const int made = viewsMade;
+    renderer->renderMap(10, 5, 1, 1, 1, 1);
+    EXPECT_EQ(viewsMade, made + 10) << "the nine cells and the road are made again";
+    const auto again = data->getTileDataAt(0, 10, 5)->get_tiledMapTile();
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, ground);
+    EXPECT_NE(again->entity()->parent(), nullptr);
+    EXPECT_EQ(attachedOn(1), 1u);
+}
+
 TEST_F(RendererFixture, PlacesPicturesOnTheirCellsAndLetsOnlyLayerZeroTakeThePointer) {
     renderer->renderMap(10, 5, 1, 1, 1, 1);
     const auto ground = map->get_tiledMapData()->getTileDataAt(0, 10, 5)->get_tiledMapTile();

@@ -296,7 +296,8 @@ TEST_F(TappableWorld, AViewIsSetUpOnceHoweverOftenItComesBack) {
     harness->frames(2);
     const int first = setUps;
     EXPECT_EQ(first, 9 + 1) << "nine ground cells and the road";
-    host->renderer->renderMap(122, 116, 1, 1, 1, 1);
+    // Away and back within the reach the renderer keeps views in; farther journeys let them go.
+    host->renderer->renderMap(115, 116, 1, 1, 1, 1);
     harness->frames(2);
     host->renderer->renderMap(112, 116, 1, 1, 1, 1);
     harness->frames(2);

@@ -120,6 +120,18 @@ constexpr const char* kCheatLevelChef = "vedori";
 constexpr const char* kCheatUnlockedCity = "edinburgh";
 constexpr const char* kCheatAward = "most_inventive_chef";
 
+/// The pop-up asked for while the map has none: every request is let go.
+class NoLocationPopUp final : public LocationPopUp {
+public:
+    void popUpAt(const tiled::TiledTile&, const std::string&) override {}
+    void closePopUp() override {}
+    void showButtons(const MapLocationInfo&) override {}
+    void hideButtons() override {}
+    void showLockIcon() override {}
+    void hideLockIcon() override {}
+    void setupMiniIcons(bool, bool, bool, bool) override {}
+};
+
 } // namespace
 
 WorldMapScene::WorldMapScene() = default;
@@ -333,20 +345,18 @@ void WorldMapScene::setup() {
 }
 
 void WorldMapScene::setupPlayer() {
-    if (_playerSave) {
-        _player = std::make_shared<Player>();
-    } else if (_savedStateToLoad && _savedStateToLoad->player) {
-        _player = _savedStateToLoad->player;
+    // The carried player went with the previous scene's entities: this scene's player is a new one made
+    // from what that one would have saved.
+    std::optional<engine::Json> save = _playerSave;
+    if (!save && _savedStateToLoad && _savedStateToLoad->player) {
+        save = _savedStateToLoad->player->generateSaveData();
     }
+    _player = std::make_shared<Player>();
     auto holder = engine::Entity::create("player");
-    const bool fromSave = _playerSave.has_value();
-    if (!_player) {
-        _player = std::make_shared<Player>();
-    }
     entityPointer()->addChild(holder);
     holder->addComponent(_player);
-    if (fromSave) {
-        _player->loadSaveData(*_playerSave);
+    if (save) {
+        _player->loadSaveData(*save);
     }
     // The server-held part of the state (gems, purchases) kept on the device wins over the save's.
     if (auto saves = engine::getRootComponent<SaveManager>(*entityPointer())) {
@@ -953,7 +963,12 @@ std::shared_ptr<LocationPopUp> WorldMapScene::locationPopUpManager() const {
 }
 
 LocationPopUp& WorldMapScene::locationPopUp() {
-    return *locationPopUpManager();
+    if (auto popUp = locationPopUpManager()) {
+        return *popUp;
+    }
+    // Before the registry starts and after the scene is disposed there is no pop-up to open or close.
+    static NoLocationPopUp none;
+    return none;
 }
 
 // --- The locations' side ------------------------------------------------------------------------------------
@@ -1125,6 +1140,26 @@ WorldMapSaveParts WorldMapScene::currentWorldMapSaveParts() const {
     if (auto cell = playerCell()) {
         parts.playerLocation = MapCoordinate{cell->col + _tiledMap->getGlobalX(), cell->row + _tiledMap->getGlobalY()};
     }
+    // Each list comes from the manager that owns it while the scene lives; what the player kept stands in for
+    // a manager this scene does not have.
+    if (_locationUnlockingManager) {
+        parts.unlockedLocations = _locationUnlockingManager->getUnlockedLocations();
+        parts.pendingUnlockedLocations = _locationUnlockingManager->getPendingUnlockedLocations();
+    }
+    if (_camperManager) {
+        parts.campersLastDateGenerated = _camperManager->generateLastDateGeneratedString();
+        engine::Json campers = engine::Json::array();
+        for (const auto& camper : _camperManager->generateUnconsumedCampers()) {
+            campers.push(camper.toJson());
+        }
+        parts.campersUnconsumed = std::move(campers);
+    }
+    if (_eventsLogManager) {
+        parts.notifiedSpecialCompetition = _eventsLogManager->getAlreadyNotifiedArray();
+    }
+    if (_newsManager) {
+        parts.lastDateAnnouncementShown = _newsManager->generateLastDateAnnouncmentShown();
+    }
     return parts;
 }
 
@@ -1189,7 +1224,9 @@ void WorldMapScene::onKeyReleased(const platform::InputEvent& event) {
         };
         logToDebugOverlay("Is istanbul enabled: " +
                           joined({DebugOptions::disabledLocations.begin(), DebugOptions::disabledLocations.end()}));
-        logToDebugOverlay("Unlocked locations: " + joined(_locationManager->getUnlockedLocationIDs(true)));
+        const std::vector<std::string> none;
+        logToDebugOverlay("Unlocked locations: " +
+                          joined(_locationUnlockingManager ? _locationUnlockingManager->getUnlockedLocations() : none));
         logToDebugOverlay("Cleared competitions: " + joined(_player->getClearedCompetitions()));
     } else if (key == "a") {
         logToDebugOverlay("cheat: Added best bloom award");

@@ -21,6 +21,7 @@ HighlightableTextSpriteCO::HighlightableTextSpriteCO() {
     declareProperty("vectorFontPath", vectorFontPath);
     declareProperty("characterMarker", characterMarker);
     declareProperty("fontSize", fontSize);
+    declareProperty("bold", bold);
     declareProperty("fontColor", fontColor);
     declareProperty("highlightColor", highlightColor);
     declareProperty("text", text);
@@ -61,6 +62,7 @@ void HighlightableTextSpriteCO::onStart() {
     holder->addComponent(_textSprite);
     _textSprite->setColor(engine::colorFromRgb(ink.value_or(kBlack)));
     _textSprite->setFontSize(fontSize);
+    _textSprite->setBold(bold);
     if (const engine::LayoutObject* placed = layoutObject()) {
         _textSprite->setWrapWidth(placed->width);
     }

@@ -29,6 +29,7 @@ public:
     std::optional<std::string> vectorFontPath;
     std::optional<std::string> characterMarker;
     double fontSize = 24;
+    bool bold = false;
     std::string fontColor = "0x000000";
     std::string highlightColor = "0xFF0000";
     std::string text = "Default";

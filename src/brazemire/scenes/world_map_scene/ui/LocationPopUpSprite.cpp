@@ -16,6 +16,7 @@
 #include "brazemire/scenes/world_map_scene/map/map_objects/location/MapLocation.h"
 #include "brazemire/scenes/world_map_scene/ui/LocationPopUpRules.h"
 #include "brazemire/scenes/world_map_scene/ui/NotOpenYetNotice.h"
+#include "brazemire/scenes/world_map_scene/ui/WorldMapUI.h"
 #include "brazemire/scenes/world_map_scene/ui/buttons/BattleRadialButton.h"
 #include "brazemire/scenes/world_map_scene/ui/buttons/RadialButtonWithCost.h"
 #include "engine/AssetLoader.h"
@@ -27,7 +28,6 @@
 #include "gantrel/audio/AudioPlayer.h"
 #include "gantrel/font/FontFetcher.h"
 #include "gantrel/scenes/SceneManager.h"
-#include "pallimo/scenes/transitions/PopEnterTransition.h"
 
 namespace brazemire {
 
@@ -100,9 +100,7 @@ void LocationPopUpSprite::buildButtonRow() {
 
     _marketButton =
         makeButton<RadialButtonWithCost>(holder, kMarketButton, &LocationPopUpSprite::onMarketButtonClicked);
-    const auto scene = worldMapScene();
-    _battleButton = std::make_shared<BattleRadialButton>(scene ? scene->get_player() : nullptr, picture(kBattleButton),
-                                                         picture(kBossBattleButton));
+    _battleButton = std::make_shared<BattleRadialButton>(picture(kBattleButton), picture(kBossBattleButton));
     _battleButton->centerAnchor();
     addPiece(holder, kBattleButton, _battleButton);
     _battleButton->signalOnClicked.connect(*this, [this] { onBattleButtonClicked(); });
@@ -371,21 +369,16 @@ void LocationPopUpSprite::openBattleList() {
     if (!scene || !_currentLocation) {
         return;
     }
-    const auto manager = sceneManager();
-    if (!manager) {
+    const auto& ui = scene->getWorldMapUI();
+    if (!ui) {
         return;
     }
-    scene->hideElementsOnOccluded(true);
     auto list = std::make_shared<BattleSelectionScene>(
         _currentLocation->get_name().value_or(""), scene->get_player(),
         _currentLocation->getCompetitionArray().value_or(MapLocation::CompetitionList{}),
         std::weak_ptr<BattleSelectionHost>(scene), _makeConfirmation);
-    manager->pushScene(list, std::make_shared<pallimo::PopEnterTransition>(kEnterSeconds, engine::ease::expoOut));
-}
-
-std::shared_ptr<gantrel::SceneManager> LocationPopUpSprite::sceneManager() const {
-    engine::Entity* owner = entityPointer();
-    return owner != nullptr ? engine::getRootComponent<gantrel::SceneManager>(*owner) : nullptr;
+    // The list covers the whole map, the top strip too; only the market leaves the strip in sight.
+    ui->pushCovering(list, true);
 }
 
 void LocationPopUpSprite::onTavernButtonClicked() {

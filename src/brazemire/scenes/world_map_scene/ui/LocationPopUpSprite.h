@@ -17,7 +17,6 @@ class Texture;
 
 namespace brazemire::gantrel {
 class Button;
-class SceneManager;
 } // namespace brazemire::gantrel
 
 namespace brazemire {
@@ -62,13 +61,9 @@ public:
     static constexpr double kPopSeconds = 0.5;
     static constexpr int kPvpFameLevel = 2;
     static constexpr double kFlashSeconds = 0.25;
-    static constexpr double kEnterSeconds = 0.7;
-    static constexpr double kRankingsDelaySeconds = 0.25;
-    static constexpr double kLoggedInDelaySeconds = 0.5;
 
     static constexpr const char* kMiserTrait = "miser";
     static constexpr const char* kSelectChefSection = "world_market_selectchef";
-    static constexpr const char* kMarketTutorialSection = "world_afterbattle1_part3";
     static constexpr const char* kChooseSound = "audio/sfx/button_choose";
     static constexpr const char* kWhooshSound = "audio/sfx/whoosh";
     static constexpr const char* kLockSound = "audio/sfx/lock";
@@ -135,7 +130,6 @@ private:
     void fitNameOnPlate();
     void playSound(const char* path) const;
     std::shared_ptr<WorldMapScene> worldMapScene() const;
-    std::shared_ptr<gantrel::SceneManager> sceneManager() const;
     bool hasClearedTutorial(const char* section) const;
     void showMessage(std::string header, std::string body);
     void openMarket(int price);

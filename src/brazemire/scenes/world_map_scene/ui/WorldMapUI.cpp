@@ -56,6 +56,17 @@ std::shared_ptr<WorldMapScene> WorldMapUI::worldMapScene() const {
     return manager ? manager->get_worldMapScene() : nullptr;
 }
 
+std::optional<MapCoordinate> WorldMapUI::playerWorldCell() const {
+    const auto scene = worldMapScene();
+    const auto map = scene ? scene->get_tiledMap() : nullptr;
+    const auto cell = scene ? scene->playerCell() : std::nullopt;
+    if (!map || !cell) {
+        return std::nullopt;
+    }
+    // The registry counts cells over the whole world, the loaded map from its own corner.
+    return MapCoordinate{cell->col + map->getGlobalX(), cell->row + map->getGlobalY()};
+}
+
 std::shared_ptr<engine::SceneLayout> WorldMapUI::layout() const {
     engine::Entity* owner = entityPointer();
     return owner != nullptr ? owner->getComponentFromParents<engine::SceneLayout>() : nullptr;
@@ -432,8 +443,12 @@ void WorldMapUI::onOptionsButtonClicked() {
                 const auto now = worldMapScene();
                 const auto map = now ? now->get_tiledMap() : nullptr;
                 const auto settings = engine::getRootComponent<GameOptions>(*entityPointer());
-                if (map && settings && !map->getIsZoomedOut()) {
-                    map->setCurrentZoomLevel(settings->zoomLevel);
+                if (!map || !settings) {
+                    return;
+                }
+                // A level chosen in the overview is the one the next zoom-in goes to.
+                map->setCurrentZoomLevel(settings->zoomLevel);
+                if (!map->getIsZoomedOut()) {
                     map->zoomIn(true);
                 }
             },
@@ -546,7 +561,7 @@ void WorldMapUI::onZoomedOutMap() {
     const auto scene = worldMapScene();
     const auto map = scene ? scene->get_tiledMap() : nullptr;
     const auto locations = scene ? scene->getLocationManager() : nullptr;
-    const auto cell = scene ? scene->playerCell() : std::nullopt;
+    const auto cell = playerWorldCell();
     if (map && locations && cell) {
         locations->showNearbyLocations(*cell, map->getNumOfVisibleHorizontalTilesZoomOut());
     }
@@ -566,7 +581,7 @@ void WorldMapUI::showMiniIcons() {
     const auto scene = worldMapScene();
     const auto map = scene ? scene->get_tiledMap() : nullptr;
     const auto locations = scene ? scene->getLocationManager() : nullptr;
-    const auto cell = scene ? scene->playerCell() : std::nullopt;
+    const auto cell = playerWorldCell();
     if (!map || !locations || !cell) {
         return;
     }
@@ -591,7 +606,7 @@ void WorldMapUI::onZoomedInMap() {
     const auto scene = worldMapScene();
     const auto map = scene ? scene->get_tiledMap() : nullptr;
     const auto locations = scene ? scene->getLocationManager() : nullptr;
-    const auto cell = scene ? scene->playerCell() : std::nullopt;
+    const auto cell = playerWorldCell();
     if (map && locations && cell) {
         locations->showNearbyLocations(*cell, map->getVisibleNumberOfHorizontalTiles());
     }
@@ -601,7 +616,7 @@ void WorldMapUI::hideMiniIcons() {
     const auto scene = worldMapScene();
     const auto map = scene ? scene->get_tiledMap() : nullptr;
     const auto locations = scene ? scene->getLocationManager() : nullptr;
-    const auto cell = scene ? scene->playerCell() : std::nullopt;
+    const auto cell = playerWorldCell();
     if (!map || !locations || !cell) {
         return;
     }

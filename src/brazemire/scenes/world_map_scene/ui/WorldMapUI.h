@@ -1,11 +1,13 @@
 #pragma once
 
+#include "brazemire/data/typedefs/MapCoordinate.h"
 #include "brazemire/scenes/world_map_scene/ui/WorldMapUIRules.h"
 #include "engine/Connection.h"
 #include "engine/PointerEvent.h"
 #include "engine/Sprite.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -67,6 +69,10 @@ public:
     void onDayChanged(const DayChange& change);
     void updateDaysLeftLabel(double day);
     void playButtonSFX(const std::string& path) const;
+    /// Hides the elements, pushes the scene and shows them again when it closes, or at once when the scene
+    /// cannot be pushed.
+    void pushCovering(const std::shared_ptr<gantrel::SceneComponent>& scene, bool popEnter,
+                      std::vector<std::string> packs = {});
 
     void onGemButtonClicked();
     void onOptionsButtonClicked();
@@ -101,10 +107,9 @@ private:
     bool isAllowed(WorldMapControl control) const;
     void setLayerVisible(const char* layerName, bool visible) const;
     void setObjectVisible(const char* objectName, bool visible) const;
-    /// Hides the elements, pushes the scene and shows them again when it closes.
-    void pushCovering(const std::shared_ptr<gantrel::SceneComponent>& scene, bool popEnter,
-                      std::vector<std::string> packs = {});
     void refuseUnbuilt(const std::string& place);
+    /// The vehicle's cell in world cells, as the location registry counts them; none before it is placed.
+    std::optional<MapCoordinate> playerWorldCell() const;
 
     std::weak_ptr<WorldMapManager> _worldMapManager;
     std::shared_ptr<ResourceUI> _resourceUI;

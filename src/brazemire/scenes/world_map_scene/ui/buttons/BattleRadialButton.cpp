@@ -4,10 +4,9 @@
 
 namespace brazemire {
 
-BattleRadialButton::BattleRadialButton(std::shared_ptr<Player> player, std::shared_ptr<engine::Texture> normalTexture,
+BattleRadialButton::BattleRadialButton(std::shared_ptr<engine::Texture> normalTexture,
                                        std::shared_ptr<engine::Texture> bossTexture)
-    : gantrel::Button(normalTexture), _player(std::move(player)), _normalTexture(std::move(normalTexture)),
-      _bossTexture(std::move(bossTexture)) {}
+    : gantrel::Button(normalTexture), _normalTexture(std::move(normalTexture)), _bossTexture(std::move(bossTexture)) {}
 
 void BattleRadialButton::turnToNormalButton() {
     _isBoss = false;

@@ -11,14 +11,12 @@ class Texture;
 namespace brazemire {
 
 class MapLocation;
-class Player;
 
 /// The pop-up's battle button: crossed spoons, or the boss's picture while the location holds a boss round
 /// the player has not cleared. A tap opens the location's list of competitions.
 class BattleRadialButton final : public gantrel::Button {
 public:
-    BattleRadialButton(std::shared_ptr<Player> player, std::shared_ptr<engine::Texture> normalTexture,
-                       std::shared_ptr<engine::Texture> bossTexture);
+    BattleRadialButton(std::shared_ptr<engine::Texture> normalTexture, std::shared_ptr<engine::Texture> bossTexture);
 
     void turnToNormalButton();
     void turnToBossButton();
@@ -27,7 +25,6 @@ public:
     const std::shared_ptr<MapLocation>& getCurrentLocation() const { return _location; }
 
 private:
-    std::shared_ptr<Player> _player;
     std::shared_ptr<MapLocation> _location;
     std::shared_ptr<engine::Texture> _normalTexture;
     std::shared_ptr<engine::Texture> _bossTexture;
