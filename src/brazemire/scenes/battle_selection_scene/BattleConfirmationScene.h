@@ -27,7 +27,6 @@ struct EntryVerdict;
 /// once and hands every round to the world map, which starts the battle.
 class BattleConfirmationScene final : public gantrel::SceneComponent {
 public:
-    static constexpr const char* kConfirmSound = "audio/sfx/button_default";
     static constexpr const char* kCloseSound = "audio/sfx/button_close";
     static constexpr double kDimSeconds = 0.7;
     static constexpr double kDimAlpha = 0.5;

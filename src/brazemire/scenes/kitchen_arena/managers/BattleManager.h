@@ -144,7 +144,6 @@ private:
     void scheduleIntroduction();
     void showEntryCostToasts();
     void chooseBattleTrack();
-    void scoreRound();
     void startStage(BattleStage stage, void (BattleManager::*next)());
     void disposePacks(const char* const* names, std::size_t count);
     void goToNextRound();
