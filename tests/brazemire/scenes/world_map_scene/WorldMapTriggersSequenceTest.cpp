@@ -16,6 +16,7 @@
 #include "brazemire/managers/SaveManager.h"
 #include "brazemire/managers/SkinManager.h"
 #include "brazemire/managers/VedozSearchManager.h"
+#include "brazemire/managers/ZazevuvedivManager.h"
 #include "brazemire/objects/School.h"
 #include "brazemire/objects/award/Award.h"
 #include "brazemire/objects/competition/Competition.h"
@@ -68,6 +69,7 @@ public:
     const std::shared_ptr<CalendarManager>& getCalendarManager() const override { return calendar; }
     const std::shared_ptr<DuzozoStatsManager>& getDuzozoStatsManager() const override { return stats; }
     std::shared_ptr<VedozSearchManager> getVedozSearchManager() const override { return nullptr; }
+    const std::shared_ptr<ZazevuvedivManager>& getZazevuvedivManager() const override { return meter; }
     void setHasFinishedTriggerSequence(bool finished) override {
         gateOpen = finished;
         asked.push_back(finished ? "gate open" : "gate shut");
@@ -80,6 +82,7 @@ public:
     std::shared_ptr<Player> player;
     std::shared_ptr<CalendarManager> calendar;
     std::shared_ptr<DuzozoStatsManager> stats;
+    std::shared_ptr<ZazevuvedivManager> meter;
     bool gateOpen = false;
     Names asked;
 };
@@ -94,6 +97,7 @@ struct Battle {
     int fameMultiplier = 1;
     std::optional<std::string> ingredient;
     bool orphanRound = false;
+    std::optional<std::vector<std::string>> otherRewards;
 };
 
 class WorldMapTriggersSequenceTest : public ::testing::Test {
@@ -122,8 +126,9 @@ protected:
         host->player = std::make_shared<Player>();
         host->calendar = std::make_shared<CalendarManager>();
         host->stats = std::make_shared<DuzozoStatsManager>();
+        host->meter = std::make_shared<ZazevuvedivManager>(std::weak_ptr<ZazevuvedivHost>());
         for (const auto& component :
-             std::vector<std::shared_ptr<engine::Component>>{host->player, host->calendar, host->stats}) {
+             std::vector<std::shared_ptr<engine::Component>>{host->player, host->calendar, host->stats, host->meter}) {
             auto holder = engine::Entity::create("map manager");
             root.addChild(holder);
             holder->addComponent(component);
@@ -171,8 +176,8 @@ protected:
         }
         auto rewards = std::make_shared<CompetitionRewards>(
             plan.cash, plan.fame, plan.gems,
-            plan.ingredient ? std::optional<std::vector<std::string>>({*plan.ingredient}) : std::nullopt, std::nullopt,
-            random);
+            plan.ingredient ? std::optional<std::vector<std::string>>({*plan.ingredient}) : std::nullopt,
+            plan.otherRewards, random);
         rewards->setCashMultiplier(plan.cashMultiplier);
         rewards->setFameMultiplier(plan.fameMultiplier);
         auto state = std::make_shared<BattleResultState>();
@@ -276,6 +281,19 @@ TEST_F(WorldMapTriggersSequenceTest, AWonBossFightPaysCappedRewardsUnlocksItsCit
     EXPECT_TRUE(host->player->isAClearedCompetition("paris_boss"));
     EXPECT_EQ(host->asked, (Names{"unlock paris", "hud", "gate open"}));
     EXPECT_DOUBLE_EQ(host->calendar->getCurrentDay(), 1.5);
+}
+
+TEST_F(WorldMapTriggersSequenceTest, ABattleThatPushesTheVillainBackLowersHisMeterByOneTickOnly) {
+    host->meter->setCurrentTickAmount(3);
+    const Names reduce{"zazevuvediv_reduce", "zazevuvediv_reduce"};
+    start(battle({.otherRewards = reduce}));
+    screen.run->runFor(3);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(host->meter->getCurrentTickCount(), 2);
+
+    start(battle({.cash = 10}));
+    screen.run->runFor(3);
+    EXPECT_EQ(host->meter->getCurrentTickCount(), 2) << "a battle without the reward leaves the meter";
 }
 
 TEST_F(WorldMapTriggersSequenceTest, ALostBattleTakesItsFameLossClearsNothingAndStillTakesHalfADay) {

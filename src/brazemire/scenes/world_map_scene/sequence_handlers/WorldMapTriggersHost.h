@@ -9,6 +9,7 @@ class CalendarManager;
 class DuzozoStatsManager;
 class Player;
 class VedozSearchManager;
+class ZazevuvedivManager;
 
 /// What the trigger sequence needs of the world-map screen that starts it: the profile and the campaign's
 /// managers it made, the unlocking of locations, its HUD, the HUD's gem button and the
@@ -23,6 +24,7 @@ public:
     virtual const std::shared_ptr<CalendarManager>& getCalendarManager() const = 0;
     virtual const std::shared_ptr<DuzozoStatsManager>& getDuzozoStatsManager() const = 0;
     virtual std::shared_ptr<VedozSearchManager> getVedozSearchManager() const = 0;
+    virtual const std::shared_ptr<ZazevuvedivManager>& getZazevuvedivManager() const = 0;
     /// The map's input gate: shut while what happened away from the map is applied, open again after.
     virtual void setHasFinishedTriggerSequence(bool finished) = 0;
     /// A boss beaten at that location announces the locations it opens (they become pending).

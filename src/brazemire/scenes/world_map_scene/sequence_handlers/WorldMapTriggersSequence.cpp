@@ -12,6 +12,7 @@
 #include "brazemire/managers/RatingsManager.h"
 #include "brazemire/managers/SaveManager.h"
 #include "brazemire/managers/VedozSearchManager.h"
+#include "brazemire/managers/ZazevuvedivManager.h"
 #include "brazemire/objects/School.h"
 #include "brazemire/objects/award/Award.h"
 #include "brazemire/objects/competition/Competition.h"
@@ -80,6 +81,7 @@ WorldMapTriggersSequence::WorldMapTriggersSequence(std::weak_ptr<WorldMapTrigger
           [this] { winAwardSequence(); },
           [this] { chefRecruitedSequence(); },
           [this] { randomNewsModuleSequence(); },
+          [this] { zazevuvedivReducedSequence(); },
           [this] { handleFameLevelIncreased(); },
           [this] { startVedozSearchSequence(); },
           [this] { handleDayIncrease(); },
@@ -525,6 +527,20 @@ void WorldMapTriggersSequence::randomNewsModuleSequence() {
             alive->moveOnAfter(kPauseSeconds);
         }
     });
+}
+
+void WorldMapTriggersSequence::zazevuvedivReducedSequence() {
+    const auto& rewards = _battleResultsState ? _battleResultsState->rewardsWon : nullptr;
+    const std::optional<std::vector<std::string>> others = rewards ? rewards->getOtherRewards() : std::nullopt;
+    auto host = _worldMapScene.lock();
+    const auto meter = host ? host->getZazevuvedivManager() : nullptr;
+    // However many such rewards a battle holds, the meter goes back by one tick.
+    if (!others || !meter || std::find(others->begin(), others->end(), kVillainReduceReward) == others->end()) {
+        playNextSequence();
+        return;
+    }
+    meter->decreaseTickBy(1, true);
+    moveOnAfter(kPauseSeconds);
 }
 
 void WorldMapTriggersSequence::handleFameLevelIncreased() {

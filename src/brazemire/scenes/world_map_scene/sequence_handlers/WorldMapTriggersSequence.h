@@ -28,6 +28,8 @@ public:
     /// Levels below this one are earned with fame; the top one only at the awards show.
     static constexpr int kTopFameLevel = 6;
     static constexpr const char* kTopAwardID = "the_duzozo";
+    /// A battle reward that pushes the villain's meter back by one tick.
+    static constexpr const char* kVillainReduceReward = "zazevuvediv_reduce";
     static constexpr const char* kStoreTutorial = "store_firsttime";
     static constexpr const char* kAnnouncementTutorial = "world_afterbattle2";
     static constexpr const char* kWinAwardNews = "win_award";
@@ -51,6 +53,7 @@ public:
     void winAwardSequence();
     void chefRecruitedSequence();
     void randomNewsModuleSequence();
+    void zazevuvedivReducedSequence();
     void handleFameLevelIncreased();
     void startVedozSearchSequence();
     void handleDayIncrease();
