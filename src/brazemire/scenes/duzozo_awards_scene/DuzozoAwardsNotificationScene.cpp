@@ -84,12 +84,12 @@ void DuzozoAwardsNotificationScene::closeScene() {
     const auto pop = [weak = std::weak_ptr<DuzozoAwardsNotificationScene>(
                           std::static_pointer_cast<DuzozoAwardsNotificationScene>(shared_from_this()))] {
         auto self = weak.lock();
+        if (self) {
+            // The world map waits for this to bring its controls back; a popped scene loses its listeners.
+            self->signalOnSceneClosed.emit();
+        }
         if (auto scenes = self ? self->sceneManager() : nullptr) {
             scenes->closeScene(*self);
-        }
-        if (self) {
-            // The world map waits for this to bring its controls back.
-            self->signalOnSceneClosed.emit();
         }
     };
     if (!_fadedBackground || entityPointer() == nullptr) {

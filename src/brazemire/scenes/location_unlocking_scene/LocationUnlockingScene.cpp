@@ -247,13 +247,13 @@ void LocationUnlockingScene::closeScene() {
     const auto close = [weak = std::weak_ptr<LocationUnlockingScene>(
                             std::static_pointer_cast<LocationUnlockingScene>(shared_from_this()))] {
         auto self = weak.lock();
-        auto scenes = self ? self->sceneManager() : nullptr;
-        if (scenes) {
-            scenes->closeScene(*self);
+        if (!self) {
+            return;
         }
-        if (self) {
-            // The world map waits for this to bring its controls back.
-            self->signalOnSceneClosed.emit();
+        // The world map waits for this to bring its controls back; a popped scene loses its listeners.
+        self->signalOnSceneClosed.emit();
+        if (auto scenes = self->sceneManager()) {
+            scenes->closeScene(*self);
         }
     };
     if (!_fadedBackground || entityPointer() == nullptr) {

@@ -137,11 +137,11 @@ void LocationVisitScene::closeScene() {
     }
     _closed = true;
     _backButtonSC.disconnect();
+    // The world map waits for this to bring its controls back; a popped scene loses its listeners at once.
+    signalOnSceneClosed.emit();
     if (auto scenes = sceneManager()) {
         scenes->closeScene(*this);
     }
-    // The world map waits for this to bring its controls back.
-    signalOnSceneClosed.emit();
 }
 
 void LocationVisitScene::onDispose() {

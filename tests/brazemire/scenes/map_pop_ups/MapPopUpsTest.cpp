@@ -117,6 +117,9 @@ protected:
 
 TEST_F(MapPopUpsTest, TheVisitRewardIsPaidOnceAndSaved) {
     auto visit = std::make_shared<LocationVisitScene>(dijon, player, lookup());
+    // The world map brings its controls back on this signal.
+    int closings = 0;
+    visit->signalOnSceneClosed.connect(*screen.manager, [&closings] { ++closings; });
     ASSERT_TRUE(screen.manager->pushScene(visit));
     screen.run->runFor(1);
     auto shown = visit->entity()->getComponentFromParents<engine::SceneLayout>();
@@ -133,6 +136,7 @@ TEST_F(MapPopUpsTest, TheVisitRewardIsPaidOnceAndSaved) {
     screen.back();
     screen.run->runFor(1);
     EXPECT_EQ(heldMustard(), 2);
+    EXPECT_EQ(closings, 1);
 }
 
 TEST_F(MapPopUpsTest, TheVisitRewardWaitsUnderAnotherScreenAndIsNotLost) {
