@@ -10,9 +10,11 @@
 #include "engine/Color.h"
 #include "engine/Entity.h"
 #include "engine/InputDispatcher.h"
+#include "engine/LayoutObject.h"
 #include "engine/SceneLayout.h"
 #include "engine/ShapeSprite.h"
 #include "engine/TextSprite.h"
+#include "engine/Texture.h"
 #include "engine/Utf8.h"
 #include "gantrel/scenes/SceneManager.h"
 #include "gantrel/utils/MiscUtils.h"
@@ -66,9 +68,19 @@ void LocationUnlockingScene::setupScrollAnimatedSprite() {
         }
     }
     _scrollSprite = object->get_animatedSprite();
-    if (_scrollSprite) {
-        _scrollSprite->loopAnimation("idle_hidden");
+    if (!_scrollSprite) {
+        return;
     }
+    // The layout places the scroll by its middle; every picture of the flipbook has the size of the first.
+    auto assets = engine::getRootComponent<engine::AssetLoader>(*entityPointer());
+    if (auto first = assets ? assets->getTexture(kScrollFirstPicture, false) : nullptr) {
+        const engine::LayoutObject* record = object->layoutObject();
+        if (record != nullptr) {
+            _scrollSprite->setXY(record->x, record->y);
+        }
+        _scrollSprite->setAnchor(first->width() / 2, first->height() / 2);
+    }
+    _scrollSprite->loopAnimation("idle_hidden");
 }
 
 void LocationUnlockingScene::playScroll(const char* once) {

@@ -47,6 +47,7 @@ public:
     static constexpr double kBoxPadding = 30;
     static constexpr double kBoxHeight = 50;
     static constexpr double kBoxOutline = 2;
+    static constexpr const char* kScrollFirstPicture = "ui/scroll/scroll_01";
 
     explicit LocationUnlockingScene(std::vector<std::shared_ptr<MapLocation>> locationsToUnlock);
 
