@@ -50,6 +50,9 @@
 #include "brazemire/save_state/BattleResultState.h"
 #include "brazemire/save_state/WorldSceneSavedState.h"
 #include "brazemire/scenes/battle_selection_scene/BattleConfirmationScene.h"
+#include "brazemire/scenes/duzozo_awards_scene/DuzozoAwardsNotificationScene.h"
+#include "brazemire/scenes/location_unlocking_scene/LocationUnlockingScene.h"
+#include "brazemire/scenes/location_visit_scene/LocationVisitScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialArrow.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
 #include "brazemire/scenes/world_map_scene/FastTravelManager.h"
@@ -65,6 +68,7 @@
 #include "brazemire/ui/guide/GuideLayerManager.h"
 #include "brazemire/ui/notification/NotificationPanel.h"
 #include "engine/AssetLoader.h"
+#include "engine/Ease.h"
 #include "engine/Entity.h"
 #include "engine/InputDispatcher.h"
 #include "engine/LayoutDocument.h"
@@ -74,6 +78,7 @@
 #include "gantrel/debug/Debug.h"
 #include "gantrel/debug/DebugOverlay.h"
 #include "gantrel/scenes/SceneManager.h"
+#include "pallimo/scenes/transitions/PopEnterTransition.h"
 #include "platform/Input.h"
 #include "tiled/TiledMapRenderer.h"
 
@@ -131,6 +136,29 @@ public:
     void hideLockIcon() override {}
     void setupMiniIcons(bool, bool, bool, bool) override {}
 };
+
+/// The map's controls make way for a pop-up over it and come back when it closes.
+void coverMapWith(WorldMapScene& scene, gantrel::SceneComponent& popUp) {
+    scene.hideElementsOnOccluded();
+    popUp.signalOnSceneClosed.connectOnce(
+        scene,
+        [weak = std::weak_ptr<WorldMapScene>(std::static_pointer_cast<WorldMapScene>(scene.shared_from_this()))] {
+            if (auto back = weak.lock()) {
+                back->showElementsOnOccluded();
+            }
+        });
+}
+
+/// A pop-up over the map that must not be lost to a screen still arriving: it waits its turn.
+void pushPopUpOverMap(WorldMapScene& scene, const std::shared_ptr<gantrel::SceneComponent>& popUp) {
+    engine::Entity* own = scene.entityPointer();
+    auto scenes = own != nullptr ? engine::getRootComponent<gantrel::SceneManager>(*own) : nullptr;
+    if (!scenes || !popUp) {
+        return;
+    }
+    coverMapWith(scene, *popUp);
+    scenes->pushSceneWhenFree(popUp, std::make_shared<pallimo::PopEnterTransition>(0.7, engine::ease::expoOut));
+}
 
 } // namespace
 
@@ -537,7 +565,20 @@ void WorldMapScene::setupCampaignAfterMap() {
     auto& root = entityPointer()->topmost();
     _duzozoStatsManager = std::make_shared<DuzozoStatsManager>();
     addOwnChild("duzozo_stats_manager", _duzozoStatsManager);
-    _duzozoAwardsManager = std::make_shared<DuzozoAwardsManager>(DuzozoAwardsManager::InvitationFactory{});
+    std::weak_ptr<WorldMapScene> weak = weakSelf();
+    // The show itself is not reached from here yet: without a way there the invitation's attend closes it
+    // and the year's statistics count on.
+    _duzozoAwardsManager =
+        std::make_shared<DuzozoAwardsManager>([weak](int awardsYear) -> std::shared_ptr<gantrel::SceneComponent> {
+            auto scene = weak.lock();
+            if (!scene) {
+                return nullptr;
+            }
+            auto invitation =
+                std::make_shared<DuzozoAwardsNotificationScene>(scene->_player, scene->_duzozoStatsManager, awardsYear);
+            coverMapWith(*scene, *invitation);
+            return invitation;
+        });
     addOwnChild("duzozo_awards_manager", _duzozoAwardsManager);
     _duzozoAwardsManager->listenToCalendarManager(*_calendarManager);
     _guideLayerManager =
@@ -978,13 +1019,15 @@ bool WorldMapScene::handleEventAtLocation(MapLocation& location) {
 }
 
 void WorldMapScene::pushLocationVisitScene(const std::shared_ptr<MapLocation>& location) {
-    // The visit reward's screen is not part of this build: the reward itself is the location's to give.
-    logToDebugOverlay("No visit screen for " + (location ? location->get_locationID() : std::string("?")));
+    if (location) {
+        pushPopUpOverMap(*this, std::make_shared<LocationVisitScene>(location, _player));
+    }
 }
 
 void WorldMapScene::pushLocationUnlockingScene(const std::vector<std::shared_ptr<MapLocation>>& locations) {
-    // The notice of newly opened cities is not part of this build; the cities open all the same.
-    logToDebugOverlay(fmt::format("No unlocking notice for {} cities", locations.size()));
+    if (!locations.empty()) {
+        pushPopUpOverMap(*this, std::make_shared<LocationUnlockingScene>(locations));
+    }
 }
 
 std::shared_ptr<engine::Component> WorldMapScene::makeLocationPopUpUIManager() {
