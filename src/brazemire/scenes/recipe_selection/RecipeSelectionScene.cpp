@@ -144,8 +144,11 @@ void RecipeSelectionScene::setupThemeTagLabels() {
 
 void RecipeSelectionScene::setupChefIconButtons() {
     auto battle = _battleManager.lock();
-    const auto school = battle->get_playerSchool();
-    const auto firstRound = battle->getFirstCompetition();
+    const auto school = battle ? battle->get_playerSchool() : nullptr;
+    const auto firstRound = battle ? battle->getFirstCompetition() : nullptr;
+    if (!school || !firstRound || !battle->get_playerBattlerGroup()) {
+        return;
+    }
     for (int i = 1; i <= kChefTemplateCount; ++i) {
         if (auto template_ = layout()->findEntity(numbered("chef_icon_", i)); template_ && template_->sprite()) {
             template_->sprite()->setVisible(false);
@@ -253,6 +256,9 @@ void RecipeSelectionScene::setupIngredientIcons() {
 }
 
 void RecipeSelectionScene::setupRecipeCards() {
+    if (!_currentSelectedChef) {
+        return;
+    }
     if (auto battler = battlerOf(*_currentSelectedChef)) {
         updateRecipeCards(*battler, true, false);
     }
@@ -277,7 +283,7 @@ void RecipeSelectionScene::stopPendingFills() {
 void RecipeSelectionScene::updateRecipeCards(const Battler& battler, bool isInitialSetUp, bool reset) {
     auto battle = _battleManager.lock();
     const auto& chef = battler.get_chef();
-    if (!battle || !chef) {
+    if (!battle || !chef || !battle->get_playerSchool()) {
         return;
     }
     const auto recipes = RecipeSelectionRules::sortRecipes(chef->getCurrentRecipes(), *battle->get_playerSchool(),
@@ -349,7 +355,11 @@ void RecipeSelectionScene::fillCard(RecipeCardUI& shown, int index, const Battle
         });
     }
     const auto school = battle->get_playerSchool();
-    shown.assignRecipe(school.get(), *battler.get_chef(), *battle->getCurrentCompetition(), recipe, *context);
+    const auto& round = battle->getCurrentCompetition();
+    if (!round || !battler.get_chef()) {
+        return;
+    }
+    shown.assignRecipe(school.get(), *battler.get_chef(), *round, recipe, *context);
     if (school && school->hasThemeHit(*recipe, battle->get_competitionThemesArray())) {
         shown.showThemeHitBadge();
     } else {
