@@ -27,7 +27,7 @@ engine::Json parse(const char* text) {
     return *engine::Json::parse(text);
 }
 
-struct RoundSpec {
+struct RoundSetup {
     std::optional<std::string> opponent;
     std::optional<Names> namePool;
     Names dishes;
@@ -36,14 +36,15 @@ struct RoundSpec {
     std::optional<std::vector<JudgeID>> judges;
 };
 
-std::shared_ptr<CompetitionRound> makeRound(const RoundSpec& spec) {
+std::shared_ptr<CompetitionRound> makeRound(const RoundSetup& setup) {
     CompetitionRound::Fields fields;
     fields.competitionID = "test_competition";
-    fields.judgeIDPool = spec.judges;
-    fields.competitionOpponent = std::make_shared<CompetitionOpponent>(spec.opponent, spec.namePool, 40, spec.dishes);
-    if (spec.introSpeaker || spec.outroSpeaker) {
+    fields.judgeIDPool = setup.judges;
+    fields.competitionOpponent =
+        std::make_shared<CompetitionOpponent>(setup.opponent, setup.namePool, 40, setup.dishes);
+    if (setup.introSpeaker || setup.outroSpeaker) {
         fields.competitionDialogue = std::make_shared<CompetitionDialogue>(
-            spec.introSpeaker, "Welcome!", std::nullopt, std::nullopt, std::nullopt, spec.outroSpeaker, "Well done!");
+            setup.introSpeaker, "Welcome!", std::nullopt, std::nullopt, std::nullopt, setup.outroSpeaker, "Well done!");
     }
     return std::make_shared<CompetitionRound>(std::move(fields));
 }
