@@ -8,6 +8,7 @@
 #include "brazemire/tools/AnimationUtils.h"
 #include "brazemire/tools/FadedBackground.h"
 #include "brazemire/ui/scroll/ScrollableContainer.h"
+#include "brazemire/ui/scroll/WindowColumnScroll.h"
 #include "engine/Entity.h"
 #include "engine/ImageSprite.h"
 #include "engine/InputDispatcher.h"
@@ -178,7 +179,7 @@ void BattleSelectionScene::fadeInButtons() {
 }
 
 double BattleSelectionScene::scrollStep() const {
-    return _windowBGSprite ? kScrollFraction * _windowBGSprite->naturalHeight() + kScrollExtra : 0;
+    return _windowBGSprite ? WindowColumnScroll::step(_windowBGSprite->naturalHeight()) : 0;
 }
 
 double BattleSelectionScene::lowestColumnY() const {
@@ -188,8 +189,7 @@ double BattleSelectionScene::lowestColumnY() const {
     const auto& last = _battleSelectionButtons.back();
     const auto& plate = last->backgroundSprite();
     const double halfPlate = plate ? plate->naturalHeight() * plate->scaleY / 2 : 0;
-    const double bandBottom = _windowBGSprite->naturalHeight() - kBandBottomMargin;
-    return std::min(0.0, bandBottom - halfPlate - last->y);
+    return WindowColumnScroll::lowestY(_windowBGSprite->naturalHeight(), kBandBottomMargin, halfPlate, last->y);
 }
 
 void BattleSelectionScene::moveColumnTo(double y) {
@@ -199,18 +199,17 @@ void BattleSelectionScene::moveColumnTo(double y) {
 }
 
 void BattleSelectionScene::scrollUp() {
-    if (!_scrollableContainer) {
+    if (!_scrollableContainer || _windowBGSprite == nullptr) {
         return;
     }
-    // A step may stop short at either end, so that the first row and the last always come fully into view.
-    moveColumnTo(std::min(0.0, _scrollableContainer->y + scrollStep()));
+    moveColumnTo(WindowColumnScroll::up(_scrollableContainer->y, _windowBGSprite->naturalHeight()));
 }
 
 void BattleSelectionScene::scrollDown() {
-    if (!_scrollableContainer || _battleSelectionButtons.size() < 2) {
+    if (!_scrollableContainer || _windowBGSprite == nullptr || _battleSelectionButtons.size() < 2) {
         return;
     }
-    moveColumnTo(std::max(lowestColumnY(), _scrollableContainer->y - scrollStep()));
+    moveColumnTo(WindowColumnScroll::down(_scrollableContainer->y, _windowBGSprite->naturalHeight(), lowestColumnY()));
 }
 
 void BattleSelectionScene::onUpArrowClicked(const engine::PointerEvent& event) {

@@ -34,8 +34,6 @@ public:
     static constexpr double kHolderScale = 0.82;
     static constexpr double kBandTop = 100;
     static constexpr double kBandBottomMargin = 30;
-    static constexpr double kScrollFraction = 0.75;
-    static constexpr double kScrollExtra = 44;
     static constexpr double kDimDelaySeconds = 0.5;
     static constexpr double kDimSeconds = 0.7;
     static constexpr double kDimAlpha = 0.5;
@@ -58,6 +56,7 @@ public:
     const std::vector<std::shared_ptr<Competition>>& competitions() const { return _competitionArray; }
     const std::vector<std::shared_ptr<BattleSelectionButton>>& buttons() const { return _battleSelectionButtons; }
     const std::shared_ptr<ScrollableContainer>& container() const { return _scrollableContainer; }
+    /// How far an arrow moves the column.
     double scrollStep() const;
 
 protected:

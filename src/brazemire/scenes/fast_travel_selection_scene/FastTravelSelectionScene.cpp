@@ -5,6 +5,7 @@
 #include "brazemire/tools/AnimationUtils.h"
 #include "brazemire/tools/FadedBackground.h"
 #include "brazemire/ui/scroll/ScrollableContainer.h"
+#include "brazemire/ui/scroll/WindowColumnScroll.h"
 #include "engine/Entity.h"
 #include "engine/ImageSprite.h"
 #include "engine/InputDispatcher.h"
@@ -142,10 +143,6 @@ void FastTravelSelectionScene::setupList() {
     _scrollableContainer->alpha.animateTo(1, kListFadeSeconds);
 }
 
-double FastTravelSelectionScene::scrollStep() const {
-    return _windowBGSprite ? kScrollFraction * _windowBGSprite->naturalHeight() + kScrollExtra : 0;
-}
-
 double FastTravelSelectionScene::lowestColumnY() const {
     if (_fastTravelSelectionButtons.empty() || _windowBGSprite == nullptr) {
         return 0;
@@ -154,8 +151,7 @@ double FastTravelSelectionScene::lowestColumnY() const {
     const auto& plate = last->backgroundSprite();
     const double halfPlate = plate ? plate->naturalHeight() * plate->scaleY / 2 : 0;
     // The holder is scaled as the window is, so the band's bottom is in the column's units already.
-    const double bandBottom = _windowBGSprite->naturalHeight() - kBandBottomMargin;
-    return std::min(0.0, bandBottom - halfPlate - last->y);
+    return WindowColumnScroll::lowestY(_windowBGSprite->naturalHeight(), kBandBottomMargin, halfPlate, last->y);
 }
 
 void FastTravelSelectionScene::moveColumnTo(double y) {
@@ -165,18 +161,17 @@ void FastTravelSelectionScene::moveColumnTo(double y) {
 }
 
 void FastTravelSelectionScene::scrollUp() {
-    if (!_scrollableContainer) {
+    if (!_scrollableContainer || _windowBGSprite == nullptr) {
         return;
     }
-    // A step may stop short at either end, so that the first row and the last always come fully into view.
-    moveColumnTo(std::min(0.0, _scrollableContainer->y + scrollStep()));
+    moveColumnTo(WindowColumnScroll::up(_scrollableContainer->y, _windowBGSprite->naturalHeight()));
 }
 
 void FastTravelSelectionScene::scrollDown() {
-    if (!_scrollableContainer || _fastTravelSelectionButtons.size() < 2) {
+    if (!_scrollableContainer || _windowBGSprite == nullptr || _fastTravelSelectionButtons.size() < 2) {
         return;
     }
-    moveColumnTo(std::max(lowestColumnY(), _scrollableContainer->y - scrollStep()));
+    moveColumnTo(WindowColumnScroll::down(_scrollableContainer->y, _windowBGSprite->naturalHeight(), lowestColumnY()));
 }
 
 void FastTravelSelectionScene::onUpArrowClicked(const engine::PointerEvent& event) {

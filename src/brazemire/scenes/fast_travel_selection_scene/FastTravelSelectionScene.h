@@ -34,8 +34,6 @@ public:
     static constexpr double kBandTop = 100;
     /// Rows are cut off inside the window's cream panel, clear of its frame.
     static constexpr double kBandBottomMargin = 60;
-    static constexpr double kScrollFraction = 0.75;
-    static constexpr double kScrollExtra = 44;
     static constexpr double kSetupDelaySeconds = 0.5;
     static constexpr double kDimSeconds = 0.7;
     static constexpr double kDimAlpha = 0.5;
@@ -64,7 +62,6 @@ public:
         return _fastTravelSelectionButtons;
     }
     const std::shared_ptr<ScrollableContainer>& container() const { return _scrollableContainer; }
-    double scrollStep() const;
     bool isPaymentUnderWay() const { return _paymentUnderWay; }
 
 protected:
