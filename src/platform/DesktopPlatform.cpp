@@ -23,15 +23,6 @@ int backgroundThreads() {
     return std::clamp(cores - 1, kFewestBackgroundThreads, kMostBackgroundThreads);
 }
 
-/// Hardware drawing where the machine has it, else SDL's own software drawing into the window.
-SDL_Renderer* createWindowRenderer(SDL_Window* window) {
-    if (SDL_Renderer* accelerated =
-            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)) {
-        return accelerated;
-    }
-    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-}
-
 std::unique_ptr<Audio> createAudio(const Clock& clock, bool silent) {
     std::shared_ptr<MixerDevice> device = MixerDevice::open(!silent);
     if (device && device->audible()) {

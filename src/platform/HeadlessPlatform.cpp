@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 #include "platform/internal/SdlHandles.h"
 #include "platform/internal/SdlRenderer.h"
+#include "platform/internal/SdlSubsystem.h"
 #include "platform/internal/SilentAudio.h"
 
 #include <deque>
@@ -44,9 +45,12 @@ private:
 
 class HeadlessPlatformImpl final : public HeadlessPlatform {
 public:
-    HeadlessPlatformImpl(const HeadlessOptions& options, SurfaceHandle canvas, std::unique_ptr<SdlRenderer> renderer)
-        : _window(options.canvasSize), _canvas(std::move(canvas)), _renderer(std::move(renderer)),
-          _clock(options.startWallMilliseconds), _audio(_clock, MixerDevice::open(false)) {}
+    /// Draws on the canvas, or into the shown window when there is one.
+    HeadlessPlatformImpl(const HeadlessOptions& options, std::unique_ptr<SdlSubsystem> video, WindowHandle shown,
+                         SurfaceHandle canvas, std::unique_ptr<SdlRenderer> renderer)
+        : _window(options.canvasSize), _video(std::move(video)), _shown(std::move(shown)), _canvas(std::move(canvas)),
+          _renderer(std::move(renderer)), _clock(options.startWallMilliseconds),
+          _audio(_clock, MixerDevice::open(false)) {}
 
     Window& window() override { return _window; }
     Renderer& renderer() override { return *_renderer; }
@@ -55,7 +59,7 @@ public:
     Background& background() override { return _background; }
     HttpClient& http() override { return *_http; }
     LinkOpener& links() override { return _links; }
-    bool drawsEveryFrame() const override { return false; }
+    bool drawsEveryFrame() const override { return _shown != nullptr; }
 
     void inject(InputEvent event) override { _window.inject(std::move(event)); }
     SteppedClock& steppedClock() override { return _clock; }
@@ -63,7 +67,10 @@ public:
 
 private:
     HeadlessWindow _window;
-    SurfaceHandle _canvas; ///< outlives the renderer that draws on it
+    // What the renderer draws on outlives it.
+    std::unique_ptr<SdlSubsystem> _video;
+    WindowHandle _shown;
+    SurfaceHandle _canvas;
     std::unique_ptr<SdlRenderer> _renderer;
     SteppedClock _clock;
     SilentAudio _audio;
@@ -79,6 +86,24 @@ Result<std::unique_ptr<HeadlessPlatform>> createHeadlessPlatform(const HeadlessO
     if (size.width <= 0 || size.height <= 0) {
         return Failure{fmt::format("Cannot draw on a canvas of {}x{}", size.width, size.height)};
     }
+    if (options.drawInWindow) {
+        auto video = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        if (!video->started()) {
+            return Failure{fmt::format("Cannot open the display: {}", SDL_GetError())};
+        }
+        WindowHandle shown(
+            SDL_CreateWindow("Brazemire", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height, 0));
+        if (!shown) {
+            return Failure{fmt::format("Cannot open a window: {}", SDL_GetError())};
+        }
+        SDL_Renderer* sdlRenderer = createWindowRenderer(shown.get());
+        if (!sdlRenderer) {
+            return Failure{fmt::format("Cannot draw in the window: {}", SDL_GetError())};
+        }
+        auto renderer = std::make_unique<SdlRenderer>(sdlRenderer, shown.get());
+        return std::unique_ptr<HeadlessPlatform>(std::make_unique<HeadlessPlatformImpl>(
+            options, std::move(video), std::move(shown), SurfaceHandle{}, std::move(renderer)));
+    }
     // SDL's software renderer draws fastest on its own native layout; pixels are converted when read.
     SurfaceHandle canvas(SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!canvas) {
@@ -89,8 +114,8 @@ Result<std::unique_ptr<HeadlessPlatform>> createHeadlessPlatform(const HeadlessO
         return Failure{fmt::format("Cannot draw on the canvas: {}", SDL_GetError())};
     }
     auto renderer = std::make_unique<SdlRenderer>(sdlRenderer, nullptr);
-    return std::unique_ptr<HeadlessPlatform>(
-        std::make_unique<HeadlessPlatformImpl>(options, std::move(canvas), std::move(renderer)));
+    return std::unique_ptr<HeadlessPlatform>(std::make_unique<HeadlessPlatformImpl>(
+        options, nullptr, WindowHandle{}, std::move(canvas), std::move(renderer)));
 }
 
 } // namespace brazemire::platform

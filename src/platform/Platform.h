@@ -57,6 +57,9 @@ public:
 struct HeadlessOptions {
     PixelSize canvasSize{1025, 771};
     std::int64_t startWallMilliseconds = 0;
+    /// Draws every frame into a real window of the canvas's size instead, so that the cost of the whole
+    /// frame can be timed; input is still injected and time still stepped.
+    bool drawInWindow = false;
 };
 
 Result<std::unique_ptr<HeadlessPlatform>> createHeadlessPlatform(const HeadlessOptions& options);

@@ -134,6 +134,12 @@ std::shared_ptr<MapCellLocator> cellLocatorOf(const engine::Entity& scene) {
 Driver::Driver(Options options, std::ostream& out, std::ostream& err)
     : _options(std::move(options)), _out(out), _err(err), _problems(std::make_shared<std::vector<std::string>>()) {}
 
+Driver::Driver(Options options, std::unique_ptr<platform::HeadlessPlatform> device, std::ostream& out,
+               std::ostream& err)
+    : Driver(std::move(options), out, err) {
+    _platform = std::move(device);
+}
+
 Driver::~Driver() {
     // The game goes before the device it plays on.
     _game.reset();

@@ -59,6 +59,8 @@ public:
     static constexpr int kDragFrames = 12;
 
     Driver(Options options, std::ostream& out, std::ostream& err);
+    /// Plays on a device of the caller's instead of a fresh headless one.
+    Driver(Options options, std::unique_ptr<platform::HeadlessPlatform> device, std::ostream& out, std::ostream& err);
     ~Driver();
     Driver(const Driver&) = delete;
     Driver& operator=(const Driver&) = delete;

@@ -2,6 +2,7 @@
 
 #include "drive/DriveScript.h"
 #include "drive/Driver.h"
+#include "drive/FrameBench.h"
 #include "engine/Json.h"
 #include "platform/Files.h"
 #include "platform/Links.h"
@@ -146,6 +147,24 @@ int play(const Arguments& arguments) {
     return EXIT_SUCCESS;
 }
 
+int bench(const Arguments& arguments) {
+    auto size = sizeOf(arguments.size);
+    if (!size) {
+        std::cerr << "brazemire-drive: " << size.error() << '\n';
+        return EXIT_FAILURE;
+    }
+    FreshFolder fresh;
+    brazemire::drive::FrameBenchOptions options;
+    options.assetsFolder = arguments.assets;
+    options.dataFolder = fresh.path;
+    options.size = *size;
+    if (auto measured = brazemire::drive::runFrameBench(options, std::cout, std::cerr); !measured) {
+        std::cerr << "brazemire-drive: " << measured.error() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
 /// A script may name its own options on lines that begin "#! ", such as "#! --debug skipAllTutorials=true", so
 /// that it plays the same by hand as under the tests. They come before the command line's, which can add to them.
 std::vector<std::string> withScriptOptions(int argc, char** argv) {
@@ -193,6 +212,10 @@ int main(int argc, char** argv) {
     run->add_option("--server", arguments.server, "The game server to play with, an http(s) address");
     run->add_option("--debug", arguments.debug, "A debug switch for this run, KEY=JSON (repeatable)");
     run->add_option("--assets", arguments.assets, "The folder of baked packs")->capture_default_str();
+    CLI::App* benchmark =
+        app.add_subcommand("bench", "Time the game's frames in a real window (a display is needed), as JSON");
+    benchmark->add_option("--size", arguments.size, "The window, WIDTHxHEIGHT in pixels")->capture_default_str();
+    benchmark->add_option("--assets", arguments.assets, "The folder of baked packs")->capture_default_str();
     std::vector<std::string> words = withScriptOptions(argc, argv);
     std::vector<char*> pointers;
     for (std::string& word : words) {
@@ -201,7 +224,7 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, static_cast<int>(pointers.size()), pointers.data());
 
     try {
-        return play(arguments);
+        return benchmark->parsed() ? bench(arguments) : play(arguments);
     } catch (const std::exception& error) {
         std::cerr << "brazemire-drive: the game stopped on an uncaught error: " << error.what() << '\n';
     } catch (...) {

@@ -14,10 +14,6 @@ static_assert(offsetof(Vertex, v) == offsetof(Vertex, u) + sizeof(float));
 
 namespace {
 
-SDL_BlendMode sdlBlendMode(BlendMode blend) {
-    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-}
-
 bool fitsSize(const Image& image) {
     return !image.empty() && image.rgba.size() == static_cast<std::size_t>(image.size.width) *
                                                       static_cast<std::size_t>(image.size.height) * 4;
@@ -29,6 +25,38 @@ SdlTexture::~SdlTexture() {
     if (SDL_Texture* texture = handle()) {
         SDL_DestroyTexture(texture);
     }
+}
+
+SDL_Renderer* createWindowRenderer(SDL_Window* window) {
+    if (SDL_Renderer* accelerated =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)) {
+        return accelerated;
+    }
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+}
+
+void submitTriangles(SDL_Renderer* renderer, SDL_Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
+                     std::span<const int> indices) {
+    if (texture) {
+        SDL_SetTextureBlendMode(texture, SdlRenderer::blendModeOf(blend));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, SdlRenderer::blendModeOf(blend));
+    }
+    const Vertex& first = vertices.front();
+    // SDL checks every index against the vertex count, so a bad batch fails alone instead of reading past it.
+    SDL_RenderGeometryRaw(renderer, texture, &first.x, sizeof(Vertex), reinterpret_cast<const SDL_Color*>(&first.color),
+                          sizeof(Vertex), texture ? &first.u : nullptr, sizeof(Vertex),
+                          static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
+                          sizeof(int));
+}
+
+SDL_Texture* SdlRenderer::handleOf(const Texture* texture) {
+    const auto* ours = dynamic_cast<const SdlTexture*>(texture);
+    return ours ? ours->handle() : nullptr;
+}
+
+SDL_BlendMode SdlRenderer::blendModeOf(BlendMode blend) {
+    return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window) : _renderer(renderer), _window(window) {}
@@ -115,23 +143,11 @@ void SdlRenderer::draw(const Texture* texture, BlendMode blend, std::span<const 
     if (vertices.empty() || indices.empty() || _clipHidesEverything) {
         return;
     }
-    SDL_Texture* sdlTexture = nullptr;
-    if (texture) {
-        const auto* ours = dynamic_cast<const SdlTexture*>(texture);
-        sdlTexture = ours ? ours->handle() : nullptr;
-        if (!sdlTexture) {
-            return;
-        }
-        SDL_SetTextureBlendMode(sdlTexture, sdlBlendMode(blend));
-    } else {
-        SDL_SetRenderDrawBlendMode(_renderer, sdlBlendMode(blend));
+    SDL_Texture* sdlTexture = texture ? handleOf(texture) : nullptr;
+    if (texture && !sdlTexture) {
+        return;
     }
-    const Vertex& first = vertices.front();
-    // SDL checks every index against the vertex count, so a bad batch fails alone instead of reading past it.
-    SDL_RenderGeometryRaw(_renderer, sdlTexture, &first.x, sizeof(Vertex),
-                          reinterpret_cast<const SDL_Color*>(&first.color), sizeof(Vertex),
-                          sdlTexture ? &first.u : nullptr, sizeof(Vertex), static_cast<int>(vertices.size()),
-                          indices.data(), static_cast<int>(indices.size()), sizeof(int));
+    submitTriangles(_renderer, sdlTexture, blend, vertices, indices);
     ++_drawCalls;
 }
 

@@ -27,6 +27,13 @@ private:
     std::shared_ptr<const bool> _rendererAlive;
 };
 
+/// Hardware drawing where the machine has it, else SDL's own software drawing into the window.
+SDL_Renderer* createWindowRenderer(SDL_Window* window);
+
+/// Hands one batch of triangles to SDL as it stands; a texture of null draws flat colour.
+void submitTriangles(SDL_Renderer* renderer, SDL_Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
+                     std::span<const int> indices);
+
 /// Draws batches of triangles through an SDL renderer, which it owns.
 ///
 /// With a window, each frame is drawn into a texture of the output's size and then shown, so the pixels of
@@ -49,6 +56,11 @@ public:
     void present() override;
     Result<Image> readPixels() override;
     int drawCallsLastFrame() const override { return _drawCallsLastFrame; }
+
+    SDL_Renderer* handle() const { return _renderer; }
+    /// The SDL handle of a texture this renderer made, or null.
+    static SDL_Texture* handleOf(const Texture* texture);
+    static SDL_BlendMode blendModeOf(BlendMode blend);
 
 private:
     void prepareFrameTexture();

@@ -1,0 +1,172 @@
+#include "drive/FrameBench.h"
+
+#include "brazemire/map/WorldTiledMap.h"
+#include "brazemire/scenes/world_map_scene/WorldMapScene.h"
+#include "drive/DriveScript.h"
+#include "drive/Driver.h"
+#include "engine/Entity.h"
+#include "engine/Json.h"
+#include "engine/Runtime.h"
+#include "engine/SceneDirector.h"
+#include "platform/FrameReplay.h"
+#include "platform/Links.h"
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace brazemire::drive {
+
+namespace {
+
+using platform::Failure;
+using platform::Status;
+
+constexpr double kMilliseconds = 1000;
+
+/// A headless device whose drawing goes through a recording renderer on its way to the real one.
+class RecordingPlatform final : public platform::HeadlessPlatform {
+public:
+    explicit RecordingPlatform(std::unique_ptr<platform::HeadlessPlatform> inner)
+        : _inner(std::move(inner)), _recorder(_inner->renderer()) {}
+
+    platform::Window& window() override { return _inner->window(); }
+    platform::Renderer& renderer() override { return _recorder; }
+    platform::Audio& audio() override { return _inner->audio(); }
+    platform::Clock& clock() override { return _inner->clock(); }
+    platform::Background& background() override { return _inner->background(); }
+    platform::HttpClient& http() override { return _inner->http(); }
+    platform::LinkOpener& links() override { return _inner->links(); }
+    bool drawsEveryFrame() const override { return _inner->drawsEveryFrame(); }
+    void inject(platform::InputEvent event) override { _inner->inject(std::move(event)); }
+    platform::SteppedClock& steppedClock() override { return _inner->steppedClock(); }
+    platform::RecordingLinkOpener& recordedLinks() override { return _inner->recordedLinks(); }
+
+    platform::RecordingRenderer& recorder() { return _recorder; }
+
+private:
+    std::unique_ptr<platform::HeadlessPlatform> _inner;
+    platform::RecordingRenderer _recorder;
+};
+
+Status play(Driver& driver, const std::string& text) {
+    DriveScript reader([](const std::filesystem::path&) -> platform::Result<std::string> {
+        return Failure{"the bench includes no scripts"};
+    });
+    auto commands = reader.readText(text, "bench", ".");
+    if (!commands) {
+        return Failure{commands.error()};
+    }
+    return driver.play(*commands);
+}
+
+double percentile(std::vector<double> values, double share) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
+    return values[std::min(at, values.size() - 1)];
+}
+
+/// The most memory the process has held, from the kernel's own count.
+double peakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            std::istringstream fields(line.substr(6));
+            double kilobytes = 0;
+            fields >> kilobytes;
+            return kilobytes / 1024;
+        }
+    }
+    return 0;
+}
+
+WorldMapScene* worldMapOnTop(Driver& driver) {
+    auto top = driver.game()->runtime().director().topScene();
+    return top ? top->getComponentFromChildren<WorldMapScene>().get() : nullptr;
+}
+
+engine::Json millisecondsOf(double seconds) {
+    return engine::Json(std::round(seconds * kMilliseconds * 1000) / 1000);
+}
+
+} // namespace
+
+Status runFrameBench(const FrameBenchOptions& options, std::ostream& out, std::ostream& err) {
+    platform::HeadlessOptions device;
+    device.canvasSize = options.size;
+    device.drawInWindow = true;
+    auto windowed = platform::createHeadlessPlatform(device);
+    if (!windowed) {
+        return Failure{windowed.error()};
+    }
+    auto owned = std::make_unique<RecordingPlatform>(std::move(*windowed));
+    RecordingPlatform& recording = *owned;
+
+    Driver::Options driven;
+    driven.assetsFolder = options.assetsFolder;
+    driven.dataFolder = options.dataFolder;
+    driven.size = options.size;
+    driven.debugOverrides["skipAllTutorials"] = engine::Json(true);
+    std::ostringstream quiet;
+    Driver driver(std::move(driven), std::move(owned), quiet, err);
+    if (Status entered =
+            play(driver, "await TitleScene 20\nwait 2\ntap new_game_button\nawait WorldMapScene 60\nwait 3");
+        !entered) {
+        return entered;
+    }
+    WorldMapScene* scene = worldMapOnTop(driver);
+    if (scene == nullptr || !scene->get_tiledMap()) {
+        return Failure{"the world map is not on top"};
+    }
+    scene->get_tiledMap()->zoomOut();
+    if (Status settled = play(driver, "wait 1"); !settled) {
+        return settled;
+    }
+    recording.recorder().takeTimings();
+    if (Status timed = play(driver, fmt::format("wait {}", static_cast<double>(options.frames) / 60)); !timed) {
+        return timed;
+    }
+    const auto timings = recording.recorder().takeTimings();
+    std::vector<double> whole;
+    std::vector<double> ours;
+    for (const auto& timing : timings) {
+        whole.push_back(timing.seconds);
+        ours.push_back(timing.seconds - timing.insideRendererSeconds);
+    }
+    auto bare =
+        platform::timeBareFrames(recording.recorder().inner(), recording.recorder().lastFrame(), options.frames);
+    if (!bare) {
+        return Failure{bare.error()};
+    }
+    const double bareMedian = percentile(*bare, 0.5);
+    const double bareP99 = percentile(*bare, 0.99);
+
+    engine::Json report = engine::Json::object();
+    report.set("scene", "WorldMapScene overview");
+    report.set("size", fmt::format("{}x{}", options.size.width, options.size.height));
+    report.set("frames", static_cast<std::int64_t>(whole.size()));
+    report.set("draw_calls", static_cast<std::int64_t>(recording.recorder().lastFrame().draws.size()));
+    report.set("frame_ms_median", millisecondsOf(percentile(whole, 0.5)));
+    report.set("frame_ms_p99", millisecondsOf(percentile(whole, 0.99)));
+    report.set("frame_cpu_p99_ms", millisecondsOf(percentile(ours, 0.99)));
+    report.set("bare_frame_ms_median", millisecondsOf(bareMedian));
+    report.set("bare_frame_ms_p99", millisecondsOf(bareP99));
+    report.set("frame_to_bare_ratio",
+               engine::Json(bareMedian > 0 ? std::round(percentile(whole, 0.5) / bareMedian * 1000) / 1000 : 0.0));
+    report.set("frame_to_bare_ratio_p99",
+               engine::Json(bareP99 > 0 ? std::round(percentile(whole, 0.99) / bareP99 * 1000) / 1000 : 0.0));
+    report.set("worst_frame_ms", millisecondsOf(whole.empty() ? 0.0 : *std::max_element(whole.begin(), whole.end())));
+    report.set("peak_mb", engine::Json(std::round(peakMegabytes() * 10) / 10));
+    out << report.dump() << '\n';
+    return {};
+}
+
+} // namespace brazemire::drive

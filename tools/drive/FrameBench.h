@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Geometry.h"
+#include "platform/Result.h"
+
+#include <filesystem>
+#include <ostream>
+
+namespace brazemire::drive {
+
+struct FrameBenchOptions {
+    std::filesystem::path assetsFolder;
+    std::filesystem::path dataFolder;
+    platform::PixelSize size{1025, 771};
+    int frames = 600;
+};
+
+/// Plays a new game onto the world map's overview, drawing every frame into a real window, and prints one line of
+/// JSON: the whole frame and our own part of it, against a bare loop that draws the same triangles with SDL alone.
+/// It needs a display (a virtual one will do).
+platform::Status runFrameBench(const FrameBenchOptions& options, std::ostream& out, std::ostream& err);
+
+} // namespace brazemire::drive
