@@ -4,6 +4,7 @@
 #include "brazemire/scenes/world_map_scene/WorldMapScene.h"
 #include "drive/DriveScript.h"
 #include "drive/Driver.h"
+#include "drive/Percentile.h"
 #include "engine/Entity.h"
 #include "engine/Json.h"
 #include "engine/Runtime.h"
@@ -63,15 +64,6 @@ Status play(Driver& driver, const std::string& text) {
         return Failure{commands.error()};
     }
     return driver.play(*commands);
-}
-
-double percentile(std::vector<double> values, double share) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(at, values.size() - 1)];
 }
 
 /// The most memory the process has held, from the kernel's own count.

@@ -10,6 +10,7 @@
 #include "brazemire/scenes/world_map_scene/WorldMapScene.h"
 #include "drive/DriveScript.h"
 #include "drive/Driver.h"
+#include "drive/Percentile.h"
 #include "engine/Entity.h"
 #include "engine/Json.h"
 #include "engine/Runtime.h"
@@ -31,6 +32,7 @@ namespace {
 
 using drive::Driver;
 using drive::DriveScript;
+using drive::percentile;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kOverviewFrames = 600;
@@ -44,15 +46,6 @@ constexpr int kFramesPerStep = 6;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double percentile(std::vector<double> values, double share) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(at, values.size() - 1)];
 }
 
 double residentMegabytes() {
