@@ -32,43 +32,6 @@ constexpr int kTreesGid = 133;
 constexpr int kOakGid = kTreesGid + 45;
 constexpr int kOakForestGid = kTreesGid + 47;
 
-/// Mountains cannot be crossed; every other tile costs 2.
-class CostTable final : public TableFiles {
-public:
-    std::shared_ptr<const std::string> readFile(const std::string& fileName) const override {
-        if (fileName != "tile_costs.json") {
-            return nullptr;
-        }
-        return std::make_shared<const std::string>(R"({"default_cost": 2,
-            "cost_tables": [{"cost": 2, "layer_number": 0, "min_range": 0, "max_range": 86}],
-            "non_walkable_tiles": [{"layer_number": 1, "min_range": 0, "max_range": 29}]})");
-    }
-};
-
-void addSheet(engine::testing::AssetFolder& folder, const std::string& sheet, const std::vector<std::string>& items,
-              int side) {
-    const std::string folderOfSheet = sheet.substr(0, sheet.rfind('/') + 1);
-    folder.addPicture(kPack, folderOfSheet + "page.png", side * static_cast<int>(items.size()), side);
-    std::string entries;
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        entries += fmt::format(R"({}{{"name": "{}", "frame": {{"x": {}, "y": 0, "w": {}, "h": {}}}}})",
-                               index > 0 ? "," : "", items[index], static_cast<int>(index) * side, side, side);
-    }
-    folder.addFile(
-        kPack, sheet + ".json",
-        fmt::format(R"({{"texturepacker": 1, "atlases": [{{"image": "page.png", "items": [{}]}}]}})", entries));
-}
-
-void addFlipbook(engine::testing::AssetFolder& folder, const std::string& directory) {
-    const std::string name = directory.substr(directory.rfind('/') + 1);
-    folder.addPicture(kPack, directory + "/" + name + "_01.png", 80, 60);
-    folder.addPicture(kPack, directory + "/" + name + "_02.png", 80, 60);
-    folder.addFile(kPack, directory + "/" + name + ".json",
-                   fmt::format(R"({{"textureArray": ["{0}_01", "{0}_02"], "animations": {{"idle": {{"frameArray":
-                                   [0, 1], "fps": 0.5, "xOffset": 0, "yOffset": 0}}}}}})",
-                               name));
-}
-
 tiled::TiledMapFile world() {
     constexpr int kCols = LifeWorld::kCols;
     constexpr int kRows = LifeWorld::kRows;
@@ -196,7 +159,7 @@ LifeWorld::LifeWorld(int madeRadius) {
 
     map = WorldTiledMap::createFromFile(
         root, scene, world(), [this] { return std::make_shared<MapTile>(map); },
-        std::make_shared<TileCostRecords>(CostTable()));
+        std::make_shared<TileCostRecords>(TravelCostTable()));
     scene->map = map;
     auto mapEntity = engine::Entity::create("map");
     mapEntity->addComponent(map);

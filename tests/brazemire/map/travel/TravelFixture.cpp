@@ -23,43 +23,6 @@ namespace {
 constexpr const char* kPack = "map";
 constexpr int kMountainGid = 88;
 
-/// Mountains on layer 1 cannot be crossed; every other tile costs 2.
-class CostTable final : public TableFiles {
-public:
-    std::shared_ptr<const std::string> readFile(const std::string& fileName) const override {
-        if (fileName != "tile_costs.json") {
-            return nullptr;
-        }
-        return std::make_shared<const std::string>(R"({"default_cost": 2,
-            "cost_tables": [{"cost": 2, "layer_number": 0, "min_range": 0, "max_range": 86}],
-            "non_walkable_tiles": [{"layer_number": 1, "min_range": 0, "max_range": 29}]})");
-    }
-};
-
-void addSheet(engine::testing::AssetFolder& folder, const std::string& sheet, const std::vector<std::string>& items,
-              int side) {
-    const std::string folderOfSheet = sheet.substr(0, sheet.rfind('/') + 1);
-    folder.addPicture(kPack, folderOfSheet + "page.png", side * static_cast<int>(items.size()), side);
-    std::string entries;
-    for (std::size_t index = 0; index < items.size(); ++index) {
-        entries += fmt::format(R"({}{{"name": "{}", "frame": {{"x": {}, "y": 0, "w": {}, "h": {}}}}})",
-                               index > 0 ? "," : "", items[index], static_cast<int>(index) * side, side, side);
-    }
-    folder.addFile(
-        kPack, sheet + ".json",
-        fmt::format(R"({{"texturepacker": 1, "atlases": [{{"image": "page.png", "items": [{}]}}]}})", entries));
-}
-
-void addFlipbook(engine::testing::AssetFolder& folder, const std::string& directory, const std::string& animation) {
-    const std::string name = directory.substr(directory.rfind('/') + 1);
-    folder.addPicture(kPack, directory + "/" + name + "_01.png", 80, 60);
-    folder.addPicture(kPack, directory + "/" + name + "_02.png", 80, 60);
-    folder.addFile(kPack, directory + "/" + name + ".json",
-                   fmt::format(R"({{"textureArray": ["{0}_01", "{0}_02"], "animations": {{"{1}": {{"frameArray":
-                                   [0, 1], "fps": 0.5, "xOffset": 0, "yOffset": 0}}}}}})",
-                               name, animation));
-}
-
 tiled::TiledMapFile world() {
     constexpr int kCols = TravelWorld::kCols;
     constexpr int kRows = TravelWorld::kRows;
@@ -87,6 +50,39 @@ tiled::TiledMapFile world() {
 }
 
 } // namespace
+
+std::shared_ptr<const std::string> TravelCostTable::readFile(const std::string& fileName) const {
+    if (fileName != "tile_costs.json") {
+        return nullptr;
+    }
+    return std::make_shared<const std::string>(R"({"default_cost": 2,
+        "cost_tables": [{"cost": 2, "layer_number": 0, "min_range": 0, "max_range": 86}],
+        "non_walkable_tiles": [{"layer_number": 1, "min_range": 0, "max_range": 29}]})");
+}
+
+void addSheet(engine::testing::AssetFolder& folder, const std::string& sheet, const std::vector<std::string>& items,
+              int side) {
+    const std::string folderOfSheet = sheet.substr(0, sheet.rfind('/') + 1);
+    folder.addPicture(kPack, folderOfSheet + "page.png", side * static_cast<int>(items.size()), side);
+    std::string entries;
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        entries += fmt::format(R"({}{{"name": "{}", "frame": {{"x": {}, "y": 0, "w": {}, "h": {}}}}})",
+                               index > 0 ? "," : "", items[index], static_cast<int>(index) * side, side, side);
+    }
+    folder.addFile(
+        kPack, sheet + ".json",
+        fmt::format(R"({{"texturepacker": 1, "atlases": [{{"image": "page.png", "items": [{}]}}]}})", entries));
+}
+
+void addFlipbook(engine::testing::AssetFolder& folder, const std::string& directory, const std::string& animation) {
+    const std::string name = directory.substr(directory.rfind('/') + 1);
+    folder.addPicture(kPack, directory + "/" + name + "_01.png", 80, 60);
+    folder.addPicture(kPack, directory + "/" + name + "_02.png", 80, 60);
+    folder.addFile(kPack, directory + "/" + name + ".json",
+                   fmt::format(R"({{"textureArray": ["{0}_01", "{0}_02"], "animations": {{"{1}": {{"frameArray":
+                                   [0, 1], "fps": 0.5, "xOffset": 0, "yOffset": 0}}}}}})",
+                               name, animation));
+}
 
 bool FakePopUp::saw(const std::string& call) const {
     return std::find(calls.begin(), calls.end(), call) != calls.end();
@@ -162,7 +158,7 @@ TravelWorld::TravelWorld() {
 
     map = WorldTiledMap::createFromFile(
         root, scene, world(), [this] { return std::make_shared<MapTile>(map); },
-        std::make_shared<TileCostRecords>(CostTable()));
+        std::make_shared<TileCostRecords>(TravelCostTable()));
     scene->map = map;
     auto mapEntity = engine::Entity::create("map");
     mapEntity->addComponent(map);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brazemire/data/records/TableFiles.h"
 #include "brazemire/map/MapTile.h"
 #include "brazemire/map/WorldTiledMap.h"
 #include "brazemire/map/travel/LocationLookup.h"
@@ -157,5 +158,18 @@ struct TravelWorld {
     std::shared_ptr<FakeCalendar> calendar = std::make_shared<FakeCalendar>();
     std::shared_ptr<WorldTiledMap> map;
 };
+
+/// Mountains on layer 1 cannot be crossed; every other tile costs 2.
+class TravelCostTable final : public TableFiles {
+public:
+    std::shared_ptr<const std::string> readFile(const std::string& fileName) const override;
+};
+
+/// A sheet of square items side by side on one page, in the map's pack.
+void addSheet(engine::testing::AssetFolder& folder, const std::string& sheet, const std::vector<std::string>& items,
+              int side);
+/// A two-frame flipbook named after its folder, with one animation, in the map's pack.
+void addFlipbook(engine::testing::AssetFolder& folder, const std::string& directory,
+                 const std::string& animation = "idle");
 
 } // namespace brazemire::testing
