@@ -2,6 +2,8 @@
 
 #include "engine/Entity.h"
 #include "engine/SceneLayout.h"
+#include "engine/Sprite.h"
+#include "gantrel/audio/AudioPlayer.h"
 #include "gantrel/scenes/SceneManager.h"
 #include "gantrel/utils/MiscUtils.h"
 
@@ -32,6 +34,26 @@ void SceneComponent::onDispose() {
     _assignedScene.reset();
     // Openers' listeners go with the controller: a closed screen can no longer tell anyone it closed.
     signalOnSceneClosed.disconnectAll();
+}
+
+engine::Sprite* SceneComponent::placedSprite(std::string_view name) const {
+    const auto placed = layout();
+    const auto entity = placed ? placed->findEntity(name) : nullptr;
+    if (!entity) {
+        return nullptr;
+    }
+    if (entity->sprite() != nullptr) {
+        return entity->sprite();
+    }
+    return entity->getComponentFromChildren<engine::Sprite>().get();
+}
+
+void SceneComponent::playSound(const std::string& path) const {
+    if (engine::Entity* entity = entityPointer()) {
+        if (auto audio = engine::getRootComponent<AudioPlayer>(*entity)) {
+            audio->playAudio(path);
+        }
+    }
 }
 
 } // namespace brazemire::gantrel

@@ -6,10 +6,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace brazemire::engine {
 class SceneLayout;
 class ScriptRunner;
+class Sprite;
 } // namespace brazemire::engine
 
 namespace brazemire::gantrel {
@@ -43,6 +45,11 @@ protected:
     /// Runs `action` after `seconds` of this screen's own time; covered screens stand still, and the call
     /// goes with the screen.
     std::shared_ptr<engine::ScriptRunner> callWithDelay(double seconds, std::function<void()> action);
+    /// The picture of a placed object: its own sprite, or the first among its children's when it only holds
+    /// them; null when the layout places no such object.
+    engine::Sprite* placedSprite(std::string_view name) const;
+    /// Plays a sound through the app's audio player, when there is one.
+    void playSound(const std::string& path) const;
 
     void onDispose() override;
 

@@ -81,17 +81,6 @@ void BattleConfirmationScene::onStart() {
     setupBackButton();
 }
 
-engine::Sprite* BattleConfirmationScene::objectSprite(const char* name) const {
-    auto entity = layout()->findEntity(name);
-    if (!entity) {
-        return nullptr;
-    }
-    if (entity->sprite() != nullptr) {
-        return entity->sprite();
-    }
-    return entity->getComponentFromChildren<engine::Sprite>().get();
-}
-
 /// The picture of a placed object that holds its picture as a child.
 static engine::ImageSprite* childImage(engine::SceneLayout& layout, const char* name) {
     auto entity = layout.findEntity(name);
@@ -105,7 +94,7 @@ static engine::ImageSprite* childImage(engine::SceneLayout& layout, const char* 
 }
 
 void BattleConfirmationScene::setShown(const char* name, bool shown) const {
-    if (engine::Sprite* sprite = objectSprite(name)) {
+    if (engine::Sprite* sprite = placedSprite(name)) {
         sprite->setVisible(shown);
     }
 }
@@ -165,7 +154,7 @@ void BattleConfirmationScene::setupCompetitionIcon() {
 }
 
 void BattleConfirmationScene::setupCloseButton() {
-    if (engine::Sprite* close = objectSprite("close_button")) {
+    if (engine::Sprite* close = placedSprite("close_button")) {
         close->signalPointerUp.connect(*this, [this](const engine::PointerEvent&) { onCloseButtonClicked(); });
     }
 }
@@ -293,14 +282,14 @@ void BattleConfirmationScene::setupRestrictedChefs() {
 
 void BattleConfirmationScene::positionFeeSection() {
     const CompetitionCost& cost = _firstCompetition->get_competitionCost();
-    engine::Sprite* header = objectSprite("fee_header");
+    engine::Sprite* header = placedSprite("fee_header");
     const std::array<std::pair<std::array<const char*, 2>, bool>, 2> rows = {
         {{{"cash_fee_icon", "cash_fee_label"}, cost.get_cashCost() > 0},
          {{"gem_fee_icon", "gem_fee_label"}, cost.get_gemCost() > 0}}};
     int shown = 0;
     for (const auto& [names, present] : rows) {
         for (const char* name : names) {
-            engine::Sprite* sprite = objectSprite(name);
+            engine::Sprite* sprite = placedSprite(name);
             if (sprite == nullptr) {
                 continue;
             }
@@ -326,7 +315,7 @@ void BattleConfirmationScene::positionRewardsSection() {
                                               "ingredient_reward_icon"};
     std::vector<engine::Point> slots;
     for (const char* name : icons) {
-        const engine::Sprite* icon = objectSprite(name);
+        const engine::Sprite* icon = placedSprite(name);
         slots.push_back(icon ? engine::Point{icon->x, icon->y} : engine::Point{});
     }
     struct Reward {
@@ -342,8 +331,8 @@ void BattleConfirmationScene::positionRewardsSection() {
     }};
     std::size_t slot = 0;
     for (const Reward& reward : order) {
-        engine::Sprite* icon = objectSprite(reward.icon);
-        engine::Sprite* label = objectSprite(reward.label);
+        engine::Sprite* icon = placedSprite(reward.icon);
+        engine::Sprite* label = placedSprite(reward.label);
         if (icon != nullptr) {
             icon->setVisible(reward.present);
         }
@@ -441,14 +430,6 @@ void BattleConfirmationScene::onCloseButtonClicked() {
     _backButtonSC.disconnect();
     playSound(kCloseSound);
     scenes->closeScene(*this);
-}
-
-void BattleConfirmationScene::playSound(const char* path) {
-    if (engine::Entity* entity = entityPointer()) {
-        if (auto audio = engine::getRootComponent<gantrel::AudioPlayer>(*entity)) {
-            audio->playAudio(path);
-        }
-    }
 }
 
 void BattleConfirmationScene::onDispose() {

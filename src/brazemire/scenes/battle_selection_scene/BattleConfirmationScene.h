@@ -81,10 +81,8 @@ private:
     void positionRewardsSection();
     void setupBackButton();
     void answer(const EntryVerdict& verdict);
-    engine::Sprite* objectSprite(const char* name) const;
     void setShown(const char* name, bool shown) const;
     void setText(const char* name, const std::string& text) const;
-    void playSound(const char* path);
 
     std::shared_ptr<Competition> _competition;
     std::shared_ptr<CompetitionRound> _firstCompetition;

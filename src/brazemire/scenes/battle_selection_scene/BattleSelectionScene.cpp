@@ -59,18 +59,6 @@ void BattleSelectionScene::applyTutorialRule() {
     }
 }
 
-engine::Sprite* BattleSelectionScene::objectSprite(const char* name) const {
-    auto entity = layout()->findEntity(name);
-    if (!entity) {
-        return nullptr;
-    }
-    if (entity->sprite() != nullptr) {
-        return entity->sprite();
-    }
-    auto child = entity->getComponentFromChildren<engine::Sprite>();
-    return child.get();
-}
-
 void BattleSelectionScene::setupSwiper() {
     auto window = layout()->findEntity("window_bg");
     if (!window || window->sprite() == nullptr) {
@@ -110,7 +98,7 @@ void BattleSelectionScene::setupLocationName() {
 }
 
 void BattleSelectionScene::setupCompetitionListButtons() {
-    engine::Sprite* holder = objectSprite("selection_holder");
+    engine::Sprite* holder = placedSprite("selection_holder");
     if (_windowBGSprite == nullptr || holder == nullptr) {
         return;
     }
@@ -139,14 +127,14 @@ void BattleSelectionScene::setupCompetitionListButtons() {
 }
 
 void BattleSelectionScene::setupCloseButton() {
-    if (engine::Sprite* close = objectSprite("close_button")) {
+    if (engine::Sprite* close = placedSprite("close_button")) {
         close->signalPointerUp.connect(*this, [this](const engine::PointerEvent&) { onCloseButtonClicked(); });
     }
 }
 
 void BattleSelectionScene::setupArrows() {
-    _upArrowSprite = objectSprite("up_arrow");
-    _downArrowSprite = objectSprite("down_arrow");
+    _upArrowSprite = placedSprite("up_arrow");
+    _downArrowSprite = placedSprite("down_arrow");
     if (_upArrowSprite != nullptr) {
         _upArrowSprite->signalPointerUp.connect(*this,
                                                 [this](const engine::PointerEvent& event) { onUpArrowClicked(event); });
@@ -258,14 +246,6 @@ void BattleSelectionScene::onCloseButtonClicked() {
         host->showElementsOnOccluded();
     }
     scenes->closeScene(*this);
-}
-
-void BattleSelectionScene::playSound(const char* path) {
-    if (engine::Entity* entity = entityPointer()) {
-        if (auto audio = engine::getRootComponent<gantrel::AudioPlayer>(*entity)) {
-            audio->playAudio(path);
-        }
-    }
 }
 
 void BattleSelectionScene::onDispose() {

@@ -47,26 +47,15 @@ void FastTravelSelectionScene::onStart() {
     callWithDelay(kSetupDelaySeconds, [this] { setupList(); });
 }
 
-engine::Sprite* FastTravelSelectionScene::objectSprite(const char* name) const {
-    auto entity = layout()->findEntity(name);
-    if (!entity) {
-        return nullptr;
-    }
-    if (entity->sprite() != nullptr) {
-        return entity->sprite();
-    }
-    return entity->getComponentFromChildren<engine::Sprite>().get();
-}
-
 void FastTravelSelectionScene::setupCloseButton() {
-    if (engine::Sprite* close = objectSprite("close_button")) {
+    if (engine::Sprite* close = placedSprite("close_button")) {
         close->signalPointerUp.connect(*this, [this](const engine::PointerEvent&) { onCloseButtonClicked(); });
     }
 }
 
 void FastTravelSelectionScene::setupArrows() {
-    _upArrowSprite = objectSprite("up_arrow");
-    _downArrowSprite = objectSprite("down_arrow");
+    _upArrowSprite = placedSprite("up_arrow");
+    _downArrowSprite = placedSprite("down_arrow");
     if (_upArrowSprite != nullptr) {
         _upArrowSprite->signalPointerUp.connect(*this,
                                                 [this](const engine::PointerEvent& event) { onUpArrowClicked(event); });
@@ -108,7 +97,7 @@ void FastTravelSelectionScene::setupList() {
     dimmerHolder->addComponent(dimmer);
     dimmer->fadeIn(kDimSeconds, kDimAlpha);
 
-    engine::Sprite* holder = objectSprite("selection_holder");
+    engine::Sprite* holder = placedSprite("selection_holder");
     if (_windowBGSprite == nullptr || holder == nullptr) {
         return;
     }
@@ -227,14 +216,6 @@ void FastTravelSelectionScene::onCloseButtonClicked() {
     playSound(kCloseSound);
     signalOnSceneClosed.emit();
     scenes->closeScene(*this);
-}
-
-void FastTravelSelectionScene::playSound(const char* path) {
-    if (engine::Entity* entity = entityPointer()) {
-        if (auto audio = engine::getRootComponent<gantrel::AudioPlayer>(*entity)) {
-            audio->playAudio(path);
-        }
-    }
 }
 
 void FastTravelSelectionScene::onDispose() {

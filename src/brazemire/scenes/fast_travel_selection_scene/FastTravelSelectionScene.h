@@ -77,8 +77,6 @@ private:
     void moveColumnTo(double y);
     /// The lowest the column may go: where the last row rests on the bottom of the window's band.
     double lowestColumnY() const;
-    engine::Sprite* objectSprite(const char* name) const;
-    void playSound(const char* path);
 
     std::shared_ptr<Player> _player;
     std::weak_ptr<FastTravelManager> _fastTravelManager;

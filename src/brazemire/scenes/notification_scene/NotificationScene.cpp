@@ -149,12 +149,6 @@ void NotificationScene::connectBackButton() {
     input->onBack(*this, [this, backIsLeft] { onButtonClicked(backIsLeft); });
 }
 
-void NotificationScene::playSound(const char* path) {
-    if (auto audio = engine::getRootComponent<gantrel::AudioPlayer>(*entityPointer())) {
-        audio->playAudio(path);
-    }
-}
-
 void NotificationScene::onButtonClicked(bool left) {
     if (_closing) {
         return;

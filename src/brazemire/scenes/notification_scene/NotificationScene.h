@@ -70,7 +70,6 @@ private:
     void setupButtons();
     void setupLeftIcon(pallimo::creator::ButtonWithTextAndIcon& button);
     void connectBackButton();
-    void playSound(const char* path);
     /// Closes the box through the side the player chose, and then tells the caller.
     void onButtonClicked(bool left);
     /// The box cannot be drawn: it closes at once as if its only or right-hand button had been pressed.

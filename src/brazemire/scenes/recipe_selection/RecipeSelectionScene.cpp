@@ -511,14 +511,6 @@ void RecipeSelectionScene::runTutorialStep() {
     });
 }
 
-void RecipeSelectionScene::playSound(const char* path) {
-    if (engine::Entity* entity = entityPointer()) {
-        if (auto audio = engine::getRootComponent<gantrel::AudioPlayer>(*entity)) {
-            audio->playAudio(path);
-        }
-    }
-}
-
 void RecipeSelectionScene::onDispose() {
     stopPendingFills();
     _recipeSelectionManager.reset();

@@ -94,7 +94,6 @@ private:
     void hideTutorialArrow();
     std::shared_ptr<Battler> battlerOf(const Chef& chef) const;
     engine::TextSprite* label(const char* name) const;
-    void playSound(const char* path);
 
     std::weak_ptr<BattleManager> _battleManager;
     std::shared_ptr<Battler> _playerBattler;

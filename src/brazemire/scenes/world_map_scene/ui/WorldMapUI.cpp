@@ -14,6 +14,7 @@
 #include "brazemire/map/travel/map_objects/player/PlayerMapObject.h"
 #include "brazemire/map/travel/pathfinding/MapPathfinder.h"
 #include "brazemire/map/travel/pathfinding/PathfindingManager.h"
+#include "brazemire/scenes/events_log_scene/EventsLogScene.h"
 #include "brazemire/scenes/fast_travel_selection_scene/FastTravelSelectionScene.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
 #include "brazemire/scenes/options_scene/OptionsScene.h"
@@ -491,7 +492,13 @@ void WorldMapUI::onNewsButtonClicked() {
         scene->hideTutorialArrow();
     }
     playButtonSFX(kChooseSound);
-    refuseUnbuilt("The quest log");
+    const auto scene = worldMapScene();
+    if (!scene) {
+        return;
+    }
+    pushCovering(std::make_shared<EventsLogScene>(scene->get_player(), scene->getLocationManager(),
+                                                  scene->getFastTravelManager()),
+                 false);
 }
 
 void WorldMapUI::onMinimapContainerClicked() {
