@@ -22,6 +22,7 @@
 #include "engine/SceneLayout.h"
 #include "engine/TextSprite.h"
 #include "engine/TextureSheet.h"
+#include "engine/Utf8.h"
 #include "gantrel/audio/AudioPlayer.h"
 #include "gantrel/scenes/SceneManager.h"
 #include "gantrel/text/HighlightableTextSprite.h"
@@ -31,7 +32,6 @@
 #include "pallimo/creator/ui/ButtonWithText.h"
 
 #include <algorithm>
-#include <cctype>
 #include <fmt/format.h>
 
 namespace brazemire {
@@ -52,16 +52,6 @@ constexpr std::array<const char*, 9> kRowPieces{kTipBlock,   kTipLabel,  kIcon, 
 
 std::string rowName(const std::string& prefix, int row) {
     return prefix + std::to_string(row + 1);
-}
-
-std::string upper(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
-    return text;
-}
-
-std::string lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
 }
 
 bool isTipCategory(EventCategoryType category) {
@@ -99,7 +89,7 @@ std::vector<std::string> EventsLogScene::tipsOfCategory(EventCategoryType catego
     }
     for (const auto& id : tipsLog) {
         const auto tip = tips.getTipByID(id);
-        if (tip && tip->getTipIconType() && lower(EnumUtil::toString(*tip->getTipIconType())) == wanted) {
+        if (tip && tip->getTipIconType() && engine::utf8::lower(EnumUtil::toString(*tip->getTipIconType())) == wanted) {
             kept.push_back(id);
         }
     }
@@ -278,7 +268,7 @@ void EventsLogScene::showFight(int row, const Competition& fight) {
     }
     if (auto title = layout()->find<engine::TextSprite>(rowName(kTitleLabel, row))) {
         title->setWrapWidth(kTitleWrapWidth);
-        title->setText(upper(round->getCompetitionName().value_or("")));
+        title->setText(engine::utf8::upper(round->getCompetitionName().value_or("")));
         title->setScale(title->naturalHeight() > kTitleTallHeight ? kTitleTallScale : 1.0);
         title->setVisible(true);
     }
