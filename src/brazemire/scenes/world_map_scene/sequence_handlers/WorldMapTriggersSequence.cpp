@@ -25,6 +25,7 @@
 #include "brazemire/objects/resource/Resource.h"
 #include "brazemire/save_state/BattleResultState.h"
 #include "brazemire/save_state/DuzozoResultState.h"
+#include "brazemire/scenes/notification_scene/GemGrant.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
 #include "brazemire/scenes/world_map_scene/sequence_handlers/WorldMapTriggersHost.h"
@@ -269,123 +270,25 @@ void WorldMapTriggersSequence::handleGemAwarding() {
 
 void WorldMapTriggersSequence::attemptGemGrant(int gems) {
     engine::Entity* own = entityPointer();
+    auto host = _worldMapScene.lock();
     if (own == nullptr) {
         return;
     }
     std::weak_ptr<WorldMapTriggersSequence> self = weakSelf();
-    // Whatever keeps the gems from the account (no connection, a refused or unanswered grant) ends here, and
-    // the player may try again or give them up.
-    auto offerRetry = [self, gems] {
+    GemGrant::Steps steps;
+    steps.onGranted = [self, gems] {
         auto alive = self.lock();
         engine::Entity* at = alive && !alive->isDisposed() ? alive->entityPointer() : nullptr;
-        if (at == nullptr) {
-            return;
+        if (auto panel = at != nullptr ? engine::getRootComponent<NotificationPanel>(*at) : nullptr) {
+            panel->pushGemNotification(gems);
         }
-        NotificationScene::showNotificationChoiceScene(
-            *at, "COULD NOT CONNECT!", "Connect to the internet and try again to receive your gems!", "TRY AGAIN",
-            [self, gems] {
-                if (auto again = self.lock(); again && !again->isDisposed()) {
-                    again->attemptGemGrant(gems);
-                }
-            },
-            "CANCEL",
-            [self] {
-                if (auto again = self.lock(); again && !again->isDisposed()) {
-                    again->moveOnAfter(kPauseSeconds);
-                }
-            });
     };
-    auto login = engine::getRootComponent<LoginManager>(*own);
-    if (!login) {
-        offerRetry();
-        return;
-    }
-    login->tryForConnection(
-        [self, gems, offerRetry](bool connected) {
-            auto alive = self.lock();
-            engine::Entity* at = alive && !alive->isDisposed() ? alive->entityPointer() : nullptr;
-            auto critical = at != nullptr ? engine::getRootComponent<CriticalDataManager>(*at) : nullptr;
-            if (!connected || !critical) {
-                offerRetry();
-                return;
-            }
-            critical->increaseGemCount(gems, [self, gems, offerRetry](std::optional<int> balance) {
-                auto granted = self.lock();
-                if (!granted || granted->isDisposed()) {
-                    return;
-                }
-                if (!balance) {
-                    offerRetry();
-                    return;
-                }
-                granted->onGemsGranted(gems, balance);
-            });
-        },
-        false);
-}
-
-void WorldMapTriggersSequence::onGemsGranted(int gems, std::optional<int> serverCount) {
-    (void)serverCount;
-    engine::Entity* own = entityPointer();
-    auto host = _worldMapScene.lock();
-    auto player = host ? host->get_player() : nullptr;
-    if (own == nullptr) {
-        return;
-    }
-    if (player) {
-        if (Resource* gemResource = player->getResourceOfType(ResourceType::GEM)) {
-            gemResource->increaseAmount(gems);
+    steps.onFinished = [self](bool) {
+        if (auto alive = self.lock(); alive && !alive->isDisposed()) {
+            alive->moveOnAfter(kPauseSeconds);
         }
-        savePlayer(*own, *player);
-    }
-    if (auto panel = engine::getRootComponent<NotificationPanel>(*own)) {
-        panel->pushGemNotification(gems);
-    }
-    std::weak_ptr<WorldMapTriggersSequence> self = weakSelf();
-    NotificationScene::showNotificationScene(
-        *own, "SUCCESS!", "You have successfully received " + std::to_string(gems) + " gems!", "OK!", [self] {
-            auto alive = self.lock();
-            engine::Entity* at = alive && !alive->isDisposed() ? alive->entityPointer() : nullptr;
-            auto login = at != nullptr ? engine::getRootComponent<LoginManager>(*at) : nullptr;
-            if (!login) {
-                if (alive) {
-                    alive->readServerGemCount();
-                }
-                return;
-            }
-            if (login->getLoginAuthenticationType() == GSAuthenticationType::DEVICE) {
-                login->showLoginPrompt([self](bool) {
-                    if (auto again = self.lock(); again && !again->isDisposed()) {
-                        again->readServerGemCount();
-                    }
-                });
-                return;
-            }
-            alive->readServerGemCount();
-        });
-}
-
-void WorldMapTriggersSequence::readServerGemCount() {
-    engine::Entity* own = entityPointer();
-    auto critical = own != nullptr ? engine::getRootComponent<CriticalDataManager>(*own) : nullptr;
-    if (!critical) {
-        moveOnAfter(kPauseSeconds);
-        return;
-    }
-    std::weak_ptr<WorldMapTriggersSequence> self = weakSelf();
-    critical->getCurrentGemCount([self](std::optional<int> count) {
-        auto alive = self.lock();
-        if (!alive || alive->isDisposed()) {
-            return;
-        }
-        auto host = alive->_worldMapScene.lock();
-        auto player = host ? host->get_player() : nullptr;
-        Resource* gems = player ? player->getResourceOfType(ResourceType::GEM) : nullptr;
-        if (count && gems != nullptr) {
-            gems->setAmount(*count);
-        }
-        alive->moveOnAfter(kPauseSeconds);
-    });
+    };
+    GemGrant::start(*own, host ? host->get_player() : nullptr, gems, std::move(steps));
 }
 
 void WorldMapTriggersSequence::locationUnlockSequence() {

@@ -79,8 +79,6 @@ private:
     void moveOnAfter(double seconds);
     void stopWithError(int code);
     void attemptGemGrant(int gems);
-    void onGemsGranted(int gems, std::optional<int> serverCount);
-    void readServerGemCount();
     void log(const std::string& line) const;
     std::weak_ptr<WorldMapTriggersSequence> weakSelf();
 
