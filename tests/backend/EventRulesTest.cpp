@@ -24,8 +24,10 @@ protected:
     }
 };
 
-TEST_F(EventRules, LoginRewardIsDueOnceAUtcDay) {
+TEST_F(EventRules, LoginRewardIsDueOnceAUtcDayFromTheDayAfterTheAccount) {
+    now = kMarchTenth - kDay; // noon the day before
     std::string session = deviceSession("device-reward-000000");
+    EXPECT_FALSE(canGetReward(session)) << "the account's own day";
     now = kMarchTenth - 12 * 3600 * 1000 + 60 * 1000; // 00:01 UTC
     EXPECT_TRUE(canGetReward(session));
     EXPECT_FALSE(canGetReward(session));

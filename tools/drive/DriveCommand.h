@@ -9,6 +9,7 @@ namespace brazemire::drive {
 struct DriveCommand {
     enum class Verb {
         Wait,
+        Sleep,
         Await,
         TapName,
         TapPoint,

@@ -104,6 +104,7 @@ struct NumbersVerb {
 const std::map<std::string, NumbersVerb, std::less<>>& numbersVerbs() {
     static const std::map<std::string, NumbersVerb, std::less<>> verbs{
         {"wait", {Verb::Wait, 1, 1}},
+        {"sleep", {Verb::Sleep, 1, 1}},
         {"drag", {Verb::Drag, 4, 4}},
         {"tap-cell", {Verb::TapCell, 2, 2}},
     };
@@ -157,6 +158,9 @@ platform::Status parseLine(const std::string& line, DriveCommand& command) {
         platform::Status read = readNumbers(words, 1, command);
         if (read && command.verb == Verb::Wait && command.numbers[0] < 0) {
             return Failure{"wait takes a number of seconds, not less than 0"};
+        }
+        if (read && command.verb == Verb::Sleep && command.numbers[0] <= 0) {
+            return Failure{"sleep takes a number of hours above 0"};
         }
         return read;
     }

@@ -26,6 +26,8 @@ namespace brazemire::drive {
 
 namespace {
 
+constexpr double kSecondsPerHour = 3600;
+
 using platform::Failure;
 using platform::Status;
 using Type = platform::InputEvent::Type;
@@ -206,6 +208,10 @@ Status Driver::run(const DriveCommand& command) {
     switch (command.verb) {
     case Verb::Wait:
         return runFrames(framesFor(command.numbers[0]));
+    case Verb::Sleep:
+        // The machine slept: the clocks move on while the game stands still, then it runs on.
+        _platform->steppedClock().advance(command.numbers[0] * kSecondsPerHour);
+        return runFrames(1);
     case Verb::Await:
         return await(command);
     case Verb::TapName:

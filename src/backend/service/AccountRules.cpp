@@ -74,16 +74,18 @@ std::optional<StoredLogin> findLogin(Database& db, const std::string& userKey) {
 std::optional<std::int64_t> createPlayer(ServiceState& state, std::string_view kind, std::string_view displayName,
                                          const std::string* userKey, const std::string* passwordHash) {
     std::int64_t now = state.now();
+    // The daily login reward greets a player who comes back: the first is due the day after the account's.
     Statement insert = state.db->prepare("INSERT INTO players(public_id, user_key, password_hash, kind, "
-                                         "display_name, chef_slots, created_ms, seen_ms) "
-                                         "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?7)");
+                                         "display_name, chef_slots, created_ms, seen_ms, login_reward_day) "
+                                         "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?7, ?8)");
     insert.bind(1, secrets::randomHex(kPublicIdBytes));
     userKey != nullptr ? insert.bindBlob(2, *userKey) : insert.bindNull(2);
     passwordHash != nullptr ? insert.bind(3, *passwordHash) : insert.bindNull(3);
     insert.bind(4, kind)
         .bind(5, displayName)
         .bind(6, static_cast<std::int64_t>(state.catalogue.numbers().startingChefSlots))
-        .bind(7, now);
+        .bind(7, now)
+        .bind(8, utcDay(now));
     if (!insert.run()) {
         return std::nullopt;
     }

@@ -25,6 +25,7 @@
 #include "brazemire/objects/resource/Resource.h"
 #include "brazemire/save_state/BattleResultState.h"
 #include "brazemire/save_state/DuzozoResultState.h"
+#include "brazemire/scenes/login_rewards_scene/LoginRewardsScene.h"
 #include "brazemire/scenes/notification_scene/GemGrant.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
@@ -74,6 +75,7 @@ WorldMapTriggersSequence::WorldMapTriggersSequence(std::weak_ptr<WorldMapTrigger
                                                    std::shared_ptr<DuzozoResultState> duzozoResultState,
                                                    bool hasWonVedozFight, bool hasInitiallySetup)
     : pallimo::SequenceHandler({
+          [this] { handleLoginRewarding(); },
           [this] { handleAfterBattle(); },
           [this] { handleGemAwarding(); },
           [this] { locationUnlockSequence(); },
@@ -164,6 +166,22 @@ void WorldMapTriggersSequence::endSequence() {
         host->setHasFinishedTriggerSequence(true);
     }
     pallimo::SequenceHandler::endSequence();
+}
+
+void WorldMapTriggersSequence::handleLoginRewarding() {
+    engine::Entity* own = entityPointer();
+    auto tutorials = own != nullptr ? engine::getRootComponent<TutorialManager>(*own) : nullptr;
+    auto host = _worldMapScene.lock();
+    if (_battleResultsState || !host || !tutorials || !tutorials->hasClearedTutorial(kQuestLogTutorial)) {
+        playNextSequence();
+        return;
+    }
+    std::weak_ptr<WorldMapTriggersSequence> self = weakSelf();
+    LoginRewardsScene::handleLoginRewarding(*own, host->get_player(), [self] {
+        if (auto alive = self.lock(); alive && !alive->isDisposed()) {
+            alive->playNextSequence();
+        }
+    });
 }
 
 void WorldMapTriggersSequence::handleAfterBattle() {

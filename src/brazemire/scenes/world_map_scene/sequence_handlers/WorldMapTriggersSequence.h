@@ -31,6 +31,8 @@ public:
     /// A battle reward that pushes the villain's meter back by one tick.
     static constexpr const char* kVillainReduceReward = "zazevuvediv_reduce";
     static constexpr const char* kStoreTutorial = "store_firsttime";
+    /// The daily login reward is offered only once the quest log has been shown.
+    static constexpr const char* kQuestLogTutorial = "world_questlog_firsttime";
     static constexpr const char* kAnnouncementTutorial = "world_afterbattle2";
     static constexpr const char* kWinAwardNews = "win_award";
     static constexpr const char* kRecruitNews = "recruit_chef";
@@ -45,6 +47,7 @@ public:
     void endSequence() override;
 
     // The steps, in the order they run; each moves on by itself.
+    void handleLoginRewarding();
     void handleAfterBattle();
     void handleGemAwarding();
     void locationUnlockSequence();

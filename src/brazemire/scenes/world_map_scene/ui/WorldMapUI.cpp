@@ -16,6 +16,7 @@
 #include "brazemire/map/travel/pathfinding/PathfindingManager.h"
 #include "brazemire/scenes/events_log_scene/EventsLogScene.h"
 #include "brazemire/scenes/fast_travel_selection_scene/FastTravelSelectionScene.h"
+#include "brazemire/scenes/login_rewards_scene/LoginRewardsScene.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
 #include "brazemire/scenes/options_scene/OptionsScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialArrow.h"
@@ -496,9 +497,16 @@ void WorldMapUI::onNewsButtonClicked() {
     if (!scene) {
         return;
     }
-    pushCovering(std::make_shared<EventsLogScene>(scene->get_player(), scene->getLocationManager(),
-                                                  scene->getFastTravelManager()),
-                 false);
+    auto log = std::make_shared<EventsLogScene>(scene->get_player(), scene->getLocationManager(),
+                                                scene->getFastTravelManager());
+    // Once the quest log has been explained, closing it is also where a due login reward opens.
+    log->signalOnSceneClosed.connectOnce(*this, [weakScene = std::weak_ptr<WorldMapScene>(scene)] {
+        auto back = weakScene.lock();
+        if (back && back->entityPointer() != nullptr && back->hasClearedTutorial(EventsLogScene::kTutorialSection)) {
+            LoginRewardsScene::handleLoginRewarding(*back->entityPointer(), back->get_player());
+        }
+    });
+    pushCovering(log, false);
 }
 
 void WorldMapUI::onMinimapContainerClicked() {
