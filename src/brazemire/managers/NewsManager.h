@@ -66,6 +66,10 @@ public:
     /// Takes a saved record; an empty one leaves the desk as it is.
     void loadSaveData(const engine::Json& record);
 
+    /// How many pages were shown before this one in the run, counting this one in; the paper's issue numbers
+    /// climb with it.
+    int takePageCount() { return _pagesShown++; }
+
     CalendarDate getLastTimeDefaultNewsShown() const { return _lastTimeDefaultNewsShown; }
     std::int64_t getLastDateAnnouncementShown() const { return _lastDateAnnouncementShown; }
 
@@ -93,6 +97,7 @@ private:
     CalendarDate _lastTimeDefaultNewsShown{1, 1};
     std::int64_t _lastDateAnnouncementShown = 0;
     int _defaultNewsDaysToPass = 0;
+    int _pagesShown = 0;
     /// Set once this run has learnt either date, so that a late answer of the store does not undo it.
     bool _hasChangedSinceStart = false;
 };

@@ -5,6 +5,7 @@
 #include "brazemire/config/DebugOptions.h"
 #include "brazemire/data/records/AwardRecords.h"
 #include "brazemire/data/records/CompetitionRecords.h"
+#include "brazemire/data/records/NPCData.h"
 #include "brazemire/data/records/NPCRecords.h"
 #include "brazemire/managers/CalendarManager.h"
 #include "brazemire/managers/CharacterUtils.h"
@@ -31,6 +32,7 @@
 #include "brazemire/map/life/campers/CamperMapObject.h"
 #include "brazemire/map/life/decorations/WorldMapPopulator.h"
 #include "brazemire/map/life/npc/NPCManager.h"
+#include "brazemire/map/life/npc/NPCMapObject.h"
 #include "brazemire/map/travel/LocationLookup.h"
 #include "brazemire/map/travel/LocationPopUp.h"
 #include "brazemire/map/travel/MovementDescription.h"
@@ -53,8 +55,11 @@
 #include "brazemire/scenes/duzozo_awards_scene/DuzozoAwardsNotificationScene.h"
 #include "brazemire/scenes/location_unlocking_scene/LocationUnlockingScene.h"
 #include "brazemire/scenes/location_visit_scene/LocationVisitScene.h"
+#include "brazemire/scenes/news_module_scene/NewsModuleScene.h"
+#include "brazemire/scenes/npc_interaction_scene/NPCInteractionScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialArrow.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
+#include "brazemire/scenes/world_event_scene/WorldEventScene.h"
 #include "brazemire/scenes/world_map_scene/FastTravelManager.h"
 #include "brazemire/scenes/world_map_scene/LocationUnlockingManager.h"
 #include "brazemire/scenes/world_map_scene/WorldEventsManager.h"
@@ -363,6 +368,7 @@ void WorldMapScene::setup() {
     setupMapLife();
     setupRootServices();
     setupCampaignAfterMap();
+    setupEncounters();
 
     _savedStateToLoad.reset();
     showFirstPartition();
@@ -559,6 +565,54 @@ void WorldMapScene::setupRootServices() {
     if (!root.getComponent<NotificationPanel>()) {
         root.addComponent(std::make_shared<NotificationPanel>());
     }
+}
+
+void WorldMapScene::setupEncounters() {
+    std::weak_ptr<WorldMapScene> weak = weakSelf();
+    // The desk outlives this scene: the paper it prints depends on nothing of the map.
+    _newsManager->setNewspaperFactory([](std::shared_ptr<NewsArticle> article, std::shared_ptr<NewsCorner> corner,
+                                         CalendarDate date, bool isAnnouncement, NewsManager::Callback onClosed) {
+        return std::make_shared<NewsModuleScene>(std::move(article), std::move(corner), date, isAnnouncement,
+                                                 std::move(onClosed));
+    });
+    _worldEventsManager->setEventSceneMaker(
+        [weak](std::shared_ptr<WorldEventData> event,
+               std::function<void(int)> onZazevuvedivReceived) -> std::shared_ptr<gantrel::SceneComponent> {
+            auto scene = weak.lock();
+            if (!scene) {
+                return nullptr;
+            }
+            auto popUp = std::make_shared<WorldEventScene>(std::move(event), scene->_player, scene->_iconTypeManager,
+                                                           scene->_zazevuvedivManager);
+            popUp->signalOnZazevuvedivReceived.connect(*scene, std::move(onZazevuvedivReceived));
+            return popUp;
+        });
+    _npcManager->signalOnNPCSelected.connect(*this, [weak](const std::shared_ptr<NPCMapObject>& npc) {
+        if (auto scene = weak.lock()) {
+            scene->openNPCEncounter(npc);
+        }
+    });
+}
+
+void WorldMapScene::openNPCEncounter(const std::shared_ptr<NPCMapObject>& npc) {
+    const auto& row = npc ? npc->getNPCData() : nullptr;
+    const auto type = row ? row->getNPCType() : std::nullopt;
+    auto scenes = sceneManager();
+    if (!scenes || (type != NPCType::MERCHANT && type != NPCType::INFO)) {
+        return;
+    }
+    auto popUp = std::make_shared<NPCInteractionScene>(row, _player, _iconTypeManager, _zazevuvedivManager);
+    std::weak_ptr<NPCManager> npcs = _npcManager;
+    std::weak_ptr<NPCMapObject> met = npc;
+    popUp->signalOnFinishedInteracting.connect(*this, [npcs, met](bool accepted) {
+        auto manager = npcs.lock();
+        if (auto character = met.lock(); manager && character) {
+            manager->onFinishedInteracting(character, accepted);
+        }
+    });
+    scenes->pushSceneWithSceneName(
+        popUp, EventsScene::kLayoutName,
+        std::make_shared<pallimo::PopEnterTransition>(EventsScene::kEnterSeconds, engine::ease::expoOut));
 }
 
 void WorldMapScene::setupCampaignAfterMap() {

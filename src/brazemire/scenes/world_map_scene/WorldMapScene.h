@@ -53,6 +53,7 @@ class LocationUnlockingManager;
 class MapLocation;
 class MapTile;
 class NPCManager;
+class NPCMapObject;
 class NewsManager;
 class PartitionManager;
 class PathfindingManager;
@@ -249,6 +250,9 @@ private:
     void setupMapLife();
     void setupRootServices();
     void setupCampaignAfterMap();
+    /// What opens the newspaper, the world events and the travellers' encounters.
+    void setupEncounters();
+    void openNPCEncounter(const std::shared_ptr<NPCMapObject>& npc);
     void showFirstPartition();
     void scheduleTimeline();
     void listenToFameLevel();

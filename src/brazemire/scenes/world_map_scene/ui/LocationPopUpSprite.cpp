@@ -11,6 +11,7 @@
 #include "brazemire/scenes/battle_selection_scene/BattleSelectionHost.h"
 #include "brazemire/scenes/battle_selection_scene/BattleSelectionScene.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
+#include "brazemire/scenes/tavern/TavernScene.h"
 #include "brazemire/scenes/world_map_scene/WorldMapManager.h"
 #include "brazemire/scenes/world_map_scene/WorldMapScene.h"
 #include "brazemire/scenes/world_map_scene/map/map_objects/location/MapLocation.h"
@@ -28,6 +29,7 @@
 #include "gantrel/audio/AudioPlayer.h"
 #include "gantrel/font/FontFetcher.h"
 #include "gantrel/scenes/SceneManager.h"
+#include "pallimo/scenes/transitions/PopEnterTransition.h"
 
 namespace brazemire {
 
@@ -390,9 +392,25 @@ void LocationPopUpSprite::onTavernButtonClicked() {
 }
 
 void LocationPopUpSprite::openTavern() {
-    if (engine::Entity* owner = entityPointer()) {
-        NotOpenYetNotice::show(*owner, "The tavern");
+    const auto scene = worldMapScene();
+    engine::Entity* owner = entityPointer();
+    auto scenes = owner != nullptr ? engine::getRootComponent<gantrel::SceneManager>(*owner) : nullptr;
+    if (!scene || !scenes || !_currentLocation) {
+        return;
     }
+    const std::weak_ptr<WorldMapScene> weak = scene;
+    auto tavern = std::make_shared<TavernScene>(scene->get_player(), _currentLocation, scene->getIconTypeManager(),
+                                                scene->getZazevuvedivManager(), [weak] {
+                                                    if (auto map = weak.lock()) {
+                                                        map->showElementsOnOccluded();
+                                                    }
+                                                });
+    if (!scenes->isBusy()) {
+        scene->hideElementsOnOccluded();
+    }
+    scenes->pushSceneWithSceneName(
+        tavern, EventsScene::kLayoutName,
+        std::make_shared<pallimo::PopEnterTransition>(EventsScene::kEnterSeconds, engine::ease::expoOut));
 }
 
 void LocationPopUpSprite::onPvpButtonClicked() {
