@@ -314,6 +314,8 @@ void EventsLogScene::showFight(int row, const Competition& fight) {
 
 void EventsLogScene::showTip(int row, const Tip& tip) {
     setRowShown(kTipBlock, row, true);
+    // The placed marker holds the text on a child, so both must show.
+    setRowShown(kTipLabel, row, true);
     if (auto text = layout()->find<gantrel::HighlightableTextSprite>(rowName(kTipLabel, row))) {
         text->setText(tip.getTipText());
         text->setPointerEnabled(false);
