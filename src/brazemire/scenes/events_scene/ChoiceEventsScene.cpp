@@ -65,6 +65,7 @@ void ChoiceEventsScene::onOpeningFinished() {
             button->sprite()->alpha.animateTo(1, kFadeSeconds);
         }
     }
+    _answersOffered = true;
 }
 
 void ChoiceEventsScene::chooseFirstAnswer() {
@@ -173,6 +174,11 @@ void ChoiceEventsScene::takeBackButton(std::function<void()> action, bool once) 
     engine::Entity* own = entityPointer();
     if (auto input = own != nullptr ? engine::getRootComponent<engine::InputDispatcher>(*own) : nullptr) {
         _backButtonSC = input->onBack(*this, [this, once, action = std::move(action)] {
+            // Back answers only once the answers are on screen; until then it is held, so that nothing under
+            // the pop-up hears it either.
+            if (action && !_answersOffered) {
+                return;
+            }
             if (once) {
                 _backButtonSC.disconnect();
             }

@@ -84,6 +84,7 @@ private:
     std::shared_ptr<pallimo::creator::ButtonWithText> _buttonSelection2;
     engine::Connection _backButtonSC;
     bool _hasAnswered = false;
+    bool _answersOffered = false;
 };
 
 } // namespace brazemire

@@ -169,7 +169,11 @@ TEST_F(EventPopUpsTest, BackAfterAnAnswerAppliesNothingMoreAndBackAloneDeclines)
     auto again = std::make_shared<NPCInteractionScene>(merchant(60, "cash", 0), player, nullptr, nullptr);
     reports.clear();
     again->signalOnFinishedInteracting.connect(*screen.manager, [&reports](bool used) { reports.push_back(used); });
-    open(again);
+    ASSERT_TRUE(screen.manager->pushSceneWithSceneName(again, EventsScene::kLayoutName));
+    screen.run->runFor(0.5);
+    screen.back();
+    EXPECT_FALSE(again->hasAnswered()) << "back before the answers are on screen";
+    screen.run->runFor(1);
     screen.back();
     screen.back();
     readReply();
