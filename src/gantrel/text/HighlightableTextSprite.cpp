@@ -67,7 +67,7 @@ HighlightableTextSprite::HighlightableTextSprite(std::shared_ptr<engine::Font> f
     : engine::TextSprite(std::move(font)), _characterMarker(std::move(characterMarker)), _textColor(highlightColor),
       _bgColor(bgColor) {
     if (text.empty()) {
-        text = " ";
+        text.push_back(' ');
     }
     _fullString = separateQuotedElements(text, _characterMarker);
     engine::TextSprite::setText(std::move(text));
@@ -153,7 +153,7 @@ void HighlightableTextSprite::setText(std::string text, bool forceOneLine, doubl
     (void)xOffsetOnThirdLine;
     _forceOneLine = forceOneLine;
     if (text.empty()) {
-        text = " ";
+        text.push_back(' ');
     }
     _fullString = separateQuotedElements(text, _characterMarker);
     engine::TextSprite::setText(_fullString);
