@@ -32,7 +32,7 @@ class SpineData;
 /// lacks is refused: it is logged and reported as a problem of the run, and the movie goes on as it was.
 class SpineMovie final : public engine::Component {
 public:
-    static constexpr engine::ComponentKind kKind = 130;
+    static constexpr engine::ComponentKind kKind = 65;
     engine::ComponentKind kind() const override { return kKind; }
 
     static constexpr const char* kDefaultSkin = "default";
