@@ -179,6 +179,7 @@ void BattleResultsScene::setupJudgeLabels() {
         auto portrait = sheet ? sheet->texture("judge_" + judge->getJudgeIDString() + "_portrait") : nullptr;
         if (icon && portrait) {
             icon->setTexture(portrait);
+            icon->centerAnchor();
         }
     }
 }
@@ -235,10 +236,14 @@ void BattleResultsScene::setupHelpIcons() {
         tooltip->setTextScale(kTooltipTextScale);
         tooltip->setLeftColumnXOffset(kValueColumn);
         tooltip->setRightColumnXOffset(kLabelColumn);
-        if (auto area = icon->get_clickableArea()) {
-            area->setWidth(kRowAreaWidth);
-            area->setHeight(kRowAreaHeight);
-            area->setXY(-kRowAreaLeftShift, 0);
+        if (auto area = icon->get_clickableArea(); area && icon->entity()->sprite() != nullptr) {
+            // The area lies inside the icon, so the icon's scale would shrink the row it stands for.
+            const engine::Sprite& picture = *icon->entity()->sprite();
+            const double scaleX = picture.scaleX.get() != 0 ? picture.scaleX.get() : 1;
+            const double scaleY = picture.scaleY.get() != 0 ? picture.scaleY.get() : 1;
+            area->setWidth(kRowAreaWidth / scaleX);
+            area->setHeight(kRowAreaHeight / scaleY);
+            area->setXY(-kRowAreaLeftShift / scaleX, 0);
         }
         const auto judge = _playerDishJudgingResults->getJudgeAtIndex(row - 1);
         const auto scores =
