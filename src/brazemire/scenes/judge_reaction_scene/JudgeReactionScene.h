@@ -54,8 +54,7 @@ public:
 
     /// `onReactionClosed` runs once, when the player has closed the scene.
     JudgeReactionScene(std::weak_ptr<BattleManager> battleManager, std::shared_ptr<Battler> currentBattler,
-                       std::shared_ptr<DishJudgingResults> dishJudgingResults,
-                       std::function<void()> onReactionClosed);
+                       std::shared_ptr<DishJudgingResults> dishJudgingResults, std::function<void()> onReactionClosed);
     std::string className() const override { return "JudgeReactionScene"; }
 
     /// A panel's tap: that judge steps forward, unless one has already.

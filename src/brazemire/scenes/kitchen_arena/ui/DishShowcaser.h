@@ -37,6 +37,8 @@ public:
     static constexpr double kFinishedAfterSeconds = 1;
     /// The dish's foot stands this far down the plate.
     static constexpr double kDishFootFraction = 0.7;
+    /// The least room a plate leaves between itself and the side of the layout.
+    static constexpr double kEdgeMargin = 12;
 
     void setup(DishShowcaseSetup values);
     /// Sinks the plate back below the screen and calls `onFinished` when it is there.
