@@ -8,6 +8,7 @@
 #include "brazemire/scenes/kitchen_arena/sequence_handler/BattleResultsSequence.h"
 #include "brazemire/scenes/kitchen_arena/sequence_handler/BattleSequence.h"
 #include "brazemire/scenes/kitchen_arena/sequence_handler/IntroSequence.h"
+#include "brazemire/scenes/kitchen_arena/sequence_handler/JudgesReactionSequence.h"
 #include "brazemire/scenes/kitchen_arena/ui/RoundLabel.h"
 #include "brazemire/ui/dialogue/BattleDialogueParser.h"
 #include "brazemire/ui/dialogue/DialogueWindow.h"
@@ -60,6 +61,10 @@ const std::map<BattleStage, KitchenArenaScene::SequenceMaker>& KitchenArenaScene
         {BattleStage::COOKING,
          [](BattleManager& controller, engine::Entity& holder, std::function<void()> onFinished) {
              addSequence<BattleSequence>(controller, holder)->startSequence(std::move(onFinished));
+         }},
+        {BattleStage::JUDGES_REACTION,
+         [](BattleManager& controller, engine::Entity& holder, std::function<void()> onFinished) {
+             addSequence<JudgesReactionSequence>(controller, holder)->startSequence(std::move(onFinished));
          }},
         {BattleStage::RESULTS,
          [](BattleManager& controller, engine::Entity& holder, std::function<void()> onFinished) {
