@@ -197,6 +197,7 @@ void BattleResultsScene::setupReactionLabels() {
             if (label) {
                 label->setText(BattleResultsBreakdown::scoreText(
                     sides[static_cast<std::size_t>(side - 1)]->getCombinedScoresFromJudgeForAllRounds(*judge)));
+                label->centerAnchor();
             }
         }
     }
@@ -237,13 +238,11 @@ void BattleResultsScene::setupHelpIcons() {
         tooltip->setLeftColumnXOffset(kValueColumn);
         tooltip->setRightColumnXOffset(kLabelColumn);
         if (auto area = icon->get_clickableArea(); area && icon->entity()->sprite() != nullptr) {
-            // The area lies inside the icon, so the icon's scale would shrink the row it stands for.
-            const engine::Sprite& picture = *icon->entity()->sprite();
-            const double scaleX = picture.scaleX.get() != 0 ? picture.scaleX.get() : 1;
-            const double scaleY = picture.scaleY.get() != 0 ? picture.scaleY.get() : 1;
-            area->setWidth(kRowAreaWidth / scaleX);
-            area->setHeight(kRowAreaHeight / scaleY);
-            area->setXY(-kRowAreaLeftShift / scaleX, 0);
+            // The area measures its size in layout units, but it stands inside the icon, whose scale moves it.
+            const double scale = icon->entity()->sprite()->scaleX.get();
+            area->setWidth(kRowAreaWidth);
+            area->setHeight(kRowAreaHeight);
+            area->setXY(-kRowAreaLeftShift / (scale != 0 ? scale : 1), 0);
         }
         const auto judge = _playerDishJudgingResults->getJudgeAtIndex(row - 1);
         const auto scores =
