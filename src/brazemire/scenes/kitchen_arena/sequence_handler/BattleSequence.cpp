@@ -136,18 +136,18 @@ void BattleSequence::setupBubbleSpawners() {
 }
 
 void BattleSequence::startBubbles() {
-    auto battle = battleManager();
-    if (!battle) {
+    if (!_playerBubbleSpawner || !_opponentBubbleSpawner) {
         return;
     }
+    auto battle = battleManager();
     auto powerOf = [](const std::shared_ptr<Dish>& dish) { return dish ? dish->get_power() : 0; };
-    _playerBubbleSpawner->startSpawning(powerOf(battle->get_playerDish()), kBubbleSeconds);
+    _playerBubbleSpawner->startSpawning(battle ? powerOf(battle->get_playerDish()) : 0, kBubbleSeconds);
     // The counts are the lengths of the lists the boxes draw from, so every special bubble finds its entry.
     const auto& lists = _battleAchievementManager->lists();
     auto count = [](const auto& list) { return static_cast<int>(list.size()); };
     _playerBubbleSpawner->spawnSpecialBubbles(kBubbleSeconds, count(lists.discoveredTags), count(lists.themeHits),
                                               count(lists.judgePrefHits), count(lists.activatedTraits));
-    _opponentBubbleSpawner->startSpawning(powerOf(battle->get_opponentDish()), kBubbleSeconds);
+    _opponentBubbleSpawner->startSpawning(battle ? powerOf(battle->get_opponentDish()) : 0, kBubbleSeconds);
 }
 
 void BattleSequence::stopBubbles() {
