@@ -33,7 +33,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int kDefaultBattles = 100;
 constexpr int kMemoryCheckpoint = 10;
 
-/// One battle from the map at Paris back to the map. Each wait is timed a frame at a time.
+/// One battle from the map at Paris back to the map; a prize card, when the win brings one, is turned. Each wait is
+/// timed a frame at a time.
 constexpr const char* kBattle = R"(tap-cell 112 116
 wait 1
 tap 440 473
@@ -94,6 +95,8 @@ wait 1.5
 tap 512 690
 await BattleRewardsScene 10
 wait 3
+tap 820 380
+wait 1.5
 tap continue_button
 wait 1.5
 tap 512 690
