@@ -1,10 +1,10 @@
 // Times whole battles in the real game, as the driver plays them, for reading rather than asserting:
 //   brazemire_battle_bench ASSETS_FOLDER [BATTLES] [WIDTHxHEIGHT]
-// It starts a new game with the tutorials skipped and fights Paris's market cook-off again and again, each time
+// It starts a new game with the tutorials skipped and fights Paris's ordinary battles one after another, each
 // from the map through the opening, the recipe choice, the cooking show, the judging, the results and the
-// rewards back to the map. It reports the game's own work a frame through the first battle (the driver draws
-// nothing between shots, so this is our CPU without the drawing), and the resident memory after the 10th and
-// the last battle.
+// rewards back to the map; when Paris has none left it starts another new game in the same process. It reports
+// the game's own work a frame through the first battle (the driver draws nothing between shots, so this is our
+// CPU without the drawing), and the resident memory after the 10th and the last battle.
 
 #include "drive/DriveScript.h"
 #include "drive/Driver.h"
@@ -32,6 +32,9 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kDefaultBattles = 100;
 constexpr int kMemoryCheckpoint = 10;
+/// The ordinary battles Paris offers a new game before only its boss is left.
+constexpr int kBattlesPerGame = 4;
+constexpr const char* kNewGame = "await TitleScene 20\nwait 2\ntap new_game_button\nawait WorldMapScene 90\nwait 4";
 
 /// One battle from the map at Paris back to the map; a prize card, when the win brings one, is turned. Each wait is
 /// timed a frame at a time.
@@ -95,7 +98,7 @@ wait 1.5
 tap 512 690
 await BattleRewardsScene 10
 wait 3
-tap 820 380
+tap 820 350
 wait 1.5
 tap continue_button
 wait 1.5
@@ -185,26 +188,30 @@ int main(int argc, char** argv) {
         }
     }
     std::ostringstream quiet;
-    Driver driver(options, quiet, std::cerr);
-    if (auto entered = play(driver, "await TitleScene 20\nwait 2\ntap new_game_button\nawait WorldMapScene 90\nwait 4");
-        !entered) {
-        std::fprintf(stderr, "%s\n", entered.error().c_str());
-        return 1;
-    }
     std::vector<double> frames;
     double atCheckpoint = 0;
-    for (int battle = 1; battle <= battles; ++battle) {
-        if (auto fought = fight(driver, battle == 1 ? &frames : nullptr); !fought) {
-            std::fprintf(stderr, "battle %d: %s\n", battle, fought.error().c_str());
+    const auto baseFolder = options.dataFolder;
+    for (int battle = 1; battle <= battles;) {
+        options.dataFolder = baseFolder / fmt::format("game-{}", battle);
+        Driver driver(options, quiet, std::cerr);
+        if (auto entered = play(driver, kNewGame); !entered) {
+            std::fprintf(stderr, "%s\n", entered.error().c_str());
             return 1;
         }
-        if (battle == 1) {
-            fmt::print("one battle, {} frames: our CPU a frame median {:.3f} ms, p99 {:.3f} ms, slowest {:.3f} ms\n",
-                       frames.size(), percentile(frames, 0.5), percentile(frames, 0.99),
-                       frames.empty() ? 0.0 : *std::max_element(frames.begin(), frames.end()));
-        }
-        if (battle == kMemoryCheckpoint) {
-            atCheckpoint = residentMegabytes();
+        for (int inGame = 0; inGame < kBattlesPerGame && battle <= battles; ++inGame, ++battle) {
+            if (auto fought = fight(driver, battle == 1 ? &frames : nullptr); !fought) {
+                std::fprintf(stderr, "battle %d: %s\n", battle, fought.error().c_str());
+                return 1;
+            }
+            if (battle == 1) {
+                fmt::print("one battle, {} frames: our CPU a frame median {:.3f} ms, p99 {:.3f} ms, slowest {:.3f} "
+                           "ms\n",
+                           frames.size(), percentile(frames, 0.5), percentile(frames, 0.99),
+                           frames.empty() ? 0.0 : *std::max_element(frames.begin(), frames.end()));
+            }
+            if (battle == kMemoryCheckpoint) {
+                atCheckpoint = residentMegabytes();
+            }
         }
     }
     const double last = residentMegabytes();
@@ -214,6 +221,6 @@ int main(int argc, char** argv) {
     } else {
         fmt::print("resident memory after {} battles {:.1f} MB\n", battles, last);
     }
-    std::filesystem::remove_all(options.dataFolder);
+    std::filesystem::remove_all(baseFolder);
     return 0;
 }
