@@ -52,6 +52,7 @@ public:
 
 private:
     void prepareFrameTexture();
+    void submit(SDL_Texture* texture, std::span<const Vertex> vertices, const int* indices, int indexCount);
 
     SDL_Renderer* _renderer;
     SDL_Window* _window;
@@ -59,6 +60,8 @@ private:
     SDL_Texture* _frame = nullptr;
     PixelSize _frameSize;
     bool _clipHidesEverything = false;
+    /// SDL's own rasteriser, which needs large slanted pictures cut into pieces.
+    bool _isSoftware = false;
     int _drawCalls = 0;
     int _drawCallsLastFrame = 0;
 };
