@@ -4,7 +4,8 @@
 // from the map through the opening, the recipe choice, the cooking show, the judging, the results and the
 // rewards back to the map; when Paris has none left it starts another new game in the same process. It reports
 // the game's own work a frame through the first battle (the driver draws nothing between shots, so this is our
-// CPU without the drawing), and the resident memory after the 10th and the last battle.
+// CPU without the drawing), and the resident memory after the 10th and the last battle, also once the allocator
+// has handed back its free pages.
 
 #include "drive/DriveScript.h"
 #include "drive/Driver.h"
@@ -18,6 +19,7 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <iostream>
+#include <malloc.h>
 #include <sstream>
 #include <string>
 #include <unistd.h>
@@ -128,6 +130,13 @@ double residentMegabytes() {
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+/// The resident size once the allocator has handed its free pages back, so that what is compared is what the
+/// game still holds.
+double trimmedResidentMegabytes() {
+    malloc_trim(0);
+    return residentMegabytes();
+}
+
 platform::Status play(Driver& driver, const std::string& text) {
     DriveScript reader([](const std::filesystem::path&) -> platform::Result<std::string> {
         return platform::Failure{"no includes here"};
@@ -190,6 +199,7 @@ int main(int argc, char** argv) {
     std::ostringstream quiet;
     std::vector<double> frames;
     double atCheckpoint = 0;
+    double trimmedAtCheckpoint = 0;
     const auto baseFolder = options.dataFolder;
     for (int battle = 1; battle <= battles;) {
         options.dataFolder = baseFolder / fmt::format("game-{}", battle);
@@ -211,15 +221,20 @@ int main(int argc, char** argv) {
             }
             if (battle == kMemoryCheckpoint) {
                 atCheckpoint = residentMegabytes();
+                trimmedAtCheckpoint = trimmedResidentMegabytes();
             }
         }
     }
     const double last = residentMegabytes();
+    const double trimmed = trimmedResidentMegabytes();
     if (battles >= kMemoryCheckpoint) {
         fmt::print("resident memory after {} battles {:.1f} MB, after {} battles {:.1f} MB ({:+.1f}%)\n",
                    kMemoryCheckpoint, atCheckpoint, battles, last, (last - atCheckpoint) / atCheckpoint * 100);
+        fmt::print("trimmed resident memory after {} battles {:.1f} MB, after {} battles {:.1f} MB ({:+.1f}%)\n",
+                   kMemoryCheckpoint, trimmedAtCheckpoint, battles, trimmed,
+                   (trimmed - trimmedAtCheckpoint) / trimmedAtCheckpoint * 100);
     } else {
-        fmt::print("resident memory after {} battles {:.1f} MB\n", battles, last);
+        fmt::print("resident memory after {} battles {:.1f} MB, trimmed {:.1f} MB\n", battles, last, trimmed);
     }
     std::filesystem::remove_all(baseFolder);
     return 0;
