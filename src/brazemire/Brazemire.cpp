@@ -18,6 +18,7 @@
 #include "brazemire/managers/TimestampManager.h"
 #include "brazemire/managers/external/PurchaseManagerAndroid.h"
 #include "brazemire/managers/external/VireloManager.h"
+#include "brazemire/scenes/judge_reaction_scene/creator_objects/ui/JudgeReactionContainer.h"
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/AnimatedChefSelectionButton.h"
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/AnnouncerActor.h"
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/ChefActor.h"
@@ -121,6 +122,7 @@ void Brazemire::registerEditorClasses(engine::EditorClassRegistry& classes) {
     classes.add<RecipeCardUI>(RecipeCardUI::kClassPath);
     classes.add<ChefSelectionButton>(ChefSelectionButton::kClassPath);
     classes.add<RecipeSelectionContainer>(RecipeSelectionContainer::kClassPath);
+    classes.add<JudgeReactionContainer>(JudgeReactionContainer::kClassPath);
 }
 
 void Brazemire::onStart() {

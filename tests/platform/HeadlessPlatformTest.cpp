@@ -124,6 +124,57 @@ TEST(HeadlessPlatform, UpdatedTexturesAndAFreshFrameReplaceWhatWasDrawn) {
     expectNear(pixelAt(*renderer.readPixels(), 2, 2), {0, 0, 0, 255}, "a batch with a bad index draws nothing");
 }
 
+TEST(HeadlessPlatform, ALargeTurnedPictureShowsOnlyItsOwnPartOfThePage) {
+    Result<std::unique_ptr<HeadlessPlatform>> made = createHeadlessPlatform({{1024, 768}, 1'768'435'200'000});
+    ASSERT_TRUE(made) << (made ? "" : made.error());
+    Renderer& renderer = (*made)->renderer();
+    // A page of two pictures: red on the left, green on the right.
+    Image page;
+    page.size = {1200, 600};
+    for (int y = 0; y < page.size.height; ++y) {
+        for (int x = 0; x < page.size.width; ++x) {
+            const std::array<std::uint8_t, 4> texel =
+                x < 600 ? std::array<std::uint8_t, 4>{255, 0, 0, 255} : std::array<std::uint8_t, 4>{0, 255, 0, 255};
+            page.rgba.insert(page.rgba.end(), texel.begin(), texel.end());
+        }
+    }
+    auto texture = renderer.createTexture(page);
+    // The red picture, turned a little, far larger than the canvas and reaching past its edges.
+    const double turn = 0.3;
+    const float centreX = 300;
+    const float centreY = 300;
+    const float half = 700;
+    auto corner = [&](float dx, float dy, float u, float v) {
+        return Vertex{static_cast<float>(centreX + dx * std::cos(turn) - dy * std::sin(turn)),
+                      static_cast<float>(centreY + dx * std::sin(turn) + dy * std::cos(turn)),
+                      {255, 255, 255, 230},
+                      u,
+                      v};
+    };
+    const std::array<Vertex, 4> vertices{corner(-half, -half, 0.02F, 0.02F), corner(half, -half, 0.48F, 0.02F),
+                                         corner(-half, half, 0.02F, 0.98F), corner(half, half, 0.48F, 0.98F)};
+    const std::array<int, 6> indices{0, 1, 2, 2, 1, 3};
+    renderer.begin({0, 0, 0, 255});
+    renderer.draw(texture.get(), BlendMode::Normal, vertices, indices);
+    renderer.present();
+    Result<Image> shot = renderer.readPixels();
+    ASSERT_TRUE(shot);
+    int green = 0;
+    int uncovered = 0;
+    for (int y = 0; y < shot->size.height; ++y) {
+        for (int x = 0; x < shot->size.width; ++x) {
+            const Rgba at = pixelAt(*shot, x, y);
+            green += at.g > 40 ? 1 : 0;
+            // Well inside the picture every pixel is red: no gap shows where it is cut.
+            if (std::hypot(x - centreX, y - centreY) < half - 50 && at.r < 150) {
+                ++uncovered;
+            }
+        }
+    }
+    EXPECT_EQ(green, 0) << "the neighbouring picture of the page shows through";
+    EXPECT_EQ(uncovered, 0);
+}
+
 TEST(HeadlessPlatform, HandsOverInjectedEventsInOrderOnce) {
     auto platform = makePlatform();
     InputEvent down;

@@ -1,7 +1,10 @@
 #include "platform/internal/SdlRenderer.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <fmt/format.h>
+#include <vector>
 
 namespace brazemire::platform::internal {
 
@@ -13,6 +16,53 @@ static_assert(offsetof(Vertex, u) == 2 * sizeof(float) + sizeof(Rgba));
 static_assert(offsetof(Vertex, v) == offsetof(Vertex, u) + sizeof(float));
 
 namespace {
+
+/// SDL's software rasteriser maps a picture onto a slanted triangle in fixed point, which overflows on a large one:
+/// it then reads outside the picture, or outside its memory. Such triangles are cut until no edge is longer than this,
+/// in output pixels; a picture maps linearly, so the pieces show exactly what the whole would.
+constexpr float kLongestSoftwareEdge = 256;
+/// Each cut halves the edges, so this many are enough for any triangle a screen can show.
+constexpr int kMostCuts = 8;
+
+/// Half of a turned picture has no edge along an axis; half of an upright one has two, and SDL draws those
+/// pairs as plain rectangles, which must stay as they are.
+bool isSlanted(const Vertex& a, const Vertex& b, const Vertex& c) {
+    auto straight = [](const Vertex& p, const Vertex& q) { return p.x == q.x || p.y == q.y; };
+    return !straight(a, b) && !straight(b, c) && !straight(c, a);
+}
+
+float longestEdge(const Vertex& a, const Vertex& b, const Vertex& c) {
+    auto length = [](const Vertex& p, const Vertex& q) { return std::hypot(p.x - q.x, p.y - q.y); };
+    return std::max({length(a, b), length(b, c), length(c, a)});
+}
+
+bool needsCutting(const Vertex& a, const Vertex& b, const Vertex& c) {
+    return isSlanted(a, b, c) && longestEdge(a, b, c) > kLongestSoftwareEdge;
+}
+
+Vertex midpoint(const Vertex& p, const Vertex& q) {
+    auto channel = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>((x + y + 1) / 2); };
+    return Vertex{(p.x + q.x) / 2,
+                  (p.y + q.y) / 2,
+                  {channel(p.color.r, q.color.r), channel(p.color.g, q.color.g), channel(p.color.b, q.color.b),
+                   channel(p.color.a, q.color.a)},
+                  (p.u + q.u) / 2,
+                  (p.v + q.v) / 2};
+}
+
+void appendCut(const Vertex& a, const Vertex& b, const Vertex& c, int cutsLeft, std::vector<Vertex>& out) {
+    if (cutsLeft == 0 || !needsCutting(a, b, c)) {
+        out.insert(out.end(), {a, b, c});
+        return;
+    }
+    const Vertex ab = midpoint(a, b);
+    const Vertex bc = midpoint(b, c);
+    const Vertex ca = midpoint(c, a);
+    appendCut(a, ab, ca, cutsLeft - 1, out);
+    appendCut(ab, b, bc, cutsLeft - 1, out);
+    appendCut(ca, bc, c, cutsLeft - 1, out);
+    appendCut(ab, bc, ca, cutsLeft - 1, out);
+}
 
 bool fitsSize(const Image& image) {
     return !image.empty() && image.rgba.size() == static_cast<std::size_t>(image.size.width) *
@@ -59,7 +109,10 @@ SDL_BlendMode SdlRenderer::blendModeOf(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window) : _renderer(renderer), _window(window) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window) : _renderer(renderer), _window(window) {
+    SDL_RendererInfo info;
+    _isSoftware = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 SdlRenderer::~SdlRenderer() {
     *_alive = false;
@@ -147,7 +200,51 @@ void SdlRenderer::draw(const Texture* texture, BlendMode blend, std::span<const 
     if (texture && !sdlTexture) {
         return;
     }
-    submitTriangles(_renderer, sdlTexture, blend, vertices, indices);
+    const int count = static_cast<int>(vertices.size());
+    auto vertexAt = [&](std::size_t at) -> const Vertex* {
+        const int index = indices[at];
+        return index >= 0 && index < count ? &vertices[static_cast<std::size_t>(index)] : nullptr;
+    };
+    bool mustCut = false;
+    for (std::size_t at = 0; _isSoftware && sdlTexture && !mustCut && at + 2 < indices.size(); at += 3) {
+        const Vertex* a = vertexAt(at);
+        const Vertex* b = vertexAt(at + 1);
+        const Vertex* c = vertexAt(at + 2);
+        if (a == nullptr || b == nullptr || c == nullptr) {
+            // A bad batch fails alone, as SDL would fail it.
+            return;
+        }
+        mustCut = needsCutting(*a, *b, *c);
+    }
+    if (!mustCut) {
+        submit(sdlTexture, blend, vertices, indices);
+        return;
+    }
+    // The triangles that need no cut keep their shared corners, so that SDL still sees the rectangles among them.
+    std::vector<Vertex> cutVertices(vertices.begin(), vertices.end());
+    std::vector<int> cutIndices;
+    std::vector<Vertex> pieces;
+    for (std::size_t at = 0; at + 2 < indices.size(); at += 3) {
+        const Vertex& a = *vertexAt(at);
+        const Vertex& b = *vertexAt(at + 1);
+        const Vertex& c = *vertexAt(at + 2);
+        if (!needsCutting(a, b, c)) {
+            cutIndices.insert(cutIndices.end(), {indices[at], indices[at + 1], indices[at + 2]});
+            continue;
+        }
+        pieces.clear();
+        appendCut(a, b, c, kMostCuts, pieces);
+        for (const Vertex& corner : pieces) {
+            cutIndices.push_back(static_cast<int>(cutVertices.size()));
+            cutVertices.push_back(corner);
+        }
+    }
+    submit(sdlTexture, blend, cutVertices, cutIndices);
+}
+
+void SdlRenderer::submit(SDL_Texture* texture, BlendMode blend, std::span<const Vertex> vertices,
+                         std::span<const int> indices) {
+    submitTriangles(_renderer, texture, blend, vertices, indices);
     ++_drawCalls;
 }
 

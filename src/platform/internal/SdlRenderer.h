@@ -64,6 +64,7 @@ public:
 
 private:
     void prepareFrameTexture();
+    void submit(SDL_Texture* texture, BlendMode blend, std::span<const Vertex> vertices, std::span<const int> indices);
 
     SDL_Renderer* _renderer;
     SDL_Window* _window;
@@ -71,6 +72,8 @@ private:
     SDL_Texture* _frame = nullptr;
     PixelSize _frameSize;
     bool _clipHidesEverything = false;
+    /// SDL's own rasteriser, which needs large slanted pictures cut into pieces.
+    bool _isSoftware = false;
     int _drawCalls = 0;
     int _drawCallsLastFrame = 0;
 };

@@ -5,8 +5,10 @@
 #include "brazemire/save_state/PreBattleRequirementsData.h"
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/JudgeActor.h"
 #include "brazemire/scenes/kitchen_arena/managers/BattleManager.h"
+#include "brazemire/scenes/kitchen_arena/sequence_handler/BattleResultsSequence.h"
 #include "brazemire/scenes/kitchen_arena/sequence_handler/BattleSequence.h"
 #include "brazemire/scenes/kitchen_arena/sequence_handler/IntroSequence.h"
+#include "brazemire/scenes/kitchen_arena/sequence_handler/JudgesReactionSequence.h"
 #include "brazemire/scenes/kitchen_arena/ui/RoundLabel.h"
 #include "brazemire/ui/dialogue/BattleDialogueParser.h"
 #include "brazemire/ui/dialogue/DialogueWindow.h"
@@ -59,6 +61,18 @@ const std::map<BattleStage, KitchenArenaScene::SequenceMaker>& KitchenArenaScene
         {BattleStage::COOKING,
          [](BattleManager& controller, engine::Entity& holder, std::function<void()> onFinished) {
              addSequence<BattleSequence>(controller, holder)->startSequence(std::move(onFinished));
+         }},
+        {BattleStage::JUDGES_REACTION,
+         [](BattleManager& controller, engine::Entity& holder, std::function<void()> onFinished) {
+             addSequence<JudgesReactionSequence>(controller, holder)->startSequence(std::move(onFinished));
+         }},
+        {BattleStage::RESULTS,
+         [](BattleManager& controller, engine::Entity& holder, std::function<void()> onFinished) {
+             auto results = std::make_shared<BattleResultsSequence>(
+                 std::static_pointer_cast<BattleManager>(controller.shared_from_this()),
+                 controller.get_playerDishJudgingResults(), controller.get_opponentDishJudgingResults());
+             holder.addComponent(results);
+             results->startSequence(std::move(onFinished));
          }},
     };
     return makers;

@@ -260,8 +260,11 @@ void DialogueWindow::playExitAnimation() {
 }
 
 void DialogueWindow::hide(bool immediate) {
-    // A window put away no longer turns lines, nor calls its owner from a tap nobody meant for it.
+    // A window put away no longer turns lines, nor calls its owner from a tap nobody meant for it, nor from a
+    // close already under way: that call would reach an owner that has moved on to its next line.
     stopListening();
+    cancelDelayedCall(_pendingClose);
+    _toCallOnDialogueWindowClosed = nullptr;
     if (immediate) {
         y = _initialYPosition;
     } else {
@@ -309,7 +312,7 @@ void DialogueWindow::close() {
         return;
     }
     playExitAnimation();
-    gantrel::MiscUtils::callWithDelay(
+    _pendingClose = gantrel::MiscUtils::callWithDelay(
         entityPointer(), [onClosed = std::exchange(_toCallOnDialogueWindowClosed, nullptr)] { onClosed(); },
         kSlideSeconds);
 }

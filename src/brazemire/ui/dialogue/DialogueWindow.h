@@ -56,7 +56,8 @@ public:
               std::optional<TexturePackPath> portraitPath = std::nullopt,
               std::optional<std::vector<std::string>> stillPathArray = std::nullopt, bool stillPositionLeft = true,
               CloseCallback onClosed = nullptr, bool portraitFallback = true);
-    /// Slides the window out of view; at once with `immediate`, leaving the pose where it stands.
+    /// Slides the window out of view; at once with `immediate`, leaving the pose where it stands. The lines
+    /// shown are dropped with their close callback, even one whose last tap has already come.
     void hide(bool immediate = false);
     /// Every line passes through it before it is shown; null for none.
     void setTextParsingFunction(ParsingFunction parsingFunction) { _parsingFunction = std::move(parsingFunction); }
@@ -124,6 +125,7 @@ private:
     std::shared_ptr<engine::Entity> _stillEntity;
     engine::Connection _touchListenerSC;
     std::shared_ptr<engine::ScriptRunner> _pendingListen;
+    std::shared_ptr<engine::ScriptRunner> _pendingClose;
     double _initialYPosition = 0;
     bool _placedUnderLayout = false;
     std::weak_ptr<engine::AssetLoader> _assets;

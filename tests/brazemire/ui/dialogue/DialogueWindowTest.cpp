@@ -114,6 +114,34 @@ TEST_F(DialogueWindowTest, WithoutACloseCallbackTheWindowStaysAndStopsListening)
     EXPECT_FALSE(window->isListening());
 }
 
+TEST_F(DialogueWindowTest, AWindowPutAwayDropsItsLinesAndTheCloseAlreadyUnderWay) {
+    // Put away mid-set, and put away after the last line's tap but before the slide has ended: neither owner
+    // hears of a close, and the next set's lines are the next owner's alone.
+    for (const bool afterLastTap : {false, true}) {
+        int closed = 0;
+        advances = 0;
+        window->show(linesOf({"One.", "Two."}), std::nullopt, std::nullopt, true, [&] { ++closed; });
+        pastTheGuard();
+        tapAnywhere();
+        if (afterLastTap) {
+            tapAnywhere();
+        }
+        window->hide(true);
+        screen.run->runFor(DialogueWindow::kSlideSeconds + 0.05);
+        EXPECT_EQ(closed, 0) << afterLastTap;
+
+        int nextClosed = 0;
+        window->show(linesOf({"Next one.", "Next two."}), std::nullopt, std::nullopt, true, [&] { ++nextClosed; });
+        pastTheGuard();
+        tapAnywhere();
+        EXPECT_EQ(shownText(), "Next two.") << afterLastTap;
+        screen.run->runFor(DialogueWindow::kSlideSeconds + 0.05);
+        EXPECT_EQ(closed, 0) << afterLastTap;
+        EXPECT_EQ(nextClosed, 0) << afterLastTap;
+        window->hide(true);
+    }
+}
+
 TEST_F(DialogueWindowTest, AWindowShownInTheFrameItWasAddedComesUpAndTalks) {
     auto fresh = std::make_shared<DialogueWindow>(screen.root().getComponent<engine::AssetLoader>(),
                                                   screen.run->assets().getFont("fonts/roboto"));

@@ -1,13 +1,20 @@
 #include "brazemire/scenes/kitchen_arena/sequence_handler/BattleSequence.h"
 
 #include "brazemire/managers/GameOptions.h"
+#include "brazemire/objects/recipe/Dish.h"
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/AnnouncerActor.h"
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/ChefActor.h"
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/JudgeActor.h"
+#include "brazemire/scenes/kitchen_arena/managers/BattleAchievementManager.h"
 #include "brazemire/scenes/kitchen_arena/managers/BattleManager.h"
+#include "brazemire/scenes/kitchen_arena/objects/BattlerGroup.h"
 #include "brazemire/scenes/kitchen_arena/objects/judges/DishJudgingResults.h"
+#include "brazemire/scenes/kitchen_arena/ui/AudienceCheerSprite.h"
 #include "brazemire/scenes/kitchen_arena/ui/CountdownUI.h"
+#include "brazemire/scenes/kitchen_arena/ui/component_bubble/ComponentBubbleSpawner.h"
+#include "brazemire/scenes/kitchen_arena/ui/component_bubble/ThemeHitBubble.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
+#include "engine/AssetLoader.h"
 #include "engine/Entity.h"
 #include "engine/InputDispatcher.h"
 #include "engine/PointerEvent.h"
@@ -79,8 +86,85 @@ void BattleSequence::onStart() {
     for (const auto& judge : layout->findAll<JudgeActor>()) {
         _judgeActorArray.push_back(judge);
     }
+    // In this order, so the crowd stands under the boxes and the bubbles rise over both.
+    setupAudienceCheerSprite();
+    setupBattleAchievementManager();
+    setupBubbleSpawners();
     setupContinueButton();
     setupBackButton();
+}
+
+void BattleSequence::setupAudienceCheerSprite() {
+    engine::Entity* own = entityPointer();
+    auto assets = engine::getRootComponent<engine::AssetLoader>(*own);
+    if (!assets) {
+        return;
+    }
+    _audienceCheerSprite = std::make_shared<AudienceCheerSprite>(*assets);
+    auto holder = engine::Entity::create("audience cheer");
+    holder->addComponent(_audienceCheerSprite);
+    own->addChild(holder);
+}
+
+void BattleSequence::setupBattleAchievementManager() {
+    _battleAchievementManager = std::make_shared<BattleAchievementManager>(_battleManager);
+    auto holder = engine::Entity::create("battle achievements");
+    holder->addComponent(_battleAchievementManager);
+    entityPointer()->addChild(holder);
+}
+
+void BattleSequence::setupBubbleSpawners() {
+    auto spriteOf = [](const std::weak_ptr<ChefActor>& weakActor) -> std::weak_ptr<engine::Sprite> {
+        auto actor = weakActor.lock();
+        engine::Entity* entity = actor ? actor->entityPointer() : nullptr;
+        if (entity == nullptr || entity->sprite() == nullptr) {
+            return {};
+        }
+        return std::static_pointer_cast<engine::Sprite>(entity->sprite()->shared_from_this());
+    };
+    auto add = [this](std::weak_ptr<engine::Sprite> chef, const char* name) {
+        auto spawner = std::make_shared<ComponentBubbleSpawner>(std::move(chef), kBubbleXRange);
+        auto holder = engine::Entity::create(name);
+        holder->addComponent(spawner);
+        entityPointer()->addChild(holder);
+        return spawner;
+    };
+    _playerBubbleSpawner = add(spriteOf(_playerActor), "player bubbles");
+    _playerBubbleSpawner->get_signalComponentBubbleSpawned().connect(
+        *this, [this](const std::shared_ptr<ComponentBubble>& bubble) { onBubbleSpawned(bubble); });
+    _opponentBubbleSpawner = add(spriteOf(_opponentActor), "opponent bubbles");
+}
+
+void BattleSequence::startBubbles() {
+    if (!_playerBubbleSpawner || !_opponentBubbleSpawner) {
+        return;
+    }
+    auto battle = battleManager();
+    auto powerOf = [](const std::shared_ptr<Dish>& dish) { return dish ? dish->get_power() : 0; };
+    _playerBubbleSpawner->startSpawning(battle ? powerOf(battle->get_playerDish()) : 0, kBubbleSeconds);
+    // The counts are the lengths of the lists the boxes draw from, so every special bubble finds its entry.
+    const auto& lists = _battleAchievementManager->lists();
+    auto count = [](const auto& list) { return static_cast<int>(list.size()); };
+    _playerBubbleSpawner->spawnSpecialBubbles(kBubbleSeconds, count(lists.discoveredTags), count(lists.themeHits),
+                                              count(lists.judgePrefHits), count(lists.activatedTraits));
+    _opponentBubbleSpawner->startSpawning(battle ? powerOf(battle->get_opponentDish()) : 0, kBubbleSeconds);
+}
+
+void BattleSequence::stopBubbles() {
+    for (const auto& spawner : {_playerBubbleSpawner, _opponentBubbleSpawner}) {
+        if (spawner) {
+            spawner->stopSpawning();
+        }
+    }
+}
+
+void BattleSequence::onBubbleSpawned(const std::shared_ptr<ComponentBubble>& bubble) {
+    if (_audienceCheerSprite && dynamic_cast<const ThemeHitBubble*>(bubble.get()) != nullptr) {
+        _audienceCheerSprite->show();
+    }
+    if (_battleAchievementManager) {
+        _battleAchievementManager->onBubbleSpawned(bubble);
+    }
 }
 
 void BattleSequence::setupContinueButton() {
@@ -143,6 +227,7 @@ void BattleSequence::onContinueButtonClicked(const engine::PointerEvent* /*event
     }
     updateChefActorAnimation(BattleSequenceType::DONE);
     _isBattleSequenceSkipped = true;
+    stopBubbles();
     hideContinueButton();
     callAfter(kSkipEndSeconds, [this] { endSequence(); });
 }
@@ -169,6 +254,7 @@ void BattleSequence::playPreparationSection() {
         endSequence();
         return;
     }
+    startBubbles();
     playRandomAnimationForJudges(kJudgesFirstDelaySeconds);
     playRandomAnimationForJudges(kJudgesSecondDelaySeconds);
     updateChefActorAnimation(BattleSequenceType::PREPARATION);
@@ -225,6 +311,7 @@ void BattleSequence::startEndingCountdown() {
     callAfter(kDoneAfterSeconds, [this] {
         if (!_isBattleSequenceSkipped) {
             updateChefActorAnimation(BattleSequenceType::DONE);
+            stopBubbles();
         }
     });
 }
@@ -327,6 +414,10 @@ void BattleSequence::onDispose() {
     _continueButtonSC.disconnect();
     _backButtonSC.disconnect();
     _judgeActorArray.clear();
+    _playerBubbleSpawner = nullptr;
+    _opponentBubbleSpawner = nullptr;
+    _battleAchievementManager = nullptr;
+    _audienceCheerSprite = nullptr;
 }
 
 } // namespace brazemire

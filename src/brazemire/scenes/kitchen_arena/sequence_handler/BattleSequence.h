@@ -18,15 +18,21 @@ struct PointerEvent;
 namespace brazemire {
 
 class AnnouncerActor;
+class AudienceCheerSprite;
+class BattleAchievementManager;
 class BattleManager;
 class ChefActor;
+class ComponentBubble;
+class ComponentBubbleSpawner;
 class CountdownUI;
 class JudgeActor;
 
 /// The cooking show of a round, about ten seconds: both chefs go through preparing, cooking and plating at
 /// their stations while the host points from one to the other and the judges look on, and a closing 3-2-1
-/// ends on "done". The round is already scored when it starts, so the show only displays the outcome; once the
-/// player has learnt the arena, a skip button cuts it short.
+/// ends on "done". Bubbles rise over both chefs for their dishes' power, and over the player's chef special ones
+/// for what the dish achieved, each with its box and, for a theme hit, the cheering crowd. The round is already
+/// scored when it starts, so the show only displays the outcome; once the player has learnt the arena, a skip
+/// button cuts it short.
 class BattleSequence final : public pallimo::SequenceHandler {
 public:
     static constexpr const char* kSkipTutorial = "battle2_resultscreen";
@@ -45,6 +51,9 @@ public:
     static constexpr const char* kPassionAnimation = "passion";
     static constexpr double kButtonHiddenY = -100;
     static constexpr double kButtonSlideSeconds = 0.25;
+    /// The bubbles of a show are spread over this much of it; the last ones are due before the chefs are done.
+    static constexpr double kBubbleSeconds = 9;
+    static constexpr double kBubbleXRange = 150;
     /// A perfect round: every judge giving the most.
     static constexpr double kPerfectScorePerRound = 30;
 
@@ -61,6 +70,15 @@ public:
     /// The skip: taken only while the button is offered.
     void onContinueButtonClicked(const engine::PointerEvent* event = nullptr);
     void resetChefPositions();
+    /// Hears the player's bubbles: a theme hit sets the crowd cheering, and every special bubble shows its box.
+    void onBubbleSpawned(const std::shared_ptr<ComponentBubble>& bubble);
+
+    const std::shared_ptr<ComponentBubbleSpawner>& playerBubbleSpawner() const { return _playerBubbleSpawner; }
+    const std::shared_ptr<ComponentBubbleSpawner>& opponentBubbleSpawner() const { return _opponentBubbleSpawner; }
+    const std::shared_ptr<BattleAchievementManager>& battleAchievementManager() const {
+        return _battleAchievementManager;
+    }
+    const std::shared_ptr<AudienceCheerSprite>& audienceCheerSprite() const { return _audienceCheerSprite; }
 
     bool isBattleSequenceSkipped() const { return _isBattleSequenceSkipped; }
     bool isContinueButtonHidden() const { return _isContinueButtonHidden; }
@@ -79,6 +97,11 @@ private:
     void playPlatingSection();
     void startEndingCountdown();
 
+    void setupAudienceCheerSprite();
+    void setupBattleAchievementManager();
+    void setupBubbleSpawners();
+    void startBubbles();
+    void stopBubbles();
     void setupContinueButton();
     void setupBackButton();
     void placeChefForPose(ChefActor& actor, const engine::Sprite* prepArea, const engine::Sprite* cookingArea,
@@ -97,6 +120,10 @@ private:
     std::weak_ptr<engine::Sprite> _playerCookingArea;
     std::weak_ptr<engine::Sprite> _opponentPrepArea;
     std::weak_ptr<engine::Sprite> _opponentCookingArea;
+    std::shared_ptr<ComponentBubbleSpawner> _playerBubbleSpawner;
+    std::shared_ptr<ComponentBubbleSpawner> _opponentBubbleSpawner;
+    std::shared_ptr<BattleAchievementManager> _battleAchievementManager;
+    std::shared_ptr<AudienceCheerSprite> _audienceCheerSprite;
     std::weak_ptr<CountdownUI> _countdownUI;
     std::weak_ptr<engine::Sprite> _continueButton;
     std::optional<double> _continueButtonPlacedY;

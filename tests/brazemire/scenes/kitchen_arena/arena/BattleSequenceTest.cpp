@@ -1,10 +1,13 @@
 #include "brazemire/scenes/kitchen_arena/sequence_handler/BattleSequence.h"
 
+#include "ArenaShowPacks.h"
 #include "brazemire/Brazemire.h"
 #include "brazemire/config/DebugConfig.h"
 #include "brazemire/managers/GameOptions.h"
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/ChefActor.h"
+#include "brazemire/scenes/kitchen_arena/ui/AudienceCheerSprite.h"
 #include "brazemire/scenes/kitchen_arena/ui/CountdownUI.h"
+#include "brazemire/scenes/kitchen_arena/ui/component_bubble/ComponentBubbleSpawner.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
 #include "brazemire/ui/ScreenRun.h"
 #include "engine/Entity.h"
@@ -66,6 +69,7 @@ void addArena(testing::TestPacks& packs) {
     for (const char* name : {"3", "2", "1", "fight", "done"}) {
         packs.addPicture("screen", std::string("images/ui/countdown/") + name + ".png", 120, 100);
     }
+    testing::addShowPictures(packs);
 }
 
 class BattleSequenceTest : public ::testing::Test {
@@ -220,6 +224,38 @@ TEST_F(BattleSequenceTest, WithCookingSkippedTheShowEndsAtOnceWithTheChefsIdleAt
     EXPECT_EQ(pose(*player), "idle");
     EXPECT_DOUBLE_EQ(xOf(*player), kPrepX);
     EXPECT_DOUBLE_EQ(xOf(*opponent), kOpponentPrepX);
+}
+
+TEST_F(BattleSequenceTest, BubblesRiseFromTheFirstStepUntilTheChefsAreDoneAndGoWithTheShow) {
+    start();
+    runUntil(0.5);
+    ASSERT_TRUE(show->audienceCheerSprite());
+    auto playerBubbles = show->playerBubbleSpawner();
+    auto opponentBubbles = show->opponentBubbleSpawner();
+    ASSERT_TRUE(playerBubbles && opponentBubbles);
+    EXPECT_TRUE(playerBubbles->canSpawn());
+    EXPECT_TRUE(opponentBubbles->canSpawn());
+    auto crowd = show->audienceCheerSprite();
+    EXPECT_DOUBLE_EQ(crowd->y.get(), 1.1 * 771) << "the crowd waits below the edge";
+    runUntil(8.9);
+    EXPECT_TRUE(playerBubbles->canSpawn());
+    runUntil(9.1);
+    EXPECT_FALSE(playerBubbles->canSpawn());
+    EXPECT_FALSE(opponentBubbles->canSpawn());
+    runUntil(10.1);
+    ASSERT_EQ(ended, 1);
+    EXPECT_TRUE(playerBubbles->isDisposed());
+    EXPECT_TRUE(crowd->isDisposed());
+}
+
+TEST_F(BattleSequenceTest, ASkipStopsTheBubblesAtOnce) {
+    start();
+    runUntil(1);
+    auto playerBubbles = show->playerBubbleSpawner();
+    ASSERT_TRUE(playerBubbles && playerBubbles->canSpawn());
+    screen->back();
+    EXPECT_FALSE(playerBubbles->canSpawn());
+    EXPECT_FALSE(show->opponentBubbleSpawner()->canSpawn());
 }
 
 } // namespace

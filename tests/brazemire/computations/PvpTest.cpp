@@ -1,0 +1,73 @@
+#include "brazemire/computations/Pvp.h"
+
+#include "BattleFixture.h"
+#include "brazemire/computations/RulesContext.h"
+#include "brazemire/config/GlobalConfig.h"
+#include "brazemire/records/RealTables.h"
+
+#include <gtest/gtest.h>
+
+namespace brazemire {
+namespace {
+
+/// The packaged numbers: gap divisor 5, gains 5 to 20, losses 2 to 20.
+PvpFameNumbers packaged() {
+    PvpFameNumbers numbers;
+    numbers.gapDivisor = 5;
+    numbers.fameGainMin = 5;
+    numbers.fameGainMax = 20;
+    numbers.fameLossMin = 2;
+    numbers.fameLossMax = 20;
+    return numbers;
+}
+
+TEST(PvpTest, TheFameChangeFollowsTheGapWithinItsBoundsAndSparesAPlayerWithNoFame) {
+    struct Case {
+        bool won;
+        int player;
+        int opponent;
+        int change;
+    };
+    const Case cases[] = {
+        {true, 100, 150, 10},   // a gap of 50 is worth 10
+        {false, 100, 150, -2},  // losing to a stronger player costs the least
+        {true, 100, 90, 5},     // beating a weaker player still gains the least
+        {false, 150, 100, -10}, // losing to a weaker player costs the gap
+        {true, 0, 1000, 20},    // the gain stops at its top
+        {false, 1000, 0, -20},  // and so does the loss
+        {false, 0, 300, 0},     // nothing to lose
+        {false, -5, 0, 0},      // below nothing either
+        {true, 100, 104, 5},    // a gap below one step rounds down to none
+        {false, 104, 100, -2},  // a negative gap rounds down too: -4 / 5 is -1, held to the least loss
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Pvp::computeFameReward(packaged(), c.won, c.player, c.opponent), c.change)
+            << (c.won ? "won " : "lost ") << c.player << " against " << c.opponent;
+    }
+}
+
+TEST(PvpTest, ThePackagedConfigurationGivesTheNumbersTheScreensAssume) {
+    const testing::RealTables tables = testing::loadRealTables();
+    ASSERT_TRUE(tables.problems.empty());
+    GlobalConfig config;
+    config.setup(*tables.files, engine::Json(), nullptr);
+    const PvpFameNumbers numbers = Pvp::getPvpFameNumbersFromConfig(config);
+    EXPECT_EQ(numbers.gapDivisor, 5);
+    EXPECT_EQ(numbers.fameGainMin, 5);
+    EXPECT_EQ(numbers.fameGainMax, 20);
+    EXPECT_EQ(numbers.fameLossMin, 2);
+    EXPECT_EQ(numbers.fameLossMax, 20);
+    EXPECT_LE(numbers.aiFameLow, numbers.aiFameHigh);
+}
+
+TEST(PvpTest, AConfigurationWithoutADivisorDividesByOne) {
+    test::BattleWorld world(*test::smallTables());
+    EXPECT_EQ(Pvp::getPvpFameNumbersFromConfig(*world.context().config).gapDivisor, 1);
+
+    PvpFameNumbers broken = packaged();
+    broken.gapDivisor = 0;
+    EXPECT_EQ(Pvp::computeFameReward(broken, true, 0, 12), 12);
+}
+
+} // namespace
+} // namespace brazemire
