@@ -79,7 +79,7 @@ Result<std::unique_ptr<Platform>> createDesktopPlatform(const DesktopOptions& op
         return Failure{fmt::format("Cannot draw in the window: {}", SDL_GetError())};
     }
     auto windowObject = std::make_unique<SdlWindow>(std::move(window));
-    auto renderer = std::make_unique<SdlRenderer>(sdlRenderer, windowObject->handle());
+    auto renderer = std::make_unique<SdlRenderer>(sdlRenderer, windowObject->handle(), options.keepsLastFrame);
     return std::unique_ptr<Platform>(std::make_unique<DesktopPlatform>(std::move(video), std::move(windowObject),
                                                                        std::move(renderer), options.silent));
 }

@@ -40,6 +40,8 @@ struct DesktopOptions {
     bool fullscreen = true;
     /// Plays without sound even when a device is there.
     bool silent = false;
+    /// Keeps each presented frame so that its pixels can be read back, at the cost of a copy a frame.
+    bool keepsLastFrame = false;
 };
 
 /// A real window with hardware drawing where the machine has it, and sound when a device opens.

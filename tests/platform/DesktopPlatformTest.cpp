@@ -18,6 +18,7 @@ protected:
         DesktopOptions options;
         options.windowedSize = kWindowed;
         options.fullscreen = false;
+        options.keepsLastFrame = true;
         Result<std::unique_ptr<Platform>> made = createDesktopPlatform(options);
         ASSERT_TRUE(made) << made.error();
         platform = std::move(*made);

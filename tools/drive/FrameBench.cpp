@@ -110,7 +110,8 @@ Status runFrameBench(const FrameBenchOptions& options, std::ostream& out, std::o
     std::ostringstream quiet;
     Driver driver(std::move(driven), std::move(owned), quiet, err);
     if (Status entered =
-            play(driver, "await TitleScene 20\nwait 2\ntap new_game_button\nawait WorldMapScene 60\nwait 3");
+            play(driver, "await TitleScene 20\nwait 2\ntap new_game_button\nawait WorldMapScene 60\n"
+                         "await NewsModuleScene 10\nwait 0.6\ntap continue_button\nawait WorldMapScene 10\nwait 3");
         !entered) {
         return entered;
     }

@@ -109,7 +109,8 @@ SDL_BlendMode SdlRenderer::blendModeOf(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window) : _renderer(renderer), _window(window) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, bool keepsLastFrame)
+    : _renderer(renderer), _window(window), _keepsLastFrame(keepsLastFrame) {
     SDL_RendererInfo info;
     _isSoftware = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -170,7 +171,7 @@ void SdlRenderer::prepareFrameTexture() {
 }
 
 void SdlRenderer::begin(Rgba clearColor) {
-    if (_window) {
+    if (_window && _keepsLastFrame) {
         prepareFrameTexture();
         SDL_SetRenderTarget(_renderer, _frame);
     }
@@ -262,7 +263,7 @@ Result<Image> SdlRenderer::readPixels() {
     SDL_Texture* previousTarget = SDL_GetRenderTarget(_renderer);
     if (_window) {
         if (!_frame) {
-            return Failure{"Cannot read the drawn picture: no frame has been kept"};
+            return Failure{"Cannot read the drawn picture: this window keeps no frame"};
         }
         SDL_SetRenderTarget(_renderer, _frame);
     }

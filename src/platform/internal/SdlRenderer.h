@@ -36,12 +36,13 @@ void submitTriangles(SDL_Renderer* renderer, SDL_Texture* texture, BlendMode ble
 
 /// Draws batches of triangles through an SDL renderer, which it owns.
 ///
-/// With a window, each frame is drawn into a texture of the output's size and then shown, so the pixels of
-/// the last frame can still be read after it was presented. On a surface the surface itself keeps them.
+/// With a window that keeps its last frame, each frame is drawn into a texture of the output's size and then
+/// shown, so its pixels can still be read after it was presented; that costs a copy of the whole output a
+/// frame, so a window keeps none unless asked. On a surface the surface itself keeps them.
 class SdlRenderer final : public Renderer {
 public:
     /// `window` is null for a renderer that draws on a surface.
-    SdlRenderer(SDL_Renderer* renderer, SDL_Window* window);
+    SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, bool keepsLastFrame = false);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -71,6 +72,7 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     SDL_Texture* _frame = nullptr;
     PixelSize _frameSize;
+    bool _keepsLastFrame;
     bool _clipHidesEverything = false;
     /// SDL's own rasteriser, which needs large slanted pictures cut into pieces.
     bool _isSoftware = false;
