@@ -10,8 +10,10 @@
 #include "brazemire/objects/player/Inventory.h"
 #include "brazemire/objects/player/Player.h"
 #include "brazemire/scenes/chef_management_scene/ChefManagementScene.h"
+#include "brazemire/scenes/ingredient_inventory_scene/IngredientInventoryScene.h"
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/AnimatedChefSelectionButton.h"
 #include "brazemire/scenes/options_scene/OptionsScene.h"
+#include "brazemire/scenes/recipe_library_scene/RecipeLibraryScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialArrow.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
 #include "brazemire/scenes/world_map_scene/ui/NotOpenYetNotice.h"
@@ -35,6 +37,7 @@
 #include "pallimo/scenes/transitions/PopEnterTransition.h"
 #include "pallimo/utils/DraggableArea.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace brazemire {
@@ -106,6 +109,7 @@ void BaseScene::onStart() {
         input->onPointerUp(*this, [this](const engine::PointerEvent& event) {
             _lastReleaseTravel = std::abs(event.viewX - _pressX);
             _pressX = 0;
+            settleChefStrip();
         });
     }
     playBaseSceneBGM();
@@ -143,6 +147,7 @@ void BaseScene::setupCharacterSelectionButtons() {
     const auto chefs = _player->getSchool()->getRecruitedChefsArray();
     const auto areaEntity = layout()->findEntity("draggable_area");
     const engine::Sprite* carrier = areaEntity ? areaEntity->sprite() : nullptr;
+    _stripRight = 0;
     for (int index = 0; index < kChefFigureCount; ++index) {
         const std::string name = kChefFigurePrefix + std::to_string(index + 1);
         auto figure = layout()->find<AnimatedChefSelectionButton>(name);
@@ -173,9 +178,18 @@ void BaseScene::setupCharacterSelectionButtons() {
         // The figures stand on the same line of the layout wherever the strip's carrier starts.
         const double carrierY = carrier != nullptr ? carrier->y.get() : 0;
         figureSprite->y = layout()->naturalHeight() - kChefFigureRise - carrierY;
+        _stripRight = std::max(_stripRight, figureSprite->x.get() + kChefFigureReach);
         figure->signalOnClicked.disconnectAll();
         figure->signalOnClicked.connect(*this, [this](const ChefID& chefID) { onChefFigureClicked(chefID); });
     }
+}
+
+void BaseScene::settleChefStrip() {
+    if (!_draggableArea || !layout()) {
+        return;
+    }
+    const double lowest = std::min(0.0, layout()->naturalWidth() - _stripRight);
+    _draggableArea->settleWithin(lowest, 0, kStripSettleSeconds);
 }
 
 void BaseScene::onChefFigureClicked(const ChefID& chefID) {
@@ -243,7 +257,7 @@ void BaseScene::onInventoryButtonClicked() {
         return;
     }
     playSound(kChooseSound);
-    refuseUnbuilt("The ingredient inventory");
+    pushPopUp(std::make_shared<IngredientInventoryScene>(_player));
 }
 
 void BaseScene::onChefStatsButtonClicked() {
@@ -273,7 +287,7 @@ void BaseScene::onRecipesButtonClicked() {
         return;
     }
     playSound(kChooseSound);
-    refuseUnbuilt("The recipe library");
+    pushPopUp(std::make_shared<RecipeLibraryScene>(_player, nullptr, _duzozoStatsManager));
 }
 
 void BaseScene::onAwardsButtonClicked() {

@@ -38,6 +38,9 @@ public:
     /// A release at least this far (view pixels) from its press, sideways, drags the strip instead of opening a
     /// chef.
     static constexpr double kDragDistance = 50;
+    /// How far a figure reaches right of where it stands, and how fast a strip dragged too far comes back.
+    static constexpr double kChefFigureReach = 120;
+    static constexpr double kStripSettleSeconds = 0.3;
     static constexpr double kBottomBarAlpha = 0.4;
     static constexpr double kCloseButtonMargin = 10;
     static constexpr double kCloseButtonTop = 100;
@@ -97,6 +100,8 @@ protected:
 private:
     void giveLayersSprites();
     void setupCharacterSelectionButtons();
+    /// A strip dragged past its first or last chef slides back into view.
+    void settleChefStrip();
     void setupCloseButton();
     void connectButton(const char* objectName, void (BaseScene::*handler)());
     void setupCountLabels();
@@ -139,6 +144,8 @@ private:
     /// The pointer's x at the last press, and how far sideways the last release had travelled from it.
     double _pressX = 0;
     double _lastReleaseTravel = 0;
+    /// The right edge of the last chef shown, in the strip's own units.
+    double _stripRight = 0;
     engine::Connection _backButtonSC;
     std::shared_ptr<engine::ScriptRunner> _pendingTutorial;
 };

@@ -8,6 +8,7 @@
 #include "brazemire/objects/player/Player.h"
 #include "brazemire/scenes/chef_management_scene/ChefRecipeLibraryTab.h"
 #include "brazemire/scenes/chef_management_scene/ChefStatsTab.h"
+#include "brazemire/scenes/recipe_library_scene/RecipeDetailsScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialArrow.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
 #include "brazemire/ui/guide/GuideLayerManager.h"
@@ -130,6 +131,11 @@ void ChefManagementScene::createRecipeTab() {
         return;
     }
     _recipeTab = std::make_shared<ChefRecipeLibraryTab>(_player, _currentChefID);
+    _recipeTab->setDetailsSceneFactory(
+        [](const std::shared_ptr<Player>& player, const std::shared_ptr<Recipe>& recipe,
+           const std::shared_ptr<Chef>& chef) -> std::shared_ptr<gantrel::SceneComponent> {
+            return std::make_shared<RecipeDetailsScene>(player, recipe, chef);
+        });
     auto holder = engine::Entity::create("recipe_tab");
     window->addChild(holder);
     holder->addComponent(_recipeTab);
