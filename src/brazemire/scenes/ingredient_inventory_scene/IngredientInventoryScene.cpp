@@ -137,7 +137,7 @@ IngredientInventoryScene::fetchIngredientList(const std::string& category) const
 }
 
 engine::Sprite* IngredientInventoryScene::layerSprite(const char* name) const {
-    auto layer = layout() ? layout()->findEntity(name) : nullptr;
+    auto layer = layout() ? layout()->layer(name) : nullptr;
     if (!layer) {
         return nullptr;
     }

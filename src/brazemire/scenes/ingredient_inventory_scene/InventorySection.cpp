@@ -56,7 +56,7 @@ void InventorySection::onStart() {
 }
 
 void InventorySection::setupIcons(engine::SceneLayout& layout) {
-    if (auto layer = layout.findEntity("tooltip_layer")) {
+    if (auto layer = layout.layer("tooltip_layer")) {
         // A layer of a layout is a bare group; the tooltips need a sprite to hang on.
         if (layer->sprite() == nullptr) {
             layer->addComponent(std::make_shared<engine::Sprite>());
