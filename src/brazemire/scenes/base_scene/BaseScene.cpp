@@ -2,6 +2,7 @@
 
 #include "brazemire/audio/BGMPlayer.h"
 #include "brazemire/config/GlobalConfig.h"
+#include "brazemire/managers/DuzozoStatsManager.h"
 #include "brazemire/managers/SaveManager.h"
 #include "brazemire/managers/SkinManager.h"
 #include "brazemire/managers/module_managers/ModuleSwitchManager.h"
@@ -9,11 +10,14 @@
 #include "brazemire/objects/chef/Chef.h"
 #include "brazemire/objects/player/Inventory.h"
 #include "brazemire/objects/player/Player.h"
+#include "brazemire/scenes/base_scene/BasePopUps.h"
 #include "brazemire/scenes/chef_management_scene/ChefManagementScene.h"
 #include "brazemire/scenes/ingredient_inventory_scene/IngredientInventoryScene.h"
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/AnimatedChefSelectionButton.h"
 #include "brazemire/scenes/options_scene/OptionsScene.h"
+#include "brazemire/scenes/recipe_invention_scene/RecipeInventionScene.h"
 #include "brazemire/scenes/recipe_library_scene/RecipeLibraryScene.h"
+#include "brazemire/scenes/recipe_upgrade_scene/UpgradeRecipeScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialArrow.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
 #include "brazemire/scenes/world_map_scene/ui/NotOpenYetNotice.h"
@@ -237,7 +241,21 @@ void BaseScene::onInventButtonClicked() {
         hideTutorialArrow();
     }
     playSound(kChooseSound);
-    refuseUnbuilt("Recipe invention");
+    const std::weak_ptr<DuzozoStatsManager> stats = _duzozoStatsManager;
+    RecipeLibraryScene::InventionListeners listeners;
+    listeners.onRecipeInvented = [stats](const std::shared_ptr<Recipe>& recipe, const std::shared_ptr<Chef>& chef) {
+        if (auto counting = stats.lock(); counting && recipe && chef) {
+            counting->onRecipeInvented(*recipe, *chef);
+        }
+    };
+    const std::weak_ptr<engine::Component> self = weak_from_this();
+    listeners.onClosed = [self](const std::shared_ptr<Player>&) {
+        if (auto base = std::static_pointer_cast<BaseScene>(self.lock())) {
+            base->onPopUpSceneClosed();
+        }
+    };
+    // The invention says itself when it has closed and given the pot back; its plain close would refresh twice.
+    pushPopUp(BasePopUps::makeInventionScene(_player, nullptr, std::move(listeners)), false, false);
 }
 
 void BaseScene::onUpgradeButtonClicked() {
@@ -249,7 +267,11 @@ void BaseScene::onUpgradeButtonClicked() {
         hideTutorialArrow();
     }
     playSound(kChooseSound);
-    refuseUnbuilt("Recipe upgrading");
+    auto upgrade = BasePopUps::makeUpgradeScene({_player, nullptr, nullptr, nullptr});
+    if (auto scene = std::dynamic_pointer_cast<UpgradeRecipeScene>(upgrade)) {
+        scene->signalOnUpgradeSuccessful.connect(*this, [this] { onUpgradeSuccessful(); });
+    }
+    pushPopUp(upgrade);
 }
 
 void BaseScene::onInventoryButtonClicked() {
@@ -287,7 +309,10 @@ void BaseScene::onRecipesButtonClicked() {
         return;
     }
     playSound(kChooseSound);
-    pushPopUp(std::make_shared<RecipeLibraryScene>(_player, nullptr, _duzozoStatsManager));
+    auto library =
+        std::make_shared<RecipeLibraryScene>(_player, nullptr, _duzozoStatsManager, BasePopUps::inventionSceneMaker());
+    library->setUpgradeSceneFactory(BasePopUps::upgradeSceneFactory());
+    pushPopUp(library);
 }
 
 void BaseScene::onAwardsButtonClicked() {
@@ -322,13 +347,16 @@ void BaseScene::onOptionsButtonClicked() {
     }
 }
 
-bool BaseScene::pushPopUp(const std::shared_ptr<gantrel::SceneComponent>& popUp, bool keepTopLayer) {
+bool BaseScene::pushPopUp(const std::shared_ptr<gantrel::SceneComponent>& popUp, bool keepTopLayer,
+                          bool refreshOnClose) {
     auto scenes = sceneManager();
     if (!scenes || !popUp) {
         return false;
     }
     hideElementsOnOccluded(keepTopLayer);
-    popUp->signalOnSceneClosed.connectOnce(*this, [this] { onPopUpSceneClosed(); });
+    if (refreshOnClose) {
+        popUp->signalOnSceneClosed.connectOnce(*this, [this] { onPopUpSceneClosed(); });
+    }
     if (!scenes->pushScene(popUp,
                            std::make_shared<pallimo::PopEnterTransition>(kPopUpSeconds, engine::ease::expoOut))) {
         // Another screen is on its way: nothing covers the base, so it stays as it was.

@@ -121,9 +121,11 @@ private:
     void onOptionsButtonClicked();
     void onChefFigureClicked(const ChefID& chefID);
     void openChefManagement(const ChefID& chefID, bool fromFigure);
-    /// Covers the base with a pop-up; the base comes back through `onPopUpSceneClosed` unless the pop-up says
-    /// otherwise. False when the scene manager refused the push, and the base stays as it was.
-    bool pushPopUp(const std::shared_ptr<gantrel::SceneComponent>& popUp, bool keepTopLayer = false);
+    /// Covers the base with a pop-up; its close brings the base back through `onPopUpSceneClosed` unless
+    /// `refreshOnClose` is off (the pop-up then says so itself). False when the scene manager refused the push,
+    /// and the base stays as it was.
+    bool pushPopUp(const std::shared_ptr<gantrel::SceneComponent>& popUp, bool keepTopLayer = false,
+                   bool refreshOnClose = true);
     void refuseUnbuilt(const std::string& place);
 
     bool hasClearedTutorial(const char* sectionID) const;

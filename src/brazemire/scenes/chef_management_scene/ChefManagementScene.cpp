@@ -2,13 +2,15 @@
 
 #include "brazemire/data/GameTables.h"
 #include "brazemire/managers/CharacterUtils.h"
+#include "brazemire/managers/DuzozoStatsManager.h"
 #include "brazemire/managers/SkinManager.h"
 #include "brazemire/objects/School.h"
 #include "brazemire/objects/chef/Chef.h"
 #include "brazemire/objects/player/Player.h"
+#include "brazemire/scenes/base_scene/BasePopUps.h"
 #include "brazemire/scenes/chef_management_scene/ChefRecipeLibraryTab.h"
 #include "brazemire/scenes/chef_management_scene/ChefStatsTab.h"
-#include "brazemire/scenes/recipe_library_scene/RecipeDetailsScene.h"
+#include "brazemire/scenes/recipe_invention_scene/RecipeInventionScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialArrow.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
 #include "brazemire/ui/guide/GuideLayerManager.h"
@@ -131,11 +133,8 @@ void ChefManagementScene::createRecipeTab() {
         return;
     }
     _recipeTab = std::make_shared<ChefRecipeLibraryTab>(_player, _currentChefID);
-    _recipeTab->setDetailsSceneFactory(
-        [](const std::shared_ptr<Player>& player, const std::shared_ptr<Recipe>& recipe,
-           const std::shared_ptr<Chef>& chef) -> std::shared_ptr<gantrel::SceneComponent> {
-            return std::make_shared<RecipeDetailsScene>(player, recipe, chef);
-        });
+    _recipeTab->setDetailsSceneFactory(&BasePopUps::makeDetailsScene);
+    _recipeTab->setUpgradeSceneFactory(BasePopUps::upgradeSceneFactory());
     auto holder = engine::Entity::create("recipe_tab");
     window->addChild(holder);
     holder->addComponent(_recipeTab);
@@ -342,9 +341,25 @@ void ChefManagementScene::onTrainingSuccessful() {
 // --- Invention, help and closing ----------------------------------------------------------------------------
 
 void ChefManagementScene::onInventionButtonClicked() {
-    if (!hasClearedTutorial(kTrainingResultSection) || !_inventionButton || !_inventionButton->isVisible()) {
+    auto scenes = sceneManager();
+    if (!hasClearedTutorial(kTrainingResultSection) || !scenes || !_inventionButton || !_inventionButton->isVisible()) {
         return;
     }
+    const std::weak_ptr<DuzozoStatsManager> stats = _duzozoStatsManager;
+    RecipeLibraryScene::InventionListeners listeners;
+    listeners.onRecipeInvented = [stats](const std::shared_ptr<Recipe>& recipe, const std::shared_ptr<Chef>& chef) {
+        if (auto counting = stats.lock(); counting && recipe && chef) {
+            counting->onRecipeInvented(*recipe, *chef);
+        }
+    };
+    const std::weak_ptr<engine::Component> self = weak_from_this();
+    listeners.onClosed = [self](const std::shared_ptr<Player>& player) {
+        if (auto management = std::static_pointer_cast<ChefManagementScene>(self.lock())) {
+            management->onInventionClosed(player);
+        }
+    };
+    auto invention = BasePopUps::makeInventionScene(_player, chefAtCurrentIndex(), std::move(listeners));
+    scenes->pushScene(invention, std::make_shared<pallimo::PopEnterTransition>(kPopUpSeconds, engine::ease::expoOut));
 }
 
 void ChefManagementScene::onInventionClosed(const std::shared_ptr<Player>& player) {
