@@ -201,7 +201,13 @@ void BaseScene::onChefFigureClicked(const ChefID& chefID) {
         return;
     }
     // The figure hears its release before or after the base does; the next frame knows how far it travelled.
+    // One release opens one chef, even where two figures' areas meet.
+    if (_pendingFigureClick) {
+        return;
+    }
+    _pendingFigureClick = true;
     callWithDelay(0, [this, chefID] {
+        _pendingFigureClick = false;
         if (_lastReleaseTravel < kDragDistance && isTopScene()) {
             openChefManagement(chefID, true);
         }

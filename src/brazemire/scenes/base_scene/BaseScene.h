@@ -148,6 +148,7 @@ private:
     double _lastReleaseTravel = 0;
     /// The right edge of the last chef shown, in the strip's own units.
     double _stripRight = 0;
+    bool _pendingFigureClick = false;
     engine::Connection _backButtonSC;
     std::shared_ptr<engine::ScriptRunner> _pendingTutorial;
 };
