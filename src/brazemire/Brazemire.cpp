@@ -24,6 +24,7 @@
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/JudgeActor.h"
 #include "brazemire/scenes/loading_scene/LoadingOverlay.h"
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
+#include "brazemire/scenes/marketplace_scene/ui/SackSelectionButton.h"
 #include "brazemire/scenes/recipe_invention_scene/InventionIngredientIcon.h"
 #include "brazemire/scenes/recipe_library_scene/ui/RecipeIcon.h"
 #include "brazemire/scenes/recipe_selection/RecipeSelectionContainer.h"
@@ -123,6 +124,7 @@ void Brazemire::registerEditorClasses(engine::EditorClassRegistry& classes) {
     classes.add<RecipeCardUI>(RecipeCardUI::kClassPath);
     classes.add<ChefSelectionButton>(ChefSelectionButton::kClassPath);
     classes.add<RecipeSelectionContainer>(RecipeSelectionContainer::kClassPath);
+    classes.add<SackSelectionButton>(SackSelectionButton::kClassPath);
 }
 
 void Brazemire::onStart() {
