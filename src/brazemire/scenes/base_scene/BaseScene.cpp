@@ -12,6 +12,7 @@
 #include "brazemire/scenes/chef_management_scene/ChefManagementScene.h"
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/AnimatedChefSelectionButton.h"
 #include "brazemire/scenes/options_scene/OptionsScene.h"
+#include "brazemire/scenes/recipe_library_scene/RecipeLibraryScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialArrow.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
 #include "brazemire/scenes/world_map_scene/ui/NotOpenYetNotice.h"
@@ -273,7 +274,7 @@ void BaseScene::onRecipesButtonClicked() {
         return;
     }
     playSound(kChooseSound);
-    refuseUnbuilt("The recipe library");
+    pushPopUp(std::make_shared<RecipeLibraryScene>(_player, nullptr, _duzozoStatsManager), false);
 }
 
 void BaseScene::onAwardsButtonClicked() {
