@@ -149,9 +149,12 @@ void RecipeDetailsScene::writeTexts() {
     if (name) {
         name->setText(_recipe->get_recipeName());
         if (name->naturalHeight() > kNameMaxHeight) {
+            // One line, a little smaller, starting where a centred line of that width would start.
+            const double centreX = name->x.get();
             name->setScale(kLongNameScale);
             name->setWrapWidth(0);
             name->setAnchor(0, name->naturalHeight() / 2);
+            name->x.set(centreX - name->naturalWidth() * kLongNameScale / 2);
         } else {
             name->centerAnchor();
         }
