@@ -76,6 +76,7 @@ private:
     void showChefControls();
     void hideChefControls();
     void endPayment();
+    void setPaying(bool paying);
     void playSound(const char* path) const;
     bool isOnTop() const;
     std::shared_ptr<Chef> firstKnowingChef() const;
