@@ -74,9 +74,11 @@ void BaseScene::onStart() {
     own->addChild(guideHolder);
     guideHolder->addComponent(_guideLayerManager);
 
+    // The strip's floating changes stand still while a pop-up covers the base, so they hide with its top bar.
     _resourceUI = std::make_shared<ResourceUI>(_player);
     auto resourceHolder = engine::Entity::create("resource_ui");
-    own->addChild(resourceHolder);
+    auto topLayer = layout()->layer(kTopUILayer);
+    (topLayer ? *topLayer : *own).addChild(resourceHolder);
     resourceHolder->addComponent(_resourceUI);
 
     // The strip is dragged only while the base is on top: a pop-up over it must not move the chefs beneath.

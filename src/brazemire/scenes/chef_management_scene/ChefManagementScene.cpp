@@ -10,6 +10,8 @@
 #include "brazemire/scenes/base_scene/BasePopUps.h"
 #include "brazemire/scenes/chef_management_scene/ChefRecipeLibraryTab.h"
 #include "brazemire/scenes/chef_management_scene/ChefStatsTab.h"
+#include "brazemire/scenes/chef_management_scene/training_section/TrainingResultsPopUp.h"
+#include "brazemire/scenes/chef_management_scene/training_section/TrainingSectionTab.h"
 #include "brazemire/scenes/recipe_invention_scene/RecipeInventionScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialArrow.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
@@ -125,6 +127,11 @@ void ChefManagementScene::createTrainingTab() {
     if (!baseLayer) {
         return;
     }
+    _trainingTab = std::make_shared<TrainingSectionTab>(_player, _currentChefID);
+    auto holder = engine::Entity::create("training_tab");
+    baseLayer->addChild(holder);
+    holder->addComponent(_trainingTab);
+    _trainingTab->signalOnTrainingSuccess.connect(*this, [this] { onTrainingSuccessful(); });
 }
 
 void ChefManagementScene::createRecipeTab() {
@@ -188,6 +195,9 @@ void ChefManagementScene::onStatsButtonClicked() {
     if (_statsTab) {
         _statsTab->show();
     }
+    if (_trainingTab) {
+        _trainingTab->hide();
+    }
     if (_recipeTab) {
         _recipeTab->hide();
         _recipeTab->hideArrows();
@@ -203,6 +213,9 @@ void ChefManagementScene::onRecipesButtonClicked() {
     }
     playSound(kTabSound);
     _currentTab = ChefManagementSceneTab::RECIPE_LIBRARY_TAB;
+    if (_trainingTab) {
+        _trainingTab->hide();
+    }
     if (_statsTab) {
         _statsTab->hide();
     }
@@ -221,6 +234,9 @@ void ChefManagementScene::onTrainingButtonClicked() {
     }
     playSound(kTabSound);
     _currentTab = ChefManagementSceneTab::TRAINING_TAB;
+    if (_trainingTab) {
+        _trainingTab->show();
+    }
     if (_recipeTab) {
         _recipeTab->hide();
     }
@@ -229,6 +245,9 @@ void ChefManagementScene::onTrainingButtonClicked() {
     }
     if (_inventionButton) {
         _inventionButton->setVisible(false);
+    }
+    if (_trainingTab) {
+        _trainingTab->showArrows();
     }
     if (!hasClearedTutorial(kTrainingSection)) {
         hideTutorialArrow();
@@ -265,6 +284,11 @@ void ChefManagementScene::changeChef(bool withSound) {
         playSound(kTabSound);
     }
     updateCurrentChefDisplayed();
+    if (_trainingTab) {
+        _trainingTab->setCurrentChef(_currentChefID);
+        _trainingTab->resetScrollableContainer();
+        _trainingTab->updateTrainingButtons();
+    }
     if (_recipeTab) {
         const bool wasVisible = _recipeTab->isVisible();
         _recipeTab->updateCurrentChefID(_currentChefID);
@@ -284,6 +308,9 @@ void ChefManagementScene::updateCurrentChefDisplayed() {
     _currentChefID = chef->get_chefID();
     if (_statsTab) {
         _statsTab->setCurrentChefData(chef);
+    }
+    if (_trainingTab) {
+        _trainingTab->setCurrentChef(_currentChefID);
     }
     updateChefPoseSprite();
 }
@@ -316,7 +343,9 @@ void ChefManagementScene::onSwipeEvent(std::optional<pallimo::NavigationSwipeTyp
         return;
     }
     const auto released = _swiper ? _swiper->lastReleasePosition() : std::nullopt;
-    if (_currentTab == ChefManagementSceneTab::RECIPE_LIBRARY_TAB && _recipeTab) {
+    if (_currentTab == ChefManagementSceneTab::TRAINING_TAB && _trainingTab) {
+        _trainingTab->onSwipeEvent(axis, direction);
+    } else if (_currentTab == ChefManagementSceneTab::RECIPE_LIBRARY_TAB && _recipeTab) {
         _recipeTab->onSwipeEvent(axis, direction, released.value_or(engine::Point{}));
     }
 }
@@ -335,6 +364,9 @@ void ChefManagementScene::onChefDismissed(const ChefID& chefID) {
 void ChefManagementScene::onTrainingSuccessful() {
     if (_statsTab) {
         _statsTab->updateLabels();
+    }
+    if (_trainingTab) {
+        _trainingTab->updateTrainingButtons();
     }
 }
 
@@ -418,7 +450,8 @@ bool ChefManagementScene::hasClearedTutorial(const char* sectionID) const {
 }
 
 bool ChefManagementScene::isTrainingResultsShowing() const {
-    return false;
+    const auto popUp = _trainingTab ? _trainingTab->getTrainingResultsPopUp() : nullptr;
+    return popUp && popUp->isVisible();
 }
 
 void ChefManagementScene::playSound(const char* sound) const {
