@@ -2,6 +2,7 @@
 
 #include "brazemire/audio/BGMPlayer.h"
 #include "brazemire/config/GlobalConfig.h"
+#include "brazemire/managers/DuzozoStatsManager.h"
 #include "brazemire/managers/SaveManager.h"
 #include "brazemire/managers/SkinManager.h"
 #include "brazemire/managers/module_managers/ModuleSwitchManager.h"
@@ -9,9 +10,12 @@
 #include "brazemire/objects/chef/Chef.h"
 #include "brazemire/objects/player/Inventory.h"
 #include "brazemire/objects/player/Player.h"
+#include "brazemire/objects/recipe/Recipe.h"
 #include "brazemire/scenes/chef_management_scene/ChefManagementScene.h"
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/AnimatedChefSelectionButton.h"
 #include "brazemire/scenes/options_scene/OptionsScene.h"
+#include "brazemire/scenes/recipe_invention_scene/RecipeInventionScene.h"
+#include "brazemire/scenes/recipe_upgrade_scene/UpgradeRecipeScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialArrow.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
 #include "brazemire/scenes/world_map_scene/ui/NotOpenYetNotice.h"
@@ -223,7 +227,15 @@ void BaseScene::onInventButtonClicked() {
         hideTutorialArrow();
     }
     playSound(kChooseSound);
-    refuseUnbuilt("Recipe invention");
+    auto invention = std::make_shared<RecipeInventionScene>(_player);
+    std::weak_ptr<DuzozoStatsManager> stats = _duzozoStatsManager;
+    invention->signalOnRecipeInvented.connect(
+        *this, [stats](const std::shared_ptr<Recipe>& recipe, const std::shared_ptr<Chef>& chef) {
+            if (auto counted = stats.lock(); counted && recipe && chef) {
+                counted->onRecipeInvented(*recipe, *chef);
+            }
+        });
+    pushPopUp(invention, false);
 }
 
 void BaseScene::onUpgradeButtonClicked() {
@@ -235,7 +247,9 @@ void BaseScene::onUpgradeButtonClicked() {
         hideTutorialArrow();
     }
     playSound(kChooseSound);
-    refuseUnbuilt("Recipe upgrading");
+    auto upgrade = std::make_shared<UpgradeRecipeScene>(_player);
+    upgrade->signalOnUpgradeSuccessful.connect(*this, [this] { onUpgradeSuccessful(); });
+    pushPopUp(upgrade, false);
 }
 
 void BaseScene::onInventoryButtonClicked() {
