@@ -11,6 +11,7 @@
 #include "brazemire/objects/player/Inventory.h"
 #include "brazemire/objects/player/Player.h"
 #include "brazemire/scenes/base_scene/BasePopUps.h"
+#include "brazemire/objects/recipe/Recipe.h"
 #include "brazemire/scenes/chef_management_scene/ChefManagementScene.h"
 #include "brazemire/scenes/ingredient_inventory_scene/IngredientInventoryScene.h"
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/AnimatedChefSelectionButton.h"

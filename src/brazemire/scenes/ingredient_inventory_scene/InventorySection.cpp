@@ -53,6 +53,14 @@ void InventorySection::onStart() {
     setupDropDown(*layout);
     setupArrows(*layout);
     setupBox(*layout);
+    // A page drawn before the places were found drew nothing; the reveal, when one is pending, fills them later.
+    if (_fadeInAnimationScripts.empty()) {
+        updateIngredientIcons(false);
+    } else {
+        for (int place = 0; place < kPlaces; ++place) {
+            emptyPlace(place);
+        }
+    }
 }
 
 void InventorySection::setupIcons(engine::SceneLayout& layout) {

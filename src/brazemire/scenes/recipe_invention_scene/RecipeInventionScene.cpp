@@ -29,6 +29,7 @@
 #include "engine/FillSprite.h"
 #include "engine/ImageSprite.h"
 #include "engine/InputDispatcher.h"
+#include "engine/LayoutObject.h"
 #include "engine/RuntimeServices.h"
 #include "engine/SceneLayout.h"
 #include "engine/Stage.h"
@@ -238,6 +239,10 @@ void RecipeInventionScene::setupButtons() {
         _potAnimation = potObject->get_animatedSprite();
         if (_potAnimation) {
             _potAnimation->setPointerEnabled(false);
+            // The flipbook takes the place of its placeholder but not its size.
+            if (const auto* placed = layout()->record("pot_animation")) {
+                _potAnimation->setScale(placed->scaleX);
+            }
         }
     }
 }
@@ -294,8 +299,7 @@ void RecipeInventionScene::pickTheFirstValidChef(const std::shared_ptr<Chef>& pr
             button->disable();
             continue;
         }
-        const bool isPreferred =
-            preferred && chef->get_chefID().chefIDString == preferred->get_chefID().chefIDString;
+        const bool isPreferred = preferred && chef->get_chefID().chefIDString == preferred->get_chefID().chefIDString;
         if (!chosen || isPreferred) {
             chosen = chef;
             chosenButton = button;
@@ -303,14 +307,14 @@ void RecipeInventionScene::pickTheFirstValidChef(const std::shared_ptr<Chef>& pr
     }
     if (!chosen) {
         callWithDelay(kAllFullDelaySeconds, [this] {
-            NotificationScene::showNotificationScene(*entityPointer(), kAllFullTitle, kAllFullMessage, "OK",
-                                                     [self = std::weak_ptr<RecipeInventionScene>(
-                                                          std::static_pointer_cast<RecipeInventionScene>(
-                                                              shared_from_this()))] {
-                                                         if (auto alive = self.lock()) {
-                                                             alive->closeScene();
-                                                         }
-                                                     });
+            NotificationScene::showNotificationScene(
+                *entityPointer(), kAllFullTitle, kAllFullMessage, "OK",
+                [self = std::weak_ptr<RecipeInventionScene>(
+                     std::static_pointer_cast<RecipeInventionScene>(shared_from_this()))] {
+                    if (auto alive = self.lock()) {
+                        alive->closeScene();
+                    }
+                });
         });
         return;
     }
@@ -367,8 +371,8 @@ void RecipeInventionScene::onIconPressed(const std::shared_ptr<InventorySlot>& s
     _iconPressed = slot;
     auto assets = engine::getRootComponent<engine::AssetLoader>(*entityPointer());
     auto sheet = assets ? assets->getSheet(Ingredient::kIconSheet, false) : nullptr;
-    auto picture = sheet ? sheet->texture(slot->getSlotContent()->get_ingredientID().get_ingredientIDString())
-                         : nullptr;
+    auto picture =
+        sheet ? sheet->texture(slot->getSlotContent()->get_ingredientID().get_ingredientIDString()) : nullptr;
     if (!picture && sheet) {
         picture = sheet->texture("default");
     }
@@ -420,7 +424,8 @@ void RecipeInventionScene::onIconClicked(const std::shared_ptr<InventorySlot>& s
         }
         icon->setup(slot->getSlotContent()->get_ingredientID());
         icon->assignInventorySlot(slot);
-        icon->setupToCallOnClicked([this](const std::shared_ptr<InventorySlot>& picked) { onClickedPickedIcon(picked); });
+        icon->setupToCallOnClicked(
+            [this](const std::shared_ptr<InventorySlot>& picked) { onClickedPickedIcon(picked); });
     }
     if (_inventorySection) {
         _inventorySection->updateQuantityLabels();
@@ -459,7 +464,8 @@ void RecipeInventionScene::layOutPot() {
         }
         icon->setup(pot[place]->getSlotContent()->get_ingredientID());
         icon->assignInventorySlot(pot[place]);
-        icon->setupToCallOnClicked([this](const std::shared_ptr<InventorySlot>& picked) { onClickedPickedIcon(picked); });
+        icon->setupToCallOnClicked(
+            [this](const std::shared_ptr<InventorySlot>& picked) { onClickedPickedIcon(picked); });
     }
 }
 
@@ -595,7 +601,8 @@ void RecipeInventionScene::onResultsSceneClosed() {
     updateGoButtonStatus();
     // The second tutorial invention hands the player back to the base for the upgrade tutorial.
     if (tutorialCleared(kSecondResultTutorial) && !tutorialCleared(kUpgradeTutorial)) {
-        closeScene();
+        // The result is still on top as it reports; this screen closes once it is uncovered.
+        callWithDelay(0, [this] { closeScene(); });
     }
 }
 

@@ -12,8 +12,8 @@
 #include "brazemire/objects/ingredient/Ingredient.h"
 #include "brazemire/objects/player/InventorySlot.h"
 #include "brazemire/objects/player/Player.h"
-#include "brazemire/objects/resource/Resource.h"
 #include "brazemire/objects/recipe/Recipe.h"
+#include "brazemire/objects/resource/Resource.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
 #include "brazemire/scenes/recipe_invention_scene/SalvageIngredientsScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
@@ -56,7 +56,8 @@ std::string placeName(const char* prefix, int number) {
 
 bool potHolds(const std::vector<std::shared_ptr<InventorySlot>>& pot, const IngredientID& id) {
     return std::any_of(pot.begin(), pot.end(), [&](const auto& slot) {
-        return slot && slot->getSlotContent() && slot->getSlotContent()->get_ingredientID().get_ingredientIDString() == id.get_ingredientIDString();
+        return slot && slot->getSlotContent() &&
+               slot->getSlotContent()->get_ingredientID().get_ingredientIDString() == id.get_ingredientIDString();
     });
 }
 
@@ -106,7 +107,8 @@ void RecipeResultScene::onStart() {
     setupPose();
     setupHeader();
     if (auto close = layout()->findEntity("close_button"); close && close->sprite() != nullptr) {
-        close->sprite()->signalPointerUp.connect(*this, [this](const engine::PointerEvent&) { onCloseButtonClicked(); });
+        close->sprite()->signalPointerUp.connect(*this,
+                                                 [this](const engine::PointerEvent&) { onCloseButtonClicked(); });
     }
     if (!_pickedIngredients.empty()) {
         if (_isSuccess) {
@@ -144,14 +146,14 @@ void RecipeResultScene::setupRecipeSprite() {
     }
     std::weak_ptr<engine::ImageSprite> weakPicture =
         std::static_pointer_cast<engine::ImageSprite>(picture->shared_from_this());
-    auto texture = RecipeAssetsManager::getRecipeTexture(
-        _recipe->get_recipeID().get_recipeIDString(), *assets, *this,
-        [weakPicture](const std::shared_ptr<engine::Texture>& arrived) {
-            if (auto shown = weakPicture.lock(); shown && arrived) {
-                shown->setTexture(arrived);
-                shown->centerAnchor();
-            }
-        });
+    auto texture =
+        RecipeAssetsManager::getRecipeTexture(_recipe->get_recipeID().get_recipeIDString(), *assets, *this,
+                                              [weakPicture](const std::shared_ptr<engine::Texture>& arrived) {
+                                                  if (auto shown = weakPicture.lock(); shown && arrived) {
+                                                      shown->setTexture(arrived);
+                                                      shown->centerAnchor();
+                                                  }
+                                              });
     if (texture) {
         picture->setTexture(texture);
     }
@@ -180,12 +182,14 @@ void RecipeResultScene::fitOnOneLine(engine::TextSprite& label) const {
     if (label.naturalWidth() > kSingleLineWidth) {
         label.setScale(kSingleLineWidth / label.naturalWidth());
     }
-    label.x = label.x.get() + label.naturalWidth() * label.scaleX.get() / 2;
+    // Kept on its place's middle, so the shrunk line stays over the window.
+    label.centerAnchor();
 }
 
 void RecipeResultScene::setupLabels() {
     if (engine::TextSprite* name = text("recipe_name_label")) {
         name->setText(_recipe->get_recipeName());
+        name->centerAnchor();
         if (name->naturalHeight() >= kNameWrapHeight) {
             fitOnOneLine(*name);
         }
@@ -196,7 +200,7 @@ void RecipeResultScene::setupLabels() {
         alternative->setVisible(differs);
         if (differs) {
             alternative->setText(descriptive->empty() ? std::string(" ") : *descriptive);
-            alternative->setAnchor(alternative->naturalWidth() / 2, alternative->anchorY.get());
+            alternative->centerAnchor();
             if (alternative->naturalHeight() >= kAlternativeNameWrapHeight) {
                 fitOnOneLine(*alternative);
             }
@@ -212,6 +216,7 @@ std::string RecipeResultScene::topLabelSuffix() const {
 void RecipeResultScene::setupTopLabel() {
     if (engine::TextSprite* top = text("top_label")) {
         top->setText(engine::utf8::upper(_chef->get_fullName()) + topLabelSuffix());
+        top->centerAnchor();
     }
 }
 
@@ -283,7 +288,7 @@ void RecipeResultScene::showMystery(const std::string& name) const {
         picture->setTexture(mystery);
     }
     picture->centerAnchor();
-    picture->setScale(kMysteryScale * kIngredientScale);
+    picture->setScale(kMysteryScale);
     picture->setVisible(true);
 }
 
@@ -559,12 +564,14 @@ void RecipeResultScene::onCloseButtonClicked() {
     }
     Finished finished = std::move(_toCallOnFinished);
     _toCallOnFinished = nullptr;
-    scenes->closeScene(*this);
+    // Popping disposes this screen and its listeners with it, so the opener hears first: the pot's outcome,
+    // then the close. What the opener does on top of the scene stack waits for the pop.
     if (finished) {
         finished(_isSalvaged);
     }
     signalOnSceneClosed.emit();
     signalOnSceneClosed.disconnectAll();
+    scenes->closeScene(*this);
 }
 
 void RecipeResultScene::onDispose() {

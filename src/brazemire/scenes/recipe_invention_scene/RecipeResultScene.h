@@ -28,12 +28,13 @@ class RecipeResultScene : public gantrel::SceneComponent {
 public:
     static constexpr double kEnterSeconds = 0.7;
     static constexpr double kSparkleSecondsPerTurn = 5;
-    static constexpr double kIngredientScale = 0.37;
-    static constexpr double kMysteryScale = 2;
+    /// Our ingredient pictures and the mystery picture are drawn at different sizes; both show about 50 units.
+    static constexpr double kIngredientScale = 0.8;
+    static constexpr double kMysteryScale = 0.5;
     static constexpr double kPoseWidth = 550;
     static constexpr double kNameWrapHeight = 60;
     static constexpr double kAlternativeNameWrapHeight = 45;
-    static constexpr double kSingleLineWidth = 500;
+    static constexpr double kSingleLineWidth = 330;
     static constexpr double kTutorialDelaySeconds = 0.5;
     static constexpr double kSalvageIconScale = 0.55;
     static constexpr double kSalvageIconXOffset = 48;

@@ -55,8 +55,8 @@ void SalvageIngredientsScene::onCloseButtonClicked() {
     }
     _closed = true;
     _backButtonSC.disconnect();
-    scenes->closeScene(*this);
     signalOnSceneClosed.emit();
+    scenes->closeScene(*this);
 }
 
 void SalvageIngredientsScene::onDispose() {

@@ -15,7 +15,7 @@ class Ingredient;
 class SalvageIngredientsScene final : public gantrel::SceneComponent {
 public:
     static constexpr int kPlaces = 5;
-    static constexpr double kIconScale = 0.5;
+    static constexpr double kIconScale = 1;
     static constexpr double kIconWidth = 80;
     static constexpr double kIconGap = 10;
     static constexpr double kDimSeconds = 0.7;

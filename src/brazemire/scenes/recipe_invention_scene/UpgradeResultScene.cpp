@@ -138,6 +138,7 @@ void UpgradeResultScene::setupPowerIcon() {
     }
     auto icon = std::make_shared<engine::ImageSprite>(texture);
     icon->centerAnchor();
+    icon->setScale(kPowerIconScale);
     auto holder = engine::Entity::create("power_icon");
     holder->addComponent(icon);
     if (auto parent = layout()->findEntity("description_label"); parent && parent->parent() != nullptr) {
@@ -145,7 +146,7 @@ void UpgradeResultScene::setupPowerIcon() {
     } else {
         entityPointer()->addChild(holder);
     }
-    icon->setXY(power->x.get() - kPowerIconGap - icon->naturalWidth() / 2, increase->y.get());
+    icon->setXY(power->x.get() - kPowerIconGap - icon->naturalWidth() * kPowerIconScale / 2, increase->y.get());
 }
 
 } // namespace brazemire

@@ -15,6 +15,7 @@ public:
     static constexpr double kArrowInset = 3;
     static constexpr double kRowCentreOffset = 60;
     static constexpr double kPowerIconGap = 10;
+    static constexpr double kPowerIconScale = 0.45;
     static constexpr double kTutorialDelaySeconds = 0.25;
     static constexpr std::uint32_t kGainColour = 0x00FF00;
     static constexpr std::uint32_t kBonusColour = 0xFFAA00;

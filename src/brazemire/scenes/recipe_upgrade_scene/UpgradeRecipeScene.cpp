@@ -26,6 +26,7 @@
 #include "engine/FillSprite.h"
 #include "engine/ImageSprite.h"
 #include "engine/InputDispatcher.h"
+#include "engine/LayoutObject.h"
 #include "engine/Numbers.h"
 #include "engine/Random.h"
 #include "engine/RuntimeServices.h"
@@ -149,11 +150,9 @@ void UpgradeRecipeScene::onStart() {
     }
     if (_currentChef && _currentRecipe) {
         const auto recipes = _currentChef->getCurrentRecipes();
-        const auto found =
-            std::find_if(recipes.begin(), recipes.end(), [this](const std::shared_ptr<Recipe>& recipe) {
-                return recipe->get_recipeID().get_recipeIDString() ==
-                       _currentRecipe->get_recipeID().get_recipeIDString();
-            });
+        const auto found = std::find_if(recipes.begin(), recipes.end(), [this](const std::shared_ptr<Recipe>& recipe) {
+            return recipe->get_recipeID().get_recipeIDString() == _currentRecipe->get_recipeID().get_recipeIDString();
+        });
         _currentIndex = found == recipes.end() ? 0 : static_cast<int>(found - recipes.begin());
     }
     if (auto swipeArea = layout()->find<engine::Sprite>("swipe_area")) {
@@ -306,9 +305,8 @@ void UpgradeRecipeScene::showPower() {
 void UpgradeRecipeScene::setupButtons() {
     auto connect = [this](const char* objectName, std::function<void()> action) {
         if (auto button = layout()->find<engine::Sprite>(objectName)) {
-            button->signalPointerUp.connect(*this, [action = std::move(action)](const engine::PointerEvent&) {
-                action();
-            });
+            button->signalPointerUp.connect(*this,
+                                            [action = std::move(action)](const engine::PointerEvent&) { action(); });
         }
     };
     connect("close_button", [this] { onCloseButtonClicked(); });
@@ -362,6 +360,10 @@ void UpgradeRecipeScene::setupOverlay() {
         return;
     }
     _pot->setPointerEnabled(false);
+    // The flipbook takes the place of its placeholder but not its size.
+    if (const auto* placed = layout()->record("pot_animation")) {
+        _pot->setScale(placed->scaleX);
+    }
     const engine::Rect visible = stage->visibleArea();
     _overlay = std::make_shared<engine::FillSprite>(engine::Rgba{0, 0, 0, 255}, visible.width + 2 * kOverlayMargin,
                                                     visible.height + 2 * kOverlayMargin);
@@ -390,8 +392,9 @@ void UpgradeRecipeScene::fillSelectors() {
     for (int position = 0; position < kSelectors; ++position) {
         const auto& selector = _selectors[static_cast<std::size_t>(position)];
         const auto index = static_cast<std::size_t>(position);
-        auto ingredient = index < ids.size() && tables ? tables->fetchIngredient(ids[index].get_ingredientIDString(), false)
-                                                       : nullptr;
+        auto ingredient = index < ids.size() && tables
+                              ? tables->fetchIngredient(ids[index].get_ingredientIDString(), false)
+                              : nullptr;
         if (!ingredient) {
             selector->hide();
             continue;
@@ -592,9 +595,12 @@ void UpgradeRecipeScene::onResultSceneClosed() {
     if (!runState->hasGoneThroughTutorial && tutorialCleared(kUpgradeResultTutorial) &&
         !tutorialCleared(kSecondBattleTutorial)) {
         runState->hasGoneThroughTutorial = true;
-        if (auto scenes = sceneManager()) {
-            ModuleSwitchManager::switchFromBaseToWorld(*scenes, _player);
-        }
+        // The result reports before it has popped; the way back to the map starts once this screen is on top.
+        callWithDelay(0, [this] {
+            if (auto scenes = sceneManager()) {
+                ModuleSwitchManager::switchFromBaseToWorld(*scenes, _player);
+            }
+        });
     }
 }
 
