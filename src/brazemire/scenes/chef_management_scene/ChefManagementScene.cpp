@@ -10,6 +10,8 @@
 #include "brazemire/scenes/base_scene/BasePopUps.h"
 #include "brazemire/scenes/chef_management_scene/ChefRecipeLibraryTab.h"
 #include "brazemire/scenes/chef_management_scene/ChefStatsTab.h"
+#include "brazemire/scenes/chef_management_scene/training_section/TrainingResultsPopUp.h"
+#include "brazemire/scenes/chef_management_scene/training_section/TrainingSectionTab.h"
 #include "brazemire/scenes/recipe_invention_scene/RecipeInventionScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialArrow.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
@@ -125,6 +127,11 @@ void ChefManagementScene::createTrainingTab() {
     if (!baseLayer) {
         return;
     }
+    _trainingTab = std::make_shared<TrainingSectionTab>(_player, _currentChefID);
+    auto holder = engine::Entity::create("training_tab");
+    baseLayer->addChild(holder);
+    holder->addComponent(_trainingTab);
+    _trainingTab->signalOnTrainingSuccess.connect(*this, [this] { onTrainingSuccessful(); });
 }
 
 void ChefManagementScene::createRecipeTab() {
@@ -188,6 +195,9 @@ void ChefManagementScene::onStatsButtonClicked() {
     if (_statsTab) {
         _statsTab->show();
     }
+    if (_trainingTab) {
+        _trainingTab->hide();
+    }
     if (_recipeTab) {
         _recipeTab->hide();
         _recipeTab->hideArrows();
@@ -206,6 +216,9 @@ void ChefManagementScene::onRecipesButtonClicked() {
     if (_statsTab) {
         _statsTab->hide();
     }
+    if (_trainingTab) {
+        _trainingTab->hide();
+    }
     if (_recipeTab) {
         _recipeTab->show();
         _recipeTab->showArrows();
@@ -221,6 +234,10 @@ void ChefManagementScene::onTrainingButtonClicked() {
     }
     playSound(kTabSound);
     _currentTab = ChefManagementSceneTab::TRAINING_TAB;
+    if (_trainingTab) {
+        _trainingTab->show();
+        _trainingTab->showArrows();
+    }
     if (_recipeTab) {
         _recipeTab->hide();
     }
@@ -253,6 +270,10 @@ void ChefManagementScene::onNextButtonClicked() {
 
 void ChefManagementScene::stepChef(int step) {
     const int count = recruitedChefCount();
+    // The chef of a gem payment in hand stays on show until it is answered.
+    if (_trainingTab && _trainingTab->isPaymentUnderWay()) {
+        return;
+    }
     if (count <= 0) {
         return;
     }
@@ -265,6 +286,11 @@ void ChefManagementScene::changeChef(bool withSound) {
         playSound(kTabSound);
     }
     updateCurrentChefDisplayed();
+    if (_trainingTab) {
+        _trainingTab->setCurrentChef(_currentChefID);
+        _trainingTab->resetScrollableContainer();
+        _trainingTab->updateTrainingButtons();
+    }
     if (_recipeTab) {
         const bool wasVisible = _recipeTab->isVisible();
         _recipeTab->updateCurrentChefID(_currentChefID);
@@ -318,6 +344,8 @@ void ChefManagementScene::onSwipeEvent(std::optional<pallimo::NavigationSwipeTyp
     const auto released = _swiper ? _swiper->lastReleasePosition() : std::nullopt;
     if (_currentTab == ChefManagementSceneTab::RECIPE_LIBRARY_TAB && _recipeTab) {
         _recipeTab->onSwipeEvent(axis, direction, released.value_or(engine::Point{}));
+    } else if (_currentTab == ChefManagementSceneTab::TRAINING_TAB && _trainingTab) {
+        _trainingTab->onSwipeEvent(axis, direction, released.value_or(engine::Point{}));
     }
 }
 
@@ -335,6 +363,9 @@ void ChefManagementScene::onChefDismissed(const ChefID& chefID) {
 void ChefManagementScene::onTrainingSuccessful() {
     if (_statsTab) {
         _statsTab->updateLabels();
+    }
+    if (_trainingTab) {
+        _trainingTab->updateTrainingButtons();
     }
 }
 
@@ -418,7 +449,10 @@ bool ChefManagementScene::hasClearedTutorial(const char* sectionID) const {
 }
 
 bool ChefManagementScene::isTrainingResultsShowing() const {
-    return false;
+    // A gem payment in hand holds the scene as the outcome does: it closes on neither.
+    return _trainingTab &&
+           (_trainingTab->isPaymentUnderWay() ||
+            (_trainingTab->getTrainingResultsPopUp() && _trainingTab->getTrainingResultsPopUp()->isVisible()));
 }
 
 void ChefManagementScene::playSound(const char* sound) const {
