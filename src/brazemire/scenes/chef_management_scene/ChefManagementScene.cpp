@@ -272,6 +272,10 @@ void ChefManagementScene::onNextButtonClicked() {
 
 void ChefManagementScene::stepChef(int step) {
     const int count = recruitedChefCount();
+    // The chef of a gem payment in hand stays on show until it is answered.
+    if (_trainingTab && _trainingTab->isPaymentUnderWay()) {
+        return;
+    }
     if (count <= 0) {
         return;
     }
@@ -343,10 +347,10 @@ void ChefManagementScene::onSwipeEvent(std::optional<pallimo::NavigationSwipeTyp
         return;
     }
     const auto released = _swiper ? _swiper->lastReleasePosition() : std::nullopt;
-    if (_currentTab == ChefManagementSceneTab::TRAINING_TAB && _trainingTab) {
-        _trainingTab->onSwipeEvent(axis, direction);
-    } else if (_currentTab == ChefManagementSceneTab::RECIPE_LIBRARY_TAB && _recipeTab) {
+    if (_currentTab == ChefManagementSceneTab::RECIPE_LIBRARY_TAB && _recipeTab) {
         _recipeTab->onSwipeEvent(axis, direction, released.value_or(engine::Point{}));
+    } else if (_currentTab == ChefManagementSceneTab::TRAINING_TAB && _trainingTab) {
+        _trainingTab->onSwipeEvent(axis, direction, released.value_or(engine::Point{}));
     }
 }
 
@@ -450,8 +454,10 @@ bool ChefManagementScene::hasClearedTutorial(const char* sectionID) const {
 }
 
 bool ChefManagementScene::isTrainingResultsShowing() const {
-    const auto popUp = _trainingTab ? _trainingTab->getTrainingResultsPopUp() : nullptr;
-    return popUp && popUp->isVisible();
+    // A gem payment in hand holds the scene as the outcome does: it closes on neither.
+    return _trainingTab &&
+           (_trainingTab->isPaymentUnderWay() ||
+            (_trainingTab->getTrainingResultsPopUp() && _trainingTab->getTrainingResultsPopUp()->isVisible()));
 }
 
 void ChefManagementScene::playSound(const char* sound) const {

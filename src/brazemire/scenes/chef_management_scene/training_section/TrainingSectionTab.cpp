@@ -267,14 +267,30 @@ void TrainingSectionTab::onSwipeEvent(std::optional<pallimo::NavigationSwipeType
     callWithDelay(0, [this] { resolveTap(); });
 }
 
+void TrainingSectionTab::onSwipeEvent(std::optional<pallimo::NavigationSwipeType> axis, int direction,
+                                      engine::Point released) {
+    if (axis == pallimo::NavigationSwipeType::VERTICAL) {
+        onSwipeEvent(axis, direction);
+        return;
+    }
+    chooseButtonAt(released.x, released.y);
+}
+
 void TrainingSectionTab::resolveTap() {
-    if (!_lastRelease || !isVisible()) {
+    if (!_lastRelease) {
         return;
     }
     const engine::PointerEvent release = *_lastRelease;
     _lastRelease.reset();
+    chooseButtonAt(release.viewX, release.viewY);
+}
+
+void TrainingSectionTab::chooseButtonAt(double viewX, double viewY) {
+    if (!isVisible() || _isPaymentUnderWay) {
+        return;
+    }
     for (const auto& button : _trainingSelectionButtons) {
-        if (button->checkForClick(release.viewX, release.viewY)) {
+        if (button->checkForClick(viewX, viewY)) {
             onTrainingButtonClicked(button->getTrainingData());
             return;
         }

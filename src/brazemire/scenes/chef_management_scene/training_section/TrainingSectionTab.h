@@ -3,6 +3,7 @@
 #include "brazemire/data/ids/ChefID.h"
 #include "brazemire/enums/VirtualGoodType.h"
 #include "brazemire/scenes/chef_management_scene/ChefManagementTab.h"
+#include "engine/Geometry.h"
 #include "engine/Signal.h"
 #include "pallimo/utils/NavigationSwipeType.h"
 
@@ -74,6 +75,8 @@ public:
     void resetScrollableContainer();
     /// A swipe or a tap of the scene's swiper: a vertical swipe scrolls, a tap chooses the button under it.
     void onSwipeEvent(std::optional<pallimo::NavigationSwipeType> axis, int direction);
+    /// The same, with where the release landed, for a swiper that tells it.
+    void onSwipeEvent(std::optional<pallimo::NavigationSwipeType> axis, int direction, engine::Point released);
     void onUpArrowClicked(const engine::PointerEvent& event) override;
     void onDownArrowClicked(const engine::PointerEvent& event) override;
     void scrollUp();
@@ -125,6 +128,7 @@ private:
     void setupTrainingResultsPopUp();
     void setupTapPosition();
     void resolveTap();
+    void chooseButtonAt(double viewX, double viewY);
     void askForGems(const std::shared_ptr<TrainingData>& training, const std::shared_ptr<Chef>& chef);
     void onGemsConnected(bool connected, const std::shared_ptr<TrainingData>& training,
                          const std::shared_ptr<Chef>& chef);
