@@ -10,6 +10,7 @@
 #include "brazemire/scenes/chef_management_scene/training_section/TrainingSectionTab.h"
 #include "brazemire/ui/ScreenRun.h"
 #include "brazemire/ui/point_bar/PointBar.h"
+#include "brazemire/ui/point_bar/PointBarMilestone.h"
 #include "engine/Color.h"
 #include "engine/ImageSprite.h"
 #include "engine/Json.h"
@@ -244,6 +245,22 @@ TEST_F(TrainingTest, ALevelGainedOnTheBarsIsAnnouncedTwoSecondsLater) {
     screen.run->runFor(2.5);
     EXPECT_TRUE(popUp.secondLine()->isVisible());
     EXPECT_EQ(popUp.secondLine()->text(), "Maksim has levelled up from 4 to 5!");
+
+    // Another chef's outcome starts with none of the medals this one earned.
+    tab->getTrainingResultsPopUp()->onCloseButtonClicked();
+    tab->onTrainingButtonClicked(
+        training("class_1", R"("cash_cost": 0, "success_chance": "100%", "success_skill": 60)"));
+    screen.run->runFor(8);
+    auto earned = [&popUp] {
+        int count = 0;
+        for (const auto& medal : popUp.getSkillPointBar()->milestones()) {
+            count += medal && medal->getIsTriggered() ? 1 : 0;
+        }
+        return count;
+    };
+    ASSERT_GT(earned(), 0);
+    tab->setCurrentChef(ChefID("vedori"));
+    EXPECT_EQ(earned(), 0);
 }
 
 } // namespace

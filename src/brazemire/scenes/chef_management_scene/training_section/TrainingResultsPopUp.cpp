@@ -4,6 +4,7 @@
 #include "brazemire/data/typedefs/FontData.h"
 #include "brazemire/objects/chef/Chef.h"
 #include "brazemire/objects/chef/ChefTrait.h"
+#include "brazemire/objects/chef/GeoChefTrait.h"
 #include "brazemire/scenes/chef_management_scene/training_section/TrainingResultCard.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
 #include "brazemire/ui/point_bar/PointBar.h"
@@ -194,8 +195,10 @@ void TrainingResultsPopUp::setTrainingData(const TrainingData& training) {
     case SuccessRewardType::UNLOCK_TRAIT_3: {
         const auto trait = _currentChefData->getTraitByIndex(*reward == SuccessRewardType::UNLOCK_TRAIT_2 ? 1 : 2);
         if (trait) {
-            second = trait->getTraitName();
-            third = trait->getDescription();
+            // A geography's trait names its geography rather than the tag of its template.
+            const auto* geo = dynamic_cast<const GeoChefTrait*>(trait.get());
+            second = geo != nullptr ? geo->replaceGeoTag(trait->getTraitName()) : trait->getTraitName();
+            third = geo != nullptr ? geo->replaceGeoTag(trait->getDescription()) : trait->getDescription();
         }
         break;
     }
@@ -301,6 +304,7 @@ void TrainingResultsPopUp::applyStatLayout() {
     _barsSection->setVisible(true);
     if (_card) {
         _card->setXY(kCardX, kCardY);
+        _card->setScale(kCardScale);
     }
     _messageLabel->setAnchor(_messageLabel->naturalWidth() / 2, 0);
     _messageLabel->setXY(kMessageX, kMessageTop);
@@ -318,7 +322,9 @@ void TrainingResultsPopUp::applyRewardLayout() {
     placeEdges(_background->naturalHeight() * kRewardHeightShare / 2);
     _barsSection->setVisible(false);
     if (_card) {
+        // The lower window would not hold the card at its full size.
         _card->setXY(kCardX, 0);
+        _card->setScale(kRewardCardScale);
     }
     const double x = kMessageX + kRewardShift;
     _messageLabel->setAnchor(_messageLabel->naturalWidth() / 2, _messageLabel->naturalHeight());

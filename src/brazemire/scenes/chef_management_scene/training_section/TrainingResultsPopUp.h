@@ -40,6 +40,7 @@ public:
     static constexpr double kWindowScaleX = 1.0;
     static constexpr double kRewardHeightShare = 0.7;
     static constexpr double kCardScale = 1.2;
+    static constexpr double kRewardCardScale = 0.95;
     static constexpr double kHeaderScale = 1.0;
     static constexpr double kCardX = -300;
     static constexpr double kCardY = -60;

@@ -207,8 +207,13 @@ void TrainingSectionTab::resetScrollableContainer() {
     if (_scrollableContainer) {
         _scrollableContainer->resetPosition();
     }
+}
+
+void TrainingSectionTab::setCurrentChef(const ChefID& chefID) {
+    const bool changed = !_currentChefID || _currentChefID->chefIDString != chefID.chefIDString;
+    _currentChefID = chefID;
     // The bars show another chef from now on; the medals the last one earned go.
-    if (_trainingResultsPopUp) {
+    if (changed && _trainingResultsPopUp) {
         for (const auto& bar :
              {_trainingResultsPopUp->getSkillPointBar(), _trainingResultsPopUp->getCreativityPointBar(),
               _trainingResultsPopUp->getTenacityPointBar()}) {

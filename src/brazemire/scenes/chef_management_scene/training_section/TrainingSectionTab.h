@@ -69,7 +69,8 @@ public:
     TrainingSectionTab(std::shared_ptr<Player> player, std::optional<ChefID> chefID, ShowNotice showNotice = {});
 
     void show() override;
-    void setCurrentChef(const ChefID& chefID) { _currentChefID = chefID; }
+    /// Lists another chef from the next rebuild; the bars' medals of the last one go at once.
+    void setCurrentChef(const ChefID& chefID);
     /// Rebuilds the list for the current chef, keeping its scroll when it keeps its length.
     void updateTrainingButtons();
     void resetScrollableContainer();
