@@ -2,12 +2,15 @@
 
 #include "brazemire/data/GameTables.h"
 #include "brazemire/managers/CharacterUtils.h"
+#include "brazemire/managers/DuzozoStatsManager.h"
 #include "brazemire/managers/SkinManager.h"
 #include "brazemire/objects/School.h"
 #include "brazemire/objects/chef/Chef.h"
 #include "brazemire/objects/player/Player.h"
+#include "brazemire/objects/recipe/Recipe.h"
 #include "brazemire/scenes/chef_management_scene/ChefRecipeLibraryTab.h"
 #include "brazemire/scenes/chef_management_scene/ChefStatsTab.h"
+#include "brazemire/scenes/recipe_invention_scene/RecipeInventionScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialArrow.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
 #include "brazemire/ui/guide/GuideLayerManager.h"
@@ -339,6 +342,21 @@ void ChefManagementScene::onInventionButtonClicked() {
     if (!hasClearedTutorial(kTrainingResultSection) || !_inventionButton || !_inventionButton->isVisible()) {
         return;
     }
+    auto scenes = sceneManager();
+    if (!scenes || !scenes->isTopScene(*this)) {
+        return;
+    }
+    auto invention = std::make_shared<RecipeInventionScene>(_player, chefAtCurrentIndex());
+    std::weak_ptr<DuzozoStatsManager> stats = _duzozoStatsManager;
+    invention->signalOnRecipeInvented.connect(
+        *this, [stats](const std::shared_ptr<Recipe>& recipe, const std::shared_ptr<Chef>& chef) {
+            if (auto counted = stats.lock(); counted && recipe && chef) {
+                counted->onRecipeInvented(*recipe, *chef);
+            }
+        });
+    invention->signalOnRecipeInventionSceneClosed.connectOnce(
+        *this, [this](const std::shared_ptr<Player>& player) { onInventionClosed(player); });
+    scenes->pushScene(invention, std::make_shared<pallimo::PopEnterTransition>(kPopUpSeconds, engine::ease::expoOut));
 }
 
 void ChefManagementScene::onInventionClosed(const std::shared_ptr<Player>& player) {
