@@ -17,6 +17,7 @@
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
 #include "brazemire/scenes/recipe_library_scene/InstaLearnScene.h"
 #include "brazemire/scenes/recipe_selection/creator_objects/ui/ChefSelectionButton.h"
+#include "brazemire/scenes/world_map_scene/ui/NotOpenYetNotice.h"
 #include "brazemire/tools/FadedBackground.h"
 #include "brazemire/tools/IDUtils.h"
 #include "brazemire/ui/ingredient/IngredientIcon.h"
@@ -117,6 +118,15 @@ void RecipeDetailsScene::onStart() {
                 self->onUpgradeSuccessful();
             }
         });
+        if (!_upgradeSceneFactory) {
+            // Until the opener says how the upgrade screen is made, the button says so rather than do nothing.
+            _upgradeSceneFactory = [weak](const UpgradeRecipeButton::Request&) {
+                if (auto self = weak.lock(); self && self->entityPointer() != nullptr) {
+                    NotOpenYetNotice::show(*self->entityPointer(), "Recipe upgrading");
+                }
+                return std::shared_ptr<gantrel::SceneComponent>();
+            };
+        }
         upgrade->setSceneFactory(_upgradeSceneFactory);
     }
     if (auto forget = layout()->find<ForgetRecipeButton>("forget_button")) {
@@ -149,9 +159,12 @@ void RecipeDetailsScene::writeTexts() {
     if (name) {
         name->setText(_recipe->get_recipeName());
         if (name->naturalHeight() > kNameMaxHeight) {
+            // One line, a little smaller, starting where a centred line of that width would start.
+            const double centreX = name->x.get();
             name->setScale(kLongNameScale);
             name->setWrapWidth(0);
             name->setAnchor(0, name->naturalHeight() / 2);
+            name->x.set(centreX - name->naturalWidth() * kLongNameScale / 2);
         } else {
             name->centerAnchor();
         }
@@ -374,7 +387,7 @@ void RecipeDetailsScene::instaLearn(const std::shared_ptr<Chef>& learner) {
         return;
     }
     // Until the backend has answered, a second tap could pay twice or the scene could close with nothing.
-    _isPaying = true;
+    setPaying(true);
     std::weak_ptr<RecipeDetailsScene> weak = std::static_pointer_cast<RecipeDetailsScene>(shared_from_this());
     login->tryForConnection([weak, learner](bool connected) {
         auto self = weak.lock();
@@ -486,7 +499,17 @@ void RecipeDetailsScene::learn(const std::shared_ptr<Chef>& learner) {
 }
 
 void RecipeDetailsScene::endPayment() {
-    _isPaying = false;
+    setPaying(false);
+}
+
+void RecipeDetailsScene::setPaying(bool paying) {
+    _isPaying = paying;
+    // The chef's own buttons answer taps by themselves, so they are shut while a payment is unanswered.
+    for (const char* name : {"upgrade_button", "forget_button"}) {
+        if (engine::Sprite* button = spriteOf(*layout(), name)) {
+            button->setPointerEnabled(!paying);
+        }
+    }
 }
 
 void RecipeDetailsScene::onForgetCompleted() {

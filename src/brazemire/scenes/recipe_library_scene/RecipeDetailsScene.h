@@ -25,7 +25,7 @@ public:
     static constexpr double kNameMaxHeight = 65;
     static constexpr double kLongNameScale = 0.8;
     static constexpr double kNameDropWithoutAlternative = 30;
-    static constexpr double kIngredientScale = 0.5;
+    static constexpr double kIngredientScale = 0.75;
     static constexpr double kBadgeScale = 0.45;
     static constexpr double kUnknowingAlpha = 0.5;
     static constexpr double kSelectedLift = 10;
@@ -76,6 +76,7 @@ private:
     void showChefControls();
     void hideChefControls();
     void endPayment();
+    void setPaying(bool paying);
     void playSound(const char* path) const;
     bool isOnTop() const;
     std::shared_ptr<Chef> firstKnowingChef() const;

@@ -221,6 +221,7 @@ void RecipeLibraryScene::drawPage() {
         picture->setVisible(true);
         picture->alpha.set(1);
         if (name) {
+            name->centerAnchor();
             name->setVisible(true);
         }
     }
@@ -264,6 +265,7 @@ void RecipeLibraryScene::drawPageStaggered() {
             // Taps on the pictures are found by position on the window below.
             picture.setPointerEnabled(false);
             if (label) {
+                label->centerAnchor();
                 label->setVisible(true);
             }
         }));
