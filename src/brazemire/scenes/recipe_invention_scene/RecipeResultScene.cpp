@@ -16,6 +16,7 @@
 #include "brazemire/objects/resource/Resource.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
 #include "brazemire/scenes/recipe_invention_scene/SalvageIngredientsScene.h"
+#include "brazemire/scenes/recipe_library_scene/RecipeDetailsScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
 #include "brazemire/tools/AnimationUtils.h"
 #include "brazemire/ui/ingredient/IngredientIcon.h"
@@ -175,6 +176,9 @@ void RecipeResultScene::onRecipeSpriteClicked() {
     if (auto holder = layout()->findEntity("recipe_sprite")) {
         AnimationUtils::playSpriteClickedAnimation(*holder, *picture);
     }
+    // Only a look at the recipe: no chef, and none of the details' own buttons.
+    scenes->pushScene(std::make_shared<RecipeDetailsScene>(_player, _recipe, nullptr, false),
+                      std::make_shared<pallimo::PopEnterTransition>(kEnterSeconds, engine::ease::expoOut));
 }
 
 void RecipeResultScene::fitOnOneLine(engine::TextSprite& label) const {
