@@ -2,6 +2,7 @@
 
 #include "brazemire/audio/BGMPlayer.h"
 #include "brazemire/config/GlobalConfig.h"
+#include "brazemire/managers/DuzozoStatsManager.h"
 #include "brazemire/managers/SaveManager.h"
 #include "brazemire/managers/SkinManager.h"
 #include "brazemire/managers/module_managers/ModuleSwitchManager.h"
@@ -9,10 +10,15 @@
 #include "brazemire/objects/chef/Chef.h"
 #include "brazemire/objects/player/Inventory.h"
 #include "brazemire/objects/player/Player.h"
+#include "brazemire/objects/recipe/Recipe.h"
+#include "brazemire/scenes/base_scene/BasePopUps.h"
 #include "brazemire/scenes/chef_management_scene/ChefManagementScene.h"
+#include "brazemire/scenes/ingredient_inventory_scene/IngredientInventoryScene.h"
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/AnimatedChefSelectionButton.h"
 #include "brazemire/scenes/options_scene/OptionsScene.h"
+#include "brazemire/scenes/recipe_invention_scene/RecipeInventionScene.h"
 #include "brazemire/scenes/recipe_library_scene/RecipeLibraryScene.h"
+#include "brazemire/scenes/recipe_upgrade_scene/UpgradeRecipeScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialArrow.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
 #include "brazemire/scenes/world_map_scene/ui/NotOpenYetNotice.h"
@@ -36,6 +42,7 @@
 #include "pallimo/scenes/transitions/PopEnterTransition.h"
 #include "pallimo/utils/DraggableArea.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace brazemire {
@@ -68,9 +75,11 @@ void BaseScene::onStart() {
     own->addChild(guideHolder);
     guideHolder->addComponent(_guideLayerManager);
 
+    // The strip's floating changes stand still while a pop-up covers the base, so they hide with its top bar.
     _resourceUI = std::make_shared<ResourceUI>(_player);
     auto resourceHolder = engine::Entity::create("resource_ui");
-    own->addChild(resourceHolder);
+    auto topLayer = layout()->layer(kTopUILayer);
+    (topLayer ? *topLayer : *own).addChild(resourceHolder);
     resourceHolder->addComponent(_resourceUI);
 
     // The strip is dragged only while the base is on top: a pop-up over it must not move the chefs beneath.
@@ -107,6 +116,7 @@ void BaseScene::onStart() {
         input->onPointerUp(*this, [this](const engine::PointerEvent& event) {
             _lastReleaseTravel = std::abs(event.viewX - _pressX);
             _pressX = 0;
+            settleChefStrip();
         });
     }
     playBaseSceneBGM();
@@ -144,6 +154,7 @@ void BaseScene::setupCharacterSelectionButtons() {
     const auto chefs = _player->getSchool()->getRecruitedChefsArray();
     const auto areaEntity = layout()->findEntity("draggable_area");
     const engine::Sprite* carrier = areaEntity ? areaEntity->sprite() : nullptr;
+    _stripRight = 0;
     for (int index = 0; index < kChefFigureCount; ++index) {
         const std::string name = kChefFigurePrefix + std::to_string(index + 1);
         auto figure = layout()->find<AnimatedChefSelectionButton>(name);
@@ -174,9 +185,18 @@ void BaseScene::setupCharacterSelectionButtons() {
         // The figures stand on the same line of the layout wherever the strip's carrier starts.
         const double carrierY = carrier != nullptr ? carrier->y.get() : 0;
         figureSprite->y = layout()->naturalHeight() - kChefFigureRise - carrierY;
+        _stripRight = std::max(_stripRight, figureSprite->x.get() + kChefFigureReach);
         figure->signalOnClicked.disconnectAll();
         figure->signalOnClicked.connect(*this, [this](const ChefID& chefID) { onChefFigureClicked(chefID); });
     }
+}
+
+void BaseScene::settleChefStrip() {
+    if (!_draggableArea || !layout()) {
+        return;
+    }
+    const double lowest = std::min(0.0, layout()->naturalWidth() - _stripRight);
+    _draggableArea->settleWithin(lowest, 0, kStripSettleSeconds);
 }
 
 void BaseScene::onChefFigureClicked(const ChefID& chefID) {
@@ -184,7 +204,13 @@ void BaseScene::onChefFigureClicked(const ChefID& chefID) {
         return;
     }
     // The figure hears its release before or after the base does; the next frame knows how far it travelled.
+    // One release opens one chef, even where two figures' areas meet.
+    if (_pendingFigureClick) {
+        return;
+    }
+    _pendingFigureClick = true;
     callWithDelay(0, [this, chefID] {
+        _pendingFigureClick = false;
         if (_lastReleaseTravel < kDragDistance && isTopScene()) {
             openChefManagement(chefID, true);
         }
@@ -224,7 +250,21 @@ void BaseScene::onInventButtonClicked() {
         hideTutorialArrow();
     }
     playSound(kChooseSound);
-    refuseUnbuilt("Recipe invention");
+    const std::weak_ptr<DuzozoStatsManager> stats = _duzozoStatsManager;
+    RecipeLibraryScene::InventionListeners listeners;
+    listeners.onRecipeInvented = [stats](const std::shared_ptr<Recipe>& recipe, const std::shared_ptr<Chef>& chef) {
+        if (auto counting = stats.lock(); counting && recipe && chef) {
+            counting->onRecipeInvented(*recipe, *chef);
+        }
+    };
+    const std::weak_ptr<engine::Component> self = weak_from_this();
+    listeners.onClosed = [self](const std::shared_ptr<Player>&) {
+        if (auto base = std::static_pointer_cast<BaseScene>(self.lock())) {
+            base->onPopUpSceneClosed();
+        }
+    };
+    // The invention says itself when it has closed and given the pot back; its plain close would refresh twice.
+    pushPopUp(BasePopUps::makeInventionScene(_player, nullptr, std::move(listeners)), false, false);
 }
 
 void BaseScene::onUpgradeButtonClicked() {
@@ -236,7 +276,11 @@ void BaseScene::onUpgradeButtonClicked() {
         hideTutorialArrow();
     }
     playSound(kChooseSound);
-    refuseUnbuilt("Recipe upgrading");
+    auto upgrade = BasePopUps::makeUpgradeScene({_player, nullptr, nullptr, nullptr});
+    if (auto scene = std::dynamic_pointer_cast<UpgradeRecipeScene>(upgrade)) {
+        scene->signalOnUpgradeSuccessful.connect(*this, [this] { onUpgradeSuccessful(); });
+    }
+    pushPopUp(upgrade);
 }
 
 void BaseScene::onInventoryButtonClicked() {
@@ -244,7 +288,7 @@ void BaseScene::onInventoryButtonClicked() {
         return;
     }
     playSound(kChooseSound);
-    refuseUnbuilt("The ingredient inventory");
+    pushPopUp(std::make_shared<IngredientInventoryScene>(_player));
 }
 
 void BaseScene::onChefStatsButtonClicked() {
@@ -274,7 +318,10 @@ void BaseScene::onRecipesButtonClicked() {
         return;
     }
     playSound(kChooseSound);
-    pushPopUp(std::make_shared<RecipeLibraryScene>(_player, nullptr, _duzozoStatsManager), false);
+    auto library =
+        std::make_shared<RecipeLibraryScene>(_player, nullptr, _duzozoStatsManager, BasePopUps::inventionSceneMaker());
+    library->setUpgradeSceneFactory(BasePopUps::upgradeSceneFactory());
+    pushPopUp(library);
 }
 
 void BaseScene::onAwardsButtonClicked() {
@@ -309,13 +356,16 @@ void BaseScene::onOptionsButtonClicked() {
     }
 }
 
-bool BaseScene::pushPopUp(const std::shared_ptr<gantrel::SceneComponent>& popUp, bool keepTopLayer) {
+bool BaseScene::pushPopUp(const std::shared_ptr<gantrel::SceneComponent>& popUp, bool keepTopLayer,
+                          bool refreshOnClose) {
     auto scenes = sceneManager();
     if (!scenes || !popUp) {
         return false;
     }
     hideElementsOnOccluded(keepTopLayer);
-    popUp->signalOnSceneClosed.connectOnce(*this, [this] { onPopUpSceneClosed(); });
+    if (refreshOnClose) {
+        popUp->signalOnSceneClosed.connectOnce(*this, [this] { onPopUpSceneClosed(); });
+    }
     if (!scenes->pushScene(popUp,
                            std::make_shared<pallimo::PopEnterTransition>(kPopUpSeconds, engine::ease::expoOut))) {
         // Another screen is on its way: nothing covers the base, so it stays as it was.

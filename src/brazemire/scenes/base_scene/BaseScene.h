@@ -38,6 +38,9 @@ public:
     /// A release at least this far (view pixels) from its press, sideways, drags the strip instead of opening a
     /// chef.
     static constexpr double kDragDistance = 50;
+    /// How far a figure reaches right of where it stands, and how fast a strip dragged too far comes back.
+    static constexpr double kChefFigureReach = 120;
+    static constexpr double kStripSettleSeconds = 0.3;
     static constexpr double kBottomBarAlpha = 0.4;
     static constexpr double kCloseButtonMargin = 10;
     static constexpr double kCloseButtonTop = 100;
@@ -97,6 +100,8 @@ protected:
 private:
     void giveLayersSprites();
     void setupCharacterSelectionButtons();
+    /// A strip dragged past its first or last chef slides back into view.
+    void settleChefStrip();
     void setupCloseButton();
     void connectButton(const char* objectName, void (BaseScene::*handler)());
     void setupCountLabels();
@@ -116,9 +121,11 @@ private:
     void onOptionsButtonClicked();
     void onChefFigureClicked(const ChefID& chefID);
     void openChefManagement(const ChefID& chefID, bool fromFigure);
-    /// Covers the base with a pop-up; the base comes back through `onPopUpSceneClosed` unless the pop-up says
-    /// otherwise. False when the scene manager refused the push, and the base stays as it was.
-    bool pushPopUp(const std::shared_ptr<gantrel::SceneComponent>& popUp, bool keepTopLayer = false);
+    /// Covers the base with a pop-up; its close brings the base back through `onPopUpSceneClosed` unless
+    /// `refreshOnClose` is off (the pop-up then says so itself). False when the scene manager refused the push,
+    /// and the base stays as it was.
+    bool pushPopUp(const std::shared_ptr<gantrel::SceneComponent>& popUp, bool keepTopLayer = false,
+                   bool refreshOnClose = true);
     void refuseUnbuilt(const std::string& place);
 
     bool hasClearedTutorial(const char* sectionID) const;
@@ -139,6 +146,9 @@ private:
     /// The pointer's x at the last press, and how far sideways the last release had travelled from it.
     double _pressX = 0;
     double _lastReleaseTravel = 0;
+    /// The right edge of the last chef shown, in the strip's own units.
+    double _stripRight = 0;
+    bool _pendingFigureClick = false;
     engine::Connection _backButtonSC;
     std::shared_ptr<engine::ScriptRunner> _pendingTutorial;
 };

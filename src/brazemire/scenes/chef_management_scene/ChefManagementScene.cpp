@@ -2,12 +2,17 @@
 
 #include "brazemire/data/GameTables.h"
 #include "brazemire/managers/CharacterUtils.h"
+#include "brazemire/managers/DuzozoStatsManager.h"
 #include "brazemire/managers/SkinManager.h"
 #include "brazemire/objects/School.h"
 #include "brazemire/objects/chef/Chef.h"
 #include "brazemire/objects/player/Player.h"
+#include "brazemire/scenes/base_scene/BasePopUps.h"
 #include "brazemire/scenes/chef_management_scene/ChefRecipeLibraryTab.h"
 #include "brazemire/scenes/chef_management_scene/ChefStatsTab.h"
+#include "brazemire/scenes/chef_management_scene/training_section/TrainingResultsPopUp.h"
+#include "brazemire/scenes/chef_management_scene/training_section/TrainingSectionTab.h"
+#include "brazemire/scenes/recipe_invention_scene/RecipeInventionScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialArrow.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
 #include "brazemire/ui/guide/GuideLayerManager.h"
@@ -122,6 +127,11 @@ void ChefManagementScene::createTrainingTab() {
     if (!baseLayer) {
         return;
     }
+    _trainingTab = std::make_shared<TrainingSectionTab>(_player, _currentChefID);
+    auto holder = engine::Entity::create("training_tab");
+    baseLayer->addChild(holder);
+    holder->addComponent(_trainingTab);
+    _trainingTab->signalOnTrainingSuccess.connect(*this, [this] { onTrainingSuccessful(); });
 }
 
 void ChefManagementScene::createRecipeTab() {
@@ -130,6 +140,8 @@ void ChefManagementScene::createRecipeTab() {
         return;
     }
     _recipeTab = std::make_shared<ChefRecipeLibraryTab>(_player, _currentChefID);
+    _recipeTab->setDetailsSceneFactory(&BasePopUps::makeDetailsScene);
+    _recipeTab->setUpgradeSceneFactory(BasePopUps::upgradeSceneFactory());
     auto holder = engine::Entity::create("recipe_tab");
     window->addChild(holder);
     holder->addComponent(_recipeTab);
@@ -183,6 +195,9 @@ void ChefManagementScene::onStatsButtonClicked() {
     if (_statsTab) {
         _statsTab->show();
     }
+    if (_trainingTab) {
+        _trainingTab->hide();
+    }
     if (_recipeTab) {
         _recipeTab->hide();
         _recipeTab->hideArrows();
@@ -198,6 +213,9 @@ void ChefManagementScene::onRecipesButtonClicked() {
     }
     playSound(kTabSound);
     _currentTab = ChefManagementSceneTab::RECIPE_LIBRARY_TAB;
+    if (_trainingTab) {
+        _trainingTab->hide();
+    }
     if (_statsTab) {
         _statsTab->hide();
     }
@@ -216,6 +234,9 @@ void ChefManagementScene::onTrainingButtonClicked() {
     }
     playSound(kTabSound);
     _currentTab = ChefManagementSceneTab::TRAINING_TAB;
+    if (_trainingTab) {
+        _trainingTab->show();
+    }
     if (_recipeTab) {
         _recipeTab->hide();
     }
@@ -224,6 +245,9 @@ void ChefManagementScene::onTrainingButtonClicked() {
     }
     if (_inventionButton) {
         _inventionButton->setVisible(false);
+    }
+    if (_trainingTab) {
+        _trainingTab->showArrows();
     }
     if (!hasClearedTutorial(kTrainingSection)) {
         hideTutorialArrow();
@@ -248,6 +272,10 @@ void ChefManagementScene::onNextButtonClicked() {
 
 void ChefManagementScene::stepChef(int step) {
     const int count = recruitedChefCount();
+    // The chef of a gem payment in hand stays on show until it is answered.
+    if (_trainingTab && _trainingTab->isPaymentUnderWay()) {
+        return;
+    }
     if (count <= 0) {
         return;
     }
@@ -260,6 +288,11 @@ void ChefManagementScene::changeChef(bool withSound) {
         playSound(kTabSound);
     }
     updateCurrentChefDisplayed();
+    if (_trainingTab) {
+        _trainingTab->setCurrentChef(_currentChefID);
+        _trainingTab->resetScrollableContainer();
+        _trainingTab->updateTrainingButtons();
+    }
     if (_recipeTab) {
         const bool wasVisible = _recipeTab->isVisible();
         _recipeTab->updateCurrentChefID(_currentChefID);
@@ -279,6 +312,9 @@ void ChefManagementScene::updateCurrentChefDisplayed() {
     _currentChefID = chef->get_chefID();
     if (_statsTab) {
         _statsTab->setCurrentChefData(chef);
+    }
+    if (_trainingTab) {
+        _trainingTab->setCurrentChef(_currentChefID);
     }
     updateChefPoseSprite();
 }
@@ -313,6 +349,8 @@ void ChefManagementScene::onSwipeEvent(std::optional<pallimo::NavigationSwipeTyp
     const auto released = _swiper ? _swiper->lastReleasePosition() : std::nullopt;
     if (_currentTab == ChefManagementSceneTab::RECIPE_LIBRARY_TAB && _recipeTab) {
         _recipeTab->onSwipeEvent(axis, direction, released.value_or(engine::Point{}));
+    } else if (_currentTab == ChefManagementSceneTab::TRAINING_TAB && _trainingTab) {
+        _trainingTab->onSwipeEvent(axis, direction, released.value_or(engine::Point{}));
     }
 }
 
@@ -331,14 +369,33 @@ void ChefManagementScene::onTrainingSuccessful() {
     if (_statsTab) {
         _statsTab->updateLabels();
     }
+    if (_trainingTab) {
+        _trainingTab->updateTrainingButtons();
+    }
 }
 
 // --- Invention, help and closing ----------------------------------------------------------------------------
 
 void ChefManagementScene::onInventionButtonClicked() {
-    if (!hasClearedTutorial(kTrainingResultSection) || !_inventionButton || !_inventionButton->isVisible()) {
+    auto scenes = sceneManager();
+    if (!hasClearedTutorial(kTrainingResultSection) || !scenes || !_inventionButton || !_inventionButton->isVisible()) {
         return;
     }
+    const std::weak_ptr<DuzozoStatsManager> stats = _duzozoStatsManager;
+    RecipeLibraryScene::InventionListeners listeners;
+    listeners.onRecipeInvented = [stats](const std::shared_ptr<Recipe>& recipe, const std::shared_ptr<Chef>& chef) {
+        if (auto counting = stats.lock(); counting && recipe && chef) {
+            counting->onRecipeInvented(*recipe, *chef);
+        }
+    };
+    const std::weak_ptr<engine::Component> self = weak_from_this();
+    listeners.onClosed = [self](const std::shared_ptr<Player>& player) {
+        if (auto management = std::static_pointer_cast<ChefManagementScene>(self.lock())) {
+            management->onInventionClosed(player);
+        }
+    };
+    auto invention = BasePopUps::makeInventionScene(_player, chefAtCurrentIndex(), std::move(listeners));
+    scenes->pushScene(invention, std::make_shared<pallimo::PopEnterTransition>(kPopUpSeconds, engine::ease::expoOut));
 }
 
 void ChefManagementScene::onInventionClosed(const std::shared_ptr<Player>& player) {
@@ -397,7 +454,10 @@ bool ChefManagementScene::hasClearedTutorial(const char* sectionID) const {
 }
 
 bool ChefManagementScene::isTrainingResultsShowing() const {
-    return false;
+    // A gem payment in hand holds the scene as the outcome does: it closes on neither.
+    return _trainingTab &&
+           (_trainingTab->isPaymentUnderWay() ||
+            (_trainingTab->getTrainingResultsPopUp() && _trainingTab->getTrainingResultsPopUp()->isVisible()));
 }
 
 void ChefManagementScene::playSound(const char* sound) const {

@@ -172,6 +172,11 @@ void IngredientInventoryScene::updateDetailsSection(const std::shared_ptr<Invent
     _currentIngredient = slot->getSlotContent();
     if (_ingredientNameLabel) {
         _ingredientNameLabel->setText(shownNameOf(*_currentIngredient));
+        _ingredientNameLabel->setScale(1);
+        if (_ingredientNameLabel->naturalWidth() > kNameWidth) {
+            _ingredientNameLabel->setScale(kNameWidth / _ingredientNameLabel->naturalWidth());
+        }
+        _ingredientNameLabel->centerAnchor();
     }
     if (_cashAmountLabel) {
         _cashAmountLabel->setText("0");
@@ -187,6 +192,17 @@ void IngredientInventoryScene::updateDetailsSection(const std::shared_ptr<Invent
     }
     if (_ingredientDescriptionLabel) {
         _ingredientDescriptionLabel->setText(_currentIngredient->getDescription());
+        _ingredientDescriptionLabel->setAnchor(_ingredientDescriptionLabel->naturalWidth() / 2, 0);
+    }
+    centreAmountLabels();
+}
+
+void IngredientInventoryScene::centreAmountLabels() {
+    // The amount and the quantity change width with their digits; both stay centred on the fraction line.
+    for (const char* name : {"numerator_label_1", "denominator_label_1"}) {
+        if (auto label = layout()->find<engine::TextSprite>(name)) {
+            label->centerAnchor();
+        }
     }
 }
 
@@ -194,6 +210,7 @@ void IngredientInventoryScene::updateSellSection() {
     const int price = _currentIngredient ? unitPriceFor(_currentIngredient->getRarityType(), *entityPointer()) : 0;
     const int amount = _ingredientCountElement ? _ingredientCountElement->getCurrentAmount() : 0;
     _currentCashAmount = amount * price;
+    centreAmountLabels();
     if (_cashAmountLabel) {
         _cashAmountLabel->setText(std::to_string(_currentCashAmount));
     }

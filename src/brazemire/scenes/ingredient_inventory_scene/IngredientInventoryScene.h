@@ -39,6 +39,8 @@ public:
     static constexpr const char* kApricotID = "apricot";
     static constexpr const char* kRisingApricotName = "RISING APRICOT!";
     static constexpr const char* kCloseSound = "audio/sfx/button_close";
+    /// A longer name is drawn smaller, to stay inside the details panel.
+    static constexpr double kNameWidth = 380;
 
     /// Asks the player's choice for a notice and calls back once it has closed; by default the game's box.
     using ShowNotice =
@@ -80,6 +82,7 @@ private:
     engine::Sprite* layerSprite(const char* name) const;
     std::string shownNameOf(const Ingredient& ingredient) const;
     void onSoldNoticeClosed();
+    void centreAmountLabels();
     void showNotice(const std::string& header, const std::string& body, std::function<void()> onClosed);
     void playSound(const char* path);
 

@@ -27,6 +27,19 @@ std::string numbered(const char* prefix, int place) {
     return prefix + std::to_string(place + 1);
 }
 
+/// Rewrites a place's quantity through its icon, keeping the label's anchor at the same share of its width, so
+/// that a right-aligned "10" ends where a "7" does.
+void rewriteQuantity(InventionIngredientIcon& icon, const std::shared_ptr<engine::TextSprite>& label) {
+    if (!label) {
+        icon.updateLabel();
+        return;
+    }
+    const double width = label->naturalWidth();
+    const double shareX = width > 0 ? label->anchorX.get() / width : 0;
+    icon.updateLabel();
+    label->setAnchor(shareX * label->naturalWidth(), label->anchorY.get());
+}
+
 } // namespace
 
 int InventorySection::lastPageFor(std::size_t count) {
@@ -53,6 +66,14 @@ void InventorySection::onStart() {
     setupDropDown(*layout);
     setupArrows(*layout);
     setupBox(*layout);
+    // A page drawn before the places were found drew nothing; the reveal, when one is pending, fills them later.
+    if (_fadeInAnimationScripts.empty()) {
+        updateIngredientIcons(false);
+    } else {
+        for (int place = 0; place < kPlaces; ++place) {
+            emptyPlace(place);
+        }
+    }
 }
 
 void InventorySection::setupIcons(engine::SceneLayout& layout) {
@@ -187,7 +208,7 @@ void InventorySection::fillPlace(int place, const std::shared_ptr<InventorySlot>
     if (label) {
         label->setVisible(true);
     }
-    icon->updateLabel();
+    rewriteQuantity(*icon, label);
     if (fadeIn) {
         for (engine::Sprite* sprite :
              {static_cast<engine::Sprite*>(picture.get()), static_cast<engine::Sprite*>(label.get())}) {
@@ -220,9 +241,10 @@ void InventorySection::cancelReveals() {
 }
 
 void InventorySection::updateQuantityLabels() {
-    for (const auto& icon : _ingredientIconList) {
+    for (std::size_t place = 0; place < kPlaces; ++place) {
+        const auto& icon = _ingredientIconList[place];
         if (icon && icon->getInventorySlot()) {
-            icon->updateLabel();
+            rewriteQuantity(*icon, _quantityLabels[place]);
         }
     }
 }

@@ -35,7 +35,8 @@ public:
     static constexpr int kPlaces = 9;
     /// Past this many pages the page search gives up and takes the first.
     static constexpr int kMaxPages = 100;
-    static constexpr double kIconScale = 0.65;
+    /// The pictures are drawn at twice the design density, so the places show them at twice the listed share.
+    static constexpr double kIconScale = 1.3;
     static constexpr double kRevealStepSeconds = 0.2;
     static constexpr double kRevealFadeSeconds = 0.15;
     static constexpr const char* kCategorySound = "audio/sfx/button_choose";
