@@ -739,10 +739,11 @@ void MarketplaceSequence::addRolledIngredients() {
         return;
     }
     _hasAddedIngredients = true;
-    const auto& chef = _rolledCharacters[static_cast<std::size_t>(_selectedCharacterIndex)];
+    const auto index = static_cast<std::size_t>(_selectedCharacterIndex);
+    const auto chef = index < _rolledCharacters.size() ? _rolledCharacters[index] : nullptr;
     for (const auto& ingredient : _rolledIngredients) {
         _player->getInventory().addIngredient(ingredient, 1);
-        if (ingredient->getRarityType() == RarityType::RARE && _duzozoStatsManager) {
+        if (ingredient->getRarityType() == RarityType::RARE && _duzozoStatsManager && chef) {
             _duzozoStatsManager->onRareIngredientGained(*chef);
         }
     }
