@@ -180,7 +180,7 @@ TEST_F(ChefManagementSceneTest, TheRecipesTabPagesFourAtATimeAndCountsAgainstThe
 
     scene->getRecipeTab()->goToNextPage();
     EXPECT_EQ(scene->getRecipeTab()->getPage(), 1);
-    const auto& fifth = bruno->getCurrentRecipes()[4];
+    const auto fifth = bruno->getCurrentRecipes()[4];
     EXPECT_EQ(text("recipe_name_label_01"), fifth->get_recipeName());
     EXPECT_TRUE(visible("recipe_icon_01"));
     EXPECT_FALSE(visible("recipe_icon_02")) << "the slots past the list are emptied";
