@@ -25,6 +25,10 @@
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/JudgeActor.h"
 #include "brazemire/scenes/loading_scene/LoadingOverlay.h"
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
+#include "brazemire/scenes/marketplace_scene/ui/SackSelectionButton.h"
+#include "brazemire/scenes/recipe_invention_scene/InventionChefSelectionButton.h"
+#include "brazemire/scenes/recipe_invention_scene/InventionIngredientIcon.h"
+#include "brazemire/scenes/recipe_invention_scene/PickedIngredientIcon.h"
 #include "brazemire/scenes/recipe_library_scene/ui/RecipeIcon.h"
 #include "brazemire/scenes/recipe_selection/RecipeSelectionContainer.h"
 #include "brazemire/scenes/recipe_selection/creator_objects/ui/ChefSelectionButton.h"
@@ -116,6 +120,9 @@ void Brazemire::registerEditorClasses(engine::EditorClassRegistry& classes) {
     classes.add<AnnouncerActor>(AnnouncerActor::kClassPath);
     classes.add<JudgeActor>(JudgeActor::kClassPath);
     classes.add<IngredientIcon>(IngredientIcon::kClassPath);
+    classes.add<InventionIngredientIcon>(InventionIngredientIcon::kClassPath);
+    classes.add<PickedIngredientIcon>(PickedIngredientIcon::kClassPath);
+    classes.add<InventionChefSelectionButton>(InventionChefSelectionButton::kClassPath);
     classes.add<RecipeIcon>(RecipeIcon::kClassPath);
     classes.add<UpgradeRecipeButton>(UpgradeRecipeButton::kClassPath);
     classes.add<ForgetRecipeButton>(ForgetRecipeButton::kClassPath);
@@ -123,6 +130,7 @@ void Brazemire::registerEditorClasses(engine::EditorClassRegistry& classes) {
     classes.add<ChefSelectionButton>(ChefSelectionButton::kClassPath);
     classes.add<RecipeSelectionContainer>(RecipeSelectionContainer::kClassPath);
     classes.add<JudgeReactionContainer>(JudgeReactionContainer::kClassPath);
+    classes.add<SackSelectionButton>(SackSelectionButton::kClassPath);
 }
 
 void Brazemire::onStart() {

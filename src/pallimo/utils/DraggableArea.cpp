@@ -1,10 +1,13 @@
 #include "pallimo/utils/DraggableArea.h"
 
+#include "engine/Ease.h"
 #include "engine/Entity.h"
 #include "engine/InputDispatcher.h"
 #include "engine/SceneLayout.h"
 #include "engine/Sprite.h"
 #include "gantrel/utils/MiscUtils.h"
+
+#include <algorithm>
 
 namespace brazemire::pallimo {
 
@@ -101,6 +104,20 @@ void DraggableArea::onPointerMoved(const engine::PointerEvent& event) {
         _draggableRectangle.y = at.y - _pointerDownOffset->y;
         carrier->y.set(_draggableRectangle.y);
     }
+}
+
+void DraggableArea::settleWithin(double lowestX, double highestX, double seconds) {
+    engine::Entity* entity = entityPointer();
+    engine::Sprite* carrier = entity ? entity->sprite() : nullptr;
+    if (carrier == nullptr || lowestX > highestX) {
+        return;
+    }
+    const double target = std::clamp(_draggableRectangle.x, lowestX, highestX);
+    if (target == _draggableRectangle.x) {
+        return;
+    }
+    _draggableRectangle.x = target;
+    carrier->x.animateTo(target, seconds, engine::ease::sineOut);
 }
 
 void DraggableArea::onPointerReleased(const engine::PointerEvent& event) {

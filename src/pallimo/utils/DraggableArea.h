@@ -23,6 +23,9 @@ public:
     bool isDraggingEnabled() const { return _draggingEnabled; }
     void setDraggableWidth(double amount) { _draggableRectangle.width = amount; }
     bool isPointerWithinDraggableArea(const engine::PointerEvent& event) const;
+    /// Brings the content back, over `seconds`, to the nearest left edge within `lowestX` .. `highestX` (layout
+    /// units), so a strip dragged too far returns into view; the rectangle follows it.
+    void settleWithin(double lowestX, double highestX, double seconds);
 
     const engine::Rect& draggableRectangle() const { return _draggableRectangle; }
 

@@ -42,6 +42,7 @@ void NavigationSwiper::onPointerUp(const engine::PointerEvent& event) {
     if (!_startingPosition) {
         return;
     }
+    _releasePosition = engine::Point{event.viewX, event.viewY};
     const double dx = event.viewX - _startingPosition->x;
     const double dy = event.viewY - _startingPosition->y;
     bool emitted = false;

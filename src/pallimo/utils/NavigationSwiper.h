@@ -34,6 +34,9 @@ public:
     /// The axis of the swipe, or none for a tap; and its direction, +1, -1 or 0.
     engine::Signal<std::optional<NavigationSwipeType>, int> signalOnNavigationSwipeEvent;
 
+    /// Where the pointer was released last (view pixels): what a tap is resolved against.
+    std::optional<engine::Point> lastReleasePosition() const { return _releasePosition; }
+
 protected:
     void onStart() override;
     void onDispose() override;
@@ -47,6 +50,7 @@ private:
     NavigationSwipeType _navigationSwipeType;
     double _navigationSwipeDistance;
     std::optional<engine::Point> _startingPosition;
+    std::optional<engine::Point> _releasePosition;
     std::vector<engine::Connection> _signalConnections;
 };
 

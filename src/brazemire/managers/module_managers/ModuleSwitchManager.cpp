@@ -12,6 +12,7 @@
 #include "brazemire/save_state/BattleResultState.h"
 #include "brazemire/save_state/DuzozoResultState.h"
 #include "brazemire/save_state/PreBattleRequirementsData.h"
+#include "brazemire/scenes/base_scene/BaseScene.h"
 #include "brazemire/scenes/kitchen_arena/KitchenArenaScene.h"
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
 #include "brazemire/scenes/world_map_scene/WorldMapScene.h"
@@ -249,6 +250,33 @@ void ModuleSwitchManager::switchFromDuzozosToWorld(gantrel::SceneManager& scenes
                            }
                            proceed();
                        });
+}
+
+void ModuleSwitchManager::switchFromWorldToBase(gantrel::SceneManager& scenes, std::shared_ptr<Player> player,
+                                                std::shared_ptr<DuzozoStatsManager> duzozoStatsManager,
+                                                std::shared_ptr<GameScoreManager> gameScoreManager) {
+    engine::Entity* root = scenes.entityPointer();
+    if (root == nullptr || !player) {
+        return;
+    }
+    savePlayer(*root, *player);
+    const char* animation =
+        kBaseLoadingAnimations[static_cast<std::size_t>(runRandom(*root).below(kBaseLoadingAnimations.size()))];
+    scenes.switchScene(
+        std::make_shared<BaseScene>(std::move(player), std::move(duzozoStatsManager), std::move(gameScoreManager)),
+        fade(), std::make_shared<LoadingScene>(animation));
+}
+
+void ModuleSwitchManager::switchFromBaseToWorld(gantrel::SceneManager& scenes, const std::shared_ptr<Player>& player) {
+    engine::Entity* root = scenes.entityPointer();
+    if (root == nullptr) {
+        return;
+    }
+    if (player) {
+        savePlayer(*root, *player);
+    }
+    scenes.switchScene(std::make_shared<WorldMapScene>(), fade(),
+                       std::make_shared<LoadingScene>(kWorldLoadingAnimation));
 }
 
 } // namespace brazemire

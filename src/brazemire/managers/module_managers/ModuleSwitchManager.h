@@ -22,6 +22,8 @@ class SceneManager;
 namespace brazemire {
 
 class CompetitionRound;
+class DuzozoStatsManager;
+class GameScoreManager;
 class Player;
 class PvpCompetition;
 class WorldMapScene;
@@ -29,7 +31,7 @@ struct BattlePlan;
 struct BattleResultState;
 struct DuzozoResultState;
 
-/// The one way the game moves between its modules (title, world map, battle, awards show), which never share
+/// The one way the game moves between its modules (title, world map, battle, awards show, home base), which never share
 /// the scene stack. Each switch replaces the whole stack behind a loading screen, loads what the module
 /// needs, releases what the module left behind no longer needs, and carries across what must survive: the
 /// battle's opponents and rules into the arena, the profile and the vehicle's cell and the outcome back.
@@ -44,6 +46,7 @@ public:
     static constexpr double kFadeSeconds = 0.7;
     static constexpr const char* kWorldLoadingAnimation = "world";
     static constexpr std::array<const char*, 2> kBattleLoadingAnimations{"vedoz", "battle"};
+    static constexpr std::array<const char*, 2> kBaseLoadingAnimations{"base", "ingredient"};
 
     /// New game and Continue: the world map starts from the save, or from a fresh profile without one.
     static void switchFromTitleToWorld(engine::AssetLoader& assets, gantrel::SceneManager& scenes);
@@ -61,6 +64,14 @@ public:
                                         std::shared_ptr<BattleResultState> result);
     /// Back from the awards show, with what the player's chefs won.
     static void switchFromDuzozosToWorld(gantrel::SceneManager& scenes, std::shared_ptr<DuzozoResultState> result);
+
+    /// Into the home base, with the world map's statistics and score, which the base hands on. The world map's
+    /// packs stay loaded for the way back.
+    static void switchFromWorldToBase(gantrel::SceneManager& scenes, std::shared_ptr<Player> player,
+                                      std::shared_ptr<DuzozoStatsManager> duzozoStatsManager,
+                                      std::shared_ptr<GameScoreManager> gameScoreManager);
+    /// Back from the home base onto a new world map, which reads the profile from the save.
+    static void switchFromBaseToWorld(gantrel::SceneManager& scenes, const std::shared_ptr<Player>& player);
 
     /// The run's switcher, made on the root the first time it is needed.
     static std::shared_ptr<ModuleSwitchManager> forRun(engine::Entity& anyEntity);

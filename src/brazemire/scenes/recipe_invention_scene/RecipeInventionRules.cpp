@@ -84,13 +84,13 @@ bool RecipeInventionRules::addToPot(const std::shared_ptr<InventorySlot>& slot) 
     return true;
 }
 
-bool RecipeInventionRules::removeFromPot(const std::shared_ptr<InventorySlot>& slot) {
+bool RecipeInventionRules::removeFromPot(const std::shared_ptr<InventorySlot>& slot, Inventory& inventory) {
     const auto found = std::find(_pickedIngredientArray.begin(), _pickedIngredientArray.end(), slot);
     if (_isAttemptPending || found == _pickedIngredientArray.end()) {
         return false;
     }
     _pickedIngredientArray.erase(found);
-    slot->increaseQuantity();
+    giveBack(slot, inventory);
     calculateSuccessChance();
     return true;
 }
@@ -282,26 +282,36 @@ std::shared_ptr<Recipe> RecipeInventionRules::learnTarget(const std::shared_ptr<
 
 void RecipeInventionRules::onFinishedReveal(bool salvaged, Inventory& inventory) {
     _isAttemptPending = false;
-    clearInventionPot(salvaged);
+    clearInventionPot(salvaged, inventory);
     inventory.clearZeroIngredients();
 }
 
-void RecipeInventionRules::clearInventionPot(bool giveBack) {
+void RecipeInventionRules::clearInventionPot(bool giveBack, Inventory& inventory) {
     if (giveBack) {
-        returnPickedIngredients();
+        returnPickedIngredients(inventory);
     }
     _pickedIngredientArray.clear();
     resetChance();
 }
 
-void RecipeInventionRules::returnPickedIngredients() {
+void RecipeInventionRules::returnPickedIngredients(Inventory& inventory) {
     // An attempt's ingredients were spent by the roll; only a salvage, through the end of the reveal, returns them.
     if (_isAttemptPending) {
         return;
     }
     for (const auto& slot : _pickedIngredientArray) {
-        slot->increaseQuantity();
+        giveBack(slot, inventory);
     }
+}
+
+void RecipeInventionRules::giveBack(const std::shared_ptr<InventorySlot>& slot, Inventory& inventory) {
+    const auto& ingredient = slot->getSlotContent();
+    const auto held = inventory.getIngredientSlot(*ingredient);
+    if (held == slot) {
+        slot->increaseQuantity();
+        return;
+    }
+    inventory.addIngredient(ingredient, 1);
 }
 
 std::optional<RecipeList>

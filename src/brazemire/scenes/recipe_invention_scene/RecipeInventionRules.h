@@ -101,7 +101,7 @@ public:
     /// while an attempt's ingredients are in the pot.
     bool addToPot(const std::shared_ptr<InventorySlot>& slot);
     /// Takes the slot out of the pot and its unit back to the inventory; refused while an attempt is pending.
-    bool removeFromPot(const std::shared_ptr<InventorySlot>& slot);
+    bool removeFromPot(const std::shared_ptr<InventorySlot>& slot, Inventory& inventory);
     const std::vector<std::shared_ptr<InventorySlot>>& getPickedIngredients() const { return _pickedIngredientArray; }
     bool isInPot(const std::shared_ptr<InventorySlot>& slot) const;
 
@@ -123,9 +123,9 @@ public:
     /// the inventory drops its empty slots.
     void onFinishedReveal(bool salvaged, Inventory& inventory);
     /// Empties the pot, handing its units back or not; the chance falls to 0.
-    void clearInventionPot(bool giveBack);
-    /// Every pot ingredient's unit back to its slot; the pot itself is left as it is.
-    void returnPickedIngredients();
+    void clearInventionPot(bool giveBack, Inventory& inventory);
+    /// Every pot ingredient's unit back to the inventory; the pot itself is left as it is.
+    void returnPickedIngredients(Inventory& inventory);
 
     /// The recipes whose ingredient set is exactly the query's, or none.
     static std::optional<std::vector<std::shared_ptr<Recipe>>>
@@ -159,6 +159,9 @@ private:
     bool potHoldsAll(const std::vector<std::string>& needed) const;
     /// Teaches the chosen chef the target, tells the listeners and saves; hands back the chef's own copy.
     std::shared_ptr<Recipe> learnTarget(const std::shared_ptr<Recipe>& target);
+    /// One unit back to the inventory. A save drops the slots it finds empty, the pot's last units among them,
+    /// so a slot the inventory no longer holds gets its unit back through the inventory itself.
+    static void giveBack(const std::shared_ptr<InventorySlot>& slot, Inventory& inventory);
     void trace(const std::string& line) const;
     std::vector<std::shared_ptr<Recipe>>& shuffledRecipes();
 

@@ -55,6 +55,7 @@
 #include "brazemire/scenes/duzozo_awards_scene/DuzozoAwardsNotificationScene.h"
 #include "brazemire/scenes/location_unlocking_scene/LocationUnlockingScene.h"
 #include "brazemire/scenes/location_visit_scene/LocationVisitScene.h"
+#include "brazemire/scenes/marketplace_scene/MarketplaceScene.h"
 #include "brazemire/scenes/news_module_scene/NewsModuleScene.h"
 #include "brazemire/scenes/npc_interaction_scene/NPCInteractionScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialArrow.h"
@@ -543,6 +544,24 @@ void WorldMapScene::setupMapLife() {
     }
     _camperManager = std::make_shared<CamperManager>(weakSelf());
     addOwnChild("camper_manager", _camperManager);
+    _camperManager->signalOnFreeMarketVisit.connect(
+        *this, [this](const std::shared_ptr<MapLocationInfo>& location) { openFreeMarketVisit(location); });
+}
+
+void WorldMapScene::openFreeMarketVisit(const std::shared_ptr<MapLocationInfo>& location) {
+    auto market = std::dynamic_pointer_cast<MapLocation>(location);
+    auto scenes = sceneManager();
+    if (!market || !scenes || !_player) {
+        return;
+    }
+    // A friend's gift: no price, no second visit and no way to cancel.
+    hideElementsOnOccluded(true);
+    auto visit = std::make_shared<MarketplaceScene>(_player, market, 0,
+                                                    std::static_pointer_cast<WorldMapScene>(shared_from_this()), false);
+    if (!scenes->pushScene(
+            visit, std::make_shared<pallimo::PopEnterTransition>(kFreeMarketPopSeconds, engine::ease::expoOut))) {
+        showElementsOnOccluded();
+    }
 }
 
 void WorldMapScene::setupRootServices() {

@@ -83,6 +83,8 @@ struct WorldSceneSavedState;
 ///
 /// The module switcher makes a new one for every visit and hands it what it carried from the last module
 /// before it is switched in.
+class MapLocationInfo;
+
 class WorldMapScene final : public gantrel::SceneComponent,
                             public WorldMapLocationsHost,
                             public MapLifeHost,
@@ -111,6 +113,7 @@ public:
     static constexpr double kTriggersSeconds = 0.75;
     static constexpr double kEnterAnimationSeconds = 1;
     static constexpr double kFirstSaveSeconds = 2;
+    static constexpr double kFreeMarketPopSeconds = 0.7;
     static constexpr double kFameListenerSeconds = 0.5;
     static constexpr double kArrowAfterEnteringSeconds = 0.5;
     static constexpr double kSpawnNPCsSeconds = 0.5;
@@ -137,6 +140,8 @@ public:
 
     /// Hides the interface and the map's upper layers before a pop-up covers the map; the resource strip
     /// stays when asked.
+    /// A friend camper's gift: a visit to a nearby market that costs nothing.
+    void openFreeMarketVisit(const std::shared_ptr<MapLocationInfo>& location);
     void hideElementsOnOccluded(bool keepTopLayer = false);
     void showElementsOnOccluded() override;
     /// Refreshes the cells, the partition and the drawn area round the vehicle; at a journey's start the

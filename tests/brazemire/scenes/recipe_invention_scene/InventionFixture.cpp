@@ -56,7 +56,8 @@ std::shared_ptr<InventorySlot> InventionFixture::slot(const std::string& ingredi
     if (!ingredient) {
         ingredient = Ingredient::createFromJSON(ingredientID, engine::Json::object());
     }
-    return std::make_shared<InventorySlot>(std::move(ingredient), quantity);
+    inventory.addIngredient(ingredient, quantity);
+    return inventory.getIngredientSlotByID(ingredientID);
 }
 
 std::vector<std::shared_ptr<InventorySlot>> InventionFixture::fillPot(RecipeInventionRules& rules,

@@ -2,6 +2,7 @@
 
 #include "brazemire/computations/BattleFixture.h"
 #include "brazemire/data/ids/IngredientID.h"
+#include "brazemire/objects/player/Inventory.h"
 #include "brazemire/scenes/recipe_invention_scene/RecipeInventionRules.h"
 
 #include <functional>
@@ -24,7 +25,7 @@ protected:
     std::shared_ptr<Chef> chef(int creativity, const std::vector<std::string>& traits = {});
     /// The first recipe of the table that passes the test, as the catalogue holds it.
     std::shared_ptr<Recipe> recipeWith(const std::function<bool(const Recipe&)>& wanted);
-    /// A slot of two units of that ingredient, from the table when it has it.
+    /// The inventory's slot of that ingredient, two units unless asked otherwise, from the table when it has it.
     std::shared_ptr<InventorySlot> slot(const std::string& ingredientID, int quantity = 2);
     /// Puts a fresh slot of each ingredient into the pot; hands back the slots the pot took.
     std::vector<std::shared_ptr<InventorySlot>> fillPot(RecipeInventionRules& rules,
@@ -32,6 +33,7 @@ protected:
     static std::vector<std::string> potIDs(const RecipeInventionRules& rules);
 
     BattleWorld world;
+    Inventory inventory;
     std::vector<std::string> cleared{"base_invention", "base_invention_results1", "base_invention_results2"};
     int saves = 0;
     std::vector<std::string> overlay;

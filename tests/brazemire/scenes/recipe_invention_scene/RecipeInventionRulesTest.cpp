@@ -150,7 +150,7 @@ TEST_F(RecipeInventionRulesTest, ThePotFollowsEachChangeAndTheChefChoice) {
     EXPECT_FALSE(rules->addToPot(slot("honey", 0)));
 
     // Taking the middle one out drops the pot below three at once; putting it back aims again.
-    ASSERT_TRUE(rules->removeFromPot(slots[1]));
+    ASSERT_TRUE(rules->removeFromPot(slots[1], inventory));
     EXPECT_EQ(slots[1]->getQuantity(), 2);
     EXPECT_EQ(rules->getPercentText(), "0%");
     EXPECT_FALSE(rules->getRecipeToBeInvented());
@@ -264,7 +264,7 @@ TEST_F(RecipeInventionRulesTest, AnAttemptSpendsThePotUnlessSalvagedAndHoldsItUn
     for (bool salvaged : {false, true}) {
         SCOPED_TRACE(salvaged);
         auto rules = makeRules();
-        Inventory inventory;
+        inventory = Inventory();
         std::vector<std::shared_ptr<InventorySlot>> slots;
         for (const char* id : {"moon_dust", "comet_tail", "star_anise_x"}) {
             inventory.addIngredient(Ingredient::createFromJSON(id, engine::Json::object()), 1);
@@ -285,8 +285,8 @@ TEST_F(RecipeInventionRulesTest, AnAttemptSpendsThePotUnlessSalvagedAndHoldsItUn
         // While the reveal plays nothing rolls again, nothing goes in or out, and closing hands nothing back.
         EXPECT_EQ(rules->onGoButtonClicked().outcome, Outcome::Refused);
         EXPECT_FALSE(rules->canAttempt());
-        EXPECT_FALSE(rules->removeFromPot(slots.front()));
-        rules->returnPickedIngredients();
+        EXPECT_FALSE(rules->removeFromPot(slots.front(), inventory));
+        rules->returnPickedIngredients(inventory);
         for (const auto& slot : slots) {
             EXPECT_EQ(slot->getQuantity(), 0);
         }
@@ -309,7 +309,7 @@ TEST_F(RecipeInventionRulesTest, ClearingThePotBeforeGoGivesEveryUnitBack) {
     rules->setCurrentChef(chef(2));
     const auto slots =
         fillPot(*rules, {IngredientID("fig"), IngredientID("foie_gras"), IngredientID("vinegar"), IngredientID("egg")});
-    rules->clearInventionPot(true);
+    rules->clearInventionPot(true, inventory);
     for (const auto& slot : slots) {
         EXPECT_EQ(slot->getQuantity(), 2);
     }
@@ -326,6 +326,52 @@ TEST_F(RecipeInventionRulesTest, ASixthIngredientIsRefused) {
     const auto sixth = slot("milk");
     EXPECT_FALSE(rules->addToPot(sixth));
     EXPECT_EQ(sixth->getQuantity(), 2);
+}
+
+TEST_F(RecipeInventionRulesTest, UnitsComeBackEvenWhenASaveDroppedTheirEmptiedSlots) {
+    // The pot takes the last unit of each; a save then drops the emptied slots from the inventory, as the
+    // player's save does. Taking one out, clearing, and a paid salvage must still find the units again.
+    auto ids = [](std::initializer_list<const char*> names) {
+        std::vector<IngredientID> list;
+        for (const char* name : names) {
+            list.emplace_back(name);
+        }
+        return list;
+    };
+    auto held = [&](const char* id) {
+        auto found = inventory.getIngredientSlotByID(id);
+        return found ? found->getQuantity() : 0;
+    };
+    auto fillWithLastUnits = [&](RecipeInventionRules& rules, std::initializer_list<const char*> names) {
+        std::vector<std::shared_ptr<InventorySlot>> slots;
+        for (const auto& id : ids(names)) {
+            slots.push_back(slot(id.get_ingredientIDString(), 1));
+            EXPECT_TRUE(rules.addToPot(slots.back()));
+        }
+        inventory.getIngredientArray();
+        EXPECT_TRUE(inventory.getIngredientArray(false).empty());
+        return slots;
+    };
+
+    auto picking = makeRules();
+    picking->setCurrentChef(chef(2));
+    const auto slots = fillWithLastUnits(*picking, {"fig", "foie_gras", "vinegar", "egg"});
+    ASSERT_TRUE(picking->removeFromPot(slots[3], inventory));
+    EXPECT_EQ(held("egg"), 1);
+    picking->clearInventionPot(true, inventory);
+    for (const char* id : {"fig", "foie_gras", "vinegar"}) {
+        EXPECT_EQ(held(id), 1) << id;
+    }
+
+    inventory = Inventory();
+    auto salvaging = makeRules();
+    salvaging->setCurrentChef(chef(1));
+    fillWithLastUnits(*salvaging, {"moon_dust", "comet_tail", "star_anise_x"});
+    ASSERT_NE(salvaging->onGoButtonClicked().outcome, Outcome::Refused);
+    salvaging->onFinishedReveal(true, inventory);
+    for (const char* id : {"moon_dust", "comet_tail", "star_anise_x"}) {
+        EXPECT_EQ(held(id), 1) << id;
+    }
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "brazemire/objects/resource/Resource.h"
 #include "brazemire/scenes/battle_selection_scene/BattleSelectionHost.h"
 #include "brazemire/scenes/battle_selection_scene/BattleSelectionScene.h"
+#include "brazemire/scenes/marketplace_scene/MarketplaceScene.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
 #include "brazemire/scenes/tavern/TavernScene.h"
 #include "brazemire/scenes/world_map_scene/WorldMapManager.h"
@@ -351,10 +352,19 @@ void LocationPopUpSprite::onMarketButtonClicked() {
     openMarket(price);
 }
 
-void LocationPopUpSprite::openMarket(int /*price*/) {
-    // The market charges the price itself once it opens; until it is part of the game nothing is charged.
-    if (engine::Entity* owner = entityPointer()) {
-        NotOpenYetNotice::show(*owner, "The market");
+void LocationPopUpSprite::openMarket(int price) {
+    const auto scene = worldMapScene();
+    engine::Entity* owner = entityPointer();
+    const auto manager = owner != nullptr ? engine::getRootComponent<gantrel::SceneManager>(*owner) : nullptr;
+    if (!scene || !manager || !_currentLocation) {
+        return;
+    }
+    // The market takes the price itself, at the pick of a chef; the top strip stays in sight to show it.
+    scene->hideElementsOnOccluded(true);
+    auto market = std::make_shared<MarketplaceScene>(scene->get_player(), _currentLocation, price, scene);
+    if (!manager->pushScene(market,
+                            std::make_shared<pallimo::PopEnterTransition>(kMarketPopSeconds, engine::ease::expoOut))) {
+        scene->showElementsOnOccluded();
     }
 }
 

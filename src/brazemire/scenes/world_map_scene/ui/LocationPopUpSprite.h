@@ -61,6 +61,7 @@ public:
     static constexpr double kPopSeconds = 0.5;
     static constexpr int kPvpFameLevel = 2;
     static constexpr double kFlashSeconds = 0.25;
+    static constexpr double kMarketPopSeconds = 0.7;
 
     static constexpr const char* kMiserTrait = "miser";
     static constexpr const char* kSelectChefSection = "world_market_selectchef";

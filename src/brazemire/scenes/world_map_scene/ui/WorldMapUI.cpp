@@ -9,6 +9,7 @@
 #include "brazemire/managers/GameOptions.h"
 #include "brazemire/managers/LoginManager.h"
 #include "brazemire/managers/ZazevuvedivManager.h"
+#include "brazemire/managers/module_managers/ModuleSwitchManager.h"
 #include "brazemire/map/WorldTiledMap.h"
 #include "brazemire/map/travel/map_objects/location/LocationObject.h"
 #include "brazemire/map/travel/map_objects/player/PlayerMapObject.h"
@@ -549,7 +550,11 @@ void WorldMapUI::onBaseSceneButtonClicked() {
         scene->hideTutorialArrow();
     }
     playButtonSFX(kChooseSound);
-    refuseUnbuilt("Your home base");
+    const auto scenes = engine::getRootComponent<gantrel::SceneManager>(*entityPointer());
+    if (scene && scenes) {
+        ModuleSwitchManager::switchFromWorldToBase(*scenes, scene->get_player(), scene->getDuzozoStatsManager(),
+                                                   scene->getGameScoreManager());
+    }
 }
 
 void WorldMapUI::onZazevuvedivButtonClicked() {
