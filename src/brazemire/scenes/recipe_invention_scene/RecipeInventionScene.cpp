@@ -253,6 +253,11 @@ void RecipeInventionScene::setupPointerListeners() {
         return;
     }
     _pointerUpSC = input->onPointerUp(*this, [this](const engine::PointerEvent& event) { onPointerReleased(event); });
+    // The press itself places the finger, so a new drag's picture starts under it rather than where the last
+    // drag ended.
+    _pointerDownSC = input->onPointerDown(*this, [this](const engine::PointerEvent& event) {
+        _pointer = engine::Point{event.viewX, event.viewY};
+    });
     _pointerMoveSC = input->onPointerMove(*this, [this](const engine::PointerEvent& event) {
         _pointer = engine::Point{event.viewX, event.viewY};
     });
@@ -641,6 +646,7 @@ void RecipeInventionScene::closeScene() {
 void RecipeInventionScene::onDispose() {
     _backButtonSC.disconnect();
     _pointerUpSC.disconnect();
+    _pointerDownSC.disconnect();
     _pointerMoveSC.disconnect();
     gantrel::SceneComponent::onDispose();
 }

@@ -131,6 +131,7 @@ private:
     std::shared_ptr<GuideLayerManager> _guideLayerManager;
     engine::Connection _backButtonSC;
     engine::Connection _pointerUpSC;
+    engine::Connection _pointerDownSC;
     engine::Connection _pointerMoveSC;
     std::optional<engine::Point> _pointer;
     bool _isRevealing = false;

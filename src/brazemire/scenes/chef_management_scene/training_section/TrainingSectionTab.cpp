@@ -340,9 +340,11 @@ void TrainingSectionTab::show() {
     ChefManagementTab::show();
     callWithDelay(kTutorialDelaySeconds, [this] {
         auto tutorials = engine::getRootComponent<TutorialManager>(*entityPointer());
-        if (!tutorials || tutorials->hasClearedTutorial(kTutorialSection)) {
+        // Showing the tab twice before the lesson is cleared asks for it once.
+        if (!tutorials || tutorials->hasClearedTutorial(kTutorialSection) || _hasAskedForTutorial) {
             return;
         }
+        _hasAskedForTutorial = true;
         tutorials->startTutorial(kTutorialSection, [weak = weakSelf()] {
             auto self = weak.lock();
             auto manager = self && self->entityPointer() != nullptr
@@ -546,8 +548,13 @@ void TrainingSectionTab::onGemsPaid(const std::shared_ptr<TrainingData>& trainin
                }
                self->callWithDelay(kLoginPromptDelaySeconds, [weak, training, chef, good, gemBalance] {
                    auto alive = weak.lock();
-                   auto prompt = alive ? engine::getRootComponent<LoginManager>(*alive->entityPointer()) : nullptr;
+                   if (!alive || alive->isDisposed()) {
+                       return;
+                   }
+                   auto prompt = engine::getRootComponent<LoginManager>(*alive->entityPointer());
                    if (!prompt) {
+                       // Without the prompt the paid training is still the player's, and the screen frees.
+                       alive->completeGemTraining(training, chef, good, gemBalance);
                        return;
                    }
                    prompt->showLoginPrompt([weak, training, chef, good, gemBalance](bool loggedIn) {
@@ -653,7 +660,9 @@ void TrainingSectionTab::applyTrainingSuccess(const TrainingData& training, cons
         _trainingResultsPopUp->showPopUp(true, messageFor(training.getRandomSuccessMessage(services->random()), *chef),
                                          false);
     } else {
-        const bool succeeded = chance >= 1 || services->random().next() < chance;
+        // One draw each training, whatever the chance, so that a seeded game rolls the same way every time.
+        const double roll = services->random().next();
+        const bool succeeded = chance >= 1 || roll < chance;
         const int skill = succeeded ? training.getSuccessSkill() : training.getFailSkill();
         const int creativity = succeeded ? training.getSuccessCreativity() : training.getFailCreativity();
         const int tenacity = succeeded ? training.getSuccessTenacity() : training.getFailTenacity();

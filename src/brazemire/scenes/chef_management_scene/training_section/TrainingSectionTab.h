@@ -157,6 +157,7 @@ private:
     std::shared_ptr<engine::Sprite> _inputCover;
     std::optional<engine::PointerEvent> _lastRelease;
     bool _isPaymentUnderWay = false;
+    bool _hasAskedForTutorial = false;
 };
 
 } // namespace brazemire

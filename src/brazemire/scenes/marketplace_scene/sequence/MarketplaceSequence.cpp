@@ -659,7 +659,8 @@ void MarketplaceSequence::showCloseButton() {
             againSprite->setVisible(false);
         }
         if (closeSprite != nullptr) {
-            closeSprite->x.set(closeSprite->x.get() - (closeSprite->naturalWidth() / 2 + kCloseButtonGap));
+            closeSprite->x.set(closeSprite->x.get() -
+                               (closeSprite->naturalWidth() * closeSprite->scaleX.get() / 2 + kCloseButtonGap));
         }
     }
 }
