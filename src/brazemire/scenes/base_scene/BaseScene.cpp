@@ -524,12 +524,6 @@ void BaseScene::hideTutorialArrow() const {
     }
 }
 
-void BaseScene::playSound(const char* sound) const {
-    if (auto audio = engine::getRootComponent<gantrel::AudioPlayer>(*entityPointer())) {
-        audio->playAudio(sound);
-    }
-}
-
 engine::Sprite* BaseScene::layerSprite(const char* layerName) const {
     auto found = layout() ? layout()->layer(layerName) : nullptr;
     return found ? found->sprite() : nullptr;

@@ -132,7 +132,6 @@ private:
     bool hasClearedAllTutorials() const;
     void showTutorialArrow(double x, double y) const;
     void hideTutorialArrow() const;
-    void playSound(const char* sound) const;
     void setLayerVisible(const char* layerName, bool visible) const;
     engine::Sprite* layerSprite(const char* layerName) const;
     bool isTopScene() const;

@@ -405,15 +405,6 @@ void BattleResultsScene::playExitAnimation() {
     }
 }
 
-void BattleResultsScene::playSound(const char* path) {
-    if (entityPointer() == nullptr) {
-        return;
-    }
-    if (auto audio = engine::getRootComponent<gantrel::AudioPlayer>(*entityPointer())) {
-        audio->playAudio(path);
-    }
-}
-
 void BattleResultsScene::onDispose() {
     _backButtonSC.disconnect();
     _toCallOnClosed = nullptr;

@@ -93,7 +93,6 @@ private:
     void playCrowdSound();
     void startTutorial();
     void playExitAnimation();
-    void playSound(const char* path);
 
     std::weak_ptr<BattleManager> _battleManager;
     std::shared_ptr<DishJudgingResults> _playerDishJudgingResults;

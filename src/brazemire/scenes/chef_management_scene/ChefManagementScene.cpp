@@ -460,13 +460,6 @@ bool ChefManagementScene::isTrainingResultsShowing() const {
             (_trainingTab->getTrainingResultsPopUp() && _trainingTab->getTrainingResultsPopUp()->isVisible()));
 }
 
-void ChefManagementScene::playSound(const char* sound) const {
-    engine::Entity* own = entityPointer();
-    if (auto audio = own != nullptr ? engine::getRootComponent<gantrel::AudioPlayer>(*own) : nullptr) {
-        audio->playAudio(sound);
-    }
-}
-
 void ChefManagementScene::hideTutorialArrow() const {
     auto tutorials = engine::getRootComponent<TutorialManager>(*entityPointer());
     if (tutorials && tutorials->getTutorialArrow()) {

@@ -114,7 +114,6 @@ private:
     int recruitedChefCount() const;
     bool hasClearedTutorial(const char* sectionID) const;
     bool isTrainingResultsShowing() const;
-    void playSound(const char* sound) const;
     void hideTutorialArrow() const;
 
     std::shared_ptr<Player> _player;

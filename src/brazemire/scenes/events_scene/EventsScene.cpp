@@ -449,13 +449,6 @@ std::optional<TexturePackPath> EventsScene::getIconTexturePackPath(std::optional
     return std::nullopt;
 }
 
-void EventsScene::playSound(const char* path) const {
-    engine::Entity* own = entityPointer();
-    if (auto audio = own != nullptr ? engine::getRootComponent<gantrel::AudioPlayer>(*own) : nullptr) {
-        audio->playAudio(path);
-    }
-}
-
 void EventsScene::later(double seconds, std::function<void()> action) {
     gantrel::MiscUtils::callWithDelay(entityPointer(), std::move(action), seconds);
 }

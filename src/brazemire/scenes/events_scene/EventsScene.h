@@ -101,7 +101,6 @@ protected:
 
     /// A texture of a sheet that is loaded, or null without a report.
     std::shared_ptr<engine::Texture> sheetTexture(const TexturePackPath& path) const;
-    void playSound(const char* path) const;
     /// Delayed calls made on the pop-up's own entity go with it.
     void later(double seconds, std::function<void()> action);
     /// The pop-up's own strong reference, for callbacks that must not outlive it.

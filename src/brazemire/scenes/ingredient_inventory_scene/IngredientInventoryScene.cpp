@@ -299,12 +299,6 @@ void IngredientInventoryScene::onCloseButtonClicked() {
     scenes->closeScene(*this);
 }
 
-void IngredientInventoryScene::playSound(const char* path) {
-    if (const auto audio = engine::getRootComponent<gantrel::AudioPlayer>(*entityPointer())) {
-        audio->playAudio(path);
-    }
-}
-
 void IngredientInventoryScene::onDispose() {
     _backButtonSC.disconnect();
     gantrel::SceneComponent::onDispose();

@@ -84,7 +84,6 @@ private:
     void onSoldNoticeClosed();
     void centreAmountLabels();
     void showNotice(const std::string& header, const std::string& body, std::function<void()> onClosed);
-    void playSound(const char* path);
 
     std::shared_ptr<Player> _player;
     ShowNotice _showNotice;

@@ -657,11 +657,4 @@ bool RecipeInventionScene::tutorialCleared(const std::string& sectionID) const {
     return !tutorials || tutorials->hasClearedTutorial(sectionID);
 }
 
-void RecipeInventionScene::playSound(const char* path) const {
-    engine::Entity* own = entityPointer();
-    if (auto audio = own != nullptr ? engine::getRootComponent<gantrel::AudioPlayer>(*own) : nullptr) {
-        audio->playAudio(path);
-    }
-}
-
 } // namespace brazemire

@@ -111,7 +111,6 @@ private:
     void closeScene();
     bool takesInput() const;
     bool tutorialCleared(const std::string& sectionID) const;
-    void playSound(const char* path) const;
 
     std::shared_ptr<Player> _player;
     std::shared_ptr<Chef> _startingChef;

@@ -524,13 +524,6 @@ void RecipeDetailsScene::onForgetCompleted() {
     }
 }
 
-void RecipeDetailsScene::playSound(const char* path) const {
-    engine::Entity* owner = entityPointer();
-    if (auto audio = owner != nullptr ? engine::getRootComponent<gantrel::AudioPlayer>(*owner) : nullptr) {
-        audio->playAudio(path);
-    }
-}
-
 bool RecipeDetailsScene::isOnTop() const {
     auto scenes = sceneManager();
     return scenes && scenes->isTopScene(*this);

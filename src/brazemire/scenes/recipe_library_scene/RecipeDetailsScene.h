@@ -77,7 +77,6 @@ private:
     void hideChefControls();
     void endPayment();
     void setPaying(bool paying);
-    void playSound(const char* path) const;
     bool isOnTop() const;
     std::shared_ptr<Chef> firstKnowingChef() const;
 

@@ -637,13 +637,6 @@ bool UpgradeRecipeScene::tutorialCleared(const std::string& sectionID) const {
     return !tutorials || tutorials->hasClearedTutorial(sectionID);
 }
 
-void UpgradeRecipeScene::playSound(const char* path) const {
-    engine::Entity* own = entityPointer();
-    if (auto audio = own != nullptr ? engine::getRootComponent<gantrel::AudioPlayer>(*own) : nullptr) {
-        audio->playAudio(path);
-    }
-}
-
 void UpgradeRecipeScene::log(const std::string& line) const {
     engine::Entity* own = entityPointer();
     if (auto overlay = own != nullptr ? engine::getRootComponent<gantrel::DebugOverlay>(*own) : nullptr) {

@@ -146,7 +146,6 @@ private:
     bool tutorialCleared(const std::string& sectionID) const;
     /// Whether a tap may act now: this screen on top and no upgrade being revealed.
     bool takesInput() const;
-    void playSound(const char* path) const;
     void log(const std::string& line) const;
 
     std::shared_ptr<Player> _player;
