@@ -3,6 +3,7 @@
 #include "brazemire/managers/module_managers/ModuleSwitchManager.h"
 #include "brazemire/map/MapCellLocator.h"
 #include "brazemire/scenes/front_scene/TitleScene.h"
+#include "drive/DriveScript.h"
 #include "engine/AssetLoader.h"
 #include "engine/Entity.h"
 #include "engine/InputDispatcher.h"
@@ -165,6 +166,17 @@ Status Driver::play(const std::vector<DriveCommand>& commands) {
         }
     }
     return {};
+}
+
+Status Driver::playText(const std::string& text) {
+    DriveScript reader([](const std::filesystem::path&) -> platform::Result<std::string> {
+        return Failure{"a script given as text includes nothing"};
+    });
+    auto commands = reader.readText(text, "text", ".");
+    if (!commands) {
+        return Failure{commands.error()};
+    }
+    return play(*commands);
 }
 
 Status Driver::launch() {

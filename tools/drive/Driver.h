@@ -69,6 +69,8 @@ public:
     platform::Status start();
     /// Plays the commands; the failure names the line it stopped on.
     platform::Status play(const std::vector<DriveCommand>& commands);
+    /// Reads a script given as text, which includes nothing, and plays it.
+    platform::Status playText(const std::string& text);
     /// The game being played, or null before the start; a restart replaces it.
     GameLaunch* game() { return _game.get(); }
 

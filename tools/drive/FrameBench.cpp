@@ -2,9 +2,8 @@
 
 #include "brazemire/map/WorldTiledMap.h"
 #include "brazemire/scenes/world_map_scene/WorldMapScene.h"
-#include "drive/DriveScript.h"
 #include "drive/Driver.h"
-#include "drive/Percentile.h"
+#include "drive/Measures.h"
 #include "engine/Entity.h"
 #include "engine/Json.h"
 #include "engine/Runtime.h"
@@ -55,17 +54,6 @@ private:
     platform::RecordingRenderer _recorder;
 };
 
-Status play(Driver& driver, const std::string& text) {
-    DriveScript reader([](const std::filesystem::path&) -> platform::Result<std::string> {
-        return Failure{"the bench includes no scripts"};
-    });
-    auto commands = reader.readText(text, "bench", ".");
-    if (!commands) {
-        return Failure{commands.error()};
-    }
-    return driver.play(*commands);
-}
-
 /// The most memory the process has held, from the kernel's own count.
 double peakMegabytes() {
     std::ifstream status("/proc/self/status");
@@ -110,8 +98,8 @@ Status runFrameBench(const FrameBenchOptions& options, std::ostream& out, std::o
     std::ostringstream quiet;
     Driver driver(std::move(driven), std::move(owned), quiet, err);
     if (Status entered =
-            play(driver, "await TitleScene 20\nwait 2\ntap new_game_button\nawait WorldMapScene 60\n"
-                         "await NewsModuleScene 10\nwait 0.6\ntap continue_button\nawait WorldMapScene 10\nwait 3");
+            driver.playText("await TitleScene 20\nwait 2\ntap new_game_button\nawait WorldMapScene 60\n"
+                            "await NewsModuleScene 10\nwait 0.6\ntap continue_button\nawait WorldMapScene 10\nwait 3");
         !entered) {
         return entered;
     }
@@ -120,11 +108,11 @@ Status runFrameBench(const FrameBenchOptions& options, std::ostream& out, std::o
         return Failure{"the world map is not on top"};
     }
     scene->get_tiledMap()->zoomOut();
-    if (Status settled = play(driver, "wait 1"); !settled) {
+    if (Status settled = driver.playText("wait 1"); !settled) {
         return settled;
     }
     recording.recorder().takeTimings();
-    if (Status timed = play(driver, fmt::format("wait {}", static_cast<double>(options.frames) / 60)); !timed) {
+    if (Status timed = driver.playText(fmt::format("wait {}", static_cast<double>(options.frames) / 60)); !timed) {
         return timed;
     }
     const auto timings = recording.recorder().takeTimings();

@@ -7,8 +7,8 @@
 // CPU without the drawing), and the resident memory after the 10th and the last battle, also once the allocator
 // has handed back its free pages.
 
-#include "drive/DriveScript.h"
 #include "drive/Driver.h"
+#include "drive/Measures.h"
 #include "engine/Json.h"
 
 #include <algorithm>
@@ -29,14 +29,17 @@ namespace brazemire {
 namespace {
 
 using drive::Driver;
-using drive::DriveScript;
+using drive::percentile;
+using drive::residentMegabytes;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kDefaultBattles = 100;
 constexpr int kMemoryCheckpoint = 10;
 /// The ordinary battles Paris offers a new game before only its boss is left.
 constexpr int kBattlesPerGame = 4;
-constexpr const char* kNewGame = "await TitleScene 20\nwait 2\ntap new_game_button\nawait WorldMapScene 90\nwait 4";
+constexpr const char* kNewGame =
+    "await TitleScene 20\nwait 2\ntap new_game_button\nawait WorldMapScene 90\n"
+    "await NewsModuleScene 10\nwait 0.6\ntap continue_button\nawait WorldMapScene 10\nwait 4";
 
 /// One battle from the map at Paris back to the map; a prize card, when the win brings one, is turned. Each wait is
 /// timed a frame at a time.
@@ -113,39 +116,11 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double percentile(std::vector<double> values, double share) {
-    if (values.empty()) {
-        return 0;
-    }
-    std::sort(values.begin(), values.end());
-    const auto at = static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(at, values.size() - 1)];
-}
-
-double residentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
 /// The resident size once the allocator has handed its free pages back, so that what is compared is what the
 /// game still holds.
 double trimmedResidentMegabytes() {
     malloc_trim(0);
     return residentMegabytes();
-}
-
-platform::Status play(Driver& driver, const std::string& text) {
-    DriveScript reader([](const std::filesystem::path&) -> platform::Result<std::string> {
-        return platform::Failure{"no includes here"};
-    });
-    auto commands = reader.readText(text, "bench", ".");
-    if (!commands) {
-        return platform::Failure{commands.error()};
-    }
-    return driver.play(*commands);
 }
 
 /// Plays the battle line by line; a wait goes a frame at a time into `frames`, when given.
@@ -155,7 +130,7 @@ platform::Status fight(Driver& driver, std::vector<double>* frames) {
     while (std::getline(lines, line)) {
         double seconds = 0;
         if (frames == nullptr || std::sscanf(line.c_str(), "wait %lf", &seconds) != 1) {
-            if (auto played = play(driver, line); !played) {
+            if (auto played = driver.playText(line); !played) {
                 return played;
             }
             continue;
@@ -163,7 +138,7 @@ platform::Status fight(Driver& driver, std::vector<double>* frames) {
         const int count = static_cast<int>(std::lround(seconds * Driver::kFramesPerSecond));
         for (int frame = 0; frame < count; ++frame) {
             const auto start = Clock::now();
-            if (auto played = play(driver, fmt::format("wait {}", 1.0 / Driver::kFramesPerSecond)); !played) {
+            if (auto played = driver.playText(fmt::format("wait {}", 1.0 / Driver::kFramesPerSecond)); !played) {
                 return played;
             }
             frames->push_back(millisecondsSince(start));
@@ -204,7 +179,7 @@ int main(int argc, char** argv) {
     for (int battle = 1; battle <= battles;) {
         options.dataFolder = baseFolder / fmt::format("game-{}", battle);
         Driver driver(options, quiet, std::cerr);
-        if (auto entered = play(driver, kNewGame); !entered) {
+        if (auto entered = driver.playText(kNewGame); !entered) {
             std::fprintf(stderr, "%s\n", entered.error().c_str());
             return 1;
         }

@@ -8,9 +8,8 @@
 #include "brazemire/map/WorldTiledMap.h"
 #include "brazemire/map/travel/map_objects/player/PlayerMapObject.h"
 #include "brazemire/scenes/world_map_scene/WorldMapScene.h"
-#include "drive/DriveScript.h"
 #include "drive/Driver.h"
-#include "drive/Percentile.h"
+#include "drive/Measures.h"
 #include "engine/Entity.h"
 #include "engine/Json.h"
 #include "engine/Runtime.h"
@@ -31,8 +30,8 @@ namespace brazemire {
 namespace {
 
 using drive::Driver;
-using drive::DriveScript;
 using drive::percentile;
+using drive::residentMegabytes;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kOverviewFrames = 600;
@@ -46,25 +45,6 @@ constexpr int kFramesPerStep = 6;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double residentMegabytes() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0;
-    long resident = 0;
-    statm >> pages >> resident;
-    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
-
-platform::Status play(Driver& driver, const std::string& text) {
-    DriveScript reader([](const std::filesystem::path&) -> platform::Result<std::string> {
-        return platform::Failure{"no includes here"};
-    });
-    auto commands = reader.readText(text, "bench", ".");
-    if (!commands) {
-        return platform::Failure{commands.error()};
-    }
-    return driver.play(*commands);
 }
 
 std::shared_ptr<WorldMapScene> worldMapOf(Driver& driver) {
@@ -83,7 +63,7 @@ void timeOverview(Driver& driver, WorldMapScene& scene) {
     std::vector<double> frames;
     for (int frame = 0; frame < kOverviewFrames; ++frame) {
         const auto start = Clock::now();
-        if (!play(driver, fmt::format("wait {}", 1.0 / Driver::kFramesPerSecond))) {
+        if (!driver.playText(fmt::format("wait {}", 1.0 / Driver::kFramesPerSecond))) {
             break;
         }
         frames.push_back(millisecondsSince(start));
@@ -124,7 +104,7 @@ void measureDrive(Driver& driver, WorldMapScene& scene) {
     const int steps = std::max(std::abs(columns), std::abs(rows)) / kDriveStep;
     for (int step = 1; step <= steps; ++step) {
         scene.teleportVehicleTo(MapCoordinate{kParis.col + columns * step / steps, kParis.row + rows * step / steps});
-        if (!play(driver, fmt::format("wait {}", static_cast<double>(kFramesPerStep) / Driver::kFramesPerSecond))) {
+        if (!driver.playText(fmt::format("wait {}", static_cast<double>(kFramesPerStep) / Driver::kFramesPerSecond))) {
             break;
         }
     }
@@ -157,7 +137,9 @@ int main(int argc, char** argv) {
     }
     std::ostringstream quiet;
     Driver driver(options, quiet, std::cerr);
-    if (auto entered = play(driver, "await TitleScene 20\nwait 2\ntap new_game_button\nawait WorldMapScene 60\nwait 3");
+    if (auto entered =
+            driver.playText("await TitleScene 20\nwait 2\ntap new_game_button\nawait WorldMapScene 60\n"
+                            "await NewsModuleScene 10\nwait 0.6\ntap continue_button\nawait WorldMapScene 10\nwait 3");
         !entered) {
         std::fprintf(stderr, "%s\n", entered.error().c_str());
         return 1;
