@@ -9,6 +9,7 @@
 #include "brazemire/scenes/kitchen_arena/managers/BattleManager.h"
 #include "brazemire/scenes/kitchen_arena/objects/BattlerGroup.h"
 #include "brazemire/scenes/kitchen_arena/objects/judges/DishJudgingResults.h"
+#include "brazemire/scenes/kitchen_arena/ui/ArenaSkipButton.h"
 #include "brazemire/scenes/kitchen_arena/ui/AudienceCheerSprite.h"
 #include "brazemire/scenes/kitchen_arena/ui/CountdownUI.h"
 #include "brazemire/scenes/kitchen_arena/ui/component_bubble/ComponentBubbleSpawner.h"
@@ -90,8 +91,7 @@ void BattleSequence::onStart() {
     setupAudienceCheerSprite();
     setupBattleAchievementManager();
     setupBubbleSpawners();
-    setupContinueButton();
-    setupBackButton();
+    setupSkipButton();
 }
 
 void BattleSequence::setupAudienceCheerSprite() {
@@ -167,68 +167,21 @@ void BattleSequence::onBubbleSpawned(const std::shared_ptr<ComponentBubble>& bub
     }
 }
 
-void BattleSequence::setupContinueButton() {
+void BattleSequence::setupSkipButton() {
     engine::Entity* own = entityPointer();
-    auto layout = own != nullptr ? own->getComponentFromParents<engine::SceneLayout>() : nullptr;
-    auto button = layout ? layout->findEntity("continue_button") : nullptr;
-    if (!button || button->sprite() == nullptr) {
-        return;
-    }
-    _continueButton = std::static_pointer_cast<engine::Sprite>(button->sprite()->shared_from_this());
-    auto tutorial = engine::getRootComponent<TutorialManager>(*own);
-    if (_canSkipCooking || !tutorial || !tutorial->hasClearedTutorial(kSkipTutorial)) {
-        button->sprite()->setVisible(false);
-        return;
-    }
-    _continueButtonSC = button->sprite()->signalPointerUp.connectOnce(
-        *this, [this](const engine::PointerEvent& event) { onContinueButtonClicked(&event); });
-    showContinueButton();
-}
-
-void BattleSequence::setupBackButton() {
-    engine::Entity* own = entityPointer();
-    if (auto input = own != nullptr ? engine::getRootComponent<engine::InputDispatcher>(*own) : nullptr) {
-        _backButtonSC = input->onBack(*this, [this] {
-            // One press only, whether or not it finds the skip on offer.
-            _backButtonSC.disconnect();
-            onContinueButtonClicked(nullptr);
-        });
-    }
-}
-
-void BattleSequence::showContinueButton() {
-    auto button = _continueButton.lock();
-    if (!button) {
-        return;
-    }
-    _isContinueButtonHidden = false;
-    if (!_continueButtonPlacedY) {
-        _continueButtonPlacedY = button->y.get();
-    }
-    button->y = kButtonHiddenY;
-    button->y.animateTo(*_continueButtonPlacedY, kButtonSlideSeconds, engine::ease::expoIn);
-    button->setVisible(true);
-}
-
-void BattleSequence::hideContinueButton() {
-    auto button = _continueButton.lock();
-    if (!button || _isContinueButtonHidden) {
-        return;
-    }
-    _isContinueButtonHidden = true;
-    button->alpha.animateTo(0, kButtonSlideSeconds, engine::ease::expoOut);
-    button->setVisible(false);
+    auto tutorial = own != nullptr ? engine::getRootComponent<TutorialManager>(*own) : nullptr;
+    const bool offered = !_canSkipCooking && tutorial && tutorial->hasClearedTutorial(kSkipTutorial);
+    _skipButton.setup(*this, offered, [this] { onContinueButtonClicked(); });
 }
 
 void BattleSequence::onContinueButtonClicked(const engine::PointerEvent* /*event*/) {
-    auto button = _continueButton.lock();
-    if (!button || !button->isVisible() || _isContinueButtonHidden) {
+    if (!_skipButton.isOffered()) {
         return;
     }
     updateChefActorAnimation(BattleSequenceType::DONE);
     _isBattleSequenceSkipped = true;
     stopBubbles();
-    hideContinueButton();
+    _skipButton.fadeOut();
     callAfter(kSkipEndSeconds, [this] { endSequence(); });
 }
 
@@ -307,7 +260,7 @@ void BattleSequence::startEndingCountdown() {
             show->playNextSequence();
         }
     });
-    hideContinueButton();
+    _skipButton.fadeOut();
     callAfter(kDoneAfterSeconds, [this] {
         if (!_isBattleSequenceSkipped) {
             updateChefActorAnimation(BattleSequenceType::DONE);
@@ -411,8 +364,7 @@ void BattleSequence::endSequence() {
 
 void BattleSequence::onDispose() {
     pallimo::SequenceHandler::onDispose();
-    _continueButtonSC.disconnect();
-    _backButtonSC.disconnect();
+    _skipButton.disconnect();
     _judgeActorArray.clear();
     _playerBubbleSpawner = nullptr;
     _opponentBubbleSpawner = nullptr;

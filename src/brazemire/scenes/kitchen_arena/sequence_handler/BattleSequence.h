@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brazemire/scenes/kitchen_arena/sequence_handler/BattleSequenceType.h"
+#include "brazemire/scenes/kitchen_arena/ui/ArenaSkipButton.h"
 #include "engine/Connection.h"
 #include "pallimo/sequence/SequenceHandler.h"
 
@@ -49,8 +50,6 @@ public:
     static constexpr double kMissingDishesBoneOffset = 33;
     static constexpr const char* kDishesBone = "Dishes";
     static constexpr const char* kPassionAnimation = "passion";
-    static constexpr double kButtonHiddenY = -100;
-    static constexpr double kButtonSlideSeconds = 0.25;
     /// The bubbles of a show are spread over this much of it; the last ones are due before the chefs are done.
     static constexpr double kBubbleSeconds = 9;
     static constexpr double kBubbleXRange = 150;
@@ -65,8 +64,6 @@ public:
     /// Puts both chefs into a pose set at their stations.
     void updateChefActorAnimation(BattleSequenceType type);
     void playRandomAnimationForJudges(double delaySeconds);
-    void showContinueButton();
-    void hideContinueButton();
     /// The skip: taken only while the button is offered.
     void onContinueButtonClicked(const engine::PointerEvent* event = nullptr);
     void resetChefPositions();
@@ -81,7 +78,7 @@ public:
     const std::shared_ptr<AudienceCheerSprite>& audienceCheerSprite() const { return _audienceCheerSprite; }
 
     bool isBattleSequenceSkipped() const { return _isBattleSequenceSkipped; }
-    bool isContinueButtonHidden() const { return _isContinueButtonHidden; }
+    bool isContinueButtonHidden() const { return _skipButton.isHidden(); }
     /// Whether a side's total over all rounds is the perfect mark of a battle of that many rounds.
     static bool reachesPerfectMark(double total, int numberOfRounds) {
         return total >= kPerfectScorePerRound * numberOfRounds;
@@ -102,8 +99,7 @@ private:
     void setupBubbleSpawners();
     void startBubbles();
     void stopBubbles();
-    void setupContinueButton();
-    void setupBackButton();
+    void setupSkipButton();
     void placeChefForPose(ChefActor& actor, const engine::Sprite* prepArea, const engine::Sprite* cookingArea,
                           BattleSequenceType type, bool perfect);
     void announcerLoop(void (AnnouncerActor::*pose)());
@@ -125,11 +121,7 @@ private:
     std::shared_ptr<BattleAchievementManager> _battleAchievementManager;
     std::shared_ptr<AudienceCheerSprite> _audienceCheerSprite;
     std::weak_ptr<CountdownUI> _countdownUI;
-    std::weak_ptr<engine::Sprite> _continueButton;
-    std::optional<double> _continueButtonPlacedY;
-    engine::Connection _continueButtonSC;
-    engine::Connection _backButtonSC;
-    bool _isContinueButtonHidden = false;
+    ArenaSkipButton _skipButton;
     bool _isBattleSequenceSkipped = false;
 };
 

@@ -36,7 +36,6 @@ namespace brazemire {
 namespace {
 
 constexpr const char* kUiLayer = "ui_layer";
-constexpr const char* kContinueButton = "continue_button";
 
 } // namespace
 
@@ -97,8 +96,7 @@ void JudgesReactionSequence::onStart() {
     pallimo::SequenceHandler::onStart();
     // The battle's own track is already back: the controller starts it as it hands over to the judging.
     fetchActors();
-    setupContinueButton();
-    setupBackButton();
+    _skipButton.setup(*this, !_skipsJudging && offersContinueButton(), [this] { onContinueButtonClicked(nullptr); });
 }
 
 void JudgesReactionSequence::fetchActors() {
@@ -125,66 +123,11 @@ bool JudgesReactionSequence::offersContinueButton() const {
     return !_canSkipJudging && tutorial && tutorial->hasClearedTutorial(kSkipTutorial);
 }
 
-void JudgesReactionSequence::setupContinueButton() {
-    engine::Entity* own = entityPointer();
-    auto layout = own != nullptr ? own->getComponentFromParents<engine::SceneLayout>() : nullptr;
-    auto button = layout ? layout->findEntity(kContinueButton) : nullptr;
-    if (!button || button->sprite() == nullptr) {
-        return;
-    }
-    _continueButton = std::static_pointer_cast<engine::Sprite>(button->sprite()->shared_from_this());
-    if (_skipsJudging || !offersContinueButton()) {
-        _isContinueButtonHidden = true;
-        button->sprite()->setVisible(false);
-        return;
-    }
-    _continueButtonSC = button->sprite()->signalPointerUp.connectOnce(
-        *this, [this](const engine::PointerEvent& event) { onContinueButtonClicked(&event); });
-    showContinueButton();
-}
-
-void JudgesReactionSequence::setupBackButton() {
-    engine::Entity* own = entityPointer();
-    if (auto input = own != nullptr ? engine::getRootComponent<engine::InputDispatcher>(*own) : nullptr) {
-        _backButtonSC = input->onBack(*this, [this] {
-            // One press only, whether or not it finds the skip on offer.
-            _backButtonSC.disconnect();
-            onContinueButtonClicked(nullptr);
-        });
-    }
-}
-
-void JudgesReactionSequence::showContinueButton() {
-    auto button = _continueButton.lock();
-    if (!button) {
-        return;
-    }
-    _isContinueButtonHidden = false;
-    if (!_continueButtonPlacedY) {
-        _continueButtonPlacedY = button->y.get();
-    }
-    button->y = kButtonHiddenY;
-    button->y.animateTo(*_continueButtonPlacedY, kButtonSlideSeconds, engine::ease::expoIn);
-    button->alpha = 1;
-    button->setVisible(true);
-}
-
-void JudgesReactionSequence::hideContinueButton() {
-    auto button = _continueButton.lock();
-    if (!button || _isContinueButtonHidden) {
-        return;
-    }
-    _isContinueButtonHidden = true;
-    button->alpha.animateTo(0, kButtonSlideSeconds, engine::ease::expoOut);
-    button->setVisible(false);
-}
-
 void JudgesReactionSequence::onContinueButtonClicked(const engine::PointerEvent* /*event*/) {
-    auto button = _continueButton.lock();
-    if (!button || !button->isVisible() || _isContinueButtonHidden || _isSequenceSkipped) {
+    if (!_skipButton.isOffered() || _isSequenceSkipped) {
         return;
     }
-    hideContinueButton();
+    _skipButton.fadeOut();
     if (auto arena = arenaScene(); arena && arena->getDialogueWindow()) {
         arena->getDialogueWindow()->hide();
     }
@@ -320,7 +263,7 @@ void JudgesReactionSequence::playJudgeReactionTutorial() {
 }
 
 void JudgesReactionSequence::playJudgeReaction() {
-    hideContinueButton();
+    _skipButton.fadeOut();
     callAfter(kOverlayPushDelaySeconds, [this] {
         engine::Entity* own = entityPointer();
         auto scenes = own != nullptr ? engine::getRootComponent<gantrel::SceneManager>(*own) : nullptr;
@@ -335,9 +278,9 @@ void JudgesReactionSequence::playJudgeReaction() {
 
 void JudgesReactionSequence::hidePlayerDishShowcase(bool canShowContinueButton) {
     if (canShowContinueButton && offersContinueButton()) {
-        showContinueButton();
+        _skipButton.slideIn();
     } else {
-        _isContinueButtonHidden = true;
+        _skipButton.stayHidden();
     }
     if (!_dishShowcaser) {
         playNextSequence();
@@ -391,8 +334,7 @@ void JudgesReactionSequence::endSequence() {
 
 void JudgesReactionSequence::onDispose() {
     pallimo::SequenceHandler::onDispose();
-    _continueButtonSC.disconnect();
-    _backButtonSC.disconnect();
+    _skipButton.disconnect();
     _judgeActorArray.clear();
     _reactionScene = nullptr;
     _dishShowcaser = nullptr;

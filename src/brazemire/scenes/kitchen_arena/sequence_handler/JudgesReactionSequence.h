@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brazemire/scenes/kitchen_arena/creator_objects/characters/JudgeActorAnimationType.h"
+#include "brazemire/scenes/kitchen_arena/ui/ArenaSkipButton.h"
 #include "engine/Connection.h"
 #include "pallimo/sequence/SequenceHandler.h"
 
@@ -47,8 +48,6 @@ public:
     static constexpr double kOverlayFadeSeconds = 0.7;
     static constexpr double kAfterOverlaySeconds = 0.5;
     static constexpr double kSkipEndSeconds = 1;
-    static constexpr double kButtonHiddenY = -100;
-    static constexpr double kButtonSlideSeconds = 0.25;
 
     explicit JudgesReactionSequence(std::weak_ptr<BattleManager> battleManager);
 
@@ -66,7 +65,7 @@ public:
 
     bool isSequenceSkipped() const { return _isSequenceSkipped; }
     bool isOpponentsTurn() const { return _isOpponentsTurn; }
-    bool isContinueButtonHidden() const { return _isContinueButtonHidden; }
+    bool isContinueButtonHidden() const { return _skipButton.isHidden(); }
     const std::shared_ptr<DishShowcaser>& dishShowcaser() const { return _dishShowcaser; }
 
 protected:
@@ -81,10 +80,6 @@ private:
     void playJudgeReaction();
 
     void fetchActors();
-    void setupContinueButton();
-    void setupBackButton();
-    void showContinueButton();
-    void hideContinueButton();
     bool offersContinueButton() const;
     void setupJudgeReactionScene(const std::shared_ptr<Battler>& battler,
                                  const std::shared_ptr<DishJudgingResults>& results);
@@ -104,15 +99,11 @@ private:
     std::weak_ptr<ChefActor> _playerChef;
     std::weak_ptr<ChefActor> _opponentChef;
     std::vector<std::weak_ptr<JudgeActor>> _judgeActorArray;
-    std::weak_ptr<engine::Sprite> _continueButton;
-    std::optional<double> _continueButtonPlacedY;
-    engine::Connection _continueButtonSC;
-    engine::Connection _backButtonSC;
+    ArenaSkipButton _skipButton;
     bool _canSkipJudging = false;
     bool _skipsJudging = false;
     bool _isSequenceSkipped = false;
     bool _isOpponentsTurn = false;
-    bool _isContinueButtonHidden = false;
 };
 
 } // namespace brazemire
