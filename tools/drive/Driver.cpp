@@ -198,6 +198,7 @@ Status Driver::launch() {
     game.steppedClock = &_platform->steppedClock();
     game.debugOverrides = _options.debugOverrides;
     game.serverAddress = _options.serverAddress;
+    game.commitWatch = _options.commitWatch;
     game.titleScreen = [] { return std::make_shared<TitleScene>(ModuleSwitchManager::enterWorldFromTitle); };
     game.tellPlayer = [this](const std::string& message) { _err << "brazemire-drive: " << message << '\n'; };
     auto started = GameLaunch::start(*_platform, std::move(game));

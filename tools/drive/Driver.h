@@ -51,6 +51,8 @@ public:
         std::map<std::string, engine::Json, std::less<>> debugOverrides;
         /// The brazemire-server to play with; empty: the backend embedded in the game.
         std::string serverAddress;
+        /// Watches the game's commits (see GameLaunch); kept over restarts.
+        GameLaunch::Options::CommitWatch commitWatch;
     };
 
     static constexpr int kFramesPerSecond = 60;

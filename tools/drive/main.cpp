@@ -3,6 +3,7 @@
 #include "drive/DriveScript.h"
 #include "drive/Driver.h"
 #include "drive/FrameBench.h"
+#include "drive/KillTest.h"
 #include "drive/Monkey.h"
 #include "engine/Json.h"
 #include "platform/Files.h"
@@ -99,6 +100,8 @@ struct Arguments {
     std::string assets = defaultAssetsFolder().string();
     double minutes = 10;
     std::string failureShot;
+    int rounds = 500;
+    double longestRoundSeconds = 3;
 };
 
 int play(const Arguments& arguments) {
@@ -205,6 +208,29 @@ int monkey(const Arguments& arguments) {
     return EXIT_SUCCESS;
 }
 
+int killTest(const Arguments& arguments) {
+    auto wall = middayOf(arguments.date);
+    auto size = sizeOf(arguments.size);
+    if (!wall || !size) {
+        std::cerr << "brazemire-drive: " << (!wall ? wall.error() : size.error()) << '\n';
+        return EXIT_FAILURE;
+    }
+    FreshFolder fresh;
+    brazemire::drive::KillTestOptions options;
+    options.game.assetsFolder = arguments.assets;
+    options.game.dataFolder = arguments.dataFolder.empty() ? fresh.path : fs::path(arguments.dataFolder);
+    options.game.seed = arguments.seed;
+    options.game.startWallMilliseconds = *wall;
+    options.game.size = *size;
+    options.rounds = arguments.rounds;
+    options.longestRoundSeconds = arguments.longestRoundSeconds;
+    if (auto tested = brazemire::drive::runKillTest(options, std::cout); !tested) {
+        std::cerr << "brazemire-drive: " << tested.error() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
 /// A script may name its own options on lines that begin "#! ", such as "#! --debug skipAllTutorials=true", so
 /// that it plays the same by hand as under the tests. They come before the command line's, which can add to them.
 std::vector<std::string> withScriptOptions(int argc, char** argv) {
@@ -266,6 +292,13 @@ int main(int argc, char** argv) {
     random->add_option("--server", arguments.server, "The game server to play with, an http(s) address");
     random->add_option("--shot", arguments.failureShot, "Where to write the screen when the play fails");
     random->add_option("--assets", arguments.assets, "The folder of baked packs")->capture_default_str();
+    CLI::App* kills = app.add_subcommand("kill", "Kill the game at random moments of random play and start it again");
+    kills->add_option("--seed", arguments.seed, "The seed of the first round")->capture_default_str();
+    kills->add_option("--rounds", arguments.rounds, "How many times to kill it")->capture_default_str();
+    kills->add_option("--longest", arguments.longestRoundSeconds, "The longest a round plays, in real seconds")
+        ->capture_default_str();
+    kills->add_option("--data-dir", arguments.dataFolder, "The folder all rounds play on; a fresh one when not given");
+    kills->add_option("--assets", arguments.assets, "The folder of baked packs")->capture_default_str();
     std::vector<std::string> words = withScriptOptions(argc, argv);
     std::vector<char*> pointers;
     for (std::string& word : words) {
@@ -276,6 +309,9 @@ int main(int argc, char** argv) {
     try {
         if (benchmark->parsed()) {
             return bench(arguments);
+        }
+        if (kills->parsed()) {
+            return killTest(arguments);
         }
         return random->parsed() ? monkey(arguments) : play(arguments);
     } catch (const std::exception& error) {
