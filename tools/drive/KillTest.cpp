@@ -7,7 +7,9 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <filesystem>
 #include <fmt/format.h>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <poll.h>
@@ -114,14 +116,15 @@ struct CommitLog {
     ::_exit(1);
 }
 
-/// A fresh start on the folder reaches the title, and a game to continue continues onto the map.
+/// A fresh start on the folder reaches the title, and a game to continue continues onto the map. Only a damaged
+/// save may be told of as it starts.
 [[noreturn]] void startAgain(const KillTestOptions& options) {
     std::ostringstream ignored;
     Driver driver(options.game, ignored, std::cerr);
     if (Status title = driver.playText(fmt::format("await {} 120\n", kTitleScene)); !title) {
         fail(title.error());
     }
-    if (!driver.game()->notices().empty()) {
+    if (!options.damage && !driver.game()->notices().empty()) {
         fail("the game started with the notice: " + driver.game()->notices().front());
     }
     const Status continued = driver.playText("tap continue_game_button\n");
@@ -174,8 +177,8 @@ public:
     }
 
     void report(std::ostream& out) const {
-        out << fmt::format(R"({{"rounds": {}, "killed_mid_commit": {}, "killed_between_commits": {}}})", _rounds,
-                           _midCommit, _betweenCommits)
+        out << fmt::format(R"({{"rounds": {}, "killed_mid_commit": {}, "killed_between_commits": {}, "damaged": {}}})",
+                           _rounds, _midCommit, _betweenCommits, _damaged)
             << '\n';
     }
 
@@ -207,6 +210,9 @@ private:
         ++_rounds;
         if (Status kept = checkStore(log); !kept) {
             return kept;
+        }
+        if (_options.damage) {
+            damageStore();
         }
         const pid_t again = ::fork();
         if (again < 0) {
@@ -241,6 +247,24 @@ private:
         }
         return Failure{fmt::format("the store holds {}, neither the last commit done ({}) nor the one under way ({})",
                                    found, log.committed, log.pending.empty() ? "none" : log.pending)};
+    }
+
+    /// Overwrites a few bytes of the save file where it lies, as a failing disk would.
+    void damageStore() {
+        const std::filesystem::path save = _options.game.dataFolder / "save.sqlite";
+        std::error_code error;
+        const auto size = std::filesystem::file_size(save, error);
+        if (error || size == 0) {
+            return;
+        }
+        std::fstream file(save, std::ios::in | std::ios::out | std::ios::binary);
+        const int bytes = std::uniform_int_distribution<int>(1, 16)(_random);
+        for (int i = 0; i < bytes; ++i) {
+            file.seekp(
+                static_cast<std::streamoff>(std::uniform_int_distribution<std::uintmax_t>(0, size - 1)(_random)));
+            file.put(static_cast<char>(std::uniform_int_distribution<int>(0, 255)(_random)));
+        }
+        ++_damaged;
     }
 
     static CommitLog readUntil(int fd, double seconds) {
@@ -278,6 +302,7 @@ private:
     int _rounds = 0;
     int _midCommit = 0;
     int _betweenCommits = 0;
+    int _damaged = 0;
 };
 
 } // namespace

@@ -14,6 +14,9 @@ struct KillTestOptions {
     int rounds = 500;
     /// The longest a round plays, in real seconds, before it is killed; each round picks a moment up to it.
     double longestRoundSeconds = 3;
+    /// After each kill, overwrite a few bytes of the save at random: the start must then recover from the last
+    /// good copy or read what it can, and still reach the title and continue.
+    bool damage = false;
 };
 
 /// Plays the game at random in a child process and kills it outright at a random moment, again and again on

@@ -102,6 +102,7 @@ struct Arguments {
     std::string failureShot;
     int rounds = 500;
     double longestRoundSeconds = 3;
+    bool damage = false;
 };
 
 int play(const Arguments& arguments) {
@@ -224,6 +225,7 @@ int killTest(const Arguments& arguments) {
     options.game.size = *size;
     options.rounds = arguments.rounds;
     options.longestRoundSeconds = arguments.longestRoundSeconds;
+    options.damage = arguments.damage;
     if (auto tested = brazemire::drive::runKillTest(options, std::cout); !tested) {
         std::cerr << "brazemire-drive: " << tested.error() << '\n';
         return EXIT_FAILURE;
@@ -297,6 +299,7 @@ int main(int argc, char** argv) {
     kills->add_option("--rounds", arguments.rounds, "How many times to kill it")->capture_default_str();
     kills->add_option("--longest", arguments.longestRoundSeconds, "The longest a round plays, in real seconds")
         ->capture_default_str();
+    kills->add_flag("--damage", arguments.damage, "Overwrite a few bytes of the save after each kill");
     kills->add_option("--data-dir", arguments.dataFolder, "The folder all rounds play on; a fresh one when not given");
     kills->add_option("--assets", arguments.assets, "The folder of baked packs")->capture_default_str();
     std::vector<std::string> words = withScriptOptions(argc, argv);
