@@ -71,6 +71,10 @@
 #include "brazemire/scenes/world_map_scene/sequence_handlers/WorldMapTriggersSequence.h"
 #include "brazemire/scenes/world_map_scene/ui/LocationPopUpUIManager.h"
 #include "brazemire/scenes/world_map_scene/ui/WorldMapUI.h"
+#include "brazemire/scenes/zazevuvediv_scene/VedozFightNotificationScene.h"
+#include "brazemire/scenes/zazevuvediv_scene/VedozLastSeenScene.h"
+#include "brazemire/scenes/zazevuvediv_scene/ZazevuvedivPopUpScene.h"
+#include "brazemire/scenes/zazevuvediv_scene/ZazevuvedivReducedScene.h"
 #include "brazemire/ui/guide/GuideLayerManager.h"
 #include "brazemire/ui/notification/NotificationPanel.h"
 #include "engine/AssetLoader.h"
@@ -365,6 +369,7 @@ void WorldMapScene::setup() {
     setupPlayer();
     setupMap();
     setupLocations();
+    setupVedozSearchManager();
     setupVehicle();
     setupMapLife();
     setupRootServices();
@@ -487,14 +492,18 @@ std::shared_ptr<MapTile> WorldMapScene::spawnNewTile() {
     return tile;
 }
 
+void WorldMapScene::setupVedozSearchManager() {
+    auto records = get_recordsManager();
+    _vedozSearchManager = std::make_shared<VedozSearchManager>(
+        weakSelf(), records ? records->getVedozLocationRecords() : nullptr, *_calendarManager);
+    addOwnChild("vedoz_search_manager", _vedozSearchManager);
+}
+
 void WorldMapScene::setupVehicle() {
     auto records = get_recordsManager();
     _bgmManager = std::make_shared<WorldMapBGMManager>(_playerStartingPosition, _locationManager,
                                                        records ? records->getMusicRecords() : nullptr);
     addOwnChild("world_map_bgm_manager", _bgmManager);
-    _vedozSearchManager = std::make_shared<VedozSearchManager>(
-        weakSelf(), records ? records->getVedozLocationRecords() : nullptr, *_calendarManager);
-    addOwnChild("vedoz_search_manager", _vedozSearchManager);
 
     _playerMapObject = std::make_shared<PlayerMapObject>(
         _tiledMap, _tiledMapRenderer, _bgmManager, std::static_pointer_cast<TravelCalendar>(weakSelf().lock()),
@@ -1212,8 +1221,23 @@ std::shared_ptr<pallimo::SequenceHandler> WorldMapScene::makeLostEnding() {
     return nullptr;
 }
 
-std::shared_ptr<gantrel::SceneComponent> WorldMapScene::makeZazevuvedivPopUp(bool) {
+std::shared_ptr<pallimo::SequenceHandler> WorldMapScene::makeWonEnding() {
     return nullptr;
+}
+
+std::shared_ptr<gantrel::SceneComponent> WorldMapScene::makeZazevuvedivPopUp(bool firstTick) {
+    auto popUp = std::make_shared<ZazevuvedivPopUpScene>(_zazevuvedivManager, _vedozSearchManager, firstTick);
+    // The HUD's button covers the map itself; the meter's own first-tick pop-up needs it done here.
+    if (firstTick) {
+        coverMapWith(*this, *popUp);
+    }
+    return popUp;
+}
+
+std::shared_ptr<gantrel::SceneComponent> WorldMapScene::makeZazevuvedivReducedPopUp() {
+    auto popUp = std::make_shared<ZazevuvedivReducedScene>();
+    coverMapWith(*this, *popUp);
+    return popUp;
 }
 
 std::shared_ptr<engine::Entity> WorldMapScene::spawnVedozAirship(int column, int row) {
@@ -1227,14 +1251,16 @@ std::shared_ptr<engine::Entity> WorldMapScene::spawnVedozAirship(int column, int
     return airship->entity();
 }
 
-std::shared_ptr<gantrel::SceneComponent> WorldMapScene::makeLastSeenNotice(const std::string&) {
-    // The notice's screen is not part of this build; the search goes on without it.
-    return nullptr;
+std::shared_ptr<gantrel::SceneComponent> WorldMapScene::makeLastSeenNotice(const std::string& description) {
+    auto notice = std::make_shared<VedozLastSeenScene>(description);
+    coverMapWith(*this, *notice);
+    return notice;
 }
 
-std::shared_ptr<gantrel::SceneComponent> WorldMapScene::makeFightOffer(std::function<void()>) {
-    // The offer's screen is not part of this build, so a tap on the airship offers nothing yet.
-    return nullptr;
+std::shared_ptr<gantrel::SceneComponent> WorldMapScene::makeFightOffer(std::function<void()> onAccepted) {
+    auto offer = std::make_shared<VedozFightNotificationScene>(std::move(onAccepted));
+    coverMapWith(*this, *offer);
+    return offer;
 }
 
 void WorldMapScene::startVedozFight(const Competition& fight) {
