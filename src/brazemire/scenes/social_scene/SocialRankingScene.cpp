@@ -21,6 +21,7 @@
 #include "engine/TextureSheet.h"
 #include "gantrel/debug/DebugOverlay.h"
 #include "gantrel/scenes/SceneManager.h"
+#include "gantrel/utils/MiscUtils.h"
 #include "pallimo/creator/ui/ButtonWithText.h"
 #include "pallimo/scenes/transitions/PopEnterTransition.h"
 
@@ -170,8 +171,10 @@ void SocialRankingScene::showRankings(bool friends) {
         scenes->pushSceneWhenFree(
             _loadingOverlay, std::make_shared<pallimo::PopEnterTransition>(kTransitionSeconds, engine::ease::expoOut));
     }
-    // However the backend fares, the wait ends; an answer after it is too late to be drawn.
-    _waitGuard = callWithDelay(kRankingsWaitSeconds, [answer] { answer(nullptr); });
+    // However the backend fares, the wait ends; an answer after it is too late to be drawn. The overlay
+    // covers this screen, whose own time stands still meanwhile, so the root keeps the time.
+    _waitGuard = gantrel::MiscUtils::callWithDelay(
+        &entityPointer()->topmost(), [answer] { answer(nullptr); }, kRankingsWaitSeconds);
     if (_source) {
         _source(friends, answer);
     } else {
@@ -414,6 +417,10 @@ void SocialRankingScene::onCloseButtonClicked() {
 
 void SocialRankingScene::onDispose() {
     _backButtonSC.disconnect();
+    if (_waitGuard) {
+        _waitGuard->stopAll();
+        _waitGuard->dispose();
+    }
     gantrel::SceneComponent::onDispose();
 }
 
