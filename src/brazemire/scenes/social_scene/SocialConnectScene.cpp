@@ -9,6 +9,7 @@
 #include "brazemire/managers/external/VireloManager.h"
 #include "brazemire/objects/player/Player.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
+#include "brazemire/scenes/social_scene/SocialLikeScene.h"
 #include "engine/Entity.h"
 #include "engine/FadeTransition.h"
 #include "engine/InputDispatcher.h"
@@ -27,6 +28,7 @@ void SocialConnectScene::onStart() {
     if (entityPointer() == nullptr || !layout()) {
         return;
     }
+    SocialLikeScene::setupFadedBackground(*entityPointer());
     setupCloseButton();
     setupConnectButtons();
     if (auto input = engine::getRootComponent<engine::InputDispatcher>(*entityPointer())) {

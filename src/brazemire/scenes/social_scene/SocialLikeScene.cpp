@@ -16,17 +16,17 @@ void SocialLikeScene::onStart() {
     if (entityPointer() == nullptr || !layout()) {
         return;
     }
-    setupFadedBackground();
+    setupFadedBackground(*entityPointer());
     setupButtons();
     if (auto input = engine::getRootComponent<engine::InputDispatcher>(*entityPointer())) {
         _backButtonSC = input->onBack(*this, [this] { onCloseButtonClicked(); });
     }
 }
 
-void SocialLikeScene::setupFadedBackground() {
+void SocialLikeScene::setupFadedBackground(engine::Entity& sceneEntity) {
     auto dimmer = std::make_shared<FadedBackground>();
-    auto holder = engine::Entity::create("follow dimmer");
-    entityPointer()->addChildAt(holder, 0);
+    auto holder = engine::Entity::create("social dimmer");
+    sceneEntity.addChildAt(holder, 0);
     holder->addComponent(dimmer);
     dimmer->fadeIn(kDimSeconds, kDimAlpha);
 }

@@ -6,6 +6,10 @@
 #include <string>
 #include <string_view>
 
+namespace brazemire::engine {
+class Entity;
+}
+
 namespace brazemire {
 
 /// Two buttons that open the maker's pages on the social network and on the microblog in the browser.
@@ -16,6 +20,9 @@ public:
 
     std::string className() const override { return "SocialLikeScene"; }
 
+    /// Dims the screens below the social pop-up on `sceneEntity`, behind its own content.
+    static void setupFadedBackground(engine::Entity& sceneEntity);
+
     void onFBButtonClicked();
     void onTwitterButtonClicked();
     void onCloseButtonClicked();
@@ -25,7 +32,6 @@ protected:
     void onDispose() override;
 
 private:
-    void setupFadedBackground();
     void setupButtons();
     void openPage(std::string_view address);
 

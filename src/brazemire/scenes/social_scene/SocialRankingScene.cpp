@@ -92,6 +92,7 @@ void SocialRankingScene::onStart() {
     if (entityPointer() == nullptr || !layout()) {
         return;
     }
+    SocialLikeScene::setupFadedBackground(*entityPointer());
     hideUIRankElements();
     setupCloseButton();
     setupButtons();
@@ -116,7 +117,7 @@ void SocialRankingScene::hideUIRankElements() {
 
 void SocialRankingScene::hideRow(int row) {
     for (const char* name : {"name_label_", "fame_count_", "vedoz_score_", "vedoz_icon_", "fame_icon_", "rank_label_",
-                             "profile_pic_", "row_bg_"}) {
+                             "profile_pic_", "picture_frame_", "row_bg_"}) {
         setShown(numbered(name, row), false);
     }
     if (row <= kMedalCount) {
@@ -297,7 +298,8 @@ void SocialRankingScene::showRow(int row, const LeaderboardEntry& entry, const s
     if (auto fame = layout()->find<engine::TextSprite>(numbered("fame_count_", row))) {
         fame->setText(UIUtils::convertToThousandKString(entry.fame));
     }
-    for (const char* name : {"name_label_", "vedoz_score_", "fame_count_", "vedoz_icon_", "fame_icon_", "row_bg_"}) {
+    for (const char* name :
+         {"name_label_", "vedoz_score_", "fame_count_", "vedoz_icon_", "fame_icon_", "picture_frame_", "row_bg_"}) {
         setShown(numbered(name, row), true);
     }
     showPicture(row, entry);

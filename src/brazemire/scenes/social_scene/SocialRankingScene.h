@@ -39,7 +39,7 @@ public:
     static constexpr int kMedalCount = 3;
     static constexpr double kRankingsWaitSeconds = 20;
     static constexpr double kTransitionSeconds = 0.7;
-    static constexpr double kProfilePicScale = 1.0;
+    static constexpr double kProfilePicScale = 0.86;
     static constexpr double kPortraitScale = 0.55;
     static constexpr double kNameWidth = 300;
     static constexpr const char* kFriendsHeader = "FRIEND RANKINGS";
