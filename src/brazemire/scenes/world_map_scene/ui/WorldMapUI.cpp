@@ -22,6 +22,7 @@
 #include "brazemire/scenes/login_rewards_scene/LoginRewardsScene.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
 #include "brazemire/scenes/options_scene/OptionsScene.h"
+#include "brazemire/scenes/pvp_scene/PvpTopChefsScene.h"
 #include "brazemire/scenes/social_scene/SocialConnectScene.h"
 #include "brazemire/scenes/social_scene/SocialRankingScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialArrow.h"
@@ -560,7 +561,11 @@ void WorldMapUI::openSocialSection() {
 }
 
 std::function<std::shared_ptr<gantrel::SceneComponent>()> WorldMapUI::cityRankingsMaker() const {
-    return {};
+    std::weak_ptr<WorldMapScene> weakScene = worldMapScene();
+    return [weakScene]() -> std::shared_ptr<gantrel::SceneComponent> {
+        auto scene = weakScene.lock();
+        return scene ? std::make_shared<PvpTopChefsScene>(scene) : nullptr;
+    };
 }
 
 void WorldMapUI::onNewsButtonClicked() {

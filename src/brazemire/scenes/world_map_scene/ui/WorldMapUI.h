@@ -110,7 +110,7 @@ private:
     void refuseUnbuilt(const std::string& place);
     /// Into the social section once online: the rankings for a linked account, else the connect pop-up.
     void openSocialSection();
-    /// How the rankings open the cities' monthly top chefs; none while that screen is not in the game.
+    /// How the rankings open the cities' monthly top chefs.
     std::function<std::shared_ptr<gantrel::SceneComponent>()> cityRankingsMaker() const;
     /// The vehicle's cell in world cells, as the location registry counts them; none before it is placed.
     std::optional<MapCoordinate> playerWorldCell() const;
