@@ -46,6 +46,8 @@ void fillPacks(testing::TestPacks& packs) {
                       shipped(std::string("social_scene/") + layout + ".scene"));
         packs.catalogue().setRequiredPacks(layout, {"social"});
     }
+    packs.addFile("notification", "NotificationScene.scene", shipped("notification_scene/NotificationScene.scene"));
+    packs.catalogue().setRequiredPacks("NotificationScene", {"notification"});
     packs.addFile("loading", "LoadingOverlay.scene", shipped("loading_scene/LoadingOverlay.scene"));
     packs.catalogue().setRequiredPacks("LoadingOverlay", {"loading"});
     for (const auto& [name, width, height] :
@@ -426,6 +428,54 @@ TEST_F(SocialScenesTest, ADeviceAccountConnectsAndStandsInTheRankingsBesideAnoth
     tapOn("close_button");
     EXPECT_EQ(rankingsClosed, 1);
     EXPECT_EQ(topName(), testing::ScreenRun::kScreen);
+}
+
+TEST_F(SocialScenesTest, ASocialNameOfAnotherPlayerIsRefusedAndTheAccountsLoginStays) {
+    saves->saveSocialIdentityName("Tracy");
+    social->initialize();
+    std::string token;
+    social->signalToCallOnLoggedIn.connectOnce(screen.root(), [&token](const std::string& given) { token = given; });
+    social->loginToFacebook();
+    ASSERT_FALSE(token.empty());
+    // Another game has linked this very identity to its own player first.
+    Device other(backend.service);
+    other.connect();
+    ASSERT_TRUE(other.logInAtStart());
+    std::optional<bool> otherLinked;
+    other.session->signalOnAuthenticated().connectOnce(
+        *other.root, [&otherLinked](bool ok, const std::string&) { otherLinked = ok; });
+    other.session->connectToFacebook(token, false, false, true, true, true);
+    ASSERT_TRUE(other.until([&otherLinked] { return otherLinked.has_value(); }));
+    ASSERT_TRUE(*otherLinked);
+
+    // This game plays with an e-mail account.
+    session->connect();
+    ASSERT_TRUE(until([this] { return session->getIsConnected(); }));
+    std::optional<bool> registered;
+    session->signalOnRegistered().connectOnce(screen.root(),
+                                              [&registered](bool ok, const std::string&) { registered = ok; });
+    session->registerAccount("ann@example.org", "saffron-1", "Ann");
+    ASSERT_TRUE(until([&registered] { return registered.has_value(); }));
+    ASSERT_TRUE(*registered);
+    login->onSuccessfullyLoggedOrRegistered(
+        LoginManager::makeCredentials("ann@example.org", "saffron-1", std::nullopt, GSAuthenticationType::NORMAL));
+
+    auto connect = std::make_shared<SocialConnectScene>(player);
+    int closes = 0;
+    connect->signalOnSceneClosed.connect(screen.root(), [&closes] { ++closes; });
+    screen.manager->pushScene(connect);
+    play(1.5);
+    tapOn("login_fb_button");
+    ASSERT_TRUE(until([this] { return topName() == "NotificationScene"; }));
+    play(1);
+    EXPECT_EQ(text("body_label"), "You entered a Facebook account that is already linked to a different player. Try a "
+                                  "different FB account!");
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(stack(), (std::vector<std::string>{testing::ScreenRun::kScreen, "NotificationScene"}));
+    const engine::Json credentials = savedCredentials();
+    EXPECT_EQ(credentials["user"].text(), "ann@example.org");
+    EXPECT_EQ(credentials["authenticationType"].text(), "NORMAL");
+    EXPECT_EQ(login->getLoginAuthenticationType(), GSAuthenticationType::NORMAL);
 }
 
 } // namespace
