@@ -186,7 +186,8 @@ void SocialRankingScene::showRankings(bool friends) {
 void SocialRankingScene::askSession(bool social, RankingsAnswer answer) {
     auto session = engine::getRootComponent<GameSparksManager>(*entityPointer());
     if (!session) {
-        callWithDelay(0, [answer] { answer(nullptr); });
+        gantrel::MiscUtils::callWithDelay(
+            &entityPointer()->topmost(), [answer] { answer(nullptr); }, 0);
         return;
     }
     session->getLeaderboardRankings(social, [answer](Rankings rankings) {
@@ -241,7 +242,7 @@ void SocialRankingScene::addPortraitsPerEntry(std::shared_ptr<Rankings> entries,
     auto pending = std::make_shared<int>(0);
     for (LeaderboardEntry& entry : *entries) {
         if (!entry.facebookID || !pictures) {
-            const int pick = services ? services->random().below(4) : 0;
+            const int pick = services ? services->random().below(static_cast<int>(kOtherChefs.size())) : 0;
             entry.setPortraitPath(characters.getCharacterPortraitPath(portraitChefFor(entry.name, pick)));
         } else {
             ++*pending;

@@ -522,6 +522,13 @@ void WorldMapUI::openSocialSection() {
         _isOpeningSocial = false;
         return;
     }
+    if (session->getIsBannedUser()) {
+        // Only the login that just went through may have told.
+        _isOpeningSocial = false;
+        NotificationScene::showNotificationScene(*entityPointer(), "Sorry!",
+                                                 "The social section cannot be accessed at this time.", "OK");
+        return;
+    }
     SaveCollectionUploader::saveNonCriticalDataToGameSparks(*entityPointer());
     if (!session->getIsAccountLinkedToFacebook()) {
         _isOpeningSocial = false;
