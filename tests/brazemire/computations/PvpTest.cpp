@@ -37,6 +37,7 @@ TEST(PvpTest, TheFameChangeFollowsTheGapWithinItsBoundsAndSparesAPlayerWithNoFam
         {false, 1000, 0, -20},  // and so does the loss
         {false, 0, 300, 0},     // nothing to lose
         {false, -5, 0, 0},      // below nothing either
+        {false, 3, 100, -2},    // a loss may take more than the little fame held
         {true, 100, 104, 5},    // a gap below one step rounds down to none
         {false, 104, 100, -2},  // a negative gap rounds down too: -4 / 5 is -1, held to the least loss
     };

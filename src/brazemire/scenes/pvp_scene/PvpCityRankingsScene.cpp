@@ -42,8 +42,10 @@ namespace {
 
 constexpr int kCashBlanks = 9;
 constexpr int kGemBlanks = 11;
-/// Where the price's icon sits in the gap the blanks leave, from the label's centre.
-constexpr double kPriceIconX = 52;
+/// Where the price's icon sits in the gap the blanks leave, from the label's centre: the gem price leaves a
+/// wider gap before a shorter number.
+constexpr double kCashIconX = 40;
+constexpr double kGemIconX = 50;
 constexpr double kPriceIconY = -2;
 
 } // namespace
@@ -97,7 +99,7 @@ void PvpCityRankingsScene::onStart() {
         topChefs->setToCallOnClicked([this](const engine::PointerEvent&) { onTopChefsButtonClicked(); });
     }
     const std::string city = _mapLocation ? _mapLocation->get_name().value_or(_mapLocation->get_locationID()) : "";
-    setText("pvp_competition_name_label", engine::utf8::upper(city) + " ARENA");
+    setText("pvp_competition_name_label", engine::utf8::upper(city) + " ARENA", true);
     setupOpponents();
 
     callWithDelay(kTutorialDelaySeconds, [this] {
@@ -125,7 +127,11 @@ void PvpCityRankingsScene::setupOpponents() {
     const std::string locationID = _mapLocation->get_locationID();
     const auto freshRound = [&]() -> std::shared_ptr<PvpCompetition> {
         auto competition = arenas->getCompetition(locationID, _competitionId, random);
-        return competition ? arenas->getArenaRound(*competition) : nullptr;
+        if (!competition) {
+            return nullptr;
+        }
+        _arenaCompetitions.push_back(competition);
+        return arenas->getArenaRound(*competition);
     };
     const int fameLevel = map->get_player()->getFameManager().getFameLevelAmount();
     _offer = PvpArenaOffer::make(_pvpCityRankDetails, freshRound, fameLevel, *config, random);
@@ -156,7 +162,7 @@ void PvpCityRankingsScene::setupRow(int slot, const PvpOpponentSelection& select
     button->setText(challengeText(_offer.cost));
     if (const auto icon = IconTypeManager::getResourceTypeIconPath(gems ? ResourceType::GEM : ResourceType::CASH)) {
         button->iconScale = kPriceIconScale;
-        button->iconXOffset = kPriceIconX;
+        button->iconXOffset = gems ? kGemIconX : kCashIconX;
         button->iconYOffset = kPriceIconY;
         button->setupIcon(icon->getTexturePath(), icon->getItemName());
     }
@@ -164,14 +170,17 @@ void PvpCityRankingsScene::setupRow(int slot, const PvpOpponentSelection& select
 }
 
 void PvpCityRankingsScene::setupTopChef() {
-    setText("top_chef_name_label", _offer.topChef.getName());
+    setText("top_chef_name_label", _offer.topChef.getName(), true);
     setText("top_chef_fame_label", std::to_string(_offer.topChef.getFameAmount()));
     setPortrait("top_chef_icon", _offer.topChef.getId());
 }
 
-void PvpCityRankingsScene::setText(const std::string& name, const std::string& text) {
+void PvpCityRankingsScene::setText(const std::string& name, const std::string& text, bool centred) {
     if (auto label = layout()->find<engine::TextSprite>(name)) {
         label->setText(text);
+        if (centred) {
+            label->centerAnchor();
+        }
     }
 }
 

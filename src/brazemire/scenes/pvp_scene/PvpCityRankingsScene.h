@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace brazemire::engine {
 class Entity;
@@ -15,6 +16,7 @@ class Texture;
 
 namespace brazemire {
 
+class Competition;
 class MapLocation;
 class PvpCompetition;
 class WorldMapScene;
@@ -37,7 +39,8 @@ public:
     static constexpr double kDimAlpha = 0.5;
     static constexpr double kTutorialDelaySeconds = 0.25;
     static constexpr double kPopSeconds = 0.7;
-    static constexpr double kPriceIconScale = 0.52;
+    /// A little under the icon's usual size, so that it fits between the words and the price.
+    static constexpr double kPriceIconScale = 0.46;
 
     PvpCityRankingsScene(std::shared_ptr<WorldMapScene> worldMapScene, engine::Json pvpCityRankDetails,
                          std::shared_ptr<MapLocation> mapLocation, std::string competitionId);
@@ -66,7 +69,8 @@ protected:
 private:
     void setupRow(int slot, const PvpOpponentSelection& selection);
     void setupTopChef();
-    void setText(const std::string& name, const std::string& text);
+    /// A centred label is centred again on its new text.
+    void setText(const std::string& name, const std::string& text, bool centred = false);
     void setPortrait(const std::string& name, const std::string& characterId);
     void askToEnter(const PvpOpponentSelection& selection);
     void payWithCash(const std::shared_ptr<PvpCompetition>& round);
@@ -82,6 +86,8 @@ private:
     std::shared_ptr<MapLocation> _mapLocation;
     std::string _competitionId;
     PvpArenaOffer _offer;
+    /// The rounds' competitions, which the rounds only point back to.
+    std::vector<std::shared_ptr<Competition>> _arenaCompetitions;
     engine::Connection _backButtonSC;
     bool _paymentUnderWay = false;
     bool _closed = false;
