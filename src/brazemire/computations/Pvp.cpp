@@ -4,8 +4,31 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace brazemire {
+
+PvpEntryCost Pvp::getPvpCost(const std::array<int, kTopCashPriceLevel>& cashCosts, int gemCost, int fameLevel,
+                             int entriesToday) {
+    if (entriesToday + 1 > kCashEntriesPerDay) {
+        return {gemCost, PvpCostType::GEMS};
+    }
+    // A level below the first still pays the first price, rather than reading before the list.
+    const int index = std::clamp(fameLevel, 1, kTopCashPriceLevel) - 1;
+    return {cashCosts[static_cast<std::size_t>(index)], PvpCostType::CASH};
+}
+
+std::array<int, Pvp::kTopCashPriceLevel> Pvp::cashCostsFromConfig(const GlobalConfig& config) {
+    std::array<int, kTopCashPriceLevel> costs{};
+    for (std::size_t i = 0; i < costs.size(); ++i) {
+        costs[i] = config.getInt("pvp_cashcost" + std::to_string(i + 1));
+    }
+    return costs;
+}
+
+int Pvp::gemCostFromConfig(const GlobalConfig& config) {
+    return config.getInt("pvp_gemcost");
+}
 
 PvpFameNumbers Pvp::getPvpFameNumbersFromConfig(const GlobalConfig& config) {
     PvpFameNumbers numbers;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace brazemire {
 
 class GlobalConfig;
@@ -16,9 +18,33 @@ struct PvpFameNumbers {
     int fameLossMax = 0;
 };
 
-/// The arena fame rule of battles between players.
+/// What an arena entry is paid in.
+enum class PvpCostType { CASH = 0, GEMS = 1 };
+
+/// The price of one arena entry.
+struct PvpEntryCost {
+    int cost = 0;
+    PvpCostType costType = PvpCostType::CASH;
+
+    friend bool operator==(const PvpEntryCost&, const PvpEntryCost&) = default;
+};
+
+/// The arena's entry price and fame rule of battles between players.
 class Pvp {
 public:
+    /// Entries of a day beyond this many are paid in gems.
+    static constexpr int kCashEntriesPerDay = 5;
+    /// The fame level from which the last cash price applies.
+    static constexpr int kTopCashPriceLevel = 5;
+
+    /// The price of the next entry: cash by the campaign fame level for the first entries of the day (the
+    /// backend's count of the results posted today), gems after them.
+    static PvpEntryCost getPvpCost(const std::array<int, kTopCashPriceLevel>& cashCosts, int gemCost, int fameLevel,
+                                   int entriesToday);
+    /// The five cash prices and the gem price of the configuration.
+    static std::array<int, kTopCashPriceLevel> cashCostsFromConfig(const GlobalConfig& config);
+    static int gemCostFromConfig(const GlobalConfig& config);
+
     /// A divisor of 0 or less in the configuration counts as 1, so that a bad table cannot divide by zero.
     static PvpFameNumbers getPvpFameNumbersFromConfig(const GlobalConfig& config);
     /// The signed change of the player's arena fame: a win gains more the further the opponent stood above the

@@ -37,12 +37,33 @@ TEST(PvpTest, TheFameChangeFollowsTheGapWithinItsBoundsAndSparesAPlayerWithNoFam
         {false, 1000, 0, -20},  // and so does the loss
         {false, 0, 300, 0},     // nothing to lose
         {false, -5, 0, 0},      // below nothing either
+        {false, 3, 100, -2},    // a loss may take more than the little fame held
         {true, 100, 104, 5},    // a gap below one step rounds down to none
         {false, 104, 100, -2},  // a negative gap rounds down too: -4 / 5 is -1, held to the least loss
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Pvp::computeFameReward(packaged(), c.won, c.player, c.opponent), c.change)
             << (c.won ? "won " : "lost ") << c.player << " against " << c.opponent;
+    }
+}
+
+TEST(PvpTest, TheEntryIsPaidInCashByFameLevelUntilTheDaysFifthThenInGems) {
+    const std::array<int, 5> cash = {50, 100, 200, 500, 1000};
+    struct Case {
+        int level;
+        int entriesToday;
+        PvpEntryCost cost;
+    };
+    const Case cases[] = {
+        {1, 0, {50, PvpCostType::CASH}},   {2, 0, {100, PvpCostType::CASH}}, {4, 3, {500, PvpCostType::CASH}},
+        {5, 4, {1000, PvpCostType::CASH}}, // the fifth entry of the day is still cash
+        {6, 0, {1000, PvpCostType::CASH}}, // levels past five pay the last price
+        {2, 5, {2, PvpCostType::GEMS}},    // the sixth is gems, whatever the level
+        {6, 12, {2, PvpCostType::GEMS}},   {0, 0, {50, PvpCostType::CASH}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Pvp::getPvpCost(cash, 2, c.level, c.entriesToday), c.cost)
+            << "level " << c.level << ", " << c.entriesToday << " entries today";
     }
 }
 
@@ -58,6 +79,8 @@ TEST(PvpTest, ThePackagedConfigurationGivesTheNumbersTheScreensAssume) {
     EXPECT_EQ(numbers.fameLossMin, 2);
     EXPECT_EQ(numbers.fameLossMax, 20);
     EXPECT_LE(numbers.aiFameLow, numbers.aiFameHigh);
+    EXPECT_EQ(Pvp::cashCostsFromConfig(config), (std::array<int, 5>{50, 100, 200, 500, 1000}));
+    EXPECT_EQ(Pvp::gemCostFromConfig(config), 2);
 }
 
 TEST(PvpTest, AConfigurationWithoutADivisorDividesByOne) {

@@ -149,6 +149,7 @@ void ModuleSwitchManager::switchFromWorldToBattle(engine::AssetLoader& assets,
     }
     auto tables = OpponentTables::of(*records);
     auto plan = ModuleSwitchPlans::planBattle(rounds, *player->getSchool(), tables, runRandom(*assets.entityPointer()));
+    forRun(assets.entityPointer()->topmost())->_arenaCompetition.reset();
     switchToArena(assets, scenes, worldMap, rounds, std::move(plan));
 }
 
@@ -163,6 +164,7 @@ void ModuleSwitchManager::switchFromWorldToPvp(engine::AssetLoader& assets,
     auto tables = OpponentTables::of(*records);
     auto plan =
         ModuleSwitchPlans::planPvpBattle(*round, *player->getSchool(), tables, runRandom(*assets.entityPointer()));
+    forRun(assets.entityPointer()->topmost())->_arenaCompetition = round->getCompetitionParent();
     switchToArena(assets, scenes, worldMap, {round}, std::move(plan));
 }
 

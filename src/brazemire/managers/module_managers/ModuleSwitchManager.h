@@ -21,6 +21,7 @@ class SceneManager;
 
 namespace brazemire {
 
+class Competition;
 class CompetitionRound;
 class DuzozoStatsManager;
 class GameScoreManager;
@@ -96,6 +97,9 @@ private:
     std::shared_ptr<WorldSceneSavedState> _worldSceneSavedState;
     std::optional<std::vector<std::string>> _additionalLoadedAssetsToWorld = std::vector<std::string>{};
     std::vector<std::string> _additionalLoadedAssetsFromDuzozos;
+    /// An arena round's competition is made for its one fight and held by nothing else; the way back still
+    /// reads it from the round, so it is kept until the next battle.
+    std::shared_ptr<Competition> _arenaCompetition;
 };
 
 } // namespace brazemire

@@ -2,8 +2,13 @@
 
 #include "brazemire/ProductInfo.h"
 #include "brazemire/backend/CriticalDataManager.h"
+#include "brazemire/backend/GameSparksManager.h"
+#include "brazemire/backend/PvpGameSparks.h"
+#include "brazemire/computations/Pvp.h"
+#include "brazemire/config/GlobalConfig.h"
 #include "brazemire/data/GameTables.h"
 #include "brazemire/data/data_holders/FameLevel.h"
+#include "brazemire/data/records/PvpCompetition.h"
 #include "brazemire/enums/GSAuthenticationType.h"
 #include "brazemire/managers/CalendarManager.h"
 #include "brazemire/managers/DuzozoStatsManager.h"
@@ -11,6 +16,7 @@
 #include "brazemire/managers/NewsManager.h"
 #include "brazemire/managers/RatingsManager.h"
 #include "brazemire/managers/SaveManager.h"
+#include "brazemire/managers/SkinManager.h"
 #include "brazemire/managers/VedozSearchManager.h"
 #include "brazemire/managers/ZazevuvedivManager.h"
 #include "brazemire/objects/School.h"
@@ -22,6 +28,7 @@
 #include "brazemire/objects/player/FameManager.h"
 #include "brazemire/objects/player/Inventory.h"
 #include "brazemire/objects/player/Player.h"
+#include "brazemire/objects/recipe/Dish.h"
 #include "brazemire/objects/resource/Resource.h"
 #include "brazemire/save_state/BattleResultState.h"
 #include "brazemire/save_state/DuzozoResultState.h"
@@ -250,6 +257,9 @@ void WorldMapTriggersSequence::handleAfterBattle() {
     }
     panel->pushCashNotification(cash);
     panel->pushFameCountNotification(fame);
+    if (const auto arenaRound = std::dynamic_pointer_cast<PvpCompetition>(round)) {
+        reportArenaBattle(*arenaRound, *player, *panel);
+    }
     if (const auto& ingredientID = rewards->get_ingredientReward()) {
         auto tables = engine::getRootComponent<GameTables>(*own);
         if (!tables) {
@@ -266,6 +276,41 @@ void WorldMapTriggersSequence::handleAfterBattle() {
         player->getInventory().addIngredient(ingredient, 1);
     }
     moveOnAfter(kShortPauseSeconds);
+}
+
+void WorldMapTriggersSequence::reportArenaBattle(const PvpCompetition& round, Player& player,
+                                                 NotificationPanel& panel) {
+    engine::Entity& own = *entityPointer();
+    auto config = engine::getRootComponent<GlobalConfig>(own);
+    const PvpFameNumbers numbers = config ? Pvp::getPvpFameNumbersFromConfig(*config) : PvpFameNumbers{};
+    const bool won = _battleResultsState->hasPlayerWon;
+    // The change is the arena's own: the profile's fame moves only by the rewards.
+    const int change = Pvp::computeFameReward(numbers, won, round.getPlayerFame(), round.getOpponentFame().value_or(0));
+    panel.pushPvpFameCountNotification(change);
+    auto backend = engine::getRootComponent<GameSparksManager>(own);
+    if (!backend) {
+        return;
+    }
+    const std::string chefID =
+        _battleResultsState->chefsUsed.empty() ? "" : _battleResultsState->chefsUsed.front().chefIDString;
+    const auto& dishes = _battleResultsState->dishesUsed;
+    const std::shared_ptr<Dish> dish = dishes.empty() ? nullptr : dishes.front();
+    auto skins = engine::getRootComponent<SkinManager>(own);
+    const std::string skin =
+        (skins && !chefID.empty() ? skins->getSkinNameForCharacterV2(chefID, false, true) : std::nullopt)
+            .value_or(kDefaultArenaSkin);
+    std::weak_ptr<WorldMapTriggersSequence> self = weakSelf();
+    const auto logged = [self](const char* line) {
+        return [self, line](const engine::Json&) {
+            if (auto alive = self.lock(); alive && !alive->isDisposed()) {
+                alive->log(line);
+            }
+        };
+    };
+    PvpGameSparks::sendPlayerPvpData(
+        *backend, round.getLocationID().value_or(""), change, player.getFameManager().getFameLevelAmount(), won,
+        round.getCompetitionID(), chefID, skin, dish ? dish->get_recipeID().get_recipeIDString() : "",
+        dish ? dish->get_power() : 0, logged("Sending success!"), logged("Sending failed!"));
 }
 
 void WorldMapTriggersSequence::handleGemAwarding() {
@@ -457,7 +502,8 @@ void WorldMapTriggersSequence::randomNewsModuleSequence() {
 
 void WorldMapTriggersSequence::zazevuvedivReducedSequence() {
     const auto& rewards = _battleResultsState ? _battleResultsState->rewardsWon : nullptr;
-    const std::optional<std::vector<std::string>> others = rewards ? rewards->getOtherRewards() : std::nullopt;
+    const std::vector<std::string>* others =
+        rewards && rewards->getOtherRewards() ? &*rewards->getOtherRewards() : nullptr;
     auto host = _worldMapScene.lock();
     const auto meter = host ? host->getZazevuvedivManager() : nullptr;
     // However many such rewards a battle holds, the meter goes back by one tick.

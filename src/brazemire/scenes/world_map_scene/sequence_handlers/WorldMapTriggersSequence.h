@@ -9,6 +9,9 @@
 
 namespace brazemire {
 
+class NotificationPanel;
+class Player;
+class PvpCompetition;
 class WorldMapTriggersHost;
 struct BattleResultState;
 struct DuzozoResultState;
@@ -22,6 +25,7 @@ struct DuzozoResultState;
 /// when it stops on a missing piece, so that the map never stays closed.
 class WorldMapTriggersSequence final : public pallimo::SequenceHandler {
 public:
+    static constexpr const char* kDefaultArenaSkin = "default";
     static constexpr double kShortPauseSeconds = 0.1;
     static constexpr double kPauseSeconds = 0.2;
     static constexpr double kPopUpSeconds = 0.7;
@@ -85,6 +89,8 @@ private:
     void moveOnAfter(double seconds);
     void stopWithError(int code);
     void attemptGemGrant(int gems);
+    /// Tells the backend what the player cooked in an arena and how the arena fame moved, and shows the move.
+    void reportArenaBattle(const PvpCompetition& round, Player& player, NotificationPanel& panel);
     void log(const std::string& line) const;
     std::weak_ptr<WorldMapTriggersSequence> weakSelf();
 

@@ -1,23 +1,28 @@
 #include "brazemire/scenes/world_map_scene/ui/LocationPopUpSprite.h"
 
+#include "brazemire/backend/GameSparksManager.h"
+#include "brazemire/backend/PvpGameSparks.h"
+#include "brazemire/config/GlobalConfig.h"
 #include "brazemire/data/records/PvpCompetitionRecords.h"
 #include "brazemire/data/typedefs/FontData.h"
 #include "brazemire/managers/LoginManager.h"
 #include "brazemire/managers/RecordsManager.h"
 #include "brazemire/managers/TraitsManager.h"
+#include "brazemire/objects/competition/Competition.h"
 #include "brazemire/objects/player/FameManager.h"
 #include "brazemire/objects/player/Player.h"
 #include "brazemire/objects/resource/Resource.h"
 #include "brazemire/scenes/battle_selection_scene/BattleSelectionHost.h"
 #include "brazemire/scenes/battle_selection_scene/BattleSelectionScene.h"
+#include "brazemire/scenes/loading_scene/LoadingOverlay.h"
 #include "brazemire/scenes/marketplace_scene/MarketplaceScene.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
+#include "brazemire/scenes/pvp_scene/PvpCityRankingsScene.h"
 #include "brazemire/scenes/tavern/TavernScene.h"
 #include "brazemire/scenes/world_map_scene/WorldMapManager.h"
 #include "brazemire/scenes/world_map_scene/WorldMapScene.h"
 #include "brazemire/scenes/world_map_scene/map/map_objects/location/MapLocation.h"
 #include "brazemire/scenes/world_map_scene/ui/LocationPopUpRules.h"
-#include "brazemire/scenes/world_map_scene/ui/NotOpenYetNotice.h"
 #include "brazemire/scenes/world_map_scene/ui/WorldMapUI.h"
 #include "brazemire/scenes/world_map_scene/ui/buttons/BattleRadialButton.h"
 #include "brazemire/scenes/world_map_scene/ui/buttons/RadialButtonWithCost.h"
@@ -25,11 +30,13 @@
 #include "engine/Ease.h"
 #include "engine/Entity.h"
 #include "engine/ImageSprite.h"
+#include "engine/RuntimeServices.h"
 #include "engine/TextSprite.h"
 #include "engine/TextureSheet.h"
 #include "gantrel/audio/AudioPlayer.h"
 #include "gantrel/font/FontFetcher.h"
 #include "gantrel/scenes/SceneManager.h"
+#include "gantrel/utils/MiscUtils.h"
 #include "pallimo/scenes/transitions/PopEnterTransition.h"
 
 namespace brazemire {
@@ -474,10 +481,77 @@ void LocationPopUpSprite::openPvpRankings() {
         if (!logged || at == nullptr) {
             return;
         }
-        self->playSound(kChooseSound);
-        // The arena's city rankings are not part of the game yet, so no rank request is sent.
-        NotOpenYetNotice::show(*at, "The arena");
+        gantrel::MiscUtils::callWithDelay(
+            at,
+            [weakSelf] {
+                if (const auto again = weakSelf.lock(); again && !again->isDisposed()) {
+                    again->requestPvpRankDetails();
+                }
+            },
+            kPvpRequestDelaySeconds);
     });
+}
+
+void LocationPopUpSprite::requestPvpRankDetails() {
+    engine::Entity* owner = entityPointer();
+    const auto scene = worldMapScene();
+    const auto backend = owner != nullptr ? engine::getRootComponent<GameSparksManager>(*owner) : nullptr;
+    const auto scenes = owner != nullptr ? engine::getRootComponent<gantrel::SceneManager>(*owner) : nullptr;
+    const auto config = owner != nullptr ? engine::getRootComponent<GlobalConfig>(*owner) : nullptr;
+    const auto services = owner != nullptr ? engine::getRootComponent<engine::RuntimeServices>(*owner) : nullptr;
+    const auto records = scene ? scene->get_recordsManager() : nullptr;
+    const auto arenas = records ? records->getPvpCompetitionRecords() : nullptr;
+    if (!scene || !scene->get_player() || !backend || !scenes || !config || !services || !arenas || !_currentLocation) {
+        return;
+    }
+    playSound(kChooseSound);
+    const auto location = _currentLocation;
+    const auto competition = arenas->getRandomCompetition(location->get_locationID(), services->random());
+    if (!competition) {
+        return;
+    }
+    const std::string competitionID = competition->getCompetitionID();
+    const std::weak_ptr<LocationPopUpSprite> weakSelf =
+        std::static_pointer_cast<LocationPopUpSprite>(shared_from_this());
+    auto overlay = std::make_shared<LoadingOverlay>(std::string(kPvpLoadingText));
+    // No error callback: a failed request answers with no data, and the arena fills itself with challengers.
+    PvpGameSparks::getPvpCityRankDetails(
+        *backend, location->get_locationID(), competitionID, config->getInt("pvp_MatchMakingRange"),
+        scene->get_player()->getFameManager().getFameLevelAmount(),
+        [weakSelf, overlay, location, competitionID](const engine::Json& scriptData) {
+            const auto self = weakSelf.lock();
+            engine::Entity* at = self && !self->isDisposed() ? self->entityPointer() : nullptr;
+            if (at == nullptr) {
+                return;
+            }
+            if (const auto manager = engine::getRootComponent<gantrel::SceneManager>(*at)) {
+                manager->closeScene(*overlay);
+            }
+            gantrel::MiscUtils::callWithDelay(
+                at,
+                [weakSelf, scriptData, location, competitionID] {
+                    if (const auto again = weakSelf.lock(); again && !again->isDisposed()) {
+                        again->pushPvpRankings(scriptData, location, competitionID);
+                    }
+                },
+                kPvpPushDelaySeconds);
+        });
+    scenes->pushSceneWhenFree(overlay,
+                              std::make_shared<pallimo::PopEnterTransition>(kMarketPopSeconds, engine::ease::expoOut));
+}
+
+void LocationPopUpSprite::pushPvpRankings(const engine::Json& rankDetails, const std::shared_ptr<MapLocation>& location,
+                                          const std::string& competitionID) {
+    const auto scene = worldMapScene();
+    engine::Entity* owner = entityPointer();
+    const auto scenes = owner != nullptr ? engine::getRootComponent<gantrel::SceneManager>(*owner) : nullptr;
+    if (!scene || !scenes) {
+        return;
+    }
+    scene->hideElementsOnOccluded(true);
+    auto arena = std::make_shared<PvpCityRankingsScene>(scene, rankDetails, location, competitionID);
+    scenes->pushSceneWhenFree(
+        arena, std::make_shared<pallimo::PopEnterTransition>(PvpCityRankingsScene::kPopSeconds, engine::ease::expoOut));
 }
 
 } // namespace brazemire

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brazemire/scenes/battle_selection_scene/BattleSelectionButton.h"
+#include "engine/Json.h"
 #include "engine/Sprite.h"
 
 #include <cstdint>
@@ -62,6 +63,9 @@ public:
     static constexpr int kPvpFameLevel = 2;
     static constexpr double kFlashSeconds = 0.25;
     static constexpr double kMarketPopSeconds = 0.7;
+    static constexpr double kPvpRequestDelaySeconds = 0.5;
+    static constexpr double kPvpPushDelaySeconds = 0.25;
+    static constexpr const char* kPvpLoadingText = "Loading...";
 
     static constexpr const char* kMiserTrait = "miser";
     static constexpr const char* kSelectChefSection = "world_market_selectchef";
@@ -137,6 +141,9 @@ private:
     void openBattleList();
     void openTavern();
     void openPvpRankings();
+    void requestPvpRankDetails();
+    void pushPvpRankings(const engine::Json& rankDetails, const std::shared_ptr<MapLocation>& location,
+                         const std::string& competitionID);
 
     std::weak_ptr<WorldMapManager> _worldMapManager;
     std::shared_ptr<DuzozoStatsManager> _duzozoStatsManager;
