@@ -13,6 +13,7 @@
 #include "engine/SceneLayout.h"
 #include "engine/Sprite.h"
 #include "engine/TextSprite.h"
+#include "engine/Transform.h"
 #include "gantrel/scenes/EzScene.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
@@ -83,10 +84,15 @@ std::optional<engine::Point> centreInView(const engine::Entity& entity) {
     if (bounds.empty()) {
         return std::nullopt;
     }
+    // The bounds are in the units of the sprite's parent, which may be a bare layer with no sprite: the view
+    // transform of that parent is the sprite's own without its local part.
     const engine::Point middle{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-    const engine::Entity* parent = entity.parentPointer();
-    const engine::Sprite* above = parent != nullptr ? parent->sprite() : nullptr;
-    return above != nullptr ? above->viewTransform().apply(middle) : middle;
+    bool invertible = false;
+    const engine::Transform own = sprite->localTransform().inverse(&invertible);
+    if (!invertible) {
+        return std::nullopt;
+    }
+    return (sprite->viewTransform() * own).apply(middle);
 }
 
 /// Digits an array index of a pointer may have; a longer one picks nothing.

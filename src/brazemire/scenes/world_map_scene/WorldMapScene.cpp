@@ -52,6 +52,7 @@
 #include "brazemire/save_state/BattleResultState.h"
 #include "brazemire/save_state/WorldSceneSavedState.h"
 #include "brazemire/scenes/battle_selection_scene/BattleConfirmationScene.h"
+#include "brazemire/scenes/black_market_scene/BlackMarketScene.h"
 #include "brazemire/scenes/duzozo_awards_scene/DuzozoAwardsNotificationScene.h"
 #include "brazemire/scenes/location_unlocking_scene/LocationUnlockingScene.h"
 #include "brazemire/scenes/location_visit_scene/LocationVisitScene.h"
@@ -133,6 +134,7 @@ constexpr int kCheatVillainTicks = 10;
 constexpr const char* kCheatChefs[] = {"vedori", "jiro", "cheswick"};
 constexpr const char* kCheatLevelChef = "vedori";
 constexpr const char* kCheatUnlockedCity = "edinburgh";
+constexpr const char* kCheatBlackMarket = "black_market_russia";
 constexpr const char* kCheatAward = "most_inventive_chef";
 
 /// The pop-up asked for while the map has none: every request is let go.
@@ -626,6 +628,11 @@ void WorldMapScene::openNPCEncounter(const std::shared_ptr<NPCMapObject>& npc) {
     const auto& row = npc ? npc->getNPCData() : nullptr;
     const auto type = row ? row->getNPCType() : std::nullopt;
     auto scenes = sceneManager();
+    if (scenes && type == NPCType::BLACK_MARKET) {
+        // The trader stays where it stands, whatever the player bought.
+        openBlackMarket(row->getNPCID());
+        return;
+    }
     if (!scenes || (type != NPCType::MERCHANT && type != NPCType::INFO)) {
         return;
     }
@@ -641,6 +648,17 @@ void WorldMapScene::openNPCEncounter(const std::shared_ptr<NPCMapObject>& npc) {
     scenes->pushSceneWithSceneName(
         popUp, EventsScene::kLayoutName,
         std::make_shared<pallimo::PopEnterTransition>(EventsScene::kEnterSeconds, engine::ease::expoOut));
+}
+
+void WorldMapScene::openBlackMarket(const std::string& npcID) {
+    auto scenes = sceneManager();
+    if (!scenes) {
+        return;
+    }
+    auto market = std::make_shared<BlackMarketScene>(npcID, _player);
+    if (scenes->pushScene(market, std::make_shared<pallimo::PopEnterTransition>(0.7, engine::ease::expoOut))) {
+        coverMapWith(*this, *market);
+    }
 }
 
 void WorldMapScene::setupCampaignAfterMap() {
@@ -1385,6 +1403,8 @@ void WorldMapScene::onKeyReleased(const platform::InputEvent& event) {
         _fastTravelManager->fastTravelToCoordinate(
             kTeleportCells[static_cast<std::size_t>(state.vedozLocTeleportIndex)]);
         state.vedozLocTeleportIndex = (state.vedozLocTeleportIndex + 1) % WorldMapRunState::kTeleportTargets;
+    } else if (key == "m") {
+        openBlackMarket(kCheatBlackMarket);
     } else if (key == "z" && _tiledMap) {
         _tiledMap->setCurrentZoomLevel(_tiledMap->getCurrentZoomLevel() == 0 ? 1 : 0);
         _tiledMap->zoomIn(true);

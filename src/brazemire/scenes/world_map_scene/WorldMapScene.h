@@ -261,6 +261,8 @@ private:
     /// What opens the newspaper, the world events and the travellers' encounters.
     void setupEncounters();
     void openNPCEncounter(const std::shared_ptr<NPCMapObject>& npc);
+    /// The trader's stall over the map, with the map's controls hidden until it closes.
+    void openBlackMarket(const std::string& npcID);
     void showFirstPartition();
     void scheduleTimeline();
     void listenToFameLevel();
