@@ -31,11 +31,17 @@ namespace {
 
 constexpr const char* kRule = "========================================";
 
-std::string number(double value) { return engine::formatReal(value); }
+std::string number(double value) {
+    return engine::formatReal(value);
+}
 
-std::string idOf(const Chef& chef) { return chef.get_chefID().chefIDString; }
+std::string idOf(const Chef& chef) {
+    return chef.get_chefID().chefIDString;
+}
 
-std::string nameOf(TriggerLogicType logic) { return EnumUtil::toString(logic); }
+std::string nameOf(TriggerLogicType logic) {
+    return EnumUtil::toString(logic);
+}
 
 bool isPerChef(TriggerLogicType logic) {
     switch (logic) {
@@ -55,8 +61,8 @@ bool isPerChef(TriggerLogicType logic) {
 
 } // namespace
 
-AwardGivingBody::AwardGivingBody(std::shared_ptr<Player> player,
-                                 std::shared_ptr<DuzozoStatsManager> duzozoStatsManager, int duzozoAwardsYear)
+AwardGivingBody::AwardGivingBody(std::shared_ptr<Player> player, std::shared_ptr<DuzozoStatsManager> duzozoStatsManager,
+                                 int duzozoAwardsYear)
     : _player(std::move(player)), _duzozoStatsManager(std::move(duzozoStatsManager)),
       _duzozoAwardsYear(duzozoAwardsYear) {}
 
@@ -200,8 +206,8 @@ std::string AwardGivingBody::getMostUsedGeography() {
             }
         }
         for (const auto& [geography, count] : counts) {
-            auto entry = std::find_if(kept.begin(), kept.end(),
-                                      [&](const auto& counted) { return counted.first == geography; });
+            auto entry =
+                std::find_if(kept.begin(), kept.end(), [&](const auto& counted) { return counted.first == geography; });
             if (entry == kept.end()) {
                 kept.emplace_back(geography, count);
             } else {
@@ -267,8 +273,8 @@ std::shared_ptr<AwardNominee> AwardGivingBody::getNomineeFromSchool(const Award&
     std::shared_ptr<Recipe> dish;
     if (award.getChefIDToPick() != kAssociatedChef) {
         const auto chefs = recruitedChefs();
-        auto candidate = _player->getSchool() ? _player->getSchool()->fetchMember(ChefID(award.getChefIDToPick()))
-                                              : nullptr;
+        auto candidate =
+            _player->getSchool() ? _player->getSchool()->fetchMember(ChefID(award.getChefIDToPick())) : nullptr;
         if (logic == TriggerLogicType::SCHOOL_CHEFS_RECRUITED) {
             const auto count = static_cast<double>(chefs.size());
             log("Recruited members count is " + number(count) + "; " + logicLine);
@@ -354,9 +360,8 @@ bool AwardGivingBody::passesChefTest(const Award& award, const std::shared_ptr<C
 
 int AwardGivingBody::getLearnedGeoCount(const Chef& chef, const std::string& geography) const {
     const auto recipes = chef.getCurrentRecipes();
-    return static_cast<int>(std::count_if(recipes.begin(), recipes.end(), [&](const auto& recipe) {
-        return recipe->get_geography() == geography;
-    }));
+    return static_cast<int>(std::count_if(recipes.begin(), recipes.end(),
+                                          [&](const auto& recipe) { return recipe->get_geography() == geography; }));
 }
 
 std::vector<std::size_t> AwardGivingBody::getSelectedIndexArray(const Award& award, std::size_t places) {
@@ -376,7 +381,7 @@ std::vector<std::size_t> AwardGivingBody::getSelectedIndexArray(const Award& awa
 }
 
 std::vector<std::shared_ptr<AwardNominee>> AwardGivingBody::getContenderNominees(const Award& award,
-                                                                                std::size_t places) {
+                                                                                 std::size_t places) {
     GameTables& tables = *_sources->tables;
     const auto& contenders = award.getContenderChefIDs();
     const auto& recipes = award.getContenderRecipeIDs();
@@ -419,9 +424,8 @@ void AwardGivingBody::determineWinnersPerCategory() {
         if (!winner) {
             auto drawn = category->getNominees();
             gantrel::Random::shuffle(&drawn, *_sources->random);
-            auto outside = std::find_if(drawn.begin(), drawn.end(), [](const auto& nominee) {
-                return !nominee->getIsOwnChef();
-            });
+            auto outside =
+                std::find_if(drawn.begin(), drawn.end(), [](const auto& nominee) { return !nominee->getIsOwnChef(); });
             winner = outside != drawn.end() ? *outside : nullptr;
         }
         if (!winner) {
