@@ -23,6 +23,7 @@
 #include "pallimo/creator/ui/ButtonWithText.h"
 #include "pallimo/utils/DraggableArea.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -74,7 +75,20 @@ void AwardsScene::onStart() {
     setupLabels();
     if (auto input = engine::getRootComponent<engine::InputDispatcher>(*own)) {
         _backButtonSC = input->onBack(*this, [this] { onCloseButtonClicked(); });
+        input->onPointerUp(*this, [this](const engine::PointerEvent&) { settleTrophyStrip(); });
     }
+}
+
+void AwardsScene::settleTrophyStrip() {
+    auto area = layout() ? layout()->find<pallimo::DraggableArea>("draggable_area") : nullptr;
+    if (!area || !area->isDraggingEnabled() || _trophyCount == 0) {
+        return;
+    }
+    // A strip let go too far comes back until a trophy stands at the middle, so none is lost off screen with
+    // the rectangle that drags it.
+    const double firstAtMiddle = layout()->naturalWidth() / 2 - kFirstTrophyX;
+    const double lastAtMiddle = firstAtMiddle - kTrophySpacing * static_cast<double>(_trophyCount - 1);
+    area->settleWithin(std::min(0.0, lastAtMiddle), std::max(0.0, firstAtMiddle), kStripSettleSeconds);
 }
 
 void AwardsScene::setupAwardsButtons() {
@@ -94,6 +108,7 @@ void AwardsScene::setupAwardsButtons() {
         holder->addComponent(trophy);
         x += kTrophySpacing;
     }
+    _trophyCount = awards.size();
     area->setDraggableWidth(kTrophySpacing * static_cast<double>(awards.size()));
     // The strip waits, undraggable, behind the statistics page.
     area->disableDragging();
@@ -138,20 +153,29 @@ void AwardsScene::setupLabels() {
     setLabel("towns_visited_max_label", progress.townsVisitedMax);
     setLabel("trophies_won_count_label", _gameScoreManager->getTrophiesWonScoreData().getAmount());
     if (_gameScoreManager->getVedozDefeatedScoreData().getAmount() > 0) {
+        setLabelText("vedoz_defeated_status_label", kVedozDefeatedText);
         if (auto status = layout()->find<engine::TextSprite>("vedoz_defeated_status_label")) {
-            status->setText(kVedozDefeatedText);
             status->setColor(engine::colorFromRgb(kVedozDefeatedColour));
         }
     }
-    if (auto percent = layout()->find<engine::TextSprite>("progress_label")) {
-        percent->setText(std::to_string(completionPercent(progress)) + "%");
-    }
+    setLabelText("progress_label", std::to_string(completionPercent(progress)) + "%");
 }
 
 void AwardsScene::setLabel(const char* name, int value) const {
-    if (auto label = layout()->find<engine::TextSprite>(name)) {
-        label->setText(std::to_string(value));
+    setLabelText(name, std::to_string(value));
+}
+
+void AwardsScene::setLabelText(const char* name, const std::string& text) const {
+    auto label = layout()->find<engine::TextSprite>(name);
+    if (!label) {
+        return;
     }
+    // The layout aligns each figure by a share of its width (the counts to the right, the maxima to the left),
+    // which a new text of another width must keep.
+    const double width = label->naturalWidth();
+    const double share = width > 0 ? label->anchorX.get() / width : 0;
+    label->setText(text);
+    label->setAnchor(share * label->naturalWidth(), label->anchorY.get());
 }
 
 void AwardsScene::onSwitcherButtonClicked() {

@@ -31,6 +31,7 @@ public:
     static constexpr double kFirstTrophyX = 100;
     static constexpr double kTrophySpacing = 350;
     static constexpr double kTrophyFootY = 200;
+    static constexpr double kStripSettleSeconds = 0.3;
     static constexpr const char* kCloseSound = "audio/sfx/button_close";
 
     /// What the statistics page counts, each against what the world holds.
@@ -68,12 +69,16 @@ private:
     void setupButtons();
     void setupLabels();
     void setLabel(const char* name, int value) const;
+    void setLabelText(const char* name, const std::string& text) const;
+    /// A strip dragged past its first or last trophy slides back.
+    void settleTrophyStrip();
     void setLayerVisible(const char* name, bool visible) const;
     bool isLayerVisible(const char* name) const;
 
     std::shared_ptr<School> _school;
     std::shared_ptr<GameScoreManager> _gameScoreManager;
     engine::Connection _backButtonSC;
+    std::size_t _trophyCount = 0;
     bool _closed = false;
 };
 
