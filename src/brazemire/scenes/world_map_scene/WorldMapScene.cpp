@@ -666,16 +666,21 @@ void WorldMapScene::setupCampaignAfterMap() {
     _duzozoStatsManager = std::make_shared<DuzozoStatsManager>();
     addOwnChild("duzozo_stats_manager", _duzozoStatsManager);
     std::weak_ptr<WorldMapScene> weak = weakSelf();
-    // The show itself is not reached from here yet: without a way there the invitation's attend closes it
-    // and the year's statistics count on.
     _duzozoAwardsManager =
         std::make_shared<DuzozoAwardsManager>([weak](int awardsYear) -> std::shared_ptr<gantrel::SceneComponent> {
             auto scene = weak.lock();
             if (!scene) {
                 return nullptr;
             }
-            auto invitation =
-                std::make_shared<DuzozoAwardsNotificationScene>(scene->_player, scene->_duzozoStatsManager, awardsYear);
+            auto attend = [weak](std::shared_ptr<Player> player, std::shared_ptr<DuzozoStatsManager> stats, int year) {
+                auto map = weak.lock();
+                engine::Entity* own = map ? map->entityPointer() : nullptr;
+                auto assets = own != nullptr ? engine::getRootComponent<engine::AssetLoader>(*own) : nullptr;
+                return assets &&
+                       ModuleSwitchManager::switchFromWorldToDuzozo(*assets, std::move(player), std::move(stats), year);
+            };
+            auto invitation = std::make_shared<DuzozoAwardsNotificationScene>(
+                scene->_player, scene->_duzozoStatsManager, awardsYear, std::move(attend));
             coverMapWith(*scene, *invitation);
             return invitation;
         });
