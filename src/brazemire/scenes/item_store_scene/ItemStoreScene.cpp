@@ -150,8 +150,8 @@ void ItemStoreScene::onStart() {
 
 void ItemStoreScene::onDispose() {
     _backButtonSC.disconnect();
-    for (auto& connection : _cardTapSCs) {
-        connection.disconnect();
+    for (auto* connection : {&_itemImage1SC, &_itemImage2SC, &_help1SC, &_help2SC}) {
+        connection->disconnect();
     }
     _dropDownSelection.reset();
     _storeManager.reset();
@@ -197,18 +197,21 @@ void ItemStoreScene::setupDropDownSelection() {
     }
     _dropDownSelection->signalOnSelectedElement.connect(
         *this, [this](const std::string& fullName) { onSelectedDropDownElement(fullName); });
-    _dropDownSelection->signalOnDropDownOpened.connect(*this, [this] {
-        if (_dropDownSelection &&
-            static_cast<int>(_dropDownSelection->getElementsArray().size()) >= kShiftedPickerRows) {
-            _dropDownSelection->setElementsYOffset(-_dropDownSelection->getHeight());
-        }
-    });
-    _dropDownSelection->signalOnDropDownClosed.connect(*this, [this] {
-        if (_dropDownSelection) {
-            _dropDownSelection->setElementsYOffset(0);
-        }
-    });
-    showDropDownSelection(false);
+    _dropDownSelection->signalOnDropDownOpened.connect(*this, [this] { onDropDownOpened(); });
+    _dropDownSelection->signalOnDropDownClosed.connect(*this, [this] { onDropDownClosed(); });
+    hideDropDownSelection();
+}
+
+void ItemStoreScene::onDropDownOpened() {
+    if (_dropDownSelection && static_cast<int>(_dropDownSelection->getElementsArray().size()) >= kShiftedPickerRows) {
+        _dropDownSelection->setElementsYOffset(-_dropDownSelection->getHeight());
+    }
+}
+
+void ItemStoreScene::onDropDownClosed() {
+    if (_dropDownSelection) {
+        _dropDownSelection->setElementsYOffset(0);
+    }
 }
 
 void ItemStoreScene::setupCategoryButtons() {
@@ -351,7 +354,15 @@ void ItemStoreScene::onSwipeEvent(std::optional<pallimo::NavigationSwipeType> ax
     }
 }
 
-void ItemStoreScene::showDropDownSelection(bool shown) {
+void ItemStoreScene::showDropDownSelection() {
+    setDropDownShown(true);
+}
+
+void ItemStoreScene::hideDropDownSelection() {
+    setDropDownShown(false);
+}
+
+void ItemStoreScene::setDropDownShown(bool shown) {
     if (engine::Sprite* list = placedSprite("drop_down_selection")) {
         list->setVisible(shown);
     }
@@ -377,10 +388,9 @@ void ItemStoreScene::updateGemCount() {
 
 void ItemStoreScene::updateCardsBasedOnCategory(ItemStoreCategory category) {
     (void)category;
-    for (auto& connection : _cardTapSCs) {
-        connection.disconnect();
+    for (auto* connection : {&_itemImage1SC, &_itemImage2SC, &_help1SC, &_help2SC}) {
+        connection->disconnect();
     }
-    _cardTapSCs.clear();
     for (int slot = 1; slot <= kCardsPerPage; ++slot) {
         const auto index = static_cast<std::size_t>(kCardsPerPage * _currentPageIndex + slot - 1);
         if (index < _storeItems.size()) {
@@ -428,7 +438,7 @@ void ItemStoreScene::drawCard(int slot, const std::shared_ptr<StoreItem>& item) 
         }
     };
     shown("help_icon_", false);
-    showDropDownSelection(false);
+    hideDropDownSelection();
     shown("item_cost_label_", true);
     shown("item_gem_icon_", true);
     if (auto icon = layout()->find<engine::ImageSprite>(slotName("item_gem_icon_", slot))) {
@@ -488,7 +498,7 @@ void ItemStoreScene::drawCard(int slot, const std::shared_ptr<StoreItem>& item) 
         break;
     }
     case ItemStoreCategory::SKINS:
-        showDropDownSelection(true);
+        showDropDownSelection();
         if (chefItem != nullptr && skins) {
             state.skinOwned = skins->hasBoughtSkin(chefItem->getSkinID());
             state.skinWorn = skins->isSkinEquippedByChef(chefItem->getChefID(), chefItem->getSkinID());
@@ -568,19 +578,21 @@ void ItemStoreScene::drawChefCard(int slot, const std::shared_ptr<StoreItem>& it
     if (engine::Sprite* help = placedSprite(slotName("help_icon_", slot))) {
         help->setVisible(true);
         help->setPointerEnabled(true);
-        _cardTapSCs.push_back(help->signalPointerUp.connect(*this, [this, item](const engine::PointerEvent&) {
-            if (!isBusy() && isOnTop()) {
-                showRecipeDetail(item, _currentCategory);
-            }
-        }));
+        (slot == 1 ? _help1SC : _help2SC) =
+            help->signalPointerUp.connect(*this, [this, item](const engine::PointerEvent&) {
+                if (!isBusy() && isOnTop()) {
+                    showRecipeDetail(item, _currentCategory);
+                }
+            });
     }
     if (engine::Sprite* picture = placedSprite(slotName("item_image_sprite_", slot))) {
         picture->setPointerEnabled(true);
-        _cardTapSCs.push_back(picture->signalPointerUp.connect(*this, [this, item](const engine::PointerEvent&) {
-            if (!isBusy() && isOnTop()) {
-                showRecipeDetail(item, _currentCategory);
-            }
-        }));
+        (slot == 1 ? _itemImage1SC : _itemImage2SC) =
+            picture->signalPointerUp.connect(*this, [this, item](const engine::PointerEvent&) {
+                if (!isBusy() && isOnTop()) {
+                    showRecipeDetail(item, _currentCategory);
+                }
+            });
     }
     if (auto overlay = engine::getRootComponent<gantrel::DebugOverlay>(own)) {
         overlay->log("Setting up the clicking of itemImageSprite.");

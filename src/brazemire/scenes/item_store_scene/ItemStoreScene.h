@@ -98,7 +98,11 @@ private:
     void updateGemCount();
     void capPageIndex();
     void populateDropDownSelection();
-    void showDropDownSelection(bool shown);
+    void showDropDownSelection();
+    void hideDropDownSelection();
+    void setDropDownShown(bool shown);
+    void onDropDownOpened();
+    void onDropDownClosed();
     void onPurchaseCompleted();
     void askToGoOnline();
     void showLockedNotice();
@@ -118,7 +122,10 @@ private:
     double _initItemImageSpriteYPos = 0;
     std::shared_ptr<FadedBackground> _coverOverlay;
     std::shared_ptr<gantrel::DropDownSelection> _dropDownSelection;
-    std::vector<engine::Connection> _cardTapSCs;
+    engine::Connection _itemImage1SC;
+    engine::Connection _itemImage2SC;
+    engine::Connection _help1SC;
+    engine::Connection _help2SC;
     engine::Connection _backButtonSC;
     bool _closed = false;
 };

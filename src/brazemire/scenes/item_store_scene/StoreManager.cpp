@@ -180,7 +180,7 @@ void StoreManager::handleItemEquipping(const std::shared_ptr<StoreItem>& item, C
 
 void StoreManager::handleItemPurchase(const std::shared_ptr<StoreItem>& item, Completion toCallOnSuccessful) {
     engine::Entity& own = *entityPointer();
-    if (!StoreRules::canPurchase(*item, _player->getGemResource().getCurrentAmount())) {
+    if (!StoreRules::determineIfCanPurchase(*item, _player->getGemResource().getCurrentAmount())) {
         NotificationScene::showNotificationScene(own, "Insufficient funds!",
                                                  "You do not have enough gems to purchase this item!", "OK");
         return;
@@ -246,7 +246,7 @@ void StoreManager::onConfirmed(const std::shared_ptr<StoreItem>& item, Completio
 }
 
 void StoreManager::continueToPurchase(const std::shared_ptr<StoreItem>& item, Completion toCallOnSuccessful) {
-    const auto type = StoreRules::virtualGoodTypeOf(*item);
+    const auto type = StoreRules::determineVirtualGoodType(*item);
     if (!type) {
         fail("Sorry!", "This virtual good cannot be purchased at this time!");
         return;
@@ -307,42 +307,43 @@ void StoreManager::purchaseFromBackend(const std::shared_ptr<StoreItem>& item, V
     std::weak_ptr<StoreManager> self = weakSelf();
     std::weak_ptr<engine::Entity> root = own.topmost().shared_from_this();
     std::shared_ptr<Player> player = _player;
-    critical->purchaseVirtualGood(item->getGsShortcode(), StoreRules::wholeCost(*item),
-                                  isPack ? CurrencyType::REAL_MONEY : CurrencyType::GEMS, 1,
-                                  StoreRules::virtualGoodDetail(type, *item),
-                                  [self, root, player, item, type, pendingPack, isPack,
-                                   done = std::move(toCallOnSuccessful)](bool bought, int gemBalance) {
-                                      auto rootEntity = root.lock();
-                                      if (!rootEntity) {
-                                          return;
-                                      }
-                                      std::vector<std::shared_ptr<Ingredient>> pack;
-                                      if (bought) {
-                                          pack = grant(*rootEntity, *player, *item, type, gemBalance, pendingPack);
-                                      }
-                                      if (auto alive = self.lock(); alive && !alive->isDisposed()) {
-                                          alive->log("Finished purchasing from GS.");
-                                          if (bought) {
-                                              alive->_boughtStoreItems.push_back(item);
-                                              alive->_revealedIngredients = std::move(pack);
-                                          }
-                                      }
-                                      // The notices wait on the root, so the answer is told even if the store went
-                                      // meanwhile.
-                                      gantrel::MiscUtils::callWithDelay(
-                                          rootEntity.get(),
-                                          [self, item, bought, isPack, done] {
-                                              if (auto alive = self.lock(); alive && !alive->isDisposed()) {
-                                                  alive->onBackendAnswered(item, bought, isPack && !bought, done);
-                                              }
-                                          },
-                                          kStepSeconds);
-                                  });
+    critical->purchaseVirtualGood(
+        item->getGsShortcode(), StoreRules::wholeCost(*item), isPack ? CurrencyType::REAL_MONEY : CurrencyType::GEMS, 1,
+        StoreRules::getVirtualGoodDetail(type, *item),
+        [self, root, player, item, type, pendingPack, isPack, done = std::move(toCallOnSuccessful)](bool bought,
+                                                                                                    int gemBalance) {
+            auto rootEntity = root.lock();
+            if (!rootEntity) {
+                return;
+            }
+            std::vector<std::shared_ptr<Ingredient>> pack;
+            if (bought) {
+                pack = handlePurchaseResult(*rootEntity, *player, *item, type, gemBalance, pendingPack);
+            }
+            if (auto alive = self.lock(); alive && !alive->isDisposed()) {
+                alive->log("Finished purchasing from GS.");
+                if (bought) {
+                    alive->_boughtStoreItems.push_back(item);
+                    alive->_revealedIngredients = std::move(pack);
+                }
+            }
+            // The notices wait on the root, so the answer is told even if the store went
+            // meanwhile.
+            gantrel::MiscUtils::callWithDelay(
+                rootEntity.get(),
+                [self, item, bought, isPack, done] {
+                    if (auto alive = self.lock(); alive && !alive->isDisposed()) {
+                        alive->onBackendAnswered(item, bought, isPack && !bought, done);
+                    }
+                },
+                kStepSeconds);
+        });
 }
 
-std::vector<std::shared_ptr<Ingredient>> StoreManager::grant(engine::Entity& anyEntity, Player& player,
-                                                             const StoreItem& item, VirtualGoodType type,
-                                                             int gemBalance, const engine::Json& pendingPack) {
+std::vector<std::shared_ptr<Ingredient>> StoreManager::handlePurchaseResult(engine::Entity& anyEntity, Player& player,
+                                                                            const StoreItem& item, VirtualGoodType type,
+                                                                            int gemBalance,
+                                                                            const engine::Json& pendingPack) {
     std::vector<std::shared_ptr<Ingredient>> pack;
     auto saves = engine::getRootComponent<SaveManager>(anyEntity);
     if (item.getCategory() == ItemStoreCategory::GEMS) {

@@ -87,9 +87,10 @@ private:
 
     /// Applies a granted good to the player and saves at once; owned by nothing, so a closed store cannot stop
     /// it. Returns the ingredients a pack gave.
-    static std::vector<std::shared_ptr<Ingredient>> grant(engine::Entity& anyEntity, Player& player,
-                                                          const StoreItem& item, VirtualGoodType type, int gemBalance,
-                                                          const engine::Json& pendingPack);
+    static std::vector<std::shared_ptr<Ingredient>> handlePurchaseResult(engine::Entity& anyEntity, Player& player,
+                                                                         const StoreItem& item, VirtualGoodType type,
+                                                                         int gemBalance,
+                                                                         const engine::Json& pendingPack);
 
     std::weak_ptr<ItemStoreScene> _itemStoreScene;
     std::shared_ptr<Player> _player;

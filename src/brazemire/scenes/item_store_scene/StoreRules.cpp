@@ -60,7 +60,7 @@ bool holds(const std::vector<std::shared_ptr<Ingredient>>& pack, const Ingredien
 
 } // namespace
 
-std::optional<VirtualGoodType> StoreRules::virtualGoodTypeOf(const StoreItem& item) {
+std::optional<VirtualGoodType> StoreRules::determineVirtualGoodType(const StoreItem& item) {
     switch (item.getCategory()) {
     case ItemStoreCategory::GEMS:
         return lookUp(kGemPacks, item.getID());
@@ -82,7 +82,7 @@ std::optional<VirtualGoodType> StoreRules::virtualGoodTypeOf(const StoreItem& it
     return std::nullopt;
 }
 
-engine::Json StoreRules::virtualGoodDetail(VirtualGoodType type, const StoreItem& item) {
+engine::Json StoreRules::getVirtualGoodDetail(VirtualGoodType type, const StoreItem& item) {
     if (item.getCategory() == ItemStoreCategory::GEMS) {
         const auto* pack = dynamic_cast<const GemsStoreItem*>(&item);
         return engine::Json(static_cast<std::int64_t>(pack != nullptr ? pack->getGemReceived() : 0));
@@ -101,7 +101,7 @@ int StoreRules::wholeCost(const StoreItem& item) {
     return static_cast<int>(std::trunc(item.getCost()));
 }
 
-bool StoreRules::canPurchase(const StoreItem& item, int gems) {
+bool StoreRules::determineIfCanPurchase(const StoreItem& item, int gems) {
     return item.getCategory() == ItemStoreCategory::GEMS || wholeCost(item) <= gems;
 }
 

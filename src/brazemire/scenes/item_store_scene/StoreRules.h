@@ -28,12 +28,12 @@ public:
     static constexpr int kMaxPackDraws = 1000;
 
     /// The backend good of an item, or none for an item that cannot be bought.
-    static std::optional<VirtualGoodType> virtualGoodTypeOf(const StoreItem& item);
+    static std::optional<VirtualGoodType> determineVirtualGoodType(const StoreItem& item);
     /// The detail the purchase sends: the gems of a pack, the skin or chef id, or null.
-    static engine::Json virtualGoodDetail(VirtualGoodType type, const StoreItem& item);
+    static engine::Json getVirtualGoodDetail(VirtualGoodType type, const StoreItem& item);
     /// A gem pack is always affordable (it is paid with money); anything else when its whole price is at most
     /// the gems held.
-    static bool canPurchase(const StoreItem& item, int gems);
+    static bool determineIfCanPurchase(const StoreItem& item, int gems);
     /// The price as the question and the card name it: the app store's text or "0.99 USD" for a pack, "30 gems"
     /// (or with `withUnit` false "30") for the rest.
     static std::string priceText(const StoreItem& item, bool withUnit = true);

@@ -50,22 +50,22 @@ TEST(StoreRulesTest, EachItemIsOneBackendGoodWithItsDetail) {
         {priced("ingredient_pack_bronze", "ingredients", 5), std::nullopt, ""},
     };
     for (const Case& c : cases) {
-        const auto type = StoreRules::virtualGoodTypeOf(*c.item);
+        const auto type = StoreRules::determineVirtualGoodType(*c.item);
         EXPECT_EQ(type, c.type) << c.item->getID();
         if (type) {
-            EXPECT_EQ(StoreRules::virtualGoodDetail(*type, *c.item).dump(), c.detail) << c.item->getID();
+            EXPECT_EQ(StoreRules::getVirtualGoodDetail(*type, *c.item).dump(), c.detail) << c.item->getID();
         }
     }
 }
 
 TEST(StoreRulesTest, GemsMustCoverTheWholePriceWhileMoneyPacksAlwaysPass) {
     const auto slot = priced("chef_slot", "features", 10);
-    EXPECT_TRUE(StoreRules::canPurchase(*slot, 10)) << "the exact price is enough";
-    EXPECT_FALSE(StoreRules::canPurchase(*slot, 9));
-    EXPECT_TRUE(StoreRules::canPurchase(*pack("gems_10", "0.99", 10), 0));
+    EXPECT_TRUE(StoreRules::determineIfCanPurchase(*slot, 10)) << "the exact price is enough";
+    EXPECT_FALSE(StoreRules::determineIfCanPurchase(*slot, 9));
+    EXPECT_TRUE(StoreRules::determineIfCanPurchase(*pack("gems_10", "0.99", 10), 0));
     const auto fractional = item("x", R"({"category": "features", "gem_cost": "10.7"})");
     EXPECT_EQ(StoreRules::wholeCost(*fractional), 10);
-    EXPECT_TRUE(StoreRules::canPurchase(*fractional, 10));
+    EXPECT_TRUE(StoreRules::determineIfCanPurchase(*fractional, 10));
 }
 
 TEST(StoreRulesTest, PricesReadAsTheQuestionNamesThem) {
