@@ -53,7 +53,7 @@ bool StoreDetailsScene::isOnTop() const {
 void StoreDetailsScene::onStart() {
     gantrel::SceneComponent::onStart();
     if (entityPointer() == nullptr || !layout()) {
-        closeScene();
+        close();
         return;
     }
     auto dimmer = std::make_shared<FadedBackground>();
@@ -85,7 +85,7 @@ void StoreDetailsScene::fillChef() {
     auto chef = chefs && chefItem != nullptr ? chefs->fetchChefData(ChefID(chefItem->getChefID())) : nullptr;
     if (!chef || !_player) {
         // Nothing true could be said of a chef the tables do not know, nor could it be bought from here.
-        closeScene();
+        close();
         return;
     }
     if (auto buy = layout()->find<pallimo::creator::ButtonWithText>("buy_button")) {
@@ -161,10 +161,13 @@ void StoreDetailsScene::onBuyButtonClicked() {
 }
 
 void StoreDetailsScene::closeScene() {
-    if (_closed) {
-        return;
+    if (isOnTop()) {
+        close();
     }
-    if (layout() && !isOnTop()) {
+}
+
+void StoreDetailsScene::close() {
+    if (_closed) {
         return;
     }
     _closed = true;

@@ -45,6 +45,8 @@ protected:
 
 private:
     void fillChef();
+    /// Pops the pop-up by identity, whether or not it has arrived.
+    void close();
     void showLockedNotice();
     bool isOnTop() const;
 
