@@ -127,6 +127,7 @@ void ItemStoreScene::onStart() {
     setupDropDownSelection();
     updateLatestStoreItems(ItemStoreCategory::GEMS);
     setupCategoryButtons();
+    markCurrentTab();
     setupNavigationButtons();
     if (engine::Sprite* picture = placedSprite("item_image_sprite_1")) {
         _initItemImageSpriteYPos = picture->y;
@@ -292,9 +293,18 @@ void ItemStoreScene::updateLatestStoreItems(ItemStoreCategory category) {
     }
 }
 
+void ItemStoreScene::markCurrentTab() {
+    for (const auto& [name, category] : kCategoryTabs) {
+        if (engine::Sprite* tab = placedSprite(name)) {
+            tab->alpha.set(category == _currentCategory ? 1 : kOtherTabAlpha);
+        }
+    }
+}
+
 void ItemStoreScene::onSwitchedCategory(ItemStoreCategory category) {
     _currentPageIndex = 0;
     _currentCategory = category;
+    markCurrentTab();
     if (category == ItemStoreCategory::SKINS) {
         populateDropDownSelection();
     }

@@ -40,6 +40,8 @@ public:
     static constexpr double kTutorialDelaySeconds = 0.75;
     static constexpr double kLoginPromptDelaySeconds = 0.5;
     static constexpr double kPopSeconds = 0.7;
+    /// The tabs of the categories not shown stand back a little.
+    static constexpr double kOtherTabAlpha = 0.7;
     /// A picker of this many rows or more opens one row higher.
     static constexpr int kShiftedPickerRows = 9;
     static constexpr const char* kTutorialSection = "store_firsttime";
@@ -86,6 +88,7 @@ private:
     void setupCloseButton();
     void setupDropDownSelection();
     void setupCategoryButtons();
+    void markCurrentTab();
     void setupNavigationButtons();
     void setupNavigationSwiper();
     void setupCoverOverlay();
