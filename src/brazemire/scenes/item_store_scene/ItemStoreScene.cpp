@@ -111,7 +111,7 @@ bool ItemStoreScene::isOnTop() const {
 }
 
 bool ItemStoreScene::isBusy() const {
-    return _closed || (_storeManager && _storeManager->isPurchaseUnderWay());
+    return _closed || _isAboutToAskToGoOnline || (_storeManager && _storeManager->isPurchaseUnderWay());
 }
 
 void ItemStoreScene::onStart() {
@@ -649,7 +649,12 @@ void ItemStoreScene::onPurchaseCompleted() {
     updatePage();
     auto login = engine::getRootComponent<LoginManager>(*entityPointer());
     if (login && login->getLoginAuthenticationType() == GSAuthenticationType::DEVICE) {
-        callWithDelay(kLoginPromptDelaySeconds, [this] { askToGoOnline(); });
+        // Until the question is up, another tap would only ask it twice.
+        _isAboutToAskToGoOnline = true;
+        callWithDelay(kLoginPromptDelaySeconds, [this] {
+            _isAboutToAskToGoOnline = false;
+            askToGoOnline();
+        });
         return;
     }
     if (_coverOverlay) {

@@ -131,6 +131,7 @@ private:
     engine::Connection _help2SC;
     engine::Connection _backButtonSC;
     bool _closed = false;
+    bool _isAboutToAskToGoOnline = false;
 };
 
 } // namespace brazemire
