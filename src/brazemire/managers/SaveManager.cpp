@@ -257,6 +257,17 @@ void SaveManager::saveSkinManagerData(const engine::Json& data) {
 void SaveManager::loadSkinManagerData(const engine::Disposable& owner, LoadCallback callback) {
     load(kSkinManagerSaveData, owner, std::move(callback), nullptr);
 }
+void SaveManager::savePendingGemPacks(const engine::Json& packs) {
+    write(scopedKey(kPendingGemPacks), packs);
+}
+engine::Json SaveManager::loadPendingGemPacks() const {
+    const auto text = _sources.store.get(scopedKey(kPendingGemPacks));
+    if (!text) {
+        return engine::Json::array();
+    }
+    auto parsed = engine::Json::parse(*text, kPendingGemPacks);
+    return parsed && parsed->isArray() ? *parsed : engine::Json::array();
+}
 void SaveManager::saveRatingsManagerSaveData(const engine::Json& data) {
     write(kRatingsManagerSaveData, data);
 }

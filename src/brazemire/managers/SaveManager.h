@@ -68,6 +68,7 @@ public:
     static constexpr const char* kCamperManagerSaveData = "camperManagerSaveData";
     static constexpr const char* kBgmMusicPool = "bgmMusicPool";
     static constexpr const char* kSocialIdentityName = "socialIdentityName";
+    static constexpr const char* kPendingGemPacks = "pendingGemPacks";
 
     explicit SaveManager(Sources sources);
     ~SaveManager() override;
@@ -116,6 +117,10 @@ public:
     void loadCamperManagerSaveData(const engine::Disposable& owner, LoadCallback callback);
     void saveBGMMusicPool(const engine::Json& pool);
     void loadBGMMusicPool(const engine::Disposable& owner, LoadCallback callback);
+    /// Gem packs paid in the app store that the backend has not yet confirmed, kept for the backend they were
+    /// bought against and read at once. A new game keeps them: they belong to the account, not to the save.
+    void savePendingGemPacks(const engine::Json& packs);
+    engine::Json loadPendingGemPacks() const;
 
     /// Logins and device ids belong to one backend: with a server's address set here, they are kept apart
     /// from those of the game's own backend, so that trying a server neither loses nor lends them.

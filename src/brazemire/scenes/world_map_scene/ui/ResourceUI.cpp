@@ -147,6 +147,15 @@ void ResourceUI::playWiggleAnimation(engine::Sprite& icon) {
         2 * kWiggleStepSeconds);
 }
 
+bool ResourceUI::isShownInTree(const engine::Sprite& sprite) {
+    for (auto entity = sprite.entity(); entity; entity = entity->parent()) {
+        if (const engine::Sprite* shown = entity->sprite(); shown != nullptr && !shown->isVisible()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 engine::Point ResourceUI::positionInStrip(const engine::Sprite& placed) const {
     // A sprite's position is the point of its own units at its anchor.
     const engine::Point onView = placed.viewTransform().apply({placed.anchorX, placed.anchorY});
@@ -155,7 +164,9 @@ engine::Point ResourceUI::positionInStrip(const engine::Sprite& placed) const {
 
 void ResourceUI::spawnFadeAwayText(int change, const engine::TextSprite& label) {
     engine::Entity* owner = entityPointer();
-    if (change == 0 || owner == nullptr) {
+    // A change made while the strip is hidden under another screen would float there, frozen with the covered
+    // screen, over whatever covers it.
+    if (change == 0 || owner == nullptr || !isShownInTree(label)) {
         return;
     }
     const auto fonts = owner->getComponentFromParents<gantrel::FontFetcher>();

@@ -52,6 +52,8 @@ public:
     void playWiggleAnimation(engine::Sprite& icon);
     /// The signed change floating away from the label; nothing for a change of 0 or without a font.
     void spawnFadeAwayText(int change, const engine::TextSprite& label);
+    /// Whether the sprite and every picture above it are shown.
+    static bool isShownInTree(const engine::Sprite& sprite);
 
 protected:
     void onStart() override;

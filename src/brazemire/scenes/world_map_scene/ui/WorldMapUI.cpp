@@ -3,13 +3,16 @@
 #include "brazemire/backend/GameSparksManager.h"
 #include "brazemire/config/GlobalConfig.h"
 #include "brazemire/data/data_holders/DayChange.h"
+#include "brazemire/data/records/StoreRecords.h"
 #include "brazemire/data/typedefs/MapCoordinate.h"
 #include "brazemire/managers/AssetPacksManager.h"
 #include "brazemire/managers/CalendarManager.h"
 #include "brazemire/managers/GameOptions.h"
 #include "brazemire/managers/LoginManager.h"
+#include "brazemire/managers/RecordsManager.h"
 #include "brazemire/managers/SaveCollectionUploader.h"
 #include "brazemire/managers/ZazevuvedivManager.h"
+#include "brazemire/managers/external/BillingProductDetails.h"
 #include "brazemire/managers/module_managers/ModuleSwitchManager.h"
 #include "brazemire/map/WorldTiledMap.h"
 #include "brazemire/map/travel/map_objects/location/LocationObject.h"
@@ -18,6 +21,7 @@
 #include "brazemire/map/travel/pathfinding/PathfindingManager.h"
 #include "brazemire/scenes/events_log_scene/EventsLogScene.h"
 #include "brazemire/scenes/fast_travel_selection_scene/FastTravelSelectionScene.h"
+#include "brazemire/scenes/item_store_scene/ItemStoreScene.h"
 #include "brazemire/scenes/loading_scene/LoadingOverlay.h"
 #include "brazemire/scenes/login_rewards_scene/LoginRewardsScene.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
@@ -430,7 +434,41 @@ void WorldMapUI::onGemButtonClicked() {
     }
     playButtonSFX(kChooseSound);
     hideEmphasisArrow();
-    refuseUnbuilt("The store");
+    auto login = engine::getRootComponent<LoginManager>(*entityPointer());
+    if (!login) {
+        return;
+    }
+    std::weak_ptr<WorldMapUI> self = std::static_pointer_cast<WorldMapUI>(shared_from_this());
+    login->tryForConnection([self](bool connected) {
+        if (auto alive = self.lock(); alive && connected && !alive->isDisposed()) {
+            alive->openStoreOnceItKnowsItsPrices();
+        }
+    });
+}
+
+void WorldMapUI::openStoreOnceItKnowsItsPrices() {
+    auto records = engine::getRootComponent<RecordsManager>(*entityPointer());
+    auto store = records ? records->getStoreRecords() : nullptr;
+    if (!store) {
+        return;
+    }
+    BillingProductDetails billing(engine::getRootComponent<PurchaseManagerAndroid>(*entityPointer()));
+    std::weak_ptr<WorldMapUI> self = std::static_pointer_cast<WorldMapUI>(shared_from_this());
+    store->connectWithProductStores(billing, [self](bool known) {
+        auto alive = self.lock();
+        if (!alive || alive->isDisposed() || alive->entityPointer() == nullptr) {
+            return;
+        }
+        if (!known) {
+            NotificationScene::showNotificationScene(
+                *alive->entityPointer(), "Error!",
+                "There was an error connecting to the store servers. Please try again later.", "OK");
+            return;
+        }
+        if (const auto scene = alive->worldMapScene()) {
+            alive->pushCovering(std::make_shared<ItemStoreScene>(scene), true);
+        }
+    });
 }
 
 void WorldMapUI::onOptionsButtonClicked() {

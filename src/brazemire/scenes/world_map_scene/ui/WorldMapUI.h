@@ -75,6 +75,7 @@ public:
                       std::vector<std::string> packs = {});
 
     void onGemButtonClicked();
+    void openStoreOnceItKnowsItsPrices();
     void onOptionsButtonClicked();
     void onHelpButtonClicked();
     void onFastTravelButtonClicked();
