@@ -30,14 +30,19 @@ struct Options {
     std::string serverAddress;
 };
 
-/// The baked packs lie in build/assets, two folders above build/<preset>/bin where the program is.
+/// An installed game finds its packs in share/brazemire/assets beside its bin folder; a built one in build/assets,
+/// two folders above build/<preset>/bin.
 fs::path defaultAssetsFolder() {
     std::error_code error;
     const fs::path program = fs::read_symlink("/proc/self/exe", error);
     if (error) {
         return fs::path("build") / "assets";
     }
-    return program.parent_path().parent_path().parent_path() / "assets";
+    const fs::path bin = program.parent_path();
+    if (fs::path installed = bin.parent_path() / "share" / "brazemire" / "assets"; fs::is_directory(installed, error)) {
+        return installed;
+    }
+    return bin.parent_path().parent_path() / "assets";
 }
 
 int play(const Options& options) {

@@ -56,6 +56,7 @@ platform::Result<std::unique_ptr<GameLaunch>> GameLaunch::start(platform::Platfo
 
     launch->addBackend(platform, options);
 
+    launch->_commitWatch = std::move(options.commitWatch);
     GameLaunch* self = launch.get();
     launch->_runtime->setCommitHook([self] { self->commitFrame(); });
     launch->_runtime->root()->addComponent(std::make_shared<Brazemire>(
@@ -74,7 +75,15 @@ GameLaunch::~GameLaunch() {
 }
 
 platform::Status GameLaunch::commitNow() {
-    return _store->commit();
+    const bool watched = _store->hasUncommittedChanges() && _commitWatch.before;
+    if (watched) {
+        _commitWatch.before(*_store);
+    }
+    platform::Status committed = _store->commit();
+    if (watched && _commitWatch.after) {
+        _commitWatch.after(static_cast<bool>(committed));
+    }
+    return committed;
 }
 
 void GameLaunch::openStores(const Options& options) {
@@ -139,7 +148,7 @@ void GameLaunch::commitFrame() {
     if (_backendWallClock) {
         _backendWallClock->store(_runtime->services().clock().wallMilliseconds());
     }
-    const platform::Status committed = _store->commit();
+    const platform::Status committed = commitNow();
     if (committed) {
         _lastCommitFailure.clear();
         return;

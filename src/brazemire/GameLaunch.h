@@ -59,6 +59,14 @@ public:
         std::function<std::shared_ptr<gantrel::SceneComponent>()> titleScreen;
         /// Where messages for the player go while the game has no screen of its own to show them.
         std::function<void(const std::string&)> tellPlayer;
+        /// Watches each frame's commit, for a test that kills the game at random: `before` sees the store with
+        /// the frame's writes gathered, `after` hears whether they went through. Frames that wrote nothing are
+        /// not watched.
+        struct CommitWatch {
+            std::function<void(const platform::KeyValueStore&)> before;
+            std::function<void(bool committed)> after;
+        };
+        CommitWatch commitWatch;
     };
 
     /// Opens the stores and starts the run; fails only when another game holds the folder or the run cannot
@@ -102,6 +110,7 @@ private:
     std::unique_ptr<engine::Runtime> _runtime;
     std::vector<std::string> _notices;
     std::string _lastCommitFailure;
+    Options::CommitWatch _commitWatch;
     bool _keepsSaves = false;
 };
 

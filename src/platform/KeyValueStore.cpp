@@ -22,6 +22,11 @@ using internal::Statement;
 
 constexpr const char* kStoreFile = "save.sqlite";
 constexpr const char* kCopyFile = "save.good.sqlite";
+constexpr std::string_view kSelectAll = "SELECT key, value FROM entries";
+constexpr std::string_view kSelectOne = "SELECT value FROM entries WHERE key = ?";
+constexpr std::string_view kUpsert =
+    "INSERT INTO entries (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
+constexpr std::string_view kErase = "DELETE FROM entries WHERE key = ?";
 constexpr const char* kLockFile = "save.lock";
 /// Companion files SQLite keeps beside a database; they belong to it and move with it.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
@@ -116,6 +121,13 @@ Result<Database> openSoundStore(const std::filesystem::path& path) {
         !status) {
         return Failure{fmt::format("Cannot use the save {}: {}", path.string(), status.error())};
     }
+    // A damaged byte in the table's own definition passes the integrity check but leaves a table that no
+    // statement of ours can read or write.
+    for (const std::string_view sql : {kSelectAll, kSelectOne, kUpsert, kErase}) {
+        if (!Statement(db, sql).prepared()) {
+            return Failure{fmt::format("The save {} is damaged: {}", path.string(), db.lastError())};
+        }
+    }
     return opened;
 }
 
@@ -174,7 +186,7 @@ struct KeyValueStore::Impl {
     bool hasChanges() const { return replacing || !pending.empty(); }
 
     std::optional<std::string> stored(const std::string& key) {
-        Statement select(db, "SELECT value FROM entries WHERE key = ?");
+        Statement select(db, kSelectOne);
         select.bind(1, key);
         if (select.step()) {
             return select.text(0);
@@ -184,7 +196,7 @@ struct KeyValueStore::Impl {
 
     std::map<std::string, std::string> storedAll() {
         std::map<std::string, std::string> values;
-        Statement select(db, "SELECT key, value FROM entries");
+        Statement select(db, kSelectAll);
         while (select.step()) {
             values.emplace(select.text(0), select.text(1));
         }
@@ -211,9 +223,8 @@ struct KeyValueStore::Impl {
                 return cleared;
             }
         }
-        Statement upsert(db, "INSERT INTO entries (key, value) VALUES (?, ?) "
-                             "ON CONFLICT (key) DO UPDATE SET value = excluded.value");
-        Statement erase(db, "DELETE FROM entries WHERE key = ?");
+        Statement upsert(db, kUpsert);
+        Statement erase(db, kErase);
         for (const auto& [key, value] : pending) {
             Statement& statement = value ? upsert : erase;
             statement.reset();

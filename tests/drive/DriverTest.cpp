@@ -4,6 +4,7 @@
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
 #include "drive/DriveScript.h"
 #include "engine/Entity.h"
+#include "engine/FillSprite.h"
 #include "engine/InputDispatcher.h"
 #include "engine/PointerEvent.h"
 #include "engine/Runtime.h"
@@ -222,6 +223,53 @@ expect saved gameOptions /zoomLevel 1
                               "\n")
         << "the options were read back and saved again by the game";
     EXPECT_TRUE(std::filesystem::exists(play.saves.path)) << "the saves were kept in the folder given";
+}
+
+/// A box of 100 design units at x, y on the root, over every scene, which may listen for presses.
+std::shared_ptr<engine::Sprite> box(engine::Entity& on, const std::string& name, double x, double y, bool listens) {
+    auto entity = engine::Entity::create(name);
+    on.addChild(entity);
+    auto sprite = std::make_shared<engine::FillSprite>(engine::Rgba{200, 80, 60, 255}, 100, 100);
+    entity->addComponent(sprite);
+    sprite->setXY(x, y);
+    if (listens) {
+        sprite->signalPointerUp.connect(*sprite, [](const engine::PointerEvent&) {});
+    }
+    return sprite;
+}
+
+TEST(Driver, FindsWhatAPressWouldReach) {
+    testing::StartupPacks startup;
+    SaveFolder saves;
+    std::ostringstream out;
+    std::ostringstream err;
+    Driver::Options options;
+    options.assetsFolder = startup.packs.folder();
+    options.catalogue = startup.packs.catalogue();
+    options.dataFolder = saves.path;
+    Driver driver(options, out, err);
+    ASSERT_TRUE(driver.start());
+    ASSERT_TRUE(driver.playText("await SplashScene 10\n"));
+    engine::Entity& root = *driver.game()->runtime().root();
+    box(root, "open", 100, 100, true);
+    box(root, "hidden", 100, 300, true)->setVisible(false);
+    box(root, "covered", 400, 100, true);
+    box(root, "cover", 400, 100, false);
+    box(root, "off screen", 2000, 100, true);
+
+    const auto listening = driver.reachablePoints(Driver::Reach::Listening);
+    const auto shown = driver.reachablePoints(Driver::Reach::Shown);
+    const auto has = [](const std::vector<engine::Point>& points, double x, double y) {
+        return std::any_of(points.begin(), points.end(), [&](engine::Point p) { return p.x == x && p.y == y; });
+    };
+    EXPECT_TRUE(has(listening, 150, 150));
+    EXPECT_FALSE(has(listening, 150, 350)) << "a hidden button takes no press";
+    EXPECT_FALSE(has(listening, 450, 150)) << "a covered button takes no press";
+    EXPECT_TRUE(has(shown, 450, 150)) << "a picture counts where the screen may listen around it";
+    EXPECT_FALSE(has(shown, 2050, 150));
+
+    ASSERT_TRUE(driver.pressAt({150, 150}));
+    EXPECT_TRUE(driver.dragAcross({150, 150}, {450, 150}));
 }
 
 } // namespace

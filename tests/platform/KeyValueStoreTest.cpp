@@ -170,6 +170,20 @@ void scribbleOverPages(const std::filesystem::path& file) {
     }
 }
 
+/// Breaks one letter of the table's own definition, which the integrity check does not look at.
+void breakTableDefinition(const std::filesystem::path& file) {
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t at = bytes.find("value TEXT NOT NULL");
+    ASSERT_NE(at, std::string::npos);
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    stream.seekp(static_cast<std::streamoff>(at + 1));
+    stream.put(' ');
+}
+
 struct DamageCase {
     const char* name;
     Damage damage;
@@ -210,7 +224,8 @@ TEST_P(KeyValueStoreRecovery, DamagedStoreIsMovedAsideAndTheLastGoodCopyTakesOve
 
 INSTANTIATE_TEST_SUITE_P(Damages, KeyValueStoreRecovery,
                          ::testing::Values(DamageCase{"Header", overwriteHeader}, DamageCase{"Text", replaceWithText},
-                                           DamageCase{"Pages", scribbleOverPages}),
+                                           DamageCase{"Pages", scribbleOverPages},
+                                           DamageCase{"TableDefinition", breakTableDefinition}),
                          [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(KeyValueStore, DamagedStoreWithoutAGoodCopyStartsAfreshAndSaysSo) {

@@ -13,6 +13,7 @@
 #include "engine/SceneLayout.h"
 #include "engine/Sprite.h"
 #include "engine/TextSprite.h"
+#include "engine/Transform.h"
 #include "gantrel/scenes/EzScene.h"
 #include "platform/Files.h"
 #include "platform/Image.h"
@@ -83,10 +84,15 @@ std::optional<engine::Point> centreInView(const engine::Entity& entity) {
     if (bounds.empty()) {
         return std::nullopt;
     }
+    // The bounds are in the units of the sprite's parent, which may be a bare layer with no sprite: the view
+    // transform of that parent is the sprite's own without its local part.
     const engine::Point middle{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-    const engine::Entity* parent = entity.parentPointer();
-    const engine::Sprite* above = parent != nullptr ? parent->sprite() : nullptr;
-    return above != nullptr ? above->viewTransform().apply(middle) : middle;
+    bool invertible = false;
+    const engine::Transform own = sprite->localTransform().inverse(&invertible);
+    if (!invertible) {
+        return std::nullopt;
+    }
+    return (sprite->viewTransform() * own).apply(middle);
 }
 
 /// Digits an array index of a pointer may have; a longer one picks nothing.
@@ -198,6 +204,7 @@ Status Driver::launch() {
     game.steppedClock = &_platform->steppedClock();
     game.debugOverrides = _options.debugOverrides;
     game.serverAddress = _options.serverAddress;
+    game.commitWatch = _options.commitWatch;
     game.titleScreen = [] { return std::make_shared<TitleScene>(ModuleSwitchManager::enterWorldFromTitle); };
     game.tellPlayer = [this](const std::string& message) { _err << "brazemire-drive: " << message << '\n'; };
     auto started = GameLaunch::start(*_platform, std::move(game));
@@ -313,7 +320,7 @@ Status Driver::await(const DriveCommand& command) {
             }
         }
     }
-    const std::vector<std::string> scenes = stack();
+    const std::vector<std::string> scenes = sceneStack();
     return Failure{fmt::format("{} was not on top and settled within {} s; the stack is [{}]", command.name, seconds,
                                fmt::join(scenes, ", "))};
 }
@@ -328,13 +335,55 @@ bool Driver::isSettledOn(const std::string& scene) const {
     return shown && shown->sceneName() == scene && topLayout() != nullptr;
 }
 
-std::vector<std::string> Driver::stack() const {
+std::vector<std::string> Driver::sceneStack() const {
     std::vector<std::string> names;
     for (const auto& scene : _game->runtime().director().scenes()) {
         auto shown = scene->getComponent<gantrel::EzScene>();
         names.push_back(shown ? shown->sceneName() : scene->name());
     }
     return names;
+}
+
+std::vector<engine::Point> Driver::reachablePoints(Reach which) const {
+    std::vector<engine::Point> points;
+    const engine::InputDispatcher& input = _game->runtime().input();
+    const platform::PixelSize screen = _options.size;
+    // A press reaches the root's own sprites (a toast, a dialog), drawn over the scenes, and the top scene.
+    std::vector<const engine::Entity*> pending;
+    for (const auto& child : _game->runtime().root()->children()) {
+        if (!child->isWalkedByOwner()) {
+            pending.push_back(child.get());
+        }
+    }
+    if (auto top = _game->runtime().director().topScene()) {
+        pending.push_back(top.get());
+    }
+    while (!pending.empty()) {
+        const engine::Entity* entity = pending.back();
+        pending.pop_back();
+        const engine::Sprite* sprite = entity->sprite();
+        if (sprite != nullptr && (!sprite->isVisible() || sprite->alpha.get() <= 0)) {
+            continue;
+        }
+        for (const auto& child : entity->children()) {
+            pending.push_back(child.get());
+        }
+        if (sprite == nullptr) {
+            continue;
+        }
+        const bool listens = sprite->signalPointerUp.listenerCount() + sprite->signalPointerDown.listenerCount() > 0;
+        const bool shows = sprite->naturalWidth() > 0 && sprite->naturalHeight() > 0;
+        if (which == Reach::Listening ? !listens : !shows) {
+            continue;
+        }
+        const auto centre = centreInView(*entity);
+        // A picture need not take presses itself: the screen around it may listen for the drag.
+        if (centre && centre->x >= 0 && centre->y >= 0 && centre->x < screen.width && centre->y < screen.height &&
+            (which == Reach::Shown || input.wouldReach(*sprite, centre->x, centre->y))) {
+            points.push_back(*centre);
+        }
+    }
+    return points;
 }
 
 std::shared_ptr<engine::SceneLayout> Driver::topLayout() const {
@@ -372,7 +421,7 @@ Status Driver::tapName(const std::string& name) {
         return Failure{fmt::format("\"{}\" is covered by \"{}\"", name,
                                    over != nullptr ? over->name() : std::string("something that takes no press"))};
     }
-    return press(*centre);
+    return pressAt(*centre);
 }
 
 Status Driver::tapDesignPoint(double x, double y, const std::string& what) {
@@ -385,14 +434,14 @@ Status Driver::tapDesignPoint(double x, double y, const std::string& what) {
     if (view.x < 0 || view.y < 0 || view.x >= screen.width || view.y >= screen.height) {
         return Failure{fmt::format("{} is off screen", what)};
     }
-    return press(view);
+    return pressAt(view);
 }
 
 Status Driver::tapCell(int column, int row) {
     auto top = _game->runtime().director().topScene();
     auto locator = top ? cellLocatorOf(*top) : nullptr;
     if (!locator) {
-        const std::vector<std::string> scenes = stack();
+        const std::vector<std::string> scenes = sceneStack();
         return Failure{fmt::format("no map is on top to press a cell of; the stack is [{}]", fmt::join(scenes, ", "))};
     }
     const auto centre = locator->cellCentre(column, row);
@@ -415,6 +464,10 @@ Status Driver::drag(const std::vector<double>& numbers) {
             return Failure{"the drag leaves the screen"};
         }
     }
+    return dragAcross(from, to);
+}
+
+Status Driver::dragAcross(engine::Point from, engine::Point to) {
     inject(Type::PointerDown, from);
     if (Status ran = frame(); !ran) {
         return ran;
@@ -430,7 +483,7 @@ Status Driver::drag(const std::vector<double>& numbers) {
     return runFrames(1);
 }
 
-Status Driver::press(engine::Point view) {
+Status Driver::pressAt(engine::Point view) {
     inject(Type::PointerMove, view);
     inject(Type::PointerDown, view);
     if (Status ran = frame(); !ran) {
@@ -471,7 +524,7 @@ Status Driver::pressKey(const std::string& name) {
 }
 
 Status Driver::printScene() {
-    const std::vector<std::string> scenes = stack();
+    const std::vector<std::string> scenes = sceneStack();
     _out << fmt::format("{}", fmt::join(scenes, " ")) << '\n';
     return {};
 }

@@ -51,6 +51,8 @@ public:
         std::map<std::string, engine::Json, std::less<>> debugOverrides;
         /// The brazemire-server to play with; empty: the backend embedded in the game.
         std::string serverAddress;
+        /// Watches the game's commits (see GameLaunch); kept over restarts.
+        GameLaunch::Options::CommitWatch commitWatch;
     };
 
     static constexpr int kFramesPerSecond = 60;
@@ -77,6 +79,19 @@ public:
     /// Frames run so far, over every restart.
     std::int64_t framesRun() const { return _frames; }
 
+    /// The scenes on the stack, bottom first, by their controllers' names.
+    std::vector<std::string> sceneStack() const;
+    /// What `reachablePoints` gathers: sprites with a press listener of their own, or every sprite that shows a
+    /// picture (a card that the screen drags by listening to the whole screen).
+    enum class Reach { Listening, Shown };
+    /// The view points, in pixels, of the sprites of the kind asked for on the top scene or over all scenes:
+    /// the middle of each shown one, where a listening one must also be what a press there reaches first.
+    std::vector<engine::Point> reachablePoints(Reach which) const;
+    /// Presses and releases at a view point, as a finger would.
+    platform::Status pressAt(engine::Point view);
+    /// Drags from one view point to another over a few frames.
+    platform::Status dragAcross(engine::Point from, engine::Point to);
+
 private:
     platform::Status launch();
     platform::Status run(const DriveCommand& command);
@@ -99,10 +114,8 @@ private:
     platform::Status shot(const std::filesystem::path& file);
     platform::Status restart();
 
-    platform::Status press(engine::Point view);
     void inject(platform::InputEvent::Type type, engine::Point view);
     std::shared_ptr<engine::SceneLayout> topLayout() const;
-    std::vector<std::string> stack() const;
     bool isSettledOn(const std::string& scene) const;
     platform::Result<std::string> textOf(const std::string& name) const;
     platform::Result<engine::Json> storedValue(const std::string& key) const;

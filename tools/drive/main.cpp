@@ -3,6 +3,8 @@
 #include "drive/DriveScript.h"
 #include "drive/Driver.h"
 #include "drive/FrameBench.h"
+#include "drive/KillTest.h"
+#include "drive/Monkey.h"
 #include "engine/Json.h"
 #include "platform/Files.h"
 #include "platform/Links.h"
@@ -96,6 +98,11 @@ struct Arguments {
     std::string server;
     std::vector<std::string> debug;
     std::string assets = defaultAssetsFolder().string();
+    double minutes = 10;
+    std::string failureShot;
+    int rounds = 500;
+    double longestRoundSeconds = 3;
+    bool damage = false;
 };
 
 int play(const Arguments& arguments) {
@@ -165,6 +172,67 @@ int bench(const Arguments& arguments) {
     return EXIT_SUCCESS;
 }
 
+int monkey(const Arguments& arguments) {
+    auto wall = middayOf(arguments.date);
+    auto size = sizeOf(arguments.size);
+    if (!wall || !size) {
+        std::cerr << "brazemire-drive: " << (!wall ? wall.error() : size.error()) << '\n';
+        return EXIT_FAILURE;
+    }
+    if (!arguments.server.empty() && !brazemire::platform::isWebAddress(arguments.server)) {
+        std::cerr << "brazemire-drive: --server takes an http or https address, not \"" << arguments.server << "\"\n";
+        return EXIT_FAILURE;
+    }
+    // The monkey plays on a copy, so a given folder of saves can be played from again and again.
+    FreshFolder fresh;
+    if (!arguments.dataFolder.empty()) {
+        std::error_code error;
+        fs::copy(arguments.dataFolder, fresh.path, fs::copy_options::recursive, error);
+        if (error) {
+            std::cerr << "brazemire-drive: cannot copy " << arguments.dataFolder << ": " << error.message() << '\n';
+            return EXIT_FAILURE;
+        }
+    }
+    brazemire::drive::MonkeyOptions options;
+    options.game.assetsFolder = arguments.assets;
+    options.game.dataFolder = fresh.path;
+    options.game.seed = arguments.seed;
+    options.game.serverAddress = arguments.server;
+    options.game.startWallMilliseconds = *wall;
+    options.game.size = *size;
+    options.minutes = arguments.minutes;
+    options.failureShot = arguments.failureShot;
+    if (auto played = brazemire::drive::runMonkey(options, std::cout, std::cerr); !played) {
+        std::cerr << "brazemire-drive: " << played.error() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
+int killTest(const Arguments& arguments) {
+    auto wall = middayOf(arguments.date);
+    auto size = sizeOf(arguments.size);
+    if (!wall || !size) {
+        std::cerr << "brazemire-drive: " << (!wall ? wall.error() : size.error()) << '\n';
+        return EXIT_FAILURE;
+    }
+    FreshFolder fresh;
+    brazemire::drive::KillTestOptions options;
+    options.game.assetsFolder = arguments.assets;
+    options.game.dataFolder = arguments.dataFolder.empty() ? fresh.path : fs::path(arguments.dataFolder);
+    options.game.seed = arguments.seed;
+    options.game.startWallMilliseconds = *wall;
+    options.game.size = *size;
+    options.rounds = arguments.rounds;
+    options.longestRoundSeconds = arguments.longestRoundSeconds;
+    options.damage = arguments.damage;
+    if (auto tested = brazemire::drive::runKillTest(options, std::cout); !tested) {
+        std::cerr << "brazemire-drive: " << tested.error() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
 /// A script may name its own options on lines that begin "#! ", such as "#! --debug skipAllTutorials=true", so
 /// that it plays the same by hand as under the tests. They come before the command line's, which can add to them.
 std::vector<std::string> withScriptOptions(int argc, char** argv) {
@@ -216,6 +284,24 @@ int main(int argc, char** argv) {
         app.add_subcommand("bench", "Time the game's frames in a real window (a display is needed), as JSON");
     benchmark->add_option("--size", arguments.size, "The window, WIDTHxHEIGHT in pixels")->capture_default_str();
     benchmark->add_option("--assets", arguments.assets, "The folder of baked packs")->capture_default_str();
+    CLI::App* random =
+        app.add_subcommand("monkey", "Play at random for a while, failing on what a player should never meet");
+    random->add_option("--seed", arguments.seed, "The seed of all chance")->capture_default_str();
+    random->add_option("--minutes", arguments.minutes, "Simulated minutes of play")->capture_default_str();
+    random->add_option("--data-dir", arguments.dataFolder, "Saves to start from (played on a copy); none: a new game");
+    random->add_option("--date", arguments.date, "The day the game believes it is, YYYY-MM-DD")->capture_default_str();
+    random->add_option("--size", arguments.size, "The screen, WIDTHxHEIGHT in pixels")->capture_default_str();
+    random->add_option("--server", arguments.server, "The game server to play with, an http(s) address");
+    random->add_option("--shot", arguments.failureShot, "Where to write the screen when the play fails");
+    random->add_option("--assets", arguments.assets, "The folder of baked packs")->capture_default_str();
+    CLI::App* kills = app.add_subcommand("kill", "Kill the game at random moments of random play and start it again");
+    kills->add_option("--seed", arguments.seed, "The seed of the first round")->capture_default_str();
+    kills->add_option("--rounds", arguments.rounds, "How many times to kill it")->capture_default_str();
+    kills->add_option("--longest", arguments.longestRoundSeconds, "The longest a round plays, in real seconds")
+        ->capture_default_str();
+    kills->add_flag("--damage", arguments.damage, "Overwrite a few bytes of the save after each kill");
+    kills->add_option("--data-dir", arguments.dataFolder, "The folder all rounds play on; a fresh one when not given");
+    kills->add_option("--assets", arguments.assets, "The folder of baked packs")->capture_default_str();
     std::vector<std::string> words = withScriptOptions(argc, argv);
     std::vector<char*> pointers;
     for (std::string& word : words) {
@@ -224,7 +310,13 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, static_cast<int>(pointers.size()), pointers.data());
 
     try {
-        return benchmark->parsed() ? bench(arguments) : play(arguments);
+        if (benchmark->parsed()) {
+            return bench(arguments);
+        }
+        if (kills->parsed()) {
+            return killTest(arguments);
+        }
+        return random->parsed() ? monkey(arguments) : play(arguments);
     } catch (const std::exception& error) {
         std::cerr << "brazemire-drive: the game stopped on an uncaught error: " << error.what() << '\n';
     } catch (...) {

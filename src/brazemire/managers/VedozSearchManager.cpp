@@ -154,9 +154,11 @@ void VedozSearchManager::onTileClicked(int column, int row, int vehicleColumn, i
             alive->onFightAccepted();
         }
     });
-    if (offer) {
-        scenes->pushScene(std::move(offer),
-                          std::make_shared<pallimo::PopEnterTransition>(kNoticeSeconds, engine::ease::expoOut));
+    // A second tap while the offer is on its way is refused; the offer that never arrives tells its opener
+    // it is gone, so that the map does not stay covered.
+    if (offer && !scenes->pushScene(
+                     offer, std::make_shared<pallimo::PopEnterTransition>(kNoticeSeconds, engine::ease::expoOut))) {
+        offer->signalOnSceneClosed.emit();
     }
 }
 

@@ -21,6 +21,7 @@ void addRowsTheCodeAsksFor(std::map<std::string, Json>& t) {
     for (const char* award : {"dish_of_the_year", "geo_hero", "tamer_of_vedozes"}) {
         t["awards"][award] = t["awards"]["the_duzozo"];
     }
+    t["awards"]["dish_of_the_year"]["contender_recipe"] = "coq_au_vin, coq_au_vin";
     for (const char* training : {"resetattribs_50", "meditation_60"}) {
         t["trainings"].push_back({{"training_ID", training}, {"success_chance", "100%"}});
     }
@@ -420,6 +421,14 @@ const Fault kFaults[] = {
      "no chance above 0"},
     {"award without an enemy", [](auto& t) { set(t, "awards", "the_duzozo", "contender_id", "vedori"); }, "awards",
      "the_duzozo", "no enemy among its contenders"},
+    {"school award naming nobody",
+     [](auto& t) { set(t, "awards", "geo_hero", "trigger_logic", "SCHOOL_TOWNS_VISITED"); }, "awards", "geo_hero",
+     "needs a chef in \"chef_picked\""},
+    {"chef award naming one chef", [](auto& t) { set(t, "awards", "the_duzozo", "chef_picked", "vedori"); }, "awards",
+     "the_duzozo", "must be associated_chef"},
+    {"dish award rival without a dish",
+     [](auto& t) { set(t, "awards", "dish_of_the_year", "contender_recipe", "coq_au_vin"); }, "awards",
+     "dish_of_the_year", "no dish in \"contender_recipe\" for vedori"},
     {"missing default skin", [](auto& t) { t["store"].erase(1); }, "store", "vedori_floral",
      "no skin row \"vedori_default\""},
     {"no default corner", [](auto& t) { t["news_corner"][0]["trigger_news_id"] = "fame_level_2"; }, "news_corner", "",

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <fmt/format.h>
+#include <set>
 
 namespace brazemire::bake::tables {
 
@@ -51,6 +52,32 @@ void checkTrainings(const GameTable& trainings, TableProblems& problems) {
     }
 }
 
+// A chef of the school is nominated by a rule about each chef or by one about the whole school, which names its
+// nominee; a rule and a nominee that do not go together nominate nobody of the school, ever. The dish award's
+// rivals present the dish listed beside them.
+void checkAwardNomination(const GameTable& awards, const TableRow& row, TableProblems& problems) {
+    static const std::set<std::string> kSchoolRules = {"SCHOOL_TOWNS_VISITED", "SCHOOL_CHEFS_RECRUITED"};
+    static const std::set<std::string> kChefRules = {
+        "CHEF_FAME_POINTS",      "CHEF_DISH_WON",    "CHEF_FEMALE_LEVEL", "CHEF_MALE_LEVEL",
+        "CHEF_INVENTED_RECIPES", "INGREDIENTS_RARE", "GIGGLES_FIGHT",     "LEARNED_GEO"};
+    const std::string rule = textOf(*row, "trigger_logic");
+    const bool perChef = textOf(*row, "chef_picked") == "associated_chef";
+    if (kSchoolRules.count(rule) != 0 && perChef) {
+        problems.row(awards, row, fmt::format("needs a chef in \"chef_picked\" to nominate for {}", rule));
+    } else if (kChefRules.count(rule) != 0 && !perChef) {
+        problems.row(awards, row,
+                     fmt::format("tests each chef by {}, so \"chef_picked\" must be associated_chef", rule));
+    }
+    if (row.id != "dish_of_the_year") {
+        return;
+    }
+    const auto contenders = listOf(*row, "contender_id");
+    const auto dishes = listOf(*row, "contender_recipe");
+    for (std::size_t at = dishes.size(); at < contenders.size(); ++at) {
+        problems.row(awards, row, fmt::format("lists no dish in \"contender_recipe\" for {}", contenders[at]));
+    }
+}
+
 // The awards show draws the rival nominees from the contenders; one of them must be an enemy, or a school that
 // has recruited every chef would face no rival at all.
 void checkAwards(const GameTable& awards, const GameTable* enemies, TableProblems& problems) {
@@ -66,6 +93,7 @@ void checkAwards(const GameTable& awards, const GameTable* enemies, TableProblem
         if (!hasEnemy) {
             problems.row(awards, row, "has no enemy among its contenders in \"contender_id\"");
         }
+        checkAwardNomination(awards, row, problems);
     }
 }
 

@@ -4,6 +4,8 @@
 #include "brazemire/tools/JsonUtils.h"
 #include "engine/Json.h"
 
+#include <fmt/format.h>
+
 namespace brazemire {
 
 namespace {
@@ -66,8 +68,9 @@ std::shared_ptr<JudgeData> JudgeData::createFromJSON(const JudgeID& judgeID, con
 std::vector<JudgingThreshold> JudgeData::createPowerThreshold(const engine::Json& row) {
     std::vector<JudgingThreshold> thresholds;
     for (int level = 1; level <= kLevelCount; ++level) {
-        const std::string prefix = "l" + std::to_string(level);
-        thresholds.push_back({RowReader::integer(row[prefix + "_low"]), RowReader::integer(row[prefix + "_high"])});
+        const std::string low = fmt::format("l{}_low", level);
+        const std::string high = fmt::format("l{}_high", level);
+        thresholds.push_back({RowReader::integer(row[low]), RowReader::integer(row[high])});
     }
     return thresholds;
 }

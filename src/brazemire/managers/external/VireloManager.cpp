@@ -83,16 +83,19 @@ void VireloManager::onFacebookEvent(device::LocalSocialNetwork::Event event, con
         break;
     case device::LocalSocialNetwork::Event::LoginCancelled:
         log("ONFACEBOOKEVENT! LOGIN_CANCELLED");
+        signalOnLoginAbandoned.emit();
         break;
     case device::LocalSocialNetwork::Event::LoginFailed:
         log("ONFACEBOOKEVENT! LOGIN_FAILED");
         log("Log in failed. " + message);
+        signalOnLoginAbandoned.emit();
         break;
     }
 }
 
 void VireloManager::loginToFacebook() {
     if (!_network) {
+        signalOnLoginAbandoned.emit();
         return;
     }
     if (_network->isLoggedIn()) {

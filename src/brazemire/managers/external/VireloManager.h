@@ -32,6 +32,8 @@ public:
     void showAppInviteDialog();
 
     engine::Signal<const std::string&> signalToCallOnLoggedIn;
+    /// A login that the player cancelled or that failed: no token will come of it.
+    engine::Signal<> signalOnLoginAbandoned;
 
 private:
     void onFacebookEvent(device::LocalSocialNetwork::Event event, const std::string& message);

@@ -9,10 +9,12 @@
 #include "brazemire/managers/module_managers/ModuleSwitchPlans.h"
 #include "brazemire/map/travel/map_objects/player/PlayerMapObject.h"
 #include "brazemire/objects/player/Player.h"
+#include "brazemire/objects/school/AwardGivingBody.h"
 #include "brazemire/save_state/BattleResultState.h"
 #include "brazemire/save_state/DuzozoResultState.h"
 #include "brazemire/save_state/PreBattleRequirementsData.h"
 #include "brazemire/scenes/base_scene/BaseScene.h"
+#include "brazemire/scenes/duzozo_awards_scene/DuzozoAwardsScene.h"
 #include "brazemire/scenes/kitchen_arena/KitchenArenaScene.h"
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
 #include "brazemire/scenes/world_map_scene/WorldMapScene.h"
@@ -229,6 +231,30 @@ void ModuleSwitchManager::switchFromBattleToWorld(engine::AssetLoader& assets, g
                            }
                            proceed();
                        });
+}
+
+bool ModuleSwitchManager::switchFromWorldToDuzozo(engine::AssetLoader& assets, std::shared_ptr<Player> player,
+                                                  std::shared_ptr<DuzozoStatsManager> duzozoStatsManager,
+                                                  int duzozoAwardsYear) {
+    engine::Entity* entity = assets.entityPointer();
+    auto scenes = entity != nullptr ? engine::getRootComponent<gantrel::SceneManager>(*entity) : nullptr;
+    if (!scenes || !player || !player->getSchool() || !runRecords(entity->topmost())) {
+        return false;
+    }
+    engine::Entity& root = entity->topmost();
+    auto body = std::make_shared<AwardGivingBody>(player, std::move(duzozoStatsManager), duzozoAwardsYear);
+    body->setup(assets);
+    auto plan = ModuleSwitchPlans::planAwardsShow(body->getAwardCategories(), *player->getSchool());
+    auto packs = AssetPacksManager::copyOf(AssetPacksManager::duzozoAwardsSceneToLoad);
+    packs.insert(packs.end(), plan.nomineePacks.begin(), plan.nomineePacks.end());
+    forRun(root)->_additionalLoadedAssetsFromDuzozos = std::move(plan.nomineePacks);
+    // The world map after the show reads the profile from the save.
+    savePlayer(root, *player);
+    auto manifest = RecipeAssetsManager::generateManifest(plan.recipePictures, RecipeAssetsManager::kDuzozoRecipesPack);
+    // The show comes back through switchFromDuzozosToWorld.
+    scenes->switchScene(std::make_shared<DuzozoAwardsScene>(std::move(body)), fade(), std::make_shared<LoadingScene>(),
+                        std::move(packs), std::move(manifest));
+    return true;
 }
 
 void ModuleSwitchManager::switchFromDuzozosToWorld(gantrel::SceneManager& scenes,

@@ -14,6 +14,9 @@
 #include "brazemire/objects/competition/CompetitionDialogue.h"
 #include "brazemire/objects/competition/CompetitionOpponent.h"
 #include "brazemire/objects/competition/CompetitionRound.h"
+#include "brazemire/objects/recipe/Recipe.h"
+#include "brazemire/objects/school/AwardCategory.h"
+#include "brazemire/objects/school/AwardNominee.h"
 #include "engine/Json.h"
 #include "engine/Random.h"
 #include "engine/Utf8.h"
@@ -242,6 +245,26 @@ BattlePlan ModuleSwitchPlans::planPvpBattle(PvpCompetition& round, const School&
         plan.opponentPictures.push_back(*recipeID);
     }
     addJudges(round, plan.extraPacks);
+    return plan;
+}
+
+AwardsShowPlan ModuleSwitchPlans::planAwardsShow(const std::vector<std::shared_ptr<AwardCategory>>& categories,
+                                                 const School& school) {
+    AwardsShowPlan plan;
+    for (const auto& category : categories) {
+        for (const auto& nominee : category->getNominees()) {
+            const auto& chef = nominee->getChef();
+            if (chef && !school.isMember(chef->get_chefID()) &&
+                !contains(plan.nomineePacks, chef->get_chefID().chefIDString)) {
+                plan.nomineePacks.push_back(chef->get_chefID().chefIDString);
+            }
+            const auto& dish = nominee->getNominatedRecipe();
+            const std::string recipeID = dish ? dish->get_recipeID().get_recipeIDString() : std::string();
+            if (dish && !school.getRecipeID(recipeID) && !contains(plan.recipePictures, recipeID)) {
+                plan.recipePictures.push_back(recipeID);
+            }
+        }
+    }
     return plan;
 }
 

@@ -17,6 +17,7 @@ class Random;
 
 namespace brazemire {
 
+class AwardCategory;
 class Chef;
 class CompetitionRound;
 class PvpCompetition;
@@ -54,6 +55,14 @@ struct BattlePlan {
     std::vector<std::string> opponentPictures;
 };
 
+/// What the awards show loads beyond its own packs, released again on the way back to the world map.
+struct AwardsShowPlan {
+    /// Character packs of the nominees from outside the school, once each.
+    std::vector<std::string> nomineePacks;
+    /// Pictures of the nominated dishes the school does not hold.
+    std::vector<std::string> recipePictures;
+};
+
 /// What the world map loads when it is entered from the title.
 struct WorldEntryPlan {
     std::vector<std::string> packs;
@@ -84,6 +93,10 @@ public:
     /// player's device sent that our tables lack is replaced in the round by the row's own, its skin dropped.
     static BattlePlan planPvpBattle(PvpCompetition& round, const School& school, OpponentTables& tables,
                                     engine::Random& random);
+
+    /// The show decided in these categories: the school's own chefs and dishes are loaded already.
+    static AwardsShowPlan planAwardsShow(const std::vector<std::shared_ptr<AwardCategory>>& categories,
+                                         const School& school);
 
     /// The packs a finished battle releases, in order: the arena's own, the extra packs but the recruit's
     /// (the recruit now belongs to the school and keeps its pack), and the opponents' pictures.

@@ -11,6 +11,7 @@
 #include "brazemire/objects/player/Inventory.h"
 #include "brazemire/objects/player/Player.h"
 #include "brazemire/objects/recipe/Recipe.h"
+#include "brazemire/scenes/awards_scene/AwardsScene.h"
 #include "brazemire/scenes/base_scene/BasePopUps.h"
 #include "brazemire/scenes/chef_management_scene/ChefManagementScene.h"
 #include "brazemire/scenes/ingredient_inventory_scene/IngredientInventoryScene.h"
@@ -21,7 +22,6 @@
 #include "brazemire/scenes/recipe_upgrade_scene/UpgradeRecipeScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialArrow.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
-#include "brazemire/scenes/world_map_scene/ui/NotOpenYetNotice.h"
 #include "brazemire/scenes/world_map_scene/ui/ResourceUI.h"
 #include "brazemire/ui/guide/GuideLayerManager.h"
 #include "engine/AssetLoader.h"
@@ -329,7 +329,7 @@ void BaseScene::onAwardsButtonClicked() {
         return;
     }
     playSound(kChooseSound);
-    refuseUnbuilt("The trophy room");
+    pushPopUp(std::make_shared<AwardsScene>(_player->getSchool(), _gameScoreManager));
 }
 
 void BaseScene::onHelpButtonClicked() {
@@ -373,10 +373,6 @@ bool BaseScene::pushPopUp(const std::shared_ptr<gantrel::SceneComponent>& popUp,
         return false;
     }
     return true;
-}
-
-void BaseScene::refuseUnbuilt(const std::string& place) {
-    NotOpenYetNotice::show(*entityPointer(), place);
 }
 
 // --- Counters and refreshes ---------------------------------------------------------------------------------

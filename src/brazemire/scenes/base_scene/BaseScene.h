@@ -126,7 +126,6 @@ private:
     /// and the base stays as it was.
     bool pushPopUp(const std::shared_ptr<gantrel::SceneComponent>& popUp, bool keepTopLayer = false,
                    bool refreshOnClose = true);
-    void refuseUnbuilt(const std::string& place);
 
     bool hasClearedTutorial(const char* sectionID) const;
     bool hasClearedAllTutorials() const;

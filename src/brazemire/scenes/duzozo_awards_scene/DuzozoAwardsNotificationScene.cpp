@@ -55,9 +55,8 @@ void DuzozoAwardsNotificationScene::onAttendButtonClicked() {
     if (!takeAnswer()) {
         return;
     }
-    if (_attendShow) {
-        // The show replaces the whole stack, this invitation with it.
-        _attendShow(_player, _duzozoStatsManager, _duzozoAwardsYear);
+    // The show replaces the whole stack, this invitation with it.
+    if (_attendShow && _attendShow(_player, _duzozoStatsManager, _duzozoAwardsYear)) {
         return;
     }
     // With no way to the show the player is not left facing a dead button: the invitation goes as the back

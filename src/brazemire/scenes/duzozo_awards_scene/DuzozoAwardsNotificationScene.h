@@ -21,9 +21,10 @@ public:
     static constexpr double kDimAlpha = 0.5;
     static constexpr double kCloseSeconds = 0.25;
 
-    /// Takes the player to the show of this year; the world map hands it in, since only it can leave itself.
+    /// Takes the player to the show of this year, answering whether the show is on its way; the world map hands
+    /// it in, since only it can leave itself.
     using AttendShow =
-        std::function<void(std::shared_ptr<Player>, std::shared_ptr<DuzozoStatsManager>, int duzozoAwardsYear)>;
+        std::function<bool(std::shared_ptr<Player>, std::shared_ptr<DuzozoStatsManager>, int duzozoAwardsYear)>;
 
     DuzozoAwardsNotificationScene(std::shared_ptr<Player> player,
                                   std::shared_ptr<DuzozoStatsManager> duzozoStatsManager, int duzozoAwardsYear,

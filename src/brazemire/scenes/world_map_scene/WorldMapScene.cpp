@@ -52,6 +52,7 @@
 #include "brazemire/save_state/BattleResultState.h"
 #include "brazemire/save_state/WorldSceneSavedState.h"
 #include "brazemire/scenes/battle_selection_scene/BattleConfirmationScene.h"
+#include "brazemire/scenes/black_market_scene/BlackMarketScene.h"
 #include "brazemire/scenes/duzozo_awards_scene/DuzozoAwardsNotificationScene.h"
 #include "brazemire/scenes/location_unlocking_scene/LocationUnlockingScene.h"
 #include "brazemire/scenes/location_visit_scene/LocationVisitScene.h"
@@ -71,6 +72,10 @@
 #include "brazemire/scenes/world_map_scene/sequence_handlers/WorldMapTriggersSequence.h"
 #include "brazemire/scenes/world_map_scene/ui/LocationPopUpUIManager.h"
 #include "brazemire/scenes/world_map_scene/ui/WorldMapUI.h"
+#include "brazemire/scenes/zazevuvediv_scene/VedozFightNotificationScene.h"
+#include "brazemire/scenes/zazevuvediv_scene/VedozLastSeenScene.h"
+#include "brazemire/scenes/zazevuvediv_scene/ZazevuvedivPopUpScene.h"
+#include "brazemire/scenes/zazevuvediv_scene/ZazevuvedivReducedScene.h"
 #include "brazemire/ui/guide/GuideLayerManager.h"
 #include "brazemire/ui/notification/NotificationPanel.h"
 #include "engine/AssetLoader.h"
@@ -129,6 +134,7 @@ constexpr int kCheatVillainTicks = 10;
 constexpr const char* kCheatChefs[] = {"vedori", "jiro", "cheswick"};
 constexpr const char* kCheatLevelChef = "vedori";
 constexpr const char* kCheatUnlockedCity = "edinburgh";
+constexpr const char* kCheatBlackMarket = "black_market_russia";
 constexpr const char* kCheatAward = "most_inventive_chef";
 
 /// The pop-up asked for while the map has none: every request is let go.
@@ -365,6 +371,7 @@ void WorldMapScene::setup() {
     setupPlayer();
     setupMap();
     setupLocations();
+    setupVedozSearchManager();
     setupVehicle();
     setupMapLife();
     setupRootServices();
@@ -487,14 +494,18 @@ std::shared_ptr<MapTile> WorldMapScene::spawnNewTile() {
     return tile;
 }
 
+void WorldMapScene::setupVedozSearchManager() {
+    auto records = get_recordsManager();
+    _vedozSearchManager = std::make_shared<VedozSearchManager>(
+        weakSelf(), records ? records->getVedozLocationRecords() : nullptr, *_calendarManager);
+    addOwnChild("vedoz_search_manager", _vedozSearchManager);
+}
+
 void WorldMapScene::setupVehicle() {
     auto records = get_recordsManager();
     _bgmManager = std::make_shared<WorldMapBGMManager>(_playerStartingPosition, _locationManager,
                                                        records ? records->getMusicRecords() : nullptr);
     addOwnChild("world_map_bgm_manager", _bgmManager);
-    _vedozSearchManager = std::make_shared<VedozSearchManager>(
-        weakSelf(), records ? records->getVedozLocationRecords() : nullptr, *_calendarManager);
-    addOwnChild("vedoz_search_manager", _vedozSearchManager);
 
     _playerMapObject = std::make_shared<PlayerMapObject>(
         _tiledMap, _tiledMapRenderer, _bgmManager, std::static_pointer_cast<TravelCalendar>(weakSelf().lock()),
@@ -617,6 +628,11 @@ void WorldMapScene::openNPCEncounter(const std::shared_ptr<NPCMapObject>& npc) {
     const auto& row = npc ? npc->getNPCData() : nullptr;
     const auto type = row ? row->getNPCType() : std::nullopt;
     auto scenes = sceneManager();
+    if (scenes && type == NPCType::BLACK_MARKET) {
+        // The trader stays where it stands, whatever the player bought.
+        openBlackMarket(row->getNPCID());
+        return;
+    }
     if (!scenes || (type != NPCType::MERCHANT && type != NPCType::INFO)) {
         return;
     }
@@ -634,21 +650,37 @@ void WorldMapScene::openNPCEncounter(const std::shared_ptr<NPCMapObject>& npc) {
         std::make_shared<pallimo::PopEnterTransition>(EventsScene::kEnterSeconds, engine::ease::expoOut));
 }
 
+void WorldMapScene::openBlackMarket(const std::string& npcID) {
+    auto scenes = sceneManager();
+    if (!scenes) {
+        return;
+    }
+    auto market = std::make_shared<BlackMarketScene>(npcID, _player);
+    if (scenes->pushScene(market, std::make_shared<pallimo::PopEnterTransition>(0.7, engine::ease::expoOut))) {
+        coverMapWith(*this, *market);
+    }
+}
+
 void WorldMapScene::setupCampaignAfterMap() {
     auto& root = entityPointer()->topmost();
     _duzozoStatsManager = std::make_shared<DuzozoStatsManager>();
     addOwnChild("duzozo_stats_manager", _duzozoStatsManager);
     std::weak_ptr<WorldMapScene> weak = weakSelf();
-    // The show itself is not reached from here yet: without a way there the invitation's attend closes it
-    // and the year's statistics count on.
     _duzozoAwardsManager =
         std::make_shared<DuzozoAwardsManager>([weak](int awardsYear) -> std::shared_ptr<gantrel::SceneComponent> {
             auto scene = weak.lock();
             if (!scene) {
                 return nullptr;
             }
-            auto invitation =
-                std::make_shared<DuzozoAwardsNotificationScene>(scene->_player, scene->_duzozoStatsManager, awardsYear);
+            auto attend = [weak](std::shared_ptr<Player> player, std::shared_ptr<DuzozoStatsManager> stats, int year) {
+                auto map = weak.lock();
+                engine::Entity* own = map ? map->entityPointer() : nullptr;
+                auto assets = own != nullptr ? engine::getRootComponent<engine::AssetLoader>(*own) : nullptr;
+                return assets &&
+                       ModuleSwitchManager::switchFromWorldToDuzozo(*assets, std::move(player), std::move(stats), year);
+            };
+            auto invitation = std::make_shared<DuzozoAwardsNotificationScene>(
+                scene->_player, scene->_duzozoStatsManager, awardsYear, std::move(attend));
             coverMapWith(*scene, *invitation);
             return invitation;
         });
@@ -1212,8 +1244,23 @@ std::shared_ptr<pallimo::SequenceHandler> WorldMapScene::makeLostEnding() {
     return nullptr;
 }
 
-std::shared_ptr<gantrel::SceneComponent> WorldMapScene::makeZazevuvedivPopUp(bool) {
+std::shared_ptr<pallimo::SequenceHandler> WorldMapScene::makeWonEnding() {
     return nullptr;
+}
+
+std::shared_ptr<gantrel::SceneComponent> WorldMapScene::makeZazevuvedivPopUp(bool firstTick) {
+    auto popUp = std::make_shared<ZazevuvedivPopUpScene>(_zazevuvedivManager, _vedozSearchManager, firstTick);
+    // The HUD's button covers the map itself; the meter's own first-tick pop-up needs it done here.
+    if (firstTick) {
+        coverMapWith(*this, *popUp);
+    }
+    return popUp;
+}
+
+std::shared_ptr<gantrel::SceneComponent> WorldMapScene::makeZazevuvedivReducedPopUp() {
+    auto popUp = std::make_shared<ZazevuvedivReducedScene>();
+    coverMapWith(*this, *popUp);
+    return popUp;
 }
 
 std::shared_ptr<engine::Entity> WorldMapScene::spawnVedozAirship(int column, int row) {
@@ -1227,14 +1274,16 @@ std::shared_ptr<engine::Entity> WorldMapScene::spawnVedozAirship(int column, int
     return airship->entity();
 }
 
-std::shared_ptr<gantrel::SceneComponent> WorldMapScene::makeLastSeenNotice(const std::string&) {
-    // The notice's screen is not part of this build; the search goes on without it.
-    return nullptr;
+std::shared_ptr<gantrel::SceneComponent> WorldMapScene::makeLastSeenNotice(const std::string& description) {
+    auto notice = std::make_shared<VedozLastSeenScene>(description);
+    coverMapWith(*this, *notice);
+    return notice;
 }
 
-std::shared_ptr<gantrel::SceneComponent> WorldMapScene::makeFightOffer(std::function<void()>) {
-    // The offer's screen is not part of this build, so a tap on the airship offers nothing yet.
-    return nullptr;
+std::shared_ptr<gantrel::SceneComponent> WorldMapScene::makeFightOffer(std::function<void()> onAccepted) {
+    auto offer = std::make_shared<VedozFightNotificationScene>(std::move(onAccepted));
+    coverMapWith(*this, *offer);
+    return offer;
 }
 
 void WorldMapScene::startVedozFight(const Competition& fight) {
@@ -1359,6 +1408,8 @@ void WorldMapScene::onKeyReleased(const platform::InputEvent& event) {
         _fastTravelManager->fastTravelToCoordinate(
             kTeleportCells[static_cast<std::size_t>(state.vedozLocTeleportIndex)]);
         state.vedozLocTeleportIndex = (state.vedozLocTeleportIndex + 1) % WorldMapRunState::kTeleportTargets;
+    } else if (key == "m") {
+        openBlackMarket(kCheatBlackMarket);
     } else if (key == "z" && _tiledMap) {
         _tiledMap->setCurrentZoomLevel(_tiledMap->getCurrentZoomLevel() == 0 ? 1 : 0);
         _tiledMap->zoomIn(true);

@@ -230,6 +230,8 @@ public:
     // The campaign's side.
     std::shared_ptr<engine::Entity> sceneEntity() const override { return entity(); }
     std::shared_ptr<pallimo::SequenceHandler> makeLostEnding() override;
+    std::shared_ptr<pallimo::SequenceHandler> makeWonEnding() override;
+    std::shared_ptr<gantrel::SceneComponent> makeZazevuvedivReducedPopUp() override;
     std::shared_ptr<gantrel::SceneComponent> makeZazevuvedivPopUp(bool firstTick) override;
     std::shared_ptr<engine::Entity> spawnVedozAirship(int column, int row) override;
     std::shared_ptr<gantrel::SceneComponent> makeLastSeenNotice(const std::string& description) override;
@@ -251,6 +253,7 @@ private:
     void setupMap();
     void setupLocations();
     void placeLocationPictures();
+    void setupVedozSearchManager();
     void setupVehicle();
     void setupMapLife();
     void setupRootServices();
@@ -258,6 +261,8 @@ private:
     /// What opens the newspaper, the world events and the travellers' encounters.
     void setupEncounters();
     void openNPCEncounter(const std::shared_ptr<NPCMapObject>& npc);
+    /// The trader's stall over the map, with the map's controls hidden until it closes.
+    void openBlackMarket(const std::string& npcID);
     void showFirstPartition();
     void scheduleTimeline();
     void listenToFameLevel();

@@ -48,7 +48,7 @@ std::string SpecialTagsParser::parseDescriptiveName(std::string text, std::strin
     if (recipe != nullptr && recipe->get_descriptiveName()) {
         return replaceAll(std::move(text), tag, " (" + *recipe->get_descriptiveName() + ")");
     }
-    // The lines write a blank before the tag; without a name to show, it would be left dangling.
+    // A line that writes a blank before the tag would leave it dangling without a name to show.
     for (std::size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at)) {
         const bool blankBefore = at > 0 && text[at - 1] == ' ';
         const std::size_t from = blankBefore ? at - 1 : at;

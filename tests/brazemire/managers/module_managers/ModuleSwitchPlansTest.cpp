@@ -8,6 +8,9 @@
 #include "brazemire/objects/competition/CompetitionDialogue.h"
 #include "brazemire/objects/competition/CompetitionOpponent.h"
 #include "brazemire/objects/competition/CompetitionRound.h"
+#include "brazemire/objects/recipe/Recipe.h"
+#include "brazemire/objects/school/AwardCategory.h"
+#include "brazemire/objects/school/AwardNominee.h"
 #include "engine/Json.h"
 #include "engine/Random.h"
 
@@ -256,6 +259,25 @@ TEST_F(ModuleSwitchPlansTest, AnOpponentNobodyKnowsIsAFreshVedori) {
     EXPECT_NE(plan.opponents[0], vedori());
     EXPECT_TRUE(plan.extraPacks.empty());
     EXPECT_TRUE(plan.opponentPictures.empty()) << "a dish pool without dishes loads no picture";
+}
+
+TEST_F(ModuleSwitchPlansTest, TheAwardsShowLoadsEachOutsideNomineeOnceAndTheDishesTheSchoolLacks) {
+    const auto nominee = [this](std::shared_ptr<Chef> chef, const char* dish) {
+        auto made = std::make_shared<AwardNominee>(std::move(chef), false);
+        if (dish != nullptr) {
+            made->setNominatedRecipe(shared->createRecipeInstance(RecipeID(dish)));
+        }
+        return made;
+    };
+    auto dishes = std::make_shared<AwardCategory>(nullptr);
+    dishes->setupNominees({nominee(vedori(), "quiche_au_fromage"), nominee(enemy, "coq_au_vin"),
+                           nominee(shared->fetchChefData(ChefID("maksim")), "coq_au_vin")});
+    auto top = std::make_shared<AwardCategory>(nullptr);
+    top->setupNominees({nominee(enemy, nullptr), nominee(vedori(), nullptr)});
+
+    const auto plan = ModuleSwitchPlans::planAwardsShow({dishes, top}, school);
+    EXPECT_EQ(plan.nomineePacks, (Names{"luigi", "maksim"}));
+    EXPECT_EQ(plan.recipePictures, Names{"coq_au_vin"}) << "the school's own quiche is loaded already";
 }
 
 } // namespace

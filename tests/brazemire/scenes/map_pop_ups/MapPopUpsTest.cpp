@@ -239,6 +239,7 @@ TEST_P(InvitationTest, OneAnswerIsTakenAndDecidesTheYearsStatistics) {
     auto invitation = std::make_shared<DuzozoAwardsNotificationScene>(
         player, stats, 3, [&attended](std::shared_ptr<Player>, std::shared_ptr<DuzozoStatsManager>, int year) {
             attended.push_back(year);
+            return true;
         });
     ASSERT_TRUE(screen.manager->pushScene(invitation));
     screen.run->runFor(1);
@@ -269,6 +270,22 @@ INSTANTIATE_TEST_SUITE_P(Answers, InvitationTest,
                          [](const ::testing::TestParamInfo<InvitationCase>& param) {
                              return std::string(param.param.name);
                          });
+
+TEST_F(MapPopUpsTest, AnAttendThatFindsNoWayToTheShowClosesTheInvitationAndTheYearCountsOn) {
+    auto stats = std::make_shared<DuzozoStatsManager>();
+    auto holder = engine::Entity::create("stats");
+    screen.root().addChild(holder);
+    holder->addComponent(stats);
+    stats->onTownVisited("dijon");
+    auto invitation = std::make_shared<DuzozoAwardsNotificationScene>(
+        player, stats, 3, [](std::shared_ptr<Player>, std::shared_ptr<DuzozoStatsManager>, int) { return false; });
+    ASSERT_TRUE(screen.manager->pushScene(invitation));
+    screen.run->runFor(1);
+    tapButton(*invitation, "attend_button");
+    screen.run->runFor(1);
+    EXPECT_NE(top().get(), invitation.get());
+    EXPECT_EQ(stats->getUniqueTownsVisited(), 1);
+}
 
 } // namespace
 } // namespace brazemire::test

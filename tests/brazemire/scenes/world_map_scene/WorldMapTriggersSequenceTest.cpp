@@ -42,6 +42,7 @@
 #include "pallimo/creator/ui/EditorControls.h"
 #include "platform/KeyValueStore.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
@@ -61,6 +62,13 @@ std::string shippedDialog() {
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+/// An ending that notes its start and waits until the test lets it end.
+class WaitingEnding final : public pallimo::SequenceHandler {
+public:
+    explicit WaitingEnding(Names& asked)
+        : pallimo::SequenceHandler({[&asked] { asked.push_back("ending"); }, [this] { endSequence(); }}) {}
+};
+
 /// The world map as the sequence sees it: a profile, a calendar, the statistics, and a record of what the
 /// sequence asked of the screen.
 class MapHost final : public WorldMapTriggersHost {
@@ -68,7 +76,7 @@ public:
     const std::shared_ptr<Player>& get_player() const override { return player; }
     const std::shared_ptr<CalendarManager>& getCalendarManager() const override { return calendar; }
     const std::shared_ptr<DuzozoStatsManager>& getDuzozoStatsManager() const override { return stats; }
-    std::shared_ptr<VedozSearchManager> getVedozSearchManager() const override { return nullptr; }
+    std::shared_ptr<VedozSearchManager> getVedozSearchManager() const override { return search; }
     const std::shared_ptr<ZazevuvedivManager>& getZazevuvedivManager() const override { return meter; }
     void setHasFinishedTriggerSequence(bool finished) override {
         gateOpen = finished;
@@ -78,8 +86,22 @@ public:
     void validateAllLocations() override { asked.push_back("validate"); }
     void showElementsOnOccluded() override { asked.push_back("hud"); }
     void showGemButtonArrow() override { asked.push_back("gem arrow"); }
+    std::shared_ptr<gantrel::SceneComponent> makeZazevuvedivReducedPopUp() override {
+        asked.push_back("villain set back");
+        return nullptr;
+    }
+    std::shared_ptr<pallimo::SequenceHandler> makeWonEnding() override {
+        if (!hasWonEnding) {
+            return nullptr;
+        }
+        wonEnding = std::make_shared<WaitingEnding>(asked);
+        return wonEnding;
+    }
 
     std::shared_ptr<Player> player;
+    std::shared_ptr<VedozSearchManager> search;
+    bool hasWonEnding = true;
+    std::shared_ptr<WaitingEnding> wonEnding;
     std::shared_ptr<CalendarManager> calendar;
     std::shared_ptr<DuzozoStatsManager> stats;
     std::shared_ptr<ZazevuvedivManager> meter;
@@ -188,11 +210,12 @@ protected:
     }
 
     std::shared_ptr<WorldMapTriggersSequence> start(std::shared_ptr<BattleResultState> battleResult,
-                                                    std::shared_ptr<DuzozoResultState> show = nullptr) {
+                                                    std::shared_ptr<DuzozoResultState> show = nullptr,
+                                                    bool hasWonVedozFight = false) {
         host->setHasFinishedTriggerSequence(false);
         host->asked.clear();
-        auto sequence =
-            std::make_shared<WorldMapTriggersSequence>(host, std::move(battleResult), std::move(show), false, true);
+        auto sequence = std::make_shared<WorldMapTriggersSequence>(host, std::move(battleResult), std::move(show),
+                                                                   hasWonVedozFight, true);
         auto holder = engine::Entity::create("triggers");
         screen.root().addChild(holder);
         holder->addComponent(sequence);
@@ -290,6 +313,7 @@ TEST_F(WorldMapTriggersSequenceTest, ABattleThatPushesTheVillainBackLowersHisMet
     screen.run->runFor(3);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(host->meter->getCurrentTickCount(), 2);
+    EXPECT_EQ(std::count(host->asked.begin(), host->asked.end(), "villain set back"), 1);
 
     start(battle({.cash = 10}));
     screen.run->runFor(3);
@@ -408,6 +432,37 @@ TEST_F(WorldMapTriggersSequenceTest, AGrantTheBackendRefusesIsNoSuccessAndCounts
     pump(2);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(gems(), 0);
+}
+
+TEST_F(WorldMapTriggersSequenceTest, BeatingTheVillainRecordsItEndsTheSearchAndWaitsForTheEnding) {
+    host->search = std::make_shared<VedozSearchManager>(std::weak_ptr<VedozSearchHost>(), nullptr, *host->calendar);
+    int searchesEnded = 0;
+    host->search->signalOnCountdownEnded.connect(*host->search, [&searchesEnded] { ++searchesEnded; });
+    auto holder = engine::Entity::create("search");
+    screen.root().addChild(holder);
+    holder->addComponent(host->search);
+
+    start(battle({.type = CompetitionType::VEDOZFIGHT, .fame = 150}), nullptr, true);
+    screen.run->runFor(3);
+    EXPECT_TRUE(host->player->getHasDefeatedVedoz());
+    EXPECT_EQ(searchesEnded, 1);
+    EXPECT_EQ(std::count(host->asked.begin(), host->asked.end(), "ending"), 1);
+    EXPECT_EQ(ended, 0) << "the sequence waits while the ending plays";
+    EXPECT_FALSE(host->gateOpen);
+
+    host->wonEnding->playNextSequence();
+    screen.run->runFor(1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(host->gateOpen);
+    EXPECT_DOUBLE_EQ(host->calendar->getCurrentDay(), 1) << "the final fight takes no half day";
+
+    // Without an ending to play, the defeat still stands and the map comes back.
+    host->hasWonEnding = false;
+    start(battle({.type = CompetitionType::VEDOZFIGHT}), nullptr, true);
+    screen.run->runFor(3);
+    EXPECT_EQ(ended, 2);
+    EXPECT_EQ(searchesEnded, 2);
+    EXPECT_DOUBLE_EQ(host->calendar->getCurrentDay(), 1);
 }
 
 } // namespace

@@ -3,6 +3,14 @@
 #include <memory>
 #include <string>
 
+namespace brazemire::gantrel {
+class SceneComponent;
+}
+
+namespace brazemire::pallimo {
+class SequenceHandler;
+}
+
 namespace brazemire {
 
 class CalendarManager;
@@ -35,6 +43,10 @@ public:
     virtual void showElementsOnOccluded() = 0;
     /// Points the tutorial arrow at the HUD's gem button.
     virtual void showGemButtonArrow() = 0;
+    /// The notice that a battle set the villain back, covering the map; null when it cannot be shown.
+    virtual std::shared_ptr<gantrel::SceneComponent> makeZazevuvedivReducedPopUp() = 0;
+    /// A new ending of a won game, not yet started; null when there is none to play.
+    virtual std::shared_ptr<pallimo::SequenceHandler> makeWonEnding() = 0;
 };
 
 } // namespace brazemire

@@ -39,10 +39,14 @@
 #include "brazemire/scenes/world_map_scene/sequence_handlers/WorldMapTriggersHost.h"
 #include "brazemire/ui/notification/NotificationPanel.h"
 #include "engine/AssetLoader.h"
+#include "engine/Ease.h"
 #include "engine/Entity.h"
 #include "engine/Utf8.h"
 #include "gantrel/debug/DebugOverlay.h"
+#include "gantrel/scenes/SceneComponent.h"
+#include "gantrel/scenes/SceneManager.h"
 #include "gantrel/utils/MiscUtils.h"
+#include "pallimo/scenes/transitions/PopEnterTransition.h"
 
 #include <algorithm>
 
@@ -94,6 +98,7 @@ WorldMapTriggersSequence::WorldMapTriggersSequence(std::weak_ptr<WorldMapTrigger
           [this] { zazevuvedivReducedSequence(); },
           [this] { handleFameLevelIncreased(); },
           [this] { startVedozSearchSequence(); },
+          [this] { endVedozSearchSequence(); },
           [this] { handleDayIncrease(); },
           [this] { handleRatingsPrompt(); },
           [this] { endSequence(); },
@@ -506,6 +511,12 @@ void WorldMapTriggersSequence::zazevuvedivReducedSequence() {
         playNextSequence();
         return;
     }
+    engine::Entity* own = entityPointer();
+    auto scenes = own != nullptr ? engine::getRootComponent<gantrel::SceneManager>(*own) : nullptr;
+    if (auto popUp = scenes ? host->makeZazevuvedivReducedPopUp() : nullptr) {
+        scenes->pushSceneWhenFree(std::move(popUp),
+                                  std::make_shared<pallimo::PopEnterTransition>(kPopUpSeconds, engine::ease::expoOut));
+    }
     meter->decreaseTickBy(1, true);
     moveOnAfter(kPauseSeconds);
 }
@@ -559,6 +570,39 @@ void WorldMapTriggersSequence::startVedozSearchSequence() {
     }
     search->startVedozSearch();
     moveOnAfter(kPauseSeconds);
+}
+
+void WorldMapTriggersSequence::endVedozSearchSequence() {
+    engine::Entity* own = entityPointer();
+    auto host = _worldMapScene.lock();
+    auto player = host ? host->get_player() : nullptr;
+    if (!_battleResultsState || !_hasWonVedozFight || !host || !player || own == nullptr) {
+        playNextSequence();
+        return;
+    }
+    const auto calendar = host->getCalendarManager();
+    player->onVedozDefeated(calendar ? calendar->getCurrentYear() : 1);
+    auto ending = host->makeWonEnding();
+    if (ending) {
+        // The ending runs beneath this sequence, which waits for it; leaving for the title takes both.
+        auto holder = engine::Entity::create("GameEndSequence");
+        own->addChild(holder);
+        holder->addComponent(ending);
+        std::weak_ptr<WorldMapTriggersSequence> self = weakSelf();
+        ending->startSequence([self] {
+            if (auto alive = self.lock(); alive && !alive->isDisposed()) {
+                alive->moveOnAfter(kPauseSeconds);
+            }
+        });
+    }
+    if (auto search = host->getVedozSearchManager()) {
+        search->endVedozSearch();
+    }
+    if (!ending) {
+        // No ending to play: the defeat stands, saved, and play goes on.
+        savePlayer(*own, *player);
+        moveOnAfter(kPauseSeconds);
+    }
 }
 
 void WorldMapTriggersSequence::handleDayIncrease() {

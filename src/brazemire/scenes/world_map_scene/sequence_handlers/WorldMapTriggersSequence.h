@@ -18,7 +18,8 @@ struct DuzozoResultState;
 
 /// Applies on the world map what happened away from it, one step after another: a battle's cash, fame,
 /// ingredient and gems, the cities a boss opens, the news of the day, the awards won at the show, the fame
-/// level reached, the villain search and the half day a battle takes, then perhaps the rating prompt.
+/// level reached, the villain search, the villain's defeat with the ending it opens, and the half day a battle
+/// takes, then perhaps the rating prompt.
 ///
 /// The world map shuts its input gate before the sequence starts; the sequence opens it when it ends, or
 /// when it stops on a missing piece, so that the map never stays closed.
@@ -27,6 +28,7 @@ public:
     static constexpr const char* kDefaultArenaSkin = "default";
     static constexpr double kShortPauseSeconds = 0.1;
     static constexpr double kPauseSeconds = 0.2;
+    static constexpr double kPopUpSeconds = 0.7;
     static constexpr int kMaxCashReward = 2500;
     static constexpr int kMaxFameReward = 100;
     /// Levels below this one are earned with fame; the top one only at the awards show.
@@ -63,6 +65,7 @@ public:
     void zazevuvedivReducedSequence();
     void handleFameLevelIncreased();
     void startVedozSearchSequence();
+    void endVedozSearchSequence();
     void handleDayIncrease();
     void handleRatingsPrompt();
 

@@ -8,6 +8,7 @@
 #include "brazemire/managers/CalendarManager.h"
 #include "brazemire/managers/GameOptions.h"
 #include "brazemire/managers/LoginManager.h"
+#include "brazemire/managers/SaveCollectionUploader.h"
 #include "brazemire/managers/ZazevuvedivManager.h"
 #include "brazemire/managers/module_managers/ModuleSwitchManager.h"
 #include "brazemire/map/WorldTiledMap.h"
@@ -17,9 +18,13 @@
 #include "brazemire/map/travel/pathfinding/PathfindingManager.h"
 #include "brazemire/scenes/events_log_scene/EventsLogScene.h"
 #include "brazemire/scenes/fast_travel_selection_scene/FastTravelSelectionScene.h"
+#include "brazemire/scenes/loading_scene/LoadingOverlay.h"
 #include "brazemire/scenes/login_rewards_scene/LoginRewardsScene.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
 #include "brazemire/scenes/options_scene/OptionsScene.h"
+#include "brazemire/scenes/pvp_scene/PvpTopChefsScene.h"
+#include "brazemire/scenes/social_scene/SocialConnectScene.h"
+#include "brazemire/scenes/social_scene/SocialRankingScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialArrow.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
 #include "brazemire/scenes/world_map_scene/FastTravelManager.h"
@@ -35,6 +40,7 @@
 #include "brazemire/tools/UIUtils.h"
 #include "brazemire/ui/guide/GuideLayerManager.h"
 #include "engine/AssetLoader.h"
+#include "engine/Ease.h"
 #include "engine/Entity.h"
 #include "engine/FadeTransition.h"
 #include "engine/ImageSprite.h"
@@ -483,7 +489,90 @@ void WorldMapUI::onFeedbackButtonClicked() {
                                                  "The social section cannot be accessed at this time.", "OK");
         return;
     }
-    refuseUnbuilt("The social section");
+    const auto login = engine::getRootComponent<LoginManager>(*entityPointer());
+    if (!login || _isOpeningSocial) {
+        return;
+    }
+    _isOpeningSocial = true;
+    std::weak_ptr<WorldMapUI> self = std::static_pointer_cast<WorldMapUI>(shared_from_this());
+    login->tryForConnection(
+        [self](bool connected) {
+            const auto alive = self.lock();
+            if (!alive || alive->isDisposed()) {
+                return;
+            }
+            if (!connected) {
+                alive->_isOpeningSocial = false;
+                NotificationScene::showNotificationScene(*alive->entityPointer(), "Sorry!",
+                                                         "Could not connect to the network. Are you sure you are "
+                                                         "online?",
+                                                         "CONTINUE");
+                return;
+            }
+            alive->openSocialSection();
+        },
+        false);
+}
+
+void WorldMapUI::openSocialSection() {
+    const auto scene = worldMapScene();
+    const auto session = engine::getRootComponent<GameSparksManager>(*entityPointer());
+    const auto manager = engine::getRootComponent<gantrel::SceneManager>(*entityPointer());
+    if (!scene || !session || !manager) {
+        _isOpeningSocial = false;
+        return;
+    }
+    if (session->getIsBannedUser()) {
+        // Only the login that just went through may have told.
+        _isOpeningSocial = false;
+        NotificationScene::showNotificationScene(*entityPointer(), "Sorry!",
+                                                 "The social section cannot be accessed at this time.", "OK");
+        return;
+    }
+    SaveCollectionUploader::saveNonCriticalDataToGameSparks(*entityPointer());
+    if (!session->getIsAccountLinkedToFacebook()) {
+        _isOpeningSocial = false;
+        std::weak_ptr<WorldMapScene> weakScene = scene;
+        auto showElements = [weakScene] {
+            if (auto back = weakScene.lock()) {
+                back->showElementsOnOccluded();
+            }
+        };
+        pushCovering(std::make_shared<SocialConnectScene>(scene->get_player(), showElements, cityRankingsMaker()),
+                     false);
+        return;
+    }
+    scene->hideElementsOnOccluded();
+    auto overlay = std::make_shared<LoadingOverlay>("Connecting...");
+    manager->pushSceneWhenFree(overlay,
+                               std::make_shared<pallimo::PopEnterTransition>(kFadeSeconds, engine::ease::expoOut));
+    std::weak_ptr<WorldMapUI> self = std::static_pointer_cast<WorldMapUI>(shared_from_this());
+    // The board should hold this game's latest fame and score before it is read.
+    SaveCollectionUploader::sendLeaderboardScores(*entityPointer(), [self, overlay](bool) {
+        const auto alive = self.lock();
+        const auto scenes = alive ? engine::getRootComponent<gantrel::SceneManager>(*alive->entityPointer()) : nullptr;
+        if (!alive || alive->isDisposed() || !scenes) {
+            return;
+        }
+        alive->_isOpeningSocial = false;
+        scenes->closeScene(*overlay);
+        auto rankings = std::make_shared<SocialRankingScene>(alive->cityRankingsMaker());
+        rankings->signalOnSceneClosed.connectOnce(*alive, [self] {
+            const auto back = self.lock();
+            if (const auto now = back ? back->worldMapScene() : nullptr) {
+                now->showElementsOnOccluded();
+            }
+        });
+        scenes->pushSceneWhenFree(rankings, std::make_shared<engine::FadeTransition>(kFadeSeconds));
+    });
+}
+
+std::function<std::shared_ptr<gantrel::SceneComponent>()> WorldMapUI::cityRankingsMaker() const {
+    std::weak_ptr<WorldMapScene> weakScene = worldMapScene();
+    return [weakScene]() -> std::shared_ptr<gantrel::SceneComponent> {
+        auto scene = weakScene.lock();
+        return scene ? std::make_shared<PvpTopChefsScene>(scene) : nullptr;
+    };
 }
 
 void WorldMapUI::onNewsButtonClicked() {

@@ -108,6 +108,10 @@ private:
     void setLayerVisible(const char* layerName, bool visible) const;
     void setObjectVisible(const char* objectName, bool visible) const;
     void refuseUnbuilt(const std::string& place);
+    /// Into the social section once online: the rankings for a linked account, else the connect pop-up.
+    void openSocialSection();
+    /// How the rankings open the cities' monthly top chefs.
+    std::function<std::shared_ptr<gantrel::SceneComponent>()> cityRankingsMaker() const;
     /// The vehicle's cell in world cells, as the location registry counts them; none before it is placed.
     std::optional<MapCoordinate> playerWorldCell() const;
 
@@ -123,6 +127,8 @@ private:
     std::shared_ptr<engine::Sprite> _arrowSprite;
     engine::Connection _backButtonSC;
     std::vector<std::pair<std::weak_ptr<engine::Sprite>, void (WorldMapUI::*)()>> _connectedButtons;
+    /// From the social button's tap until its screen is on its way, so a second tap opens nothing more.
+    bool _isOpeningSocial = false;
 };
 
 } // namespace brazemire

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Plays the real program in a window of a virtual display with real mouse and key events: the title comes up,
+# a click on new game starts the game's opening, Escape is taken, and the game has saved when it is closed.
+#   real-window.sh GAME ASSETS SHOTS
+set -euo pipefail
+game="$1"
+assets="$2"
+shots="$3"
+work="$(mktemp -d)"
+game_pid=""
+cleanup() {
+    if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
+        kill "$game_pid"
+        wait "$game_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$shots"
+
+shoot() {
+    xwd -root -silent | convert xwd:- "$1"
+}
+
+SDL_AUDIODRIVER=dummy "$game" --windowed --data-dir "$work/data" --assets "$assets" >"$work/out.txt" 2>&1 &
+game_pid=$!
+window="$(timeout 30 xdotool search --sync --name '^Brazemire$' | head -n 1)"
+if [ -z "$window" ]; then
+    echo "real-window: the game's window did not appear" >&2
+    exit 1
+fi
+# The loading screen and the splash come before the title.
+sleep 8
+shoot "$shots/real-window-title.png"
+xdotool mousemove --window "$window" 512 510 click 1
+# The world loads behind its loading screen, then the opening's story begins on the map.
+sleep 20
+shoot "$shots/real-window-new-game.png"
+xdotool key --window "$window" Escape
+sleep 2
+if ! kill -0 "$game_pid" 2>/dev/null; then
+    echo "real-window: the game stopped:" >&2
+    cat "$work/out.txt" >&2
+    exit 1
+fi
+if cmp -s "$shots/real-window-title.png" "$shots/real-window-new-game.png"; then
+    echo "real-window: the click on new game changed nothing on the screen" >&2
+    exit 1
+fi
+kill "$game_pid"
+wait "$game_pid" 2>/dev/null || true
+game_pid=""
+if [ ! -s "$work/data/save.sqlite" ]; then
+    echo "real-window: the game left no save" >&2
+    exit 1
+fi
+echo "real-window: the title, a click on new game and Escape played; the save is there"

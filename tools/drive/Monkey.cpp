@@ -1,0 +1,256 @@
+#include "drive/Monkey.h"
+
+#include "drive/DriveCommand.h"
+
+#include <algorithm>
+#include <deque>
+#include <fmt/format.h>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace brazemire::drive {
+
+namespace {
+
+using platform::Failure;
+using platform::Status;
+using Verb = DriveCommand::Verb;
+
+constexpr double kSecondsPerMinute = 60;
+/// The splash and the loading before the title may take this long after a start.
+constexpr double kTitleSeconds = 120;
+/// The last actions, told with a failure so that it can be played again by hand.
+constexpr std::size_t kRememberedActions = 25;
+/// After this long on one stack of scenes the monkey drags more.
+constexpr double kRestlessMinutes = 3;
+
+DriveCommand command(Verb verb, std::vector<double> numbers = {}, std::string name = {}) {
+    DriveCommand made;
+    made.verb = verb;
+    made.numbers = std::move(numbers);
+    made.name = std::move(name);
+    made.where = "monkey";
+    return made;
+}
+
+/// An output that goes nowhere, for what the driver would print.
+class Discard : public std::ostream {
+public:
+    Discard() : std::ostream(nullptr) {}
+};
+
+class Monkey {
+public:
+    Monkey(const MonkeyOptions& options, std::ostream& err)
+        : _options(options), _driver(options.game, _discard, err), _random(options.game.seed) {}
+
+    Status play() {
+        if (Status started = startAndReachTitle(); !started) {
+            return started;
+        }
+        const auto framesToPlay =
+            static_cast<std::int64_t>(_options.minutes * kSecondsPerMinute * Driver::kFramesPerSecond);
+        note();
+        while (_driver.framesRun() < framesToPlay) {
+            if (Status acted = act(); !acted) {
+                return fail(acted.error());
+            }
+            if (Status watched = watchForStuckScreen(); !watched) {
+                return fail(watched.error());
+            }
+        }
+        // However the play ended, the save it left must load.
+        if (Status restarted = restart(); !restarted) {
+            return fail(restarted.error());
+        }
+        return {};
+    }
+
+    void report(std::ostream& out) const {
+        out << fmt::format(R"({{"seed": {}, "minutes": {}, "actions": {}, "restarts": {}, "longest_hold_minutes": )"
+                           R"({:.1f}, "longest_hold_on": "{}", "scenes": ["{}"]}})",
+                           _options.game.seed, _options.minutes, _actions, _restarts, _longestHold, _longestHeldOn,
+                           fmt::join(_seen, "\", \""))
+            << '\n';
+    }
+
+private:
+    Status startAndReachTitle() {
+        if (Status started = _driver.start(); !started) {
+            return started;
+        }
+        return reachTitle();
+    }
+
+    Status reachTitle() {
+        if (Status shown = run(command(Verb::Await, {kTitleSeconds}, "TitleScene")); !shown) {
+            return Failure{fmt::format("the game did not reach its title: {}", shown.error())};
+        }
+        if (_driver.game() != nullptr && !_driver.game()->notices().empty()) {
+            return Failure{fmt::format("the game started with a notice: {}", _driver.game()->notices().front())};
+        }
+        return {};
+    }
+
+    Status restart() {
+        remember("restart");
+        ++_restarts;
+        if (Status restarted = run(command(Verb::Restart)); !restarted) {
+            return restarted;
+        }
+        if (Status shown = reachTitle(); !shown) {
+            return shown;
+        }
+        note();
+        return {};
+    }
+
+    /// One random action and a pause after it.
+    Status act() {
+        ++_actions;
+        const double actionSeconds = 0.5;
+        const double restartChance = actionSeconds / (_options.restartEveryMinutes * kSecondsPerMinute);
+        if (chance(restartChance)) {
+            return restart();
+        }
+        // A screen that holds the player for long may want a card dragged somewhere: drag more there.
+        const double roll = minutesOnThisStack() >= kRestlessMinutes && chance(0.4) ? 0.8 : uniform(0, 1);
+        Status done;
+        if (roll < 0.45) {
+            done = tapSomethingThatListens();
+        } else if (roll < 0.72) {
+            done = tapAnywhere();
+        } else if (roll < 0.82) {
+            done = dragAnywhere();
+        } else if (roll < 0.92) {
+            remember("back");
+            done = run(command(Verb::Back));
+        } else {
+            const double seconds = uniform(1, 6);
+            remember(fmt::format("wait {:.1f}", seconds));
+            done = run(command(Verb::Wait, {seconds}));
+        }
+        if (!done) {
+            // A game that asked to quit is started again, as a player would.
+            return done.error().find("the game quit") != std::string::npos ? restart() : done;
+        }
+        return run(command(Verb::Wait, {uniform(0.1, 1.0)}));
+    }
+
+    Status tapSomethingThatListens() {
+        const std::vector<engine::Point> points = _driver.reachablePoints(Driver::Reach::Listening);
+        if (points.empty()) {
+            return tapAnywhere();
+        }
+        const engine::Point at = points[index(points.size())];
+        remember(fmt::format("press {:.0f} {:.0f} (listening)", at.x, at.y));
+        return _driver.pressAt(at);
+    }
+
+    Status tapAnywhere() {
+        const engine::Point at = anywhere();
+        remember(fmt::format("press {:.0f} {:.0f}", at.x, at.y));
+        return _driver.pressAt(at);
+    }
+
+    /// Half the drags go from one picture on the screen to another, so a card lands in its box now and then.
+    Status dragAnywhere() {
+        const std::vector<engine::Point> points = _driver.reachablePoints(Driver::Reach::Shown);
+        const bool between = !points.empty() && chance(0.5);
+        const engine::Point from = between ? points[index(points.size())] : anywhere();
+        const engine::Point to = between && chance(0.5) ? points[index(points.size())] : anywhere();
+        remember(fmt::format("drag {:.0f} {:.0f} {:.0f} {:.0f}", from.x, from.y, to.x, to.y));
+        return _driver.dragAcross(from, to);
+    }
+
+    /// A stack of scenes over the bottom one that stayed for long, while nothing on it listened for a press,
+    /// is a screen that cannot be left. One that listens may only want something done first (the tutorial's
+    /// invention wants its cards in the pot): the longest such hold is told in the report.
+    Status watchForStuckScreen() {
+        const std::vector<std::string> stack = _driver.sceneStack();
+        const std::string shown = fmt::format("{}", fmt::join(stack, " "));
+        if (shown != _lastStack) {
+            note();
+            return {};
+        }
+        _heldWithControls = _heldWithControls || !_driver.reachablePoints(Driver::Reach::Listening).empty();
+        const double minutes = minutesOnThisStack();
+        if (minutes > _longestHold) {
+            _longestHold = minutes;
+            _longestHeldOn = shown;
+        }
+        if (stack.size() >= 2 && minutes >= _options.stuckMinutes && !_heldWithControls) {
+            return Failure{fmt::format("[{}] could not be left in {:.0f} simulated minutes of play", shown, minutes)};
+        }
+        return {};
+    }
+
+    double minutesOnThisStack() const {
+        return static_cast<double>(_driver.framesRun() - _stackSince) / (Driver::kFramesPerSecond * kSecondsPerMinute);
+    }
+
+    void note() {
+        const std::vector<std::string> stack = _driver.sceneStack();
+        _lastStack = fmt::format("{}", fmt::join(stack, " "));
+        _stackSince = _driver.framesRun();
+        _heldWithControls = false;
+        _seen.insert(stack.begin(), stack.end());
+    }
+
+    Status run(const DriveCommand& step) { return _driver.play({step}); }
+
+    Status fail(const std::string& why) {
+        if (!_options.failureShot.empty() && _driver.game() != nullptr) {
+            DriveCommand shot = command(Verb::Shot);
+            shot.name = _options.failureShot.string();
+            (void)run(shot);
+        }
+        const double minutes =
+            static_cast<double>(_driver.framesRun()) / (Driver::kFramesPerSecond * kSecondsPerMinute);
+        return Failure{fmt::format("seed {}, after {:.1f} simulated minutes and {} actions, on [{}]: {}\n  last "
+                                   "actions: {}",
+                                   _options.game.seed, minutes, _actions, _lastStack, why,
+                                   fmt::join(_lastActions, "; "))};
+    }
+
+    void remember(std::string action) {
+        _lastActions.push_back(std::move(action));
+        if (_lastActions.size() > kRememberedActions) {
+            _lastActions.pop_front();
+        }
+    }
+
+    engine::Point anywhere() {
+        return {uniform(0, _options.game.size.width - 1), uniform(0, _options.game.size.height - 1)};
+    }
+    double uniform(double from, double to) { return std::uniform_real_distribution<double>(from, to)(_random); }
+    bool chance(double probability) { return uniform(0, 1) < probability; }
+    std::size_t index(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(_random); }
+
+    const MonkeyOptions& _options;
+    Discard _discard;
+    Driver _driver;
+    std::mt19937_64 _random;
+    std::string _lastStack;
+    std::int64_t _stackSince = 0;
+    std::set<std::string> _seen;
+    std::deque<std::string> _lastActions;
+    std::int64_t _actions = 0;
+    int _restarts = 0;
+    bool _heldWithControls = false;
+    double _longestHold = 0;
+    std::string _longestHeldOn;
+};
+
+} // namespace
+
+Status runMonkey(const MonkeyOptions& options, std::ostream& out, std::ostream& err) {
+    Monkey monkey(options, err);
+    Status played = monkey.play();
+    monkey.report(out);
+    return played;
+}
+
+} // namespace brazemire::drive
