@@ -548,7 +548,7 @@ void LocationPopUpSprite::pushPvpRankings(const engine::Json& rankDetails, const
     if (!scene || !scenes) {
         return;
     }
-    scene->hideElementsOnOccluded(true);
+    scene->hideElementsOnOccluded();
     auto arena = std::make_shared<PvpCityRankingsScene>(scene, rankDetails, location, competitionID);
     scenes->pushSceneWhenFree(
         arena, std::make_shared<pallimo::PopEnterTransition>(PvpCityRankingsScene::kPopSeconds, engine::ease::expoOut));
