@@ -36,7 +36,8 @@ void EndingStoryScene::afterSetupHooks() {
 }
 
 void EndingStoryScene::startDialogue() {
-    setDialogue({storyLine()}, std::nullopt, [this] { onDialogueEnded(); }, false);
+    setDialogue(
+        {storyLine()}, std::nullopt, [this] { onDialogueEnded(); }, false);
 }
 
 } // namespace brazemire

@@ -81,10 +81,12 @@ void GameEndFinalChoiceScene::onStart() {
         // The layout places the offer by its centre, however many lines it takes.
         message->centerAnchor();
     }
-    shown->get<pallimo::creator::ButtonWithText>("gems_button")
-        .setToCallOnClicked([this](const engine::PointerEvent&) { onClickedGemsButton(); });
-    shown->get<pallimo::creator::ButtonWithText>("fame_button")
-        .setToCallOnClicked([this](const engine::PointerEvent&) { onClickedFameButton(); });
+    shown->get<pallimo::creator::ButtonWithText>("gems_button").setToCallOnClicked([this](const engine::PointerEvent&) {
+        onClickedGemsButton();
+    });
+    shown->get<pallimo::creator::ButtonWithText>("fame_button").setToCallOnClicked([this](const engine::PointerEvent&) {
+        onClickedFameButton();
+    });
 }
 
 void GameEndFinalChoiceScene::setButtonsEnabled(bool enabled) {

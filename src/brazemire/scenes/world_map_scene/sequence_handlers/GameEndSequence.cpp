@@ -147,8 +147,7 @@ void GameEndSequence::showVedozAwardEvent() {
         entityPointer(),
         [self] {
             if (auto alive = self.lock(); alive && !alive->isDisposed()) {
-                alive->pushWhenFree(std::make_shared<VedozAwardEndEventsScene>(), popEnter(),
-                                    EventsScene::kLayoutName);
+                alive->pushWhenFree(std::make_shared<VedozAwardEndEventsScene>(), popEnter(), EventsScene::kLayoutName);
             }
         },
         kStepSeconds);
