@@ -6,7 +6,9 @@
 #include "brazemire/managers/CalendarManager.h"
 #include "brazemire/managers/VedozSearchHost.h"
 #include "brazemire/objects/competition/Competition.h"
+#include "engine/Entity.h"
 #include "engine/Random.h"
+#include "engine/Sprite.h"
 #include "gantrel/SceneProbes.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +39,10 @@ public:
     std::shared_ptr<gantrel::SceneComponent> makeFightOffer(std::function<void()> onAccepted) override {
         accept = std::move(onAccepted);
         ++offers;
-        return std::make_shared<gantrel::testing::Probe>("Notice", _journal);
+        auto offer = std::make_shared<gantrel::testing::Probe>("Notice", _journal);
+        // The world map uncovers itself on this signal.
+        offer->signalOnSceneClosed.connect(*_map->getComponent<engine::Sprite>(), [this] { ++offersGone; });
+        return offer;
     }
     void startVedozFight(const Competition& fight) override { fights.push_back(fight.getCompetitionID()); }
 
@@ -51,10 +56,15 @@ public:
     std::vector<std::string> fights;
     std::function<void()> accept;
     int offers = 0;
+    int offersGone = 0;
 
 private:
     gantrel::testing::Journal& _journal;
-    std::shared_ptr<engine::Entity> _map = engine::Entity::create("map");
+    std::shared_ptr<engine::Entity> _map = [] {
+        auto map = engine::Entity::create("map");
+        map->addComponent(std::make_shared<engine::Sprite>());
+        return map;
+    }();
 };
 
 class VedozSearchManagerTest : public ::testing::Test {
@@ -148,6 +158,11 @@ TEST_F(VedozSearchManagerTest, TheAirshipAnswersOnlyWithinTwoCells) {
     EXPECT_EQ(scene->offers, 0);
     search->onTileClicked(545, 213, 547, 215);
     EXPECT_EQ(scene->offers, 1);
+    // A second tap while the offer is on its way is refused, and that offer leaves the map uncovered.
+    search->onTileClicked(545, 213, 545, 213);
+    EXPECT_EQ(scene->offersGone, 1);
+    run.screen.run->runFor(1);
+    EXPECT_EQ(journal.count("Notice"), 1);
     ASSERT_TRUE(scene->accept);
     scene->accept();
     EXPECT_EQ(scene->fights, (std::vector<std::string>{"vedozfight_tibet"}));

@@ -7,6 +7,7 @@
 #include "brazemire/scenes/world_map_scene/ui/ZazevuvedivBarUI.h"
 #include "engine/Entity.h"
 #include "engine/SceneLayout.h"
+#include "engine/Sprite.h"
 #include "engine/Utf8.h"
 #include "gantrel/text/HighlightableTextSprite.h"
 #include "pallimo/creator/ui/ButtonWithText.h"
@@ -77,9 +78,11 @@ void ZazevuvedivPopUpScene::showSearch() {
     const auto shown = layout();
     const auto foundLayer = shown->layer(kFoundLayer);
     const auto hideOut = _search && _search->getHasVedozSearchStarted() ? _search->getVedozLocation() : nullptr;
-    if (engine::Sprite* layerSprite = foundLayer->sprite()) {
-        layerSprite->setVisible(hideOut != nullptr);
+    // A layer is a bare entity; a sprite of its own lets it hide everything on it at once.
+    if (foundLayer->sprite() == nullptr) {
+        foundLayer->addComponent(std::make_shared<engine::Sprite>());
     }
+    foundLayer->sprite()->setVisible(hideOut != nullptr);
     if (!hideOut) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "brazemire/managers/CalendarManager.h"
 #include "brazemire/managers/VedozSearchManager.h"
 #include "brazemire/managers/ZazevuvedivManager.h"
+#include "brazemire/scenes/tutorial_scene/TutorialManager.h"
 #include "brazemire/scenes/zazevuvediv_scene/VedozFightNotificationScene.h"
 #include "brazemire/scenes/zazevuvediv_scene/VedozLastSeenScene.h"
 #include "brazemire/scenes/zazevuvediv_scene/ZazevuvedivPopUpScene.h"
@@ -136,6 +137,24 @@ TEST_F(VillainPopUpsTest, TheMeterShowsItsBarsItsShareAndTheSearchOnlyWhileOneRu
     EXPECT_EQ(closings, 3);
     EXPECT_EQ(ZazevuvedivPopUpScene::timeLeftText(7), "TIME LEFT: \"7\" DAYS");
     EXPECT_EQ(ZazevuvedivPopUpScene::lastLocationText("Kola Bay"), "LAST LOCATION: \"KOLA BAY\"");
+}
+
+TEST_F(VillainPopUpsTest, OnlyTheFirstTickPopUpStartsTheVillainsTutorial) {
+    std::vector<std::string> asked;
+    run.screen.root().addComponent(
+        std::make_shared<TutorialManager>([&asked](const std::string& section) -> const TutorialRecords::Pages* {
+            asked.push_back(section);
+            return nullptr;
+        }));
+    auto fromHud = show(std::make_shared<ZazevuvedivPopUpScene>(meter, search));
+    run.screen.run->runFor(2);
+    EXPECT_TRUE(asked.empty());
+    fromHud->onContinueButtonClicked();
+    run.screen.run->runFor(1);
+
+    show(std::make_shared<ZazevuvedivPopUpScene>(meter, search, true));
+    run.screen.run->runFor(2);
+    EXPECT_EQ(asked, (std::vector<std::string>{ZazevuvedivPopUpScene::kFirstTickTutorial}));
 }
 
 TEST_F(VillainPopUpsTest, AMeterLayoutWithoutItsSearchSectionClosesAtOnceAndSaysSo) {

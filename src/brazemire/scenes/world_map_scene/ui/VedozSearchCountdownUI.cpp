@@ -1,6 +1,7 @@
 #include "brazemire/scenes/world_map_scene/ui/VedozSearchCountdownUI.h"
 
 #include "brazemire/managers/VedozSearchManager.h"
+#include "brazemire/tools/UIUtils.h"
 #include "engine/Entity.h"
 #include "engine/SceneLayout.h"
 #include "engine/TextSprite.h"
@@ -62,7 +63,8 @@ void VedozSearchCountdownUI::onCountedDown(int daysLeft) {
 
 void VedozSearchCountdownUI::showDaysLeft(int daysLeft) {
     if (_vedozCountdownLabel) {
-        _vedozCountdownLabel->setText(daysLeftText(daysLeft));
+        // The label grows from the middle of its box, not from where its first empty text began.
+        UIUtils::setTextKeepingAnchor(*_vedozCountdownLabel, daysLeftText(daysLeft));
     }
 }
 
