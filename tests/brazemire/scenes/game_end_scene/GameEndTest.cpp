@@ -392,6 +392,8 @@ TEST_F(GameEndTest, AWonEndingPlaysOnWithAnEmptyMeterAndNoSearch) {
     ending->startSequence([&ended] { ++ended; });
 
     ASSERT_TRUE(awaitTop("EventsScene"));
+    EXPECT_TRUE(run.stored(SaveManager::kPlayerSaveData)["hasDefeatedVedoz"].boolean())
+        << "the defeat is saved before the ending asks anything of the player";
     EXPECT_TRUE(std::dynamic_pointer_cast<GameEndEventsScene>(top()));
     readStory();
     ASSERT_TRUE(awaitTop("EventsScene"));

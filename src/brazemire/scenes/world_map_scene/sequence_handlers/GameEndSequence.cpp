@@ -112,6 +112,13 @@ void GameEndSequence::pushWhenFree(const std::shared_ptr<gantrel::SceneComponent
 void GameEndSequence::showNewsModule() {
     engine::Entity* own = entityPointer();
     coverTheMap();
+    // The villain's defeat is recorded just before a won ending, and his search already saved as over: a game
+    // left before the results would otherwise have lost both the villain and the victory.
+    if (_hasWon && _player && own != nullptr) {
+        if (auto saves = engine::getRootComponent<SaveManager>(*own)) {
+            saves->savePlayerData(_player->generateSaveData());
+        }
+    }
     if (!_hasWon && own != nullptr) {
         if (auto music = engine::getRootComponent<BGMPlayer>(*own)) {
             _previouslyPlayingBGMPath = music->getCurrentlyPlayingBGMPath();
