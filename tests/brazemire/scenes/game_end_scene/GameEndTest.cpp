@@ -291,6 +291,39 @@ TEST_F(GameEndTest, WhileAGemPaymentIsUnansweredNeitherChoiceIsTakenAndARefusalL
     EXPECT_EQ(fame().getCurrentAmount(), 450);
 }
 
+TEST_F(GameEndTest, AGemPaymentChargesOnceRunsTheGemChoiceOnceAndClosesEvenWhenTheLoginIsDeclined) {
+    goOnline();
+    auto login = run.screen.root().getComponent<LoginManager>();
+    auto critical = run.screen.root().getComponent<CriticalDataManager>();
+    std::optional<bool> online;
+    login->tryForConnection([&online](bool connected) { online = connected; });
+    pump(3);
+    ASSERT_EQ(online, std::optional<bool>(true));
+    std::optional<int> balance;
+    critical->increaseGemCount(12, [&balance](std::optional<int> gems) { balance = gems; });
+    pump(2);
+    ASSERT_EQ(balance, std::optional<int>(12));
+
+    int gemChoices = 0;
+    int fameChoices = 0;
+    auto choice = push(std::make_shared<GameEndFinalChoiceScene>(
+        host->player, [&gemChoices] { ++gemChoices; }, [&fameChoices] { ++fameChoices; }));
+    choice->onClickedGemsButton();
+    choice->onClickedGemsButton();
+    choice->onClickedFameButton();
+    pump(3);
+    ASSERT_EQ(topName(), "NotificationScene");
+    EXPECT_EQ(text("body_label"), "You have successfully paid with gems!");
+    tap("left_button");
+    // A device account is asked to register; with no one to answer, that is a no.
+    pump(2);
+    EXPECT_EQ(gemChoices, 1);
+    EXPECT_EQ(fameChoices, 0);
+    EXPECT_EQ(host->player->getGemResource().getCurrentAmount(), 2) << "ten gems taken, once";
+    EXPECT_EQ(closings, 1);
+    EXPECT_NE(top(), choice);
+}
+
 TEST_F(GameEndTest, CreditsCloseOnceOnSkipOrBackAndByThemselvesAfterTheirScroll) {
     auto credits = push(std::make_shared<GameEndCreditsScene>());
     auto layer = shown()->layer(GameEndCreditsScene::kCreditsLayer);
