@@ -59,6 +59,10 @@ public:
     /// The editor classes the game's layouts place.
     static void registerEditorClasses(engine::EditorClassRegistry& classes);
 
+    /// A new title screen, the one the splash leads to; null when the launch handed in none. A game that ends
+    /// goes back to it, and from it into the next game of the run.
+    std::shared_ptr<gantrel::SceneComponent> makeTitleScreen() const { return _titleScreen ? _titleScreen() : nullptr; }
+
 protected:
     void onStart() override;
 

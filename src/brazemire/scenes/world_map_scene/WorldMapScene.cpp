@@ -69,6 +69,7 @@
 #include "brazemire/scenes/world_map_scene/WorldMapRunState.h"
 #include "brazemire/scenes/world_map_scene/location/managers/LocationManager.h"
 #include "brazemire/scenes/world_map_scene/map/map_objects/location/MapLocation.h"
+#include "brazemire/scenes/world_map_scene/sequence_handlers/GameEndSequence.h"
 #include "brazemire/scenes/world_map_scene/sequence_handlers/WorldMapTriggersSequence.h"
 #include "brazemire/scenes/world_map_scene/ui/LocationPopUpUIManager.h"
 #include "brazemire/scenes/world_map_scene/ui/WorldMapUI.h"
@@ -1241,11 +1242,11 @@ std::optional<engine::Point> WorldMapScene::cellCentre(int column, int row) cons
 }
 
 std::shared_ptr<pallimo::SequenceHandler> WorldMapScene::makeLostEnding() {
-    return nullptr;
+    return std::make_shared<GameEndSequence>(false, std::static_pointer_cast<GameEndHost>(weakSelf().lock()));
 }
 
 std::shared_ptr<pallimo::SequenceHandler> WorldMapScene::makeWonEnding() {
-    return nullptr;
+    return std::make_shared<GameEndSequence>(true, std::static_pointer_cast<GameEndHost>(weakSelf().lock()));
 }
 
 std::shared_ptr<gantrel::SceneComponent> WorldMapScene::makeZazevuvedivPopUp(bool firstTick) {

@@ -13,6 +13,7 @@
 #include "brazemire/scenes/world_map_scene/FastTravelHost.h"
 #include "brazemire/scenes/world_map_scene/WorldEventsHost.h"
 #include "brazemire/scenes/world_map_scene/location/WorldMapLocationsHost.h"
+#include "brazemire/scenes/world_map_scene/sequence_handlers/GameEndHost.h"
 #include "brazemire/scenes/world_map_scene/sequence_handlers/WorldMapTriggersHost.h"
 #include "engine/Json.h"
 #include "gantrel/scenes/SceneComponent.h"
@@ -96,7 +97,8 @@ class WorldMapScene final : public gantrel::SceneComponent,
                             public VedozSearchHost,
                             public TravelCalendar,
                             public WorldMapSaveSource,
-                            public BattleSelectionHost {
+                            public BattleSelectionHost,
+                            public GameEndHost {
 public:
     /// Seconds per map cell, for the vehicle and the walkers.
     static constexpr double MOVEMENT_DURATION = 0.2;
@@ -142,7 +144,7 @@ public:
     /// stays when asked.
     /// A friend camper's gift: a visit to a nearby market that costs nothing.
     void openFreeMarketVisit(const std::shared_ptr<MapLocationInfo>& location);
-    void hideElementsOnOccluded(bool keepTopLayer = false);
+    void hideElementsOnOccluded(bool keepTopLayer = false) override;
     void showElementsOnOccluded() override;
     /// Refreshes the cells, the partition and the drawn area round the vehicle; at a journey's start the
     /// vehicle already stands on its target, and the drawn area reaches back to where it set off.
@@ -179,7 +181,7 @@ public:
     const std::shared_ptr<WorldMapUI>& getWorldMapUI() const { return _worldMapUI; }
     const std::shared_ptr<NPCManager>& getNPCManager() const { return _npcManager; }
     const std::shared_ptr<CamperManager>& getCamperManager() const { return _camperManager; }
-    const std::shared_ptr<GameScoreManager>& getGameScoreManager() const { return _gameScoreManager; }
+    const std::shared_ptr<GameScoreManager>& getGameScoreManager() const override { return _gameScoreManager; }
     const std::shared_ptr<EventsLogManager>& getEventsLogManager() const { return _eventsLogManager; }
     const std::shared_ptr<IconTypeManager>& getIconTypeManager() const { return _iconTypeManager; }
     const std::shared_ptr<SkinManager>& getSkinManager() const { return _skinManager; }
