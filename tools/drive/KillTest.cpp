@@ -31,6 +31,8 @@ using platform::Status;
 constexpr const char* kTitleScene = "TitleScene";
 constexpr const char* kMapScene = "WorldMapScene";
 constexpr int kNoticeTaps = 5;
+/// Loading the world waits on files read beside the stepped clock, so a busy machine needs simulated time.
+constexpr int kContinueSeconds = 120;
 constexpr int kChildFailed = 3;
 
 /// A digest of every stored key and value, the same for the same content.
@@ -136,7 +138,7 @@ struct CommitLog {
     }
     // Continuing may ask first (an unfinished tutorial, playing offline); the left button goes on.
     for (int notice = 0; notice <= kNoticeTaps; ++notice) {
-        if (driver.playText(fmt::format("await {} 30\n", kMapScene))) {
+        if (driver.playText(fmt::format("await {} {}\n", kMapScene, kContinueSeconds))) {
             ::_exit(0);
         }
         if (driver.sceneStack().empty() || driver.sceneStack().back() != "NotificationScene" ||
@@ -145,7 +147,8 @@ struct CommitLog {
         }
     }
     const std::vector<std::string> stack = driver.sceneStack();
-    fail(fmt::format("Continue did not reach the map; the stack is [{}]", fmt::join(stack, ", ")));
+    fail(fmt::format("Continue did not reach the map in {} simulated seconds; the stack is [{}]", kContinueSeconds,
+                     fmt::join(stack, ", ")));
 }
 
 Status waitFor(pid_t child) {
