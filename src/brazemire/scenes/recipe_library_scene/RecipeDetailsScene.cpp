@@ -17,7 +17,6 @@
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
 #include "brazemire/scenes/recipe_library_scene/InstaLearnScene.h"
 #include "brazemire/scenes/recipe_selection/creator_objects/ui/ChefSelectionButton.h"
-#include "brazemire/scenes/world_map_scene/ui/NotOpenYetNotice.h"
 #include "brazemire/tools/FadedBackground.h"
 #include "brazemire/tools/IDUtils.h"
 #include "brazemire/ui/ingredient/IngredientIcon.h"
@@ -118,15 +117,6 @@ void RecipeDetailsScene::onStart() {
                 self->onUpgradeSuccessful();
             }
         });
-        if (!_upgradeSceneFactory) {
-            // Until the opener says how the upgrade screen is made, the button says so rather than do nothing.
-            _upgradeSceneFactory = [weak](const UpgradeRecipeButton::Request&) {
-                if (auto self = weak.lock(); self && self->entityPointer() != nullptr) {
-                    NotOpenYetNotice::show(*self->entityPointer(), "Recipe upgrading");
-                }
-                return std::shared_ptr<gantrel::SceneComponent>();
-            };
-        }
         upgrade->setSceneFactory(_upgradeSceneFactory);
     }
     if (auto forget = layout()->find<ForgetRecipeButton>("forget_button")) {

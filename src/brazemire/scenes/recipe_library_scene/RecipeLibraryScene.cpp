@@ -9,7 +9,6 @@
 #include "brazemire/objects/recipe/Recipe.h"
 #include "brazemire/scenes/recipe_library_scene/RecipeDetailsScene.h"
 #include "brazemire/scenes/recipe_library_scene/ui/RecipeIcon.h"
-#include "brazemire/scenes/world_map_scene/ui/NotOpenYetNotice.h"
 #include "brazemire/tools/FadedBackground.h"
 #include "engine/Ease.h"
 #include "engine/Entity.h"
@@ -345,7 +344,6 @@ void RecipeLibraryScene::openInvention() {
         return;
     }
     if (!_makeInventionScene) {
-        NotOpenYetNotice::show(*entityPointer(), "Recipe invention");
         return;
     }
     std::weak_ptr<RecipeLibraryScene> weak = std::static_pointer_cast<RecipeLibraryScene>(shared_from_this());

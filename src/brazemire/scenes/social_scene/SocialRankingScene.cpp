@@ -6,7 +6,6 @@
 #include "brazemire/managers/external/VireloManager.h"
 #include "brazemire/scenes/loading_scene/LoadingOverlay.h"
 #include "brazemire/scenes/social_scene/SocialLikeScene.h"
-#include "brazemire/scenes/world_map_scene/ui/NotOpenYetNotice.h"
 #include "brazemire/tools/UIUtils.h"
 #include "engine/AssetLoader.h"
 #include "engine/Ease.h"
@@ -387,7 +386,6 @@ void SocialRankingScene::onCityRankButtonClicked() {
     }
     auto cityRankings = _makeCityRankings ? _makeCityRankings() : nullptr;
     if (!cityRankings) {
-        NotOpenYetNotice::show(*entityPointer(), "The city rankings");
         return;
     }
     scenes->pushScene(cityRankings,

@@ -37,7 +37,6 @@
 #include "brazemire/scenes/world_map_scene/location/managers/LocationManager.h"
 #include "brazemire/scenes/world_map_scene/map/map_objects/location/MapLocation.h"
 #include "brazemire/scenes/world_map_scene/ui/CurrentLocationUI.h"
-#include "brazemire/scenes/world_map_scene/ui/NotOpenYetNotice.h"
 #include "brazemire/scenes/world_map_scene/ui/ResourceUI.h"
 #include "brazemire/scenes/world_map_scene/ui/VedozSearchCountdownUI.h"
 #include "brazemire/scenes/world_map_scene/ui/ZazevuvedivBarUI.h"
@@ -422,10 +421,6 @@ void WorldMapUI::pushCovering(const std::shared_ptr<gantrel::SceneComponent>& co
     }
 }
 
-void WorldMapUI::refuseUnbuilt(const std::string& place) {
-    NotOpenYetNotice::show(*entityPointer(), place);
-}
-
 // --- The controls --------------------------------------------------------------------------------------------
 
 void WorldMapUI::onGemButtonClicked() {
@@ -692,7 +687,6 @@ void WorldMapUI::onZazevuvedivButtonClicked() {
     const auto scene = worldMapScene();
     auto popUp = scene ? scene->makeZazevuvedivPopUp(false) : nullptr;
     if (!popUp) {
-        refuseUnbuilt("The villain's meter");
         return;
     }
     pushCovering(popUp, true);

@@ -108,7 +108,6 @@ private:
     bool isAllowed(WorldMapControl control) const;
     void setLayerVisible(const char* layerName, bool visible) const;
     void setObjectVisible(const char* objectName, bool visible) const;
-    void refuseUnbuilt(const std::string& place);
     /// Into the social section once online: the rankings for a linked account, else the connect pop-up.
     void openSocialSection();
     /// How the rankings open the cities' monthly top chefs.
