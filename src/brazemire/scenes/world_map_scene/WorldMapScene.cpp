@@ -378,6 +378,8 @@ void WorldMapScene::setup() {
     setupRootServices();
     setupCampaignAfterMap();
     setupEncounters();
+    // The quest log's toasts come last, over a map whose other managers are all in place.
+    setupEventsLogManager();
 
     _savedStateToLoad.reset();
     showFirstPartition();
@@ -708,11 +710,14 @@ void WorldMapScene::setupCampaignAfterMap() {
     if (!root.getComponent<SocialProfileManager>()) {
         root.addComponent(std::make_shared<SocialProfileManager>());
     }
-    _eventsLogManager = std::make_shared<EventsLogManager>(_player, _locationManager);
-    addOwnChild("events_log_manager", _eventsLogManager);
     if (auto ratings = root.getComponent<RatingsManager>()) {
         ratings->init();
     }
+}
+
+void WorldMapScene::setupEventsLogManager() {
+    _eventsLogManager = std::make_shared<EventsLogManager>(_player, _locationManager);
+    addOwnChild("events_log_manager", _eventsLogManager);
 }
 
 void WorldMapScene::showFirstPartition() {

@@ -260,6 +260,7 @@ private:
     void setupMapLife();
     void setupRootServices();
     void setupCampaignAfterMap();
+    void setupEventsLogManager();
     /// What opens the newspaper, the world events and the travellers' encounters.
     void setupEncounters();
     void openNPCEncounter(const std::shared_ptr<NPCMapObject>& npc);
