@@ -930,9 +930,13 @@ void WorldMapScene::onTileClicked(const std::shared_ptr<MapTile>& tile) {
     }
     const auto cell = tile->getTileData();
     const auto vehicle = playerCell();
+    // The search knows the airship by world cells, as the hide-out table gives them; the map's are its own.
+    const int globalX = _tiledMap->getGlobalX();
+    const int globalY = _tiledMap->getGlobalY();
     if (_vedozSearchManager && cell && vehicle && _vedozSearchManager->getHasVedozSearchStarted() &&
-        _vedozSearchManager->isVedozShipOnTile(cell->get_colIndex(), cell->get_rowIndex())) {
-        _vedozSearchManager->onTileClicked(cell->get_colIndex(), cell->get_rowIndex(), vehicle->col, vehicle->row);
+        _vedozSearchManager->isVedozShipOnTile(cell->get_colIndex() + globalX, cell->get_rowIndex() + globalY)) {
+        _vedozSearchManager->onTileClicked(cell->get_colIndex() + globalX, cell->get_rowIndex() + globalY,
+                                           vehicle->col + globalX, vehicle->row + globalY);
         return;
     }
     if (_npcManager && _npcManager->hasNPCOnTile(*tile)) {

@@ -23,11 +23,16 @@ std::string marked(const std::string& phrase) {
     return ZazevuvedivPopUpScene::kMarker + phrase + ZazevuvedivPopUpScene::kMarker;
 }
 
-/// A one-line text centred on the point the layout placed it at.
-void showCentredLine(gantrel::HighlightableTextSprite& label, std::string text) {
+/// A one-line text centred on the point the layout placed it at; the search's lines keep their top there and
+/// are centred across only.
+void showCentredLine(gantrel::HighlightableTextSprite& label, std::string text, bool acrossOnly = false) {
     label.setWrapWidth(0);
     label.setText(std::move(text), true);
-    label.centerAnchor();
+    if (acrossOnly) {
+        label.setAnchor(label.naturalWidth() / 2, label.anchorY.get());
+    } else {
+        label.centerAnchor();
+    }
 }
 
 } // namespace
@@ -87,10 +92,10 @@ void ZazevuvedivPopUpScene::showSearch() {
         return;
     }
     if (auto where = shown->find<gantrel::HighlightableTextSprite>("last_location_label")) {
-        showCentredLine(*where, lastLocationText(hideOut->getLocationShortDescription()));
+        showCentredLine(*where, lastLocationText(hideOut->getLocationShortDescription()), true);
     }
     if (auto left = shown->find<gantrel::HighlightableTextSprite>("time_left_label")) {
-        showCentredLine(*left, timeLeftText(_search->getCurrentCountdownCount()));
+        showCentredLine(*left, timeLeftText(_search->getCurrentCountdownCount()), true);
     }
     if (auto stop = shown->find<engine::Sprite>("stop_vedoz_label")) {
         stop->setVisible(false);
