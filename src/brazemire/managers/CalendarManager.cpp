@@ -90,6 +90,7 @@ void CalendarManager::loadSaveData(const engine::Json& record) {
         static_cast<int>(record["lastYearIncreased"].integer(_lastDayIncreased.year)),
         static_cast<int>(record["lastDayIncreased"].integer(static_cast<std::int64_t>(_lastDayIncreased.day))));
     log("Saved calendar at year " + std::to_string(_currentYear) + ", day " + engine::formatReal(_currentDay));
+    signalOnCalendarLoaded.emit();
 }
 
 void CalendarManager::saveCalendarDay() {

@@ -21,6 +21,8 @@ public:
 
     /// Every listener hears each advance, also one that completed no whole day.
     engine::Signal<const DayChange&> signalOnDayChanged;
+    /// The saved date has been read back: what shows the date reads it again. No day passes with it.
+    engine::Signal<> signalOnCalendarLoaded;
 
     void increaseDaysBy(double amount = 1);
     void increaseAfterTravel(int tiles = 1);

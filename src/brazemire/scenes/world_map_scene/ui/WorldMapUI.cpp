@@ -218,31 +218,21 @@ void WorldMapUI::setupCalendar() {
     if (!_daysLeftLabel) {
         _daysLeftLabel = shown->find<engine::TextSprite>("days_left_label");
     }
-    for (const auto& label : {_yearsLabel, _daysLabel}) {
-        if (label) {
-            label->alpha.set(0);
-        }
-    }
     const auto calendar = scene->getCalendarManager();
     if (!calendar) {
         return;
     }
+    // The date shows from the first frame and again once the saved one is read back: the opening's lessons
+    // cover the map before any delay would run out.
     calendar->signalOnDayChanged.connect(*this, [this](const DayChange& change) { onDayChanged(change); });
-    gantrel::MiscUtils::callWithDelay(
-        entityPointer(),
-        [this, weakCalendar = std::weak_ptr<CalendarManager>(calendar)] {
-            const auto now = weakCalendar.lock();
-            if (!now) {
-                return;
-            }
+    std::weak_ptr<CalendarManager> weakCalendar = calendar;
+    const auto showDate = [this, weakCalendar] {
+        if (const auto now = weakCalendar.lock()) {
             onDayChanged(DayChange(now->getCurrentYear(), now->getCurrentDay()));
-            for (const auto& label : {_yearsLabel, _daysLabel}) {
-                if (label) {
-                    label->alpha.animateTo(1, kCalendarFadeSeconds);
-                }
-            }
-        },
-        kCalendarDelaySeconds);
+        }
+    };
+    calendar->signalOnCalendarLoaded.connect(*this, showDate);
+    showDate();
 }
 
 void WorldMapUI::onDayChanged(const DayChange& change) {

@@ -50,8 +50,6 @@ public:
 
     static constexpr int kDefaultAwardDays = 170;
     static constexpr int kDefaultCalendarYear = 180;
-    static constexpr double kCalendarDelaySeconds = 1;
-    static constexpr double kCalendarFadeSeconds = 1;
     static constexpr double kLabelsFadeDelaySeconds = 5;
     static constexpr double kLabelsFadeSeconds = 2;
     static constexpr double kMinimapTutorialDelaySeconds = 0.5;
