@@ -113,8 +113,8 @@ void VireloManager::requestFacebookProfile(
     log("Requesting the facebook profile...");
     const auto profile = _network ? _network->ownProfile() : std::nullopt;
     if (profile) {
-        log("My Profile: " + profile->id + ", name='" + profile->name + "',gender='" + profile->gender + "',email='" +
-            profile->email);
+        // The player's e-mail address and gender stay out of the log, which anyone at the screen can read.
+        log("My Profile: " + profile->id + ", name='" + profile->name + "'");
     } else {
         log("profile failed:not logged in");
     }

@@ -52,7 +52,7 @@ void SocialConnectScene::setupConnectButtons() {
 
 void SocialConnectScene::onClickedFBButton() {
     auto social = engine::getRootComponent<VireloManager>(*entityPointer());
-    if (_connecting || _closed || !social) {
+    if (_connecting || _answered || _closed || !social) {
         return;
     }
     _connecting = true;
@@ -85,13 +85,14 @@ void SocialConnectScene::onTokenReceived(const std::string& token) {
     auto login = engine::getRootComponent<LoginManager>(*entityPointer());
     const bool onDeviceAccount = login && login->getLoginAuthenticationType() == GSAuthenticationType::DEVICE;
     session->signalOnAuthenticated().connectOnce(*this, [this, accessToken](bool success, const std::string& message) {
+        // Refused or not, the session's player is the one whose purchases the backend holds.
         auto critical = engine::getRootComponent<CriticalDataManager>(*entityPointer());
-        if (!success || !critical) {
+        if (!critical) {
             onConnectedToFacebook(accessToken, success, message);
             return;
         }
         std::weak_ptr<SocialConnectScene> self = std::static_pointer_cast<SocialConnectScene>(shared_from_this());
-        critical->getUpdatedCriticalData([self, accessToken, message](const engine::Json& record) {
+        critical->getUpdatedCriticalData([self, accessToken, success, message](const engine::Json& record) {
             auto alive = self.lock();
             if (!alive || alive->isDisposed()) {
                 return;
@@ -102,7 +103,7 @@ void SocialConnectScene::onTokenReceived(const std::string& token) {
                     saves->savePlayerData(alive->_player->generateSaveData());
                 }
             }
-            alive->onConnectedToFacebook(accessToken, true, message);
+            alive->onConnectedToFacebook(accessToken, success, message);
         });
     });
     if (onDeviceAccount) {
@@ -125,6 +126,9 @@ void SocialConnectScene::onConnectedToFacebook(const std::string& accessToken, b
                 LoginManager::makeCredentials(kSavedUser, "", accessToken, GSAuthenticationType::FACEBOOK));
         }
     }
+    // The link and its login are settled: from here the player may leave, and no further connect starts.
+    _connecting = false;
+    _answered = true;
     callWithDelay(kAfterConnectSeconds, [this, success, message] {
         if (success) {
             openRankings();
@@ -181,7 +185,8 @@ void SocialConnectScene::closeWithFailure(const std::string& message) {
 
 void SocialConnectScene::onCloseButtonClicked() {
     auto scenes = sceneManager();
-    // From the tap to the backend's answer, leaving would lose the login that the backend links.
+    // From the tap to the backend's answer, leaving would lose the login that the backend links; once it has
+    // answered, the scores may still be on their way, and the player need not wait for them.
     if (_closed || _connecting || !scenes || !scenes->isTopScene(*this)) {
         return;
     }

@@ -17,9 +17,9 @@ class Player;
 /// the account (a device account becomes a social one), refreshes the server-held purchases, sends the
 /// board scores and makes way for the rankings.
 ///
-/// One connect at a time: from the tap until the backend has answered, further taps do nothing, and a login
-/// that the player cancels or that fails leaves nothing listening for a token. The login is kept only in
-/// the protected store, as the token with no password.
+/// One connect at a time: from the tap until the backend has answered, further taps and close do nothing;
+/// after its answer, only close does. A login that the player cancels or that fails leaves nothing listening
+/// for a token. The login is kept only in the protected store, as the token with no password.
 class SocialConnectScene final : public gantrel::SceneComponent {
 public:
     static constexpr double kAfterConnectSeconds = 0.25;
@@ -59,6 +59,8 @@ private:
     engine::Connection _abandonedSC;
     engine::Connection _backButtonSC;
     bool _connecting = false;
+    /// The backend has answered this pop-up's connect; it makes way for the rankings or the failure notice.
+    bool _answered = false;
     bool _closed = false;
 };
 

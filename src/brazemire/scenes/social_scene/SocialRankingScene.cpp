@@ -183,15 +183,16 @@ void SocialRankingScene::showRankings(bool friends) {
 }
 
 void SocialRankingScene::askSession(bool social, RankingsAnswer answer) {
+    // Without a connection or a link the session would answer with no rows, which would read as an empty
+    // board: that is no list, and the next showing asks again.
     auto session = engine::getRootComponent<GameSparksManager>(*entityPointer());
-    if (!session) {
+    if (!session || !session->getIsConnected() || !session->getIsAccountLinkedToFacebook()) {
         gantrel::MiscUtils::callWithDelay(
             &entityPointer()->topmost(), [answer] { answer(nullptr); }, 0);
         return;
     }
-    session->getLeaderboardRankings(social, [answer](Rankings rankings) {
-        answer(rankings.empty() ? nullptr : std::make_shared<Rankings>(std::move(rankings)));
-    });
+    session->getLeaderboardRankings(
+        social, [answer](Rankings rankings) { answer(std::make_shared<Rankings>(std::move(rankings))); });
 }
 
 void SocialRankingScene::onRankingsAnswered(bool friends, std::shared_ptr<Rankings> rankings) {

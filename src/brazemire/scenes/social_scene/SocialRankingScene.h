@@ -28,7 +28,7 @@ namespace brazemire {
 class SocialRankingScene final : public gantrel::SceneComponent {
 public:
     using Rankings = std::vector<LeaderboardEntry>;
-    /// Null when there is no list.
+    /// Null when there is no list (no answer); an empty list is a board with nobody on it.
     using RankingsAnswer = std::function<void(std::shared_ptr<Rankings> rankings)>;
     /// Asks for one list: the friends' (social) or everyone's. The answer comes once, on a later frame.
     using RankingsSource = std::function<void(bool social, RankingsAnswer answer)>;
@@ -39,8 +39,9 @@ public:
     static constexpr int kMedalCount = 3;
     static constexpr double kRankingsWaitSeconds = 20;
     static constexpr double kTransitionSeconds = 0.7;
+    /// Keeps the 64-px social picture inside its frame; any larger, it spills out of the frame and the row.
     static constexpr double kProfilePicScale = 0.86;
-    static constexpr double kPortraitScale = 0.55;
+    static constexpr double kPortraitScale = 0.62;
     static constexpr double kNameWidth = 300;
     static constexpr const char* kFriendsHeader = "FRIEND RANKINGS";
     static constexpr const char* kGlobalHeader = "GLOBAL RANKINGS";

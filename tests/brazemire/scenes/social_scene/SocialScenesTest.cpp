@@ -8,6 +8,7 @@
 #include "brazemire/managers/external/SocialProfileManager.h"
 #include "brazemire/managers/external/VireloManager.h"
 #include "brazemire/objects/player/Player.h"
+#include "brazemire/objects/resource/Resource.h"
 #include "brazemire/scenes/social_scene/SocialConnectScene.h"
 #include "brazemire/scenes/social_scene/SocialLikeScene.h"
 #include "brazemire/scenes/social_scene/SocialRankingScene.h"
@@ -135,7 +136,9 @@ protected:
     SocialScenesTest() : screen({1025, 771}, fillPacks) {
         pallimo::creator::registerEditorControls(screen.root().getComponent<engine::LayoutBuilder>()->classes());
         screen.root().addComponent(std::make_shared<gantrel::FontFetcher>());
-        auto transport = std::make_unique<backend::EmbeddedTransport>(backend.service, executor);
+        auto transport = std::make_unique<CuttableTransport>(
+            std::make_unique<backend::EmbeddedTransport>(backend.service, executor));
+        cut = transport->mode;
         session = std::make_shared<GameSparksManager>(
             std::make_unique<backend::BackendClient>(std::move(transport), queueStore, clock));
         critical = std::make_shared<CriticalDataManager>(session);
@@ -218,6 +221,8 @@ protected:
     backend::testing::ManualClock clock;
     backend::testing::NextFrameExecutor executor;
     backend::testing::MemoryQueueStore queueStore;
+    /// Silent: the backend answers nothing more.
+    std::shared_ptr<CuttableTransport::Mode> cut;
     std::unique_ptr<platform::KeyValueStore> store = platform::KeyValueStore::openInMemory();
     engine::SettleQueue settle;
     std::shared_ptr<engine::Entity> queueOwner = engine::Entity::create("queue owner");
@@ -310,6 +315,63 @@ TEST_F(SocialScenesTest, AWaitForRankingsEndsWhenTheBackendIsAway) {
     play(1.5);
     ASSERT_EQ(topName(), "SocialRankingScene");
     EXPECT_EQ(text("name_label_2"), "Bo");
+}
+
+TEST_F(SocialScenesTest, AnEmptyBoardIsALonelyListWhileABackendAwayGivesNone) {
+    auto rankingsOnTop = [this] { return topName() == "SocialRankingScene"; };
+    auto lonelyAndEmpty = [this] { return shown("lonely_header") && shown("lonely_label") && !shown("name_label_1"); };
+    // Not yet connected: no list, so nothing is drawn.
+    screen.manager->pushScene(std::make_shared<SocialRankingScene>());
+    ASSERT_TRUE(until(rankingsOnTop, 5));
+    EXPECT_FALSE(shown("lonely_header"));
+    tapOn("close_button");
+
+    // Linked, but nobody has sent a score yet: both boards are empty, and each is asked for once.
+    logInWithDeviceAccount();
+    std::optional<bool> linked;
+    session->signalOnAuthenticated().connectOnce(screen.root(),
+                                                 [&linked](bool ok, const std::string&) { linked = ok; });
+    session->connectToFacebook("Tracy:" + std::string(32, 't'), false, false, true, true, true);
+    ASSERT_TRUE(until([&linked] { return linked.has_value(); }));
+    ASSERT_TRUE(*linked);
+    screen.manager->pushScene(std::make_shared<SocialRankingScene>());
+    play(1.5);
+    ASSERT_TRUE(until(rankingsOnTop, 5));
+    EXPECT_TRUE(lonelyAndEmpty());
+    tapOn("switch_rank_button");
+    ASSERT_TRUE(until(rankingsOnTop, 5));
+    EXPECT_EQ(text("header_label"), "GLOBAL RANKINGS");
+    EXPECT_TRUE(lonelyAndEmpty());
+    tapOn("switch_rank_button");
+    EXPECT_EQ(topName(), "SocialRankingScene") << "drawn at once from the empty list held";
+    EXPECT_TRUE(lonelyAndEmpty());
+}
+
+TEST_F(SocialScenesTest, OnceTheBackendHasAnsweredThePopUpClosesWhileTheScoresAreOnTheirWay) {
+    logInWithDeviceAccount();
+    saves->savePlayerData(player->generateSaveData());
+    saves->saveSocialIdentityName("Tracy");
+    social->initialize();
+    int rankingsClosed = 0;
+    auto connect = std::make_shared<SocialConnectScene>(player, [&rankingsClosed] { ++rankingsClosed; });
+    int closes = 0;
+    connect->signalOnSceneClosed.connect(screen.root(), [&closes] { ++closes; });
+    screen.manager->pushScene(connect);
+    play(1.5);
+    connect->onClickedFBButton();
+    ASSERT_TRUE(connect->isConnecting());
+    ASSERT_TRUE(until([&connect] { return !connect->isConnecting(); }));
+    // The scores leave a quarter of a second after the answer, into a backend that has gone quiet.
+    *cut = CuttableTransport::Mode::Silent;
+    play(1);
+    ASSERT_EQ(topName(), "SocialConnectScene");
+    tapOn("login_fb_button");
+    EXPECT_FALSE(connect->isConnecting()) << "the answered connect is not started again";
+    tapOn("close_button");
+    EXPECT_EQ(topName(), testing::ScreenRun::kScreen);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(rankingsClosed, 0);
+    EXPECT_EQ(login->getLoginAuthenticationType(), GSAuthenticationType::FACEBOOK) << "the link's login is kept";
 }
 
 TEST_F(SocialScenesTest, PlayersWithoutASocialPictureArePortrayedByTheirNamesFirstLetter) {
@@ -460,6 +522,16 @@ TEST_F(SocialScenesTest, ASocialNameOfAnotherPlayerIsRefusedAndTheAccountsLoginS
     login->onSuccessfullyLoggedOrRegistered(
         LoginManager::makeCredentials("ann@example.org", "saffron-1", std::nullopt, GSAuthenticationType::NORMAL));
 
+    bool counted = false;
+    std::optional<int> heldGems;
+    critical->getCurrentGemCount([&counted, &heldGems](std::optional<int> gems) {
+        heldGems = gems;
+        counted = true;
+    });
+    ASSERT_TRUE(until([&counted] { return counted; }));
+    ASSERT_TRUE(heldGems.has_value());
+    player->getGemResource().setAmount(*heldGems + 7);
+
     auto connect = std::make_shared<SocialConnectScene>(player);
     int closes = 0;
     connect->signalOnSceneClosed.connect(screen.root(), [&closes] { ++closes; });
@@ -467,6 +539,7 @@ TEST_F(SocialScenesTest, ASocialNameOfAnotherPlayerIsRefusedAndTheAccountsLoginS
     play(1.5);
     tapOn("login_fb_button");
     ASSERT_TRUE(until([this] { return topName() == "NotificationScene"; }));
+    EXPECT_EQ(player->getGemResource().getCurrentAmount(), *heldGems) << "refused, the purchases are still refreshed";
     play(1);
     EXPECT_EQ(text("body_label"), "You entered a Facebook account that is already linked to a different player. Try a "
                                   "different FB account!");
