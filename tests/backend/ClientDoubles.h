@@ -93,7 +93,8 @@ public:
 /// unresponsive, not even the probes.
 class CuttableTransport final : public Transport {
 public:
-    enum class Mode { Through, Failing, Silent, Unresponsive };
+    /// `AnswerLost`: requests reach the backend and are carried out, but each answer is lost on the way back.
+    enum class Mode { Through, Failing, Silent, Unresponsive, AnswerLost };
 
     explicit CuttableTransport(std::unique_ptr<Transport> inner) : _inner(std::move(inner)) {}
 
@@ -101,12 +102,16 @@ public:
         ++exchanges;
         if (*mode == Mode::Through) {
             _inner->exchange(std::move(text), timeout, std::move(done));
+        } else if (*mode == Mode::AnswerLost) {
+            _inner->exchange(std::move(text), timeout, [done = std::move(done)](Outcome) {
+                done({false, {}, "the connection dropped"});
+            });
         } else if (*mode == Mode::Failing) {
             _failed.push_back(std::move(done));
         }
     }
     void probe(std::function<void(bool)> done) override {
-        if (*mode == Mode::Through) {
+        if (*mode == Mode::Through || *mode == Mode::AnswerLost) {
             _inner->probe(std::move(done));
         } else if (*mode != Mode::Unresponsive) {
             _refused.push_back(std::move(done));

@@ -155,6 +155,66 @@ TEST_F(PurchaseRules, ARequestSentAgainIsAppliedOnceAndAnsweredTheSame) {
     EXPECT_EQ(theirs["scriptData"]["purchase_virtual_good_response"]["currentCurrencyAmount"], 98);
 }
 
+// A paid pack's grant asked for again under its purchase id, as a device does when the first answer was lost.
+TEST_F(PurchaseRules, APaidPackIsCreditedOncePerPurchaseIdAlsoAfterARestart) {
+    auto grant = [this](const std::string& session, const std::string& code, int gems, const Json& purchaseId) {
+        Json good = {{"shortCode", code}, {"quantity", 1}, {"details", gems}, {"purchaseId", purchaseId}};
+        return event(session, "purchase_virtual_good",
+                     {{"virtual_good", good}})["scriptData"]["purchase_virtual_good_response"];
+    };
+    const std::string paid = "5f0c3a9e1b7d4e2f8a6c0b3d9e1f2a4c";
+    std::string session = deviceSession("device-receipt-00000");
+    Json first = grant(session, "gems_10", 10, paid);
+    EXPECT_FALSE(first.contains("error")) << first.dump();
+    EXPECT_FALSE(first.contains("alreadyGranted"));
+    EXPECT_EQ(first["currentCurrencyAmount"], 10);
+
+    Json again = grant(session, "gems_10", 10, paid);
+    EXPECT_FALSE(again.contains("error")) << again.dump();
+    EXPECT_EQ(again["boughtItems"], first["boughtItems"]);
+    EXPECT_EQ(again["currentCurrencyAmount"], 10);
+    EXPECT_EQ(again["alreadyGranted"], true);
+
+    reopen();
+    EXPECT_EQ(grant(session, "gems_10", 10, paid)["alreadyGranted"], true) << "the grant is kept in the database";
+    EXPECT_EQ(gems(session), 10);
+    EXPECT_EQ(grant(session, "gems_100", 100, paid)["error"], "PURCHASE_ID_TAKEN");
+    EXPECT_EQ(grant(session, "gems_10", 10, "b81e2f03c4d5a6e7f8091a2b3c4d5e6f")["currentCurrencyAmount"], 20)
+        << "another payment is another grant";
+    EXPECT_EQ(gems(session), 20);
+
+    // The id names a payment of its player only.
+    std::string other = deviceSession("device-receipt-11111");
+    EXPECT_FALSE(grant(other, "gems_10", 10, paid).contains("alreadyGranted"));
+    EXPECT_EQ(gems(other), 10);
+}
+
+TEST_F(PurchaseRules, MalformedPurchaseIdsAreRefusedAndCreditNothing) {
+    struct Case {
+        const char* what;
+        const char* code;
+        Json details;
+        Json purchaseId;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"too short", "gems_10", 10, "abc123", "INVALID_ATTRIBUTE"},
+        {"too long", "gems_10", 10, std::string(65, 'a'), "INVALID_ATTRIBUTE"},
+        {"not a text", "gems_10", 10, 12345678901234567, "INVALID_ATTRIBUTE"},
+        {"markup and quotes", "gems_10", 10, "<b>'; DROP TABLE players;--</b>", "INVALID_ATTRIBUTE"},
+        {"on a good paid with gems", "chef_slot", nullptr, "5f0c3a9e1b7d4e2f8a6c0b3d9e1f2a4c", "INVALID_DETAILS"},
+    };
+    std::string session = deviceSession("device-receipt-bad00");
+    for (const Case& c : cases) {
+        Json good = {{"shortCode", c.code}, {"quantity", 1}, {"details", c.details}, {"purchaseId", c.purchaseId}};
+        Json answer = event(session, "purchase_virtual_good", {{"virtual_good", good}});
+        Json refusal = answer.contains("error") ? answer["error"]["error"]
+                                                : answer["scriptData"]["purchase_virtual_good_response"]["error"];
+        EXPECT_EQ(refusal, c.error) << c.what << ": " << answer.dump();
+    }
+    EXPECT_EQ(gems(session), 0);
+}
+
 TEST_F(PurchaseRules, WithoutTablesNothingIsSold) {
     tables.clear();
     reopen();

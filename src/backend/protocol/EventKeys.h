@@ -50,6 +50,9 @@ inline constexpr std::string_view kLastDatePromptedForRating = "last_date_prompt
 inline constexpr std::string_view kPurchaseVirtualGood = "purchase_virtual_good";
 inline constexpr std::string_view kVirtualGood = "virtual_good";
 inline constexpr std::string_view kPurchaseResponse = "purchase_virtual_good_response";
+/// Names one real-money payment of a gem pack, so that its grant can be asked for again without a second credit.
+inline constexpr std::string_view kPurchaseId = "purchaseId";
+inline constexpr std::string_view kAlreadyGranted = "alreadyGranted";
 
 // Account events.
 inline constexpr std::string_view kSetPlayerEmail = "set_player_email";

@@ -96,6 +96,13 @@ CREATE TABLE IF NOT EXISTS pvp_records(
     recipe_power INTEGER NOT NULL,
     PRIMARY KEY(player_id, location, month)) WITHOUT ROWID;
 CREATE INDEX IF NOT EXISTS pvp_rank ON pvp_records(location, month, fame DESC, reached_ms, player_id);
+-- Every paid gem pack granted, kept for good: a device may ask for a grant again after any time.
+CREATE TABLE IF NOT EXISTS gem_pack_grants(
+    player_id INTEGER NOT NULL REFERENCES players(id),
+    purchase_id TEXT NOT NULL,
+    short_code TEXT NOT NULL,
+    granted_ms INTEGER NOT NULL,
+    PRIMARY KEY(player_id, purchase_id)) WITHOUT ROWID;
 CREATE TABLE IF NOT EXISTS pvp_claims(
     location TEXT NOT NULL,
     month TEXT NOT NULL,

@@ -25,6 +25,9 @@ constexpr std::size_t kMaxEquippedSkins = 200;
 constexpr std::size_t kMaxSkinIdLength = 128;
 constexpr std::size_t kMaxBuildVersionLength = 32;
 constexpr std::int64_t kMaxClockSkewMilliseconds = kMillisecondsPerDay;
+// A device names each paid pack with a random id of its own; these bounds only keep the column sane.
+constexpr std::size_t kMinPurchaseIdLength = 16;
+constexpr std::size_t kMaxPurchaseIdLength = 64;
 
 EventOutcome unavailable() {
     return EventOutcome::refused("UNAVAILABLE");
@@ -231,10 +234,13 @@ EventOutcome onRatingsUpdate(EventContext& c) {
 // -----------------------------------------------------------------------------------------
 
 EventOutcome purchaseAnswer(std::string_view refusal, std::int64_t consumed, const json::Value& bought,
-                            std::int64_t gems) {
+                            std::int64_t gems, bool alreadyGranted = false) {
     json::Value response = {{"currencyConsumed", consumed}, {"boughtItems", bought}, {"currentCurrencyAmount", gems}};
     if (!refusal.empty()) {
         response["error"] = refusal;
+    }
+    if (alreadyGranted) {
+        response[keys::kAlreadyGranted] = true;
     }
     return EventOutcome::success({{keys::kPurchaseResponse, std::move(response)}});
 }
@@ -320,12 +326,40 @@ std::string_view applyGood(const Good& good, const json::Value* details, const R
     return "UNKNOWN_GOOD";
 }
 
+bool isPurchaseId(std::string_view text) {
+    return text.size() >= kMinPurchaseIdLength && text.size() <= kMaxPurchaseIdLength &&
+           std::all_of(text.begin(), text.end(), [](char ch) {
+               return (ch >= '0' && ch <= '9') || (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || ch == '-' ||
+                      ch == '_';
+           });
+}
+
+// The short code under which the player's paid pack of this id was granted, if it was.
+std::optional<std::string> grantedPack(EventContext& c, const std::string& purchaseId, bool& failed) {
+    Statement granted =
+        c.state.db->prepare("SELECT short_code FROM gem_pack_grants WHERE player_id = ?1 AND purchase_id = ?2");
+    granted.bind(1, c.player.id).bind(2, purchaseId);
+    if (granted.step()) {
+        return granted.text(0);
+    }
+    failed = granted.failed();
+    return std::nullopt;
+}
+
 EventOutcome purchaseVirtualGood(EventContext& c) {
     const json::Value* request = json::member(c.attributes, keys::kVirtualGood);
     auto code = request != nullptr ? json::stringMember(*request, "shortCode") : std::nullopt;
     auto quantity = request != nullptr ? json::integerMember(*request, "quantity") : std::nullopt;
     if (!code || code->size() > limits::kMaxEventKeyLength || !quantity || *quantity < 1 || *quantity > kMaxQuantity) {
         return EventOutcome::refused("INVALID_ATTRIBUTE", keys::kVirtualGood);
+    }
+    // A paid pack sent with its purchase id is granted once for that id; one sent without is granted each time.
+    std::optional<std::string> purchaseId;
+    if (const json::Value* id = json::member(*request, keys::kPurchaseId); id != nullptr && !id->is_null()) {
+        if (!id->is_string() || !isPurchaseId(id->get_ref<const std::string&>())) {
+            return EventOutcome::refused("INVALID_ATTRIBUTE", keys::kVirtualGood);
+        }
+        purchaseId = id->get<std::string>();
     }
     const json::Value* details = json::member(*request, "details");
     auto data = criticalOf(c);
@@ -340,6 +374,25 @@ EventOutcome purchaseVirtualGood(EventContext& c) {
     if (auto wrong = checkDetails(*good, details, *quantity); !wrong.empty()) {
         return purchaseAnswer(wrong, 0, nothing, data->gems);
     }
+    if (purchaseId) {
+        if (good->kind != GoodKind::GemPack) {
+            return purchaseAnswer("INVALID_DETAILS", 0, nothing, data->gems);
+        }
+        bool failed = false;
+        auto grantedCode = grantedPack(c, *purchaseId, failed);
+        if (failed) {
+            return unavailable();
+        }
+        if (grantedCode && *grantedCode != *code) {
+            return purchaseAnswer("PURCHASE_ID_TAKEN", 0, nothing, data->gems);
+        }
+        if (grantedCode) {
+            // The grant was made and its answer lost: the same answer again, with the gems held now.
+            json::Value bought = json::Value::array();
+            bought.push_back({{"shortCode", *code}, {"quantity", *quantity}});
+            return purchaseAnswer("", 0, bought, data->gems, true);
+        }
+    }
     // What the good gives is tried on a copy first, so that an owned good or a full count is named as such
     // rather than as a want of gems.
     CriticalData after = *data;
@@ -351,6 +404,17 @@ EventOutcome purchaseVirtualGood(EventContext& c) {
         return purchaseAnswer("INSUFFICIENT_FUNDS", 0, nothing, data->gems);
     }
     after.gems -= cost;
+    // The grant's record and the gems are written in the request's one transaction: both or neither.
+    if (purchaseId && !c.state.db
+                           ->prepare("INSERT INTO gem_pack_grants(player_id, purchase_id, short_code, granted_ms) "
+                                     "VALUES(?1, ?2, ?3, ?4)")
+                           .bind(1, c.player.id)
+                           .bind(2, *purchaseId)
+                           .bind(3, *code)
+                           .bind(4, c.now)
+                           .run()) {
+        return unavailable();
+    }
     if (!after.save(*c.state.db, c.player.id)) {
         return unavailable();
     }

@@ -126,4 +126,16 @@ void CriticalDataManager::purchaseVirtualGood(const std::string& shortCode, int 
     gs->purchaseVirtualGood(shortCode, quantity, details, std::move(callback));
 }
 
+void CriticalDataManager::grantGemPack(const std::string& shortCode, int gems, const std::string& purchaseId,
+                                       GrantCallback callback) {
+    const auto gs = session();
+    if (!gs) {
+        if (callback) {
+            callback(false, 0, false);
+        }
+        return;
+    }
+    gs->grantGemPack(shortCode, gems, purchaseId, std::move(callback));
+}
+
 } // namespace brazemire

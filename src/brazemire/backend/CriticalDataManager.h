@@ -26,6 +26,8 @@ public:
     using RecordCallback = std::function<void(const engine::Json& recordOrNull)>;
     using GemCountCallback = std::function<void(std::optional<int> gems)>;
     using BoughtCallback = std::function<void(bool bought, int gemBalance)>;
+    /// `alreadyGranted`: the backend had granted this payment before, so the balance holds the pack already.
+    using GrantCallback = std::function<void(bool granted, int gemBalance, bool alreadyGranted)>;
 
     explicit CriticalDataManager(std::weak_ptr<GameSparksManager> session) : _session(std::move(session)) {}
 
@@ -41,6 +43,8 @@ public:
     /// The price and currency are the backend's own; only the code, quantity and details are sent.
     void purchaseVirtualGood(const std::string& shortCode, int cost, CurrencyType currency, int quantity = 1,
                              const engine::Json& details = engine::Json(nullptr), BoughtCallback callback = {});
+    /// Grants a pack paid with real money, once per purchase id (see `GameSparksManager::grantGemPack`).
+    void grantGemPack(const std::string& shortCode, int gems, const std::string& purchaseId, GrantCallback callback);
     void log(const std::string& text);
 
 private:

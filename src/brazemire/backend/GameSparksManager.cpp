@@ -678,49 +678,61 @@ void GameSparksManager::runLoadEvent(const std::string& eventKey, const std::str
 
 void GameSparksManager::purchaseVirtualGood(const std::string& shortCode, int quantity, const engine::Json& details,
                                             BoughtCallback toCallOnBought) {
-    auto report = [this, toCallOnBought](bool bought, int balance) {
-        if (toCallOnBought) {
-            toCallOnBought(bought, balance);
-        } else {
-            log("To call on bought is null");
-        }
-    };
+    if (!toCallOnBought) {
+        toCallOnBought = [this](bool, int) { log("To call on bought is null"); };
+    }
+    sendPurchase(shortCode, quantity, details, {},
+                 [report = std::move(toCallOnBought)](bool bought, int balance, bool) { report(bought, balance); });
+}
+
+void GameSparksManager::grantGemPack(const std::string& shortCode, int gems, const std::string& purchaseId,
+                                     GrantCallback toCallOnGranted) {
+    sendPurchase(shortCode, 1, engine::Json(static_cast<std::int64_t>(gems)), purchaseId,
+                 toCallOnGranted ? std::move(toCallOnGranted) : GrantCallback([](bool, int, bool) {}));
+}
+
+void GameSparksManager::sendPurchase(const std::string& shortCode, int quantity, const engine::Json& details,
+                                     const std::string& purchaseId, GrantCallback report) {
     if (!_client) {
-        soon([report] { report(false, 0); });
+        soon([report] { report(false, 0, false); });
         return;
     }
     engine::Json good = engine::Json::object();
     good.set("shortCode", shortCode);
     good.set("quantity", quantity);
     good.set("details", details.isAbsent() ? engine::Json(nullptr) : details);
+    if (!purchaseId.empty()) {
+        good.set("purchaseId", purchaseId);
+    }
     sendEvent("purchase_virtual_good", {{"virtual_good", good}},
               {false, false, backend::BackendClient::kDefaultTimeoutSeconds},
               [this, shortCode, report](const backend::Answer& answer) {
                   if (answer.failed()) {
                       log("Error in buying virtual good: " + shortCode +
                           ". LogEventResponse: " + errorOf(answer).dump());
-                      report(false, 0);
+                      report(false, 0, false);
                       return;
                   }
                   const engine::Json response = scriptDataOf(answer)["purchase_virtual_good_response"];
                   if (!response.isObject()) {
-                      report(false, 0);
+                      report(false, 0, false);
                       return;
                   }
                   if (!response["error"].isMissing()) {
                       log("Error in buying virtual good: " + shortCode +
                           ". VirtualGoodResponse: " + response["error"].dump());
-                      report(false, 0);
+                      report(false, 0, false);
                       return;
                   }
                   log("Consumed " + response["currencyConsumed"].dump() + " currency.");
                   if (response["boughtItems"].size() == 0) {
                       log("Was not able to buy a virtual good");
-                      report(false, 0);
+                      report(false, 0, false);
                       return;
                   }
                   log("Bought virtual good with no errors");
-                  report(true, static_cast<int>(response["currentCurrencyAmount"].integer()));
+                  report(true, static_cast<int>(response["currentCurrencyAmount"].integer()),
+                         response["alreadyGranted"].boolean());
               });
 }
 

@@ -60,6 +60,8 @@ public:
     using ScriptDataCallback = std::function<void(const engine::Json& scriptData)>;
     using ErrorCallback = std::function<void(const engine::Json& error)>;
     using BoughtCallback = std::function<void(bool bought, int gemBalance)>;
+    /// `alreadyGranted`: the backend had granted this payment before, so the balance holds the pack already.
+    using GrantCallback = std::function<void(bool granted, int gemBalance, bool alreadyGranted)>;
 
     static constexpr double kDefaultConnectTimeoutSeconds = 10;
     static constexpr double kSocialConnectTimeoutSeconds = 10;
@@ -121,6 +123,10 @@ public:
     /// A purchase with gems or a gem pack; reports (bought, gem balance after it), (false, 0) on any failure.
     void purchaseVirtualGood(const std::string& shortCode, int quantity, const engine::Json& details,
                              BoughtCallback toCallOnBought = {});
+    /// The gems of a pack paid with real money. A purchase id names that one payment: asked again with the
+    /// same id, the backend credits nothing more and answers as before. An empty id sends none.
+    void grantGemPack(const std::string& shortCode, int gems, const std::string& purchaseId,
+                      GrantCallback toCallOnGranted);
     /// Turns the session's device account into a user-name account; the outcome comes on `signalOnRegistered`.
     void convertDeviceToNormalAccount(const std::string& newUserName, const std::string& newPassword,
                                       const std::string& newDisplayName);
@@ -188,6 +194,9 @@ private:
     void readLeaderboard(bool isSocial, bool aroundMe, std::function<void(std::vector<LeaderboardEntry>)> done);
     void sendEvent(const std::string& eventKey, const EventAttributes& attributes, EventOptions options,
                    AnswerHandler handler);
+    /// A purchase of a virtual good, with the purchase id of a paid pack when it has one.
+    void sendPurchase(const std::string& shortCode, int quantity, const engine::Json& details,
+                      const std::string& purchaseId, GrantCallback report);
     std::optional<std::string> oldUserId(bool asked) const;
 
     std::unique_ptr<backend::BackendClient> _client;

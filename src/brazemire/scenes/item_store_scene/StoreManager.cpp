@@ -307,52 +307,58 @@ void StoreManager::purchaseFromBackend(const std::shared_ptr<StoreItem>& item, V
     std::weak_ptr<StoreManager> self = weakSelf();
     std::weak_ptr<engine::Entity> root = own.topmost().shared_from_this();
     std::shared_ptr<Player> player = _player;
+    PendingGemPacks::GrantCallback onAnswered = [self, root, player, item, type, pendingPack, isPack,
+                                                 done = std::move(toCallOnSuccessful)](bool bought, int gemBalance,
+                                                                                       bool alreadyGranted) {
+        auto rootEntity = root.lock();
+        if (!rootEntity) {
+            return;
+        }
+        std::vector<std::shared_ptr<Ingredient>> pack;
+        if (bought) {
+            pack = handlePurchaseResult(*rootEntity, *player, *item, type, gemBalance, alreadyGranted, pendingPack);
+        }
+        if (auto alive = self.lock(); alive && !alive->isDisposed()) {
+            alive->log("Finished purchasing from GS.");
+            if (bought) {
+                alive->_boughtStoreItems.push_back(item);
+                alive->_revealedIngredients = std::move(pack);
+            }
+        }
+        // The notices wait on the root, so the answer is told even if the store went
+        // meanwhile.
+        gantrel::MiscUtils::callWithDelay(
+            rootEntity.get(),
+            [self, item, bought, isPack, done] {
+                if (auto alive = self.lock(); alive && !alive->isDisposed()) {
+                    alive->onBackendAnswered(item, bought, isPack && !bought, done);
+                }
+            },
+            kStepSeconds);
+    };
+    if (isPack && !pendingPack.isMissing()) {
+        // The pack's entry names its payment, so that asking again later cannot credit it twice.
+        PendingGemPacks::requestGrant(*critical, pendingPack, std::move(onAnswered));
+        return;
+    }
     critical->purchaseVirtualGood(
         item->getGsShortcode(), StoreRules::wholeCost(*item), isPack ? CurrencyType::REAL_MONEY : CurrencyType::GEMS, 1,
         StoreRules::getVirtualGoodDetail(type, *item),
-        [self, root, player, item, type, pendingPack, isPack, done = std::move(toCallOnSuccessful)](bool bought,
-                                                                                                    int gemBalance) {
-            auto rootEntity = root.lock();
-            if (!rootEntity) {
-                return;
-            }
-            std::vector<std::shared_ptr<Ingredient>> pack;
-            if (bought) {
-                pack = handlePurchaseResult(*rootEntity, *player, *item, type, gemBalance, pendingPack);
-            }
-            if (auto alive = self.lock(); alive && !alive->isDisposed()) {
-                alive->log("Finished purchasing from GS.");
-                if (bought) {
-                    alive->_boughtStoreItems.push_back(item);
-                    alive->_revealedIngredients = std::move(pack);
-                }
-            }
-            // The notices wait on the root, so the answer is told even if the store went
-            // meanwhile.
-            gantrel::MiscUtils::callWithDelay(
-                rootEntity.get(),
-                [self, item, bought, isPack, done] {
-                    if (auto alive = self.lock(); alive && !alive->isDisposed()) {
-                        alive->onBackendAnswered(item, bought, isPack && !bought, done);
-                    }
-                },
-                kStepSeconds);
-        });
+        [onAnswered = std::move(onAnswered)](bool bought, int gemBalance) { onAnswered(bought, gemBalance, false); });
 }
 
 std::vector<std::shared_ptr<Ingredient>> StoreManager::handlePurchaseResult(engine::Entity& anyEntity, Player& player,
                                                                             const StoreItem& item, VirtualGoodType type,
-                                                                            int gemBalance,
+                                                                            int gemBalance, bool alreadyGranted,
                                                                             const engine::Json& pendingPack) {
     std::vector<std::shared_ptr<Ingredient>> pack;
     auto saves = engine::getRootComponent<SaveManager>(anyEntity);
     if (item.getCategory() == ItemStoreCategory::GEMS) {
         // The pack's own gems, once: the pending entry goes in the same frame as the gems come.
-        if (const auto* gems = dynamic_cast<const GemsStoreItem*>(&item)) {
-            player.getGemResource().increaseAmount(gems->getGemReceived());
-        }
         if (saves && !pendingPack.isMissing()) {
-            PendingGemPacks::forget(*saves, pendingPack);
+            PendingGemPacks::apply(*saves, player, pendingPack, gemBalance, alreadyGranted);
+        } else if (const auto* gems = dynamic_cast<const GemsStoreItem*>(&item)) {
+            player.getGemResource().increaseAmount(gems->getGemReceived());
         }
     } else {
         player.getGemResource().setAmount(gemBalance);

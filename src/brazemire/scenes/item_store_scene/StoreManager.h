@@ -86,10 +86,11 @@ private:
     std::weak_ptr<StoreManager> weakSelf();
 
     /// Applies a granted good to the player and saves at once; owned by nothing, so a closed store cannot stop
-    /// it. Returns the ingredients a pack gave.
+    /// it. `alreadyGranted` says the backend had granted the paid pack before. Returns the ingredients a pack
+    /// gave.
     static std::vector<std::shared_ptr<Ingredient>> handlePurchaseResult(engine::Entity& anyEntity, Player& player,
                                                                          const StoreItem& item, VirtualGoodType type,
-                                                                         int gemBalance,
+                                                                         int gemBalance, bool alreadyGranted,
                                                                          const engine::Json& pendingPack);
 
     std::weak_ptr<ItemStoreScene> _itemStoreScene;

@@ -1,10 +1,13 @@
 #include "brazemire/scenes/item_store_scene/PendingGemPacks.h"
 
+#include "backend/server/BackendHttpServer.h"
 #include "brazemire/accounts/AccountsFixture.h"
 #include "brazemire/objects/player/Player.h"
 #include "brazemire/objects/resource/Resource.h"
 
+#include <cctype>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace brazemire::test {
 namespace {
@@ -19,21 +22,30 @@ protected:
         ASSERT_TRUE(device.logInAtStart());
     }
     /// Settles the list and hands back the gems credited, once every pack has been answered.
-    std::optional<int> settle() {
+    std::optional<int> settle() { return settleOn(device); }
+    std::optional<int> settleOn(Device& on) {
         std::optional<int> credited;
-        PendingGemPacks::settle(*device.root, player, [&credited](int gems) { credited = gems; });
-        EXPECT_TRUE(device.until([&credited] { return credited.has_value(); }));
+        PendingGemPacks::settle(*on.root, player, [&credited](int gems) { credited = gems; });
+        EXPECT_TRUE(on.until([&credited] { return credited.has_value(); }));
         return credited;
     }
-    std::optional<int> serverGems() {
+    std::optional<int> serverGems() { return serverGemsOn(device); }
+    std::optional<int> serverGemsOn(Device& on) {
         std::optional<int> gems;
         bool answered = false;
-        device.critical->getCurrentGemCount([&](std::optional<int> count) {
+        on.critical->getCurrentGemCount([&](std::optional<int> count) {
             gems = count;
             answered = true;
         });
-        EXPECT_TRUE(device.until([&answered] { return answered; }));
+        EXPECT_TRUE(on.until([&answered] { return answered; }));
         return gems;
+    }
+    void reconnect() {
+        *device.mode = CuttableTransport::Mode::Through;
+        if (!device.session->getIsConnected()) {
+            device.connect();
+            ASSERT_TRUE(device.logInAtStart());
+        }
     }
     int gems() { return player->getGemResource().getCurrentAmount(); }
 
@@ -49,11 +61,7 @@ TEST_F(PendingGemPacksTest, APackIsKeptWhileTheBackendIsAwayAndCreditedOnceItAns
     EXPECT_EQ(gems(), 0);
     EXPECT_EQ(PendingGemPacks::count(*device.saves), 1) << "a failed grant keeps the paid pack";
 
-    *device.mode = CuttableTransport::Mode::Through;
-    if (!device.session->getIsConnected()) {
-        device.connect();
-        ASSERT_TRUE(device.logInAtStart());
-    }
+    reconnect();
     EXPECT_EQ(settle(), 10);
     EXPECT_EQ(gems(), 10);
     EXPECT_EQ(serverGems(), 10);
@@ -77,6 +85,87 @@ TEST_F(PendingGemPacksTest, TwoPacksOfOneKindStayTwoAndOutliveTheSaveManager) {
     EXPECT_EQ(settle(), 20);
     EXPECT_EQ(serverGems(), 20);
     EXPECT_EQ(PendingGemPacks::count(*device.saves), 0);
+}
+
+struct LostAnswerCase {
+    const char* what;
+    /// An entry as an earlier version kept it, with no purchase id.
+    bool keptByEarlierVersion;
+    /// The player's gems were brought from the backend before the retry, as a restart does.
+    bool refreshedBeforeRetry;
+    int creditedByRetry;
+};
+
+void PrintTo(const LostAnswerCase& c, std::ostream* out) {
+    *out << c.what;
+}
+
+class LostGrantAnswerTest : public PendingGemPacksTest, public ::testing::WithParamInterface<LostAnswerCase> {};
+
+TEST_P(LostGrantAnswerTest, TheBackendGrantsThePackOnceAndTheRetryBringsThePlayerLevel) {
+    const LostAnswerCase& c = GetParam();
+    if (c.keptByEarlierVersion) {
+        device.saves->savePendingGemPacks(*engine::Json::parse(R"([{"shortCode":"gems_10","gems":10,"number":1}])"));
+    } else {
+        PendingGemPacks::record(*device.saves, "gems_10", 10);
+    }
+    *device.mode = CuttableTransport::Mode::AnswerLost;
+    EXPECT_EQ(settle(), 0);
+    EXPECT_EQ(gems(), 0);
+    EXPECT_EQ(PendingGemPacks::count(*device.saves), 1) << "an unanswered grant keeps the paid pack";
+
+    reconnect();
+    ASSERT_EQ(serverGems(), 10) << "the lost answer's grant was made";
+    if (c.refreshedBeforeRetry) {
+        player->getGemResource().setAmount(*serverGems());
+    }
+    EXPECT_EQ(settle(), c.creditedByRetry);
+    EXPECT_EQ(serverGems(), 10) << "the retry credits nothing more at the backend";
+    EXPECT_EQ(gems(), 10) << "the player holds the pack once";
+    EXPECT_EQ(PendingGemPacks::count(*device.saves), 0);
+    EXPECT_EQ(device.storedJson(SaveManager::kPlayerSaveData)["currentGemAmount"].integer(), 10);
+
+    EXPECT_EQ(settle(), 0);
+    EXPECT_EQ(serverGems(), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LostGrantAnswerTest,
+                         ::testing::Values(LostAnswerCase{"paid in this run", false, false, 10},
+                                           LostAnswerCase{"after a restart that brought the server's gems", false, true,
+                                                          0},
+                                           LostAnswerCase{"kept by an earlier version", true, false, 10}),
+                         [](const ::testing::TestParamInfo<LostAnswerCase>& param) {
+                             std::string name;
+                             for (const char* at = param.param.what; *at != '\0'; ++at) {
+                                 if (std::isalnum(static_cast<unsigned char>(*at)) != 0) {
+                                     name += *at;
+                                 }
+                             }
+                             return name;
+                         });
+
+TEST_F(PendingGemPacksTest, APackGrantedThroughTheServerIsCreditedOnceWhenItsGrantIsAskedAgain) {
+    backend::BackendHttpServer server(backend.service, backend::ListenSettings{"127.0.0.1", 0, "", ""});
+    std::string error;
+    ASSERT_TRUE(server.bind(error)) << error;
+    std::thread serving([&server] { server.serve(); });
+    {
+        Device remote("http://127.0.0.1:" + std::to_string(server.port()));
+        remote.connect();
+        ASSERT_TRUE(remote.logInAtStart());
+        const engine::Json entry = PendingGemPacks::record(*remote.saves, "gems_10", 10);
+        EXPECT_EQ(settleOn(remote), 10);
+        // The device still holds the entry, as it would had the answer been lost on the way back.
+        engine::Json kept = engine::Json::array();
+        kept.push(entry);
+        remote.saves->savePendingGemPacks(kept);
+        EXPECT_EQ(settleOn(remote), 0);
+        EXPECT_EQ(serverGemsOn(remote), 10);
+        EXPECT_EQ(gems(), 10);
+        EXPECT_EQ(PendingGemPacks::count(*remote.saves), 0);
+    }
+    server.stop();
+    serving.join();
 }
 
 } // namespace
