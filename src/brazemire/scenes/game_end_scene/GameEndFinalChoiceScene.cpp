@@ -159,8 +159,8 @@ void GameEndFinalChoiceScene::payWithGems() {
                 kSecondWindGood, fetched->_gemAmount, CurrencyType::GEMS, 1, engine::Json(nullptr),
                 [self, player = fetched->_player, grant = fetched->_toCallOnGemsAccepted, saves](bool bought,
                                                                                                  int gemBalance) {
-                    // The gems are gone on the backend: what they bought is granted and
-                    // saved now, before the player is told, whatever befalls this screen.
+                    // The gems are gone on the backend: what they bought is granted and saved now, before the
+                    // player is told, whatever befalls this screen.
                     if (bought) {
                         grantPaidSecondWind(player, grant, saves, gemBalance);
                     }

@@ -103,14 +103,12 @@ void GameEndSequence::pushWhenFree(const std::shared_ptr<gantrel::SceneComponent
     coverTheMap();
     std::weak_ptr<GameEndSequence> self = weakSelf();
     auto failure = std::make_shared<engine::Connection>();
-    if (movesOnWhenClosed) {
-        screen->signalOnSceneClosed.connectOnce(*this, [self, failure] {
-            failure->disconnect();
-            if (auto alive = self.lock(); alive && !alive->isDisposed()) {
-                alive->playNextSequence();
-            }
-        });
-    }
+    screen->signalOnSceneClosed.connectOnce(*this, [self, failure, movesOnWhenClosed] {
+        failure->disconnect();
+        if (auto alive = self.lock(); movesOnWhenClosed && alive && !alive->isDisposed()) {
+            alive->playNextSequence();
+        }
+    });
     // A screen that cannot be shown would otherwise hold the ending, and the map's hidden interface, for good.
     *failure = scenes->signalPushFailed.connect(
         *this, [self, failure, target = screen.get()](gantrel::SceneComponent& failed, const std::string&) {
