@@ -30,12 +30,25 @@ namespace {
 
 constexpr const char* kButtons[] = {"gems_button", "fame_button"};
 
+void grantPaidSecondWind(const std::shared_ptr<Player>& player, const GameEndFinalChoiceScene::Action& grant,
+                         const std::weak_ptr<SaveManager>& saves, int gemBalance) {
+    if (player) {
+        player->getGemResource().setAmount(gemBalance);
+    }
+    if (grant) {
+        grant();
+    }
+    if (auto store = saves.lock(); store && player) {
+        store->savePlayerData(player->generateSaveData());
+    }
+}
+
 } // namespace
 
 GameEndFinalChoiceScene::GameEndFinalChoiceScene(std::shared_ptr<Player> player, Action onGemsPaid,
-                                                 Action onFameGivenUp)
+                                                 Action onFameGivenUp, Action grantOnGemsAccepted)
     : _player(std::move(player)), _toCallOnClickedGemsButton(std::move(onGemsPaid)),
-      _toCallOnClickedFameButton(std::move(onFameGivenUp)) {}
+      _toCallOnClickedFameButton(std::move(onFameGivenUp)), _toCallOnGemsAccepted(std::move(grantOnGemsAccepted)) {}
 
 std::weak_ptr<GameEndFinalChoiceScene> GameEndFinalChoiceScene::weakSelf() {
     return std::static_pointer_cast<GameEndFinalChoiceScene>(shared_from_this());
@@ -141,24 +154,31 @@ void GameEndFinalChoiceScene::payWithGems() {
             if (!record.isMissing() && fetched->_player) {
                 fetched->_player->loadCriticalData(record);
             }
-            buyer->purchaseVirtualGood(kSecondWindGood, fetched->_gemAmount, CurrencyType::GEMS, 1,
-                                       engine::Json(nullptr), [self](bool bought, int gemBalance) {
-                                           auto paid = self.lock();
-                                           if (!paid || paid->isDisposed() || paid->entityPointer() == nullptr) {
-                                               return;
-                                           }
-                                           if (!bought) {
-                                               NotificationScene::showNotificationScene(
-                                                   *paid->entityPointer(), "Sorry!",
-                                                   "You cannot pay with gems at this time!", "OK", [self] {
-                                                       if (auto again = self.lock()) {
-                                                           again->endPayment();
-                                                       }
-                                                   });
-                                               return;
-                                           }
-                                           paid->onGemsBought(gemBalance);
-                                       });
+            std::weak_ptr<SaveManager> saves = engine::getRootComponent<SaveManager>(*there);
+            buyer->purchaseVirtualGood(
+                kSecondWindGood, fetched->_gemAmount, CurrencyType::GEMS, 1, engine::Json(nullptr),
+                [self, player = fetched->_player, grant = fetched->_toCallOnGemsAccepted, saves](bool bought,
+                                                                                                 int gemBalance) {
+                    // The gems are gone on the backend: what they bought is granted and saved now, before the
+                    // player is told, whatever befalls this screen.
+                    if (bought) {
+                        grantPaidSecondWind(player, grant, saves, gemBalance);
+                    }
+                    auto paid = self.lock();
+                    if (!paid || paid->isDisposed() || paid->entityPointer() == nullptr) {
+                        return;
+                    }
+                    if (!bought) {
+                        NotificationScene::showNotificationScene(
+                            *paid->entityPointer(), "Sorry!", "You cannot pay with gems at this time!", "OK", [self] {
+                                if (auto again = self.lock()) {
+                                    again->endPayment();
+                                }
+                            });
+                        return;
+                    }
+                    paid->onGemsBought(gemBalance);
+                });
         });
     });
 }

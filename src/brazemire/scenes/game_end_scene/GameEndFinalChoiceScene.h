@@ -27,7 +27,10 @@ public:
     static constexpr double kDimSeconds = 0.7;
     static constexpr double kDimAlpha = 0.5;
 
-    GameEndFinalChoiceScene(std::shared_ptr<Player> player, Action onGemsPaid, Action onFameGivenUp);
+    /// `grantOnGemsAccepted` runs the moment the backend accepts the gems, before anything is shown: it must
+    /// need nothing of this screen, and keeps what was paid for even if the game ends there.
+    GameEndFinalChoiceScene(std::shared_ptr<Player> player, Action onGemsPaid, Action onFameGivenUp,
+                            Action grantOnGemsAccepted = {});
 
     std::string className() const override { return "GameEndFinalChoiceScene"; }
 
@@ -62,6 +65,7 @@ private:
     std::shared_ptr<Player> _player;
     Action _toCallOnClickedGemsButton;
     Action _toCallOnClickedFameButton;
+    Action _toCallOnGemsAccepted;
     int _gemAmount = kDefaultGems;
     int _fameAmount = 10;
     bool _isPaying = false;

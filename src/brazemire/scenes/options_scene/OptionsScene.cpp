@@ -7,11 +7,14 @@
 #include "brazemire/managers/GameOptions.h"
 #include "brazemire/managers/LoginManager.h"
 #include "brazemire/managers/SaveManager.h"
+#include "brazemire/scenes/game_end_scene/GameEndCreditsScene.h"
 #include "brazemire/scenes/loading_scene/LoadingOverlay.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
 #include "brazemire/tools/FadedBackground.h"
+#include "engine/Ease.h"
 #include "engine/Entity.h"
+#include "engine/FadeTransition.h"
 #include "engine/InputDispatcher.h"
 #include "engine/RuntimeServices.h"
 #include "engine/SceneLayout.h"
@@ -79,6 +82,7 @@ void OptionsScene::onStart() {
     initialSetUpOfLayers();
     setupVersionLabel();
     setupCloseButton();
+    setupCreditsButton();
     setupMuteButton();
     setupSkipButtons();
     setupZoomButton();
@@ -122,6 +126,12 @@ void OptionsScene::setupVersionLabel() {
 void OptionsScene::setupCloseButton() {
     layout()->get<engine::Sprite>("close_button").signalPointerUp.connect(*this, [this](const engine::PointerEvent&) {
         onCloseButtonClicked();
+    });
+}
+
+void OptionsScene::setupCreditsButton() {
+    layout()->get<engine::Sprite>("credits_button").signalPointerUp.connect(*this, [this](const engine::PointerEvent&) {
+        onCreditsButtonClicked();
     });
 }
 
@@ -213,6 +223,14 @@ void OptionsScene::onMuteOff() {
 void OptionsScene::onZoomButtonToggled() {
     if (auto options = engine::getRootComponent<GameOptions>(*entityPointer())) {
         options->set_zoomLevel(options->zoomLevel == 0 ? 1 : 0);
+    }
+}
+
+void OptionsScene::onCreditsButtonClicked() {
+    // The options stay beneath: the credits' own close brings them back to the front.
+    if (auto scenes = sceneManager(); scenes && scenes->isTopScene(*this)) {
+        scenes->pushScene(std::make_shared<GameEndCreditsScene>(),
+                          std::make_shared<engine::FadeTransition>(kCreditsFadeSeconds, engine::ease::expoOut));
     }
 }
 

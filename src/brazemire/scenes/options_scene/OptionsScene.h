@@ -21,6 +21,7 @@ public:
     static constexpr double kConfirmDelaySeconds = 0.5;
     static constexpr double kDimAlpha = 0.5;
     static constexpr double kDimSeconds = 0.35;
+    static constexpr double kCreditsFadeSeconds = 0.7;
     static constexpr const char* kOrangeFace = "ui/buttons/button_bg_orange";
     static constexpr const char* kGreyFace = "ui/buttons/button_bg_gray";
     static constexpr const char* kCloseSound = "audio/sfx/button_close";
@@ -45,6 +46,7 @@ private:
     void initialSetUpOfLayers();
     void setupVersionLabel();
     void setupCloseButton();
+    void setupCreditsButton();
     void setupMuteButton();
     void setupSkipButtons();
     void setupZoomButton();
@@ -55,6 +57,7 @@ private:
     void onMuteOn();
     void onMuteOff();
     void onZoomButtonToggled();
+    void onCreditsButtonClicked();
     void onCloudSaveButtonClicked();
     void askToUseCloud();
     void loadFromCloud();

@@ -98,7 +98,7 @@ public:
 
 class GameEndTest : public ::testing::Test {
 protected:
-    GameEndTest() : run(fillPacks) {
+    explicit GameEndTest(const std::function<void(testing::TestPacks&)>& fill = fillPacks) : run(fill) {
         engine::Entity& root = run.screen.root();
         pallimo::creator::registerEditorControls(root.getComponent<engine::LayoutBuilder>()->classes());
         root.addComponent(tables);
@@ -408,6 +408,85 @@ TEST_F(GameEndTest, ALostEndingTellsItShowsTheResultsAndPlaysOnWithTheMeterLower
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(host->hudShown);
     EXPECT_EQ(topName(), testing::ScreenRun::kScreen);
+}
+
+TEST_F(GameEndTest, PaidGemsLowerAndSaveTheMeterAsThePaymentIsAnsweredAndOnlyOnce) {
+    goOnline();
+    std::optional<bool> online;
+    run.screen.root().getComponent<LoginManager>()->tryForConnection([&online](bool connected) { online = connected; });
+    pump(3);
+    ASSERT_EQ(online, std::optional<bool>(true));
+    std::optional<int> balance;
+    run.screen.root().getComponent<CriticalDataManager>()->increaseGemCount(
+        12, [&balance](std::optional<int> gems) { balance = gems; });
+    pump(2);
+    ASSERT_EQ(balance, std::optional<int>(12));
+
+    host->meter->setCurrentTickAmount(10);
+    int ended = 0;
+    auto ending = std::make_shared<GameEndSequence>(false, host);
+    auto holder = engine::Entity::create("ending");
+    run.screen.root().addChild(holder);
+    holder->addComponent(ending);
+    ending->startSequence([&ended] { ++ended; });
+    ASSERT_TRUE(awaitTop("EventsScene"));
+    readStory();
+    ASSERT_TRUE(awaitTop("FinalResultsScene"));
+    tap("submit_button");
+    ASSERT_TRUE(awaitTop("GameEndFinalChoiceScene"));
+    wait(0.5);
+    tap("gems_button");
+    pump(3);
+
+    // The player has not yet read "Success!": a game ended here has kept what it paid for.
+    ASSERT_EQ(topName(), "NotificationScene");
+    EXPECT_EQ(run.stored(SaveManager::kZazevuvedivStatus)["currentTickCount"].integer(), 8);
+    EXPECT_EQ(run.stored(SaveManager::kPlayerSaveData)["currentGemAmount"].integer(), 2);
+    EXPECT_EQ(ended, 0);
+    EXPECT_FALSE(host->hudShown) << "play resumes only after the confirmation";
+
+    tap("left_button");
+    pump(3);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(host->hudShown);
+    EXPECT_EQ(host->meter->getCurrentTickCount(), 8) << "the meter falls once";
+    EXPECT_EQ(run.stored(SaveManager::kZazevuvedivStatus)["currentTickCount"].integer(), 8);
+    EXPECT_EQ(host->player->getGemResource().getCurrentAmount(), 2);
+}
+
+/// The end's screens, with the credits' pack listing a picture that is not there.
+class GameEndBrokenCreditsTest : public GameEndTest {
+protected:
+    GameEndBrokenCreditsTest()
+        : GameEndTest([](testing::TestPacks& packs) {
+              fillPacks(packs);
+              packs.listFile("broken_credits", "missing.png");
+              packs.catalogue().setRequiredPacks("GameEndCreditsScene", {"broken_credits"});
+          }) {}
+};
+
+TEST_F(GameEndBrokenCreditsTest, CreditsThatCannotBeShownAndAQuitWithNoTitleStillEndTheSequence) {
+    host->player->onVedozDefeated(1);
+    int ended = 0;
+    auto ending = std::make_shared<GameEndSequence>(true, host);
+    auto holder = engine::Entity::create("ending");
+    run.screen.root().addChild(holder);
+    holder->addComponent(ending);
+    ending->startSequence([&ended] { ++ended; });
+    ASSERT_TRUE(awaitTop("EventsScene"));
+    readStory();
+    ASSERT_TRUE(awaitTop("EventsScene"));
+    readStory();
+    ASSERT_TRUE(awaitTop("FinalResultsScene"));
+    tap("submit_button");
+    ASSERT_TRUE(awaitTop("NotificationScene")) << "the last choice comes without the credits";
+    wait(0.5);
+    EXPECT_EQ(text("body_label"), GameEndSequence::kLastChoiceText);
+    // This run has no title to go back to.
+    tap("right_button");
+    wait(1);
+    EXPECT_EQ(ended, 1);
+    EXPECT_TRUE(host->hudShown);
 }
 
 TEST_F(GameEndTest, AWonEndingPlaysOnWithAnEmptyMeterAndNoSearch) {

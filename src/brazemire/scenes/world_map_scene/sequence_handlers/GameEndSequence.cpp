@@ -18,6 +18,7 @@
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
 #include "brazemire/scenes/world_map_scene/sequence_handlers/GameEndHost.h"
+#include "engine/Connection.h"
 #include "engine/Ease.h"
 #include "engine/Entity.h"
 #include "engine/FadeTransition.h"
@@ -92,7 +93,8 @@ void GameEndSequence::coverTheMap() {
 }
 
 void GameEndSequence::pushWhenFree(const std::shared_ptr<gantrel::SceneComponent>& screen,
-                                   std::shared_ptr<engine::SceneTransition> transition, const std::string& sceneName) {
+                                   std::shared_ptr<engine::SceneTransition> transition, const std::string& sceneName,
+                                   bool movesOnWhenClosed) {
     engine::Entity* own = entityPointer();
     auto scenes = own != nullptr ? engine::getRootComponent<gantrel::SceneManager>(*own) : nullptr;
     if (!scenes) {
@@ -100,13 +102,45 @@ void GameEndSequence::pushWhenFree(const std::shared_ptr<gantrel::SceneComponent
     }
     coverTheMap();
     std::weak_ptr<GameEndSequence> self = weakSelf();
-    screen->signalOnSceneClosed.connectOnce(*this, [self] {
-        if (auto alive = self.lock(); alive && !alive->isDisposed()) {
+    auto failure = std::make_shared<engine::Connection>();
+    screen->signalOnSceneClosed.connectOnce(*this, [self, failure, movesOnWhenClosed] {
+        failure->disconnect();
+        if (auto alive = self.lock(); movesOnWhenClosed && alive && !alive->isDisposed()) {
             alive->playNextSequence();
         }
     });
+    // A screen that cannot be shown would otherwise hold the ending, and the map's hidden interface, for good.
+    *failure = scenes->signalPushFailed.connect(
+        *this, [self, failure, target = screen.get()](gantrel::SceneComponent& failed, const std::string&) {
+            if (&failed != target) {
+                return;
+            }
+            failure->disconnect();
+            if (auto alive = self.lock(); alive && !alive->isDisposed()) {
+                alive->playNextSequence();
+            }
+        });
     // A screen still arriving (the paper, a notice of the map) must not cost the ending one of its own.
     scenes->pushSceneWhenFree(screen, std::move(transition), nullptr, {}, sceneName);
+}
+
+std::function<void()> GameEndSequence::secondWindGrant() {
+    engine::Entity* own = entityPointer();
+    std::weak_ptr<SaveManager> saves;
+    if (own != nullptr) {
+        saves = engine::getRootComponent<SaveManager>(*own);
+    }
+    // Needs nothing of the map or of this sequence: a paid second wind is granted even if they are gone.
+    return [meter = _zazevuvedivManager, granted = _secondWindGranted, ticks = _secondWindTickReduce, saves] {
+        if (*granted || !meter) {
+            return;
+        }
+        *granted = true;
+        meter->decreaseTickBy(ticks, false);
+        if (auto store = saves.lock()) {
+            store->saveZazevuvedivStatus(meter->generateSaveData());
+        }
+    };
 }
 
 void GameEndSequence::showNewsModule() {
@@ -219,12 +253,10 @@ void GameEndSequence::showLastChoice() {
                         again->onSelectedFinalChoice();
                     }
                 };
-                auto scenes = engine::getRootComponent<gantrel::SceneManager>(*own);
-                if (scenes) {
-                    alive->coverTheMap();
-                    scenes->pushSceneWhenFree(std::make_shared<GameEndFinalChoiceScene>(alive->_player, choose, choose),
-                                              popEnter());
-                }
+                // The choice itself moves the ending on; closing it says nothing more.
+                alive->pushWhenFree(
+                    std::make_shared<GameEndFinalChoiceScene>(alive->_player, choose, choose, alive->secondWindGrant()),
+                    popEnter(), {}, false);
                 return;
             }
             NotificationScene::showNotificationChoiceScene(
@@ -255,9 +287,8 @@ void GameEndSequence::onSelectedFinalChoice() {
             music->crossFadeTo(*_previouslyPlayingBGMPath, bgmVolume(), kMusicFadeSeconds);
         }
     }
-    if (_zazevuvedivManager) {
-        _zazevuvedivManager->decreaseTickBy(_secondWindTickReduce, false);
-    }
+    // Paid with gems, the meter fell as the payment was answered; giving up fame lowers it now.
+    secondWindGrant()();
     playNextSequence();
 }
 
@@ -285,6 +316,8 @@ void GameEndSequence::onChoseToQuit() {
     auto game = engine::getRootComponent<Brazemire>(*own);
     auto title = game ? game->makeTitleScreen() : nullptr;
     if (!scenes || !title) {
+        // No way to the title: play goes on on the map rather than under a hidden interface.
+        playNextSequence();
         return;
     }
     // The title's own packs, as the scene table lists them; the world map and this sequence go with the switch.

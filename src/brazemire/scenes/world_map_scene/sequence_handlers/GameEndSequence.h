@@ -2,6 +2,7 @@
 
 #include "pallimo/sequence/SequenceHandler.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,8 +76,13 @@ protected:
 
 private:
     void moveOnAfter(double seconds);
+    /// Pushes when the screen manager is free; the ending moves on when the screen closes (unless told not
+    /// to), or at once when it cannot be shown.
     void pushWhenFree(const std::shared_ptr<gantrel::SceneComponent>& screen,
-                      std::shared_ptr<engine::SceneTransition> transition, const std::string& sceneName = {});
+                      std::shared_ptr<engine::SceneTransition> transition, const std::string& sceneName = {},
+                      bool movesOnWhenClosed = true);
+    /// Lowers the meter by the second wind's ticks and saves it, once for the whole ending.
+    std::function<void()> secondWindGrant();
     void coverTheMap();
     double bgmVolume() const;
     std::weak_ptr<GameEndSequence> weakSelf();
@@ -91,6 +97,8 @@ private:
     int _secondWindTickReduce = kDefaultSecondWindTickReduce;
     /// One answer to the last choice, however many taps or presses reach it.
     bool _hasChosen = false;
+    /// Shared with the gem payment's grant, which may outlive this sequence.
+    std::shared_ptr<bool> _secondWindGranted = std::make_shared<bool>(false);
 };
 
 } // namespace brazemire
