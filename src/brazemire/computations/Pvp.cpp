@@ -44,9 +44,10 @@ PvpFameNumbers Pvp::getPvpFameNumbersFromConfig(const GlobalConfig& config) {
 
 int Pvp::computeFameReward(const PvpFameNumbers& numbers, bool playerWon, int playerFame, int opponentFame) {
     // Without a divisor the fame gap counts for nothing, and the bounds alone decide the change.
-    const int gap = numbers.gapDivisor == 0 ? 0
-                                            : static_cast<int>(std::floor(static_cast<double>(opponentFame - playerFame) /
-                                                                          numbers.gapDivisor));
+    const int gap =
+        numbers.gapDivisor == 0
+            ? 0
+            : static_cast<int>(std::floor(static_cast<double>(opponentFame - playerFame) / numbers.gapDivisor));
     if (playerWon) {
         return std::clamp(gap, numbers.fameGainMin, std::max(numbers.fameGainMin, numbers.fameGainMax));
     }
