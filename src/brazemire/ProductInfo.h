@@ -21,8 +21,6 @@ struct ProductInfo {
     static constexpr std::string_view kProductPrefix = "org.brazemire.game.";
     /// The billing service's public key: none by default, since this build's test purchases sign nothing.
     static constexpr std::string_view kBillingPublicKey = "";
-    /// The social network's public profile pictures: the address, "/", a member's id and "/picture".
-    static constexpr std::string_view kProfilePictureEndpoint = "https://brazemire.org/social/members";
     /// Where a player who enjoys the game is asked to leave a rating.
     static constexpr std::string_view kStorePageAddress = "https://brazemire.org/rate";
 };

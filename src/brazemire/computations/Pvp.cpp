@@ -32,7 +32,7 @@ int Pvp::gemCostFromConfig(const GlobalConfig& config) {
 
 PvpFameNumbers Pvp::getPvpFameNumbersFromConfig(const GlobalConfig& config) {
     PvpFameNumbers numbers;
-    numbers.gapDivisor = std::max(1, config.getInt("pvp_gapdivisor"));
+    numbers.gapDivisor = config.getInt("pvp_gapdivisor");
     numbers.aiFameLow = config.getInt("pvp_aifame_low");
     numbers.aiFameHigh = config.getInt("pvp_aifame_high");
     numbers.fameGainMin = config.getInt("pvp_famegainmin");
@@ -43,8 +43,11 @@ PvpFameNumbers Pvp::getPvpFameNumbersFromConfig(const GlobalConfig& config) {
 }
 
 int Pvp::computeFameReward(const PvpFameNumbers& numbers, bool playerWon, int playerFame, int opponentFame) {
-    const int divisor = std::max(1, numbers.gapDivisor);
-    const int gap = static_cast<int>(std::floor(static_cast<double>(opponentFame - playerFame) / divisor));
+    // Without a divisor the fame gap counts for nothing, and the bounds alone decide the change.
+    const int gap =
+        numbers.gapDivisor == 0
+            ? 0
+            : static_cast<int>(std::floor(static_cast<double>(opponentFame - playerFame) / numbers.gapDivisor));
     if (playerWon) {
         return std::clamp(gap, numbers.fameGainMin, std::max(numbers.fameGainMin, numbers.fameGainMax));
     }

@@ -83,13 +83,16 @@ TEST(PvpTest, ThePackagedConfigurationGivesTheNumbersTheScreensAssume) {
     EXPECT_EQ(Pvp::gemCostFromConfig(config), 2);
 }
 
-TEST(PvpTest, AConfigurationWithoutADivisorDividesByOne) {
+TEST(PvpTest, WithoutADivisorTheGapCountsForNothingAndTheBoundsDecide) {
     test::BattleWorld world(*test::smallTables());
-    EXPECT_EQ(Pvp::getPvpFameNumbersFromConfig(*world.context().config).gapDivisor, 1);
+    EXPECT_EQ(Pvp::getPvpFameNumbersFromConfig(*world.context().config).gapDivisor, 0);
 
-    PvpFameNumbers broken = packaged();
-    broken.gapDivisor = 0;
-    EXPECT_EQ(Pvp::computeFameReward(broken, true, 0, 12), 12);
+    PvpFameNumbers noDivisor = packaged();
+    noDivisor.gapDivisor = 0;
+    EXPECT_EQ(Pvp::computeFameReward(noDivisor, true, 0, 120), 5);
+    EXPECT_EQ(Pvp::computeFameReward(noDivisor, true, 120, 0), 5);
+    EXPECT_EQ(Pvp::computeFameReward(noDivisor, false, 300, 0), -2);
+    EXPECT_EQ(Pvp::computeFameReward(noDivisor, false, 0, 300), 0);
 }
 
 } // namespace

@@ -155,19 +155,20 @@ void ModuleSwitchManager::switchFromWorldToBattle(engine::AssetLoader& assets,
     switchToArena(assets, scenes, worldMap, rounds, std::move(plan));
 }
 
-void ModuleSwitchManager::switchFromWorldToPvp(engine::AssetLoader& assets,
+bool ModuleSwitchManager::switchFromWorldToPvp(engine::AssetLoader& assets,
                                                const std::shared_ptr<PvpCompetition>& round,
                                                gantrel::SceneManager& scenes, WorldMapScene& worldMap) {
     const auto& player = worldMap.get_player();
     auto records = runRecords(assets.entityPointer()->topmost());
     if (!round || !player || !player->getSchool() || !records) {
-        return;
+        return false;
     }
     auto tables = OpponentTables::of(*records);
     auto plan =
         ModuleSwitchPlans::planPvpBattle(*round, *player->getSchool(), tables, runRandom(*assets.entityPointer()));
     forRun(assets.entityPointer()->topmost())->_arenaCompetition = round->getCompetitionParent();
     switchToArena(assets, scenes, worldMap, {round}, std::move(plan));
+    return true;
 }
 
 void ModuleSwitchManager::switchToArena(engine::AssetLoader& assets, gantrel::SceneManager& scenes,

@@ -57,8 +57,9 @@ public:
     static void switchFromWorldToBattle(engine::AssetLoader& assets,
                                         const std::vector<std::shared_ptr<CompetitionRound>>& rounds,
                                         gantrel::SceneManager& scenes, WorldMapScene& worldMap);
-    /// Into a battle in the arena against a matched player or the game.
-    static void switchFromWorldToPvp(engine::AssetLoader& assets, const std::shared_ptr<PvpCompetition>& round,
+    /// Into a battle in the arena against a matched player or the game. False, switching nothing, when the run
+    /// lacks what the battle needs: the round, the player's school or the tables.
+    static bool switchFromWorldToPvp(engine::AssetLoader& assets, const std::shared_ptr<PvpCompetition>& round,
                                      gantrel::SceneManager& scenes, WorldMapScene& worldMap);
     /// Back from either kind of battle, with how it ended.
     static void switchFromBattleToWorld(engine::AssetLoader& assets, gantrel::SceneManager& scenes,

@@ -200,6 +200,11 @@ void PvpCityRankingsScene::askToEnter(const PvpOpponentSelection& selection) {
     if (_paymentUnderWay || _closed || !scenes || !scenes->isTopScene(*this)) {
         return;
     }
+    if (_entryPaid) {
+        _paymentUnderWay = true;
+        onChallengeButtonClicked(selection.getPvpCompetition());
+        return;
+    }
     const bool gems = _offer.cost.costType == PvpCostType::GEMS;
     const std::string body =
         "Are you sure you want to enter PVP and pay " + std::to_string(_offer.cost.cost) + (gems ? " gems?" : " cash?");
@@ -273,6 +278,7 @@ void PvpCityRankingsScene::payWithGems(const std::shared_ptr<PvpCompetition>& ro
                                               return;
                                           }
                                           if (!bought) {
+                                              paid->refreshGemCount();
                                               paid->notify("Sorry!", "You cannot pay with gems at this time!", [self] {
                                                   if (auto again = self.lock()) {
                                                       again->endPayment();
@@ -327,12 +333,18 @@ void PvpCityRankingsScene::onChallengeButtonClicked(const std::shared_ptr<PvpCom
     auto map = _worldMapScene.lock();
     auto assets = engine::getRootComponent<engine::AssetLoader>(*entityPointer());
     auto scenes = sceneManager();
-    if (!map || !assets || !scenes || !pvpCompetition) {
-        endPayment();
+    _entryPaid = true;
+    if (map && assets && scenes && pvpCompetition &&
+        ModuleSwitchManager::switchFromWorldToPvp(*assets, pvpCompetition, *scenes, *map)) {
+        _backButtonSC.disconnect();
         return;
     }
-    _backButtonSC.disconnect();
-    ModuleSwitchManager::switchFromWorldToPvp(*assets, pvpCompetition, *scenes, *map);
+    std::weak_ptr<PvpCityRankingsScene> self = weakSelf();
+    notify("Sorry!", "You cannot enter PVP at this time!", [self] {
+        if (auto alive = self.lock()) {
+            alive->endPayment();
+        }
+    });
 }
 
 void PvpCityRankingsScene::onTopChefsButtonClicked() {
@@ -365,6 +377,24 @@ void PvpCityRankingsScene::savePlayer() {
     if (map && map->get_player() && saves) {
         saves->savePlayerData(map->get_player()->generateSaveData());
     }
+}
+
+void PvpCityRankingsScene::refreshGemCount() {
+    auto critical = engine::getRootComponent<CriticalDataManager>(*entityPointer());
+    auto map = _worldMapScene.lock();
+    if (!critical || !map || !map->get_player()) {
+        return;
+    }
+    std::weak_ptr<PvpCityRankingsScene> self = weakSelf();
+    const auto player = map->get_player();
+    critical->getCurrentGemCount([self, player](std::optional<int> balance) {
+        auto alive = self.lock();
+        if (!balance || !alive || alive->isDisposed()) {
+            return;
+        }
+        player->getGemResource().setAmount(*balance);
+        alive->savePlayer();
+    });
 }
 
 void PvpCityRankingsScene::endPayment() {

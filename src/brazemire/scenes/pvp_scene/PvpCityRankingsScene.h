@@ -24,7 +24,8 @@ class WorldMapScene;
 /// A city's arena, over the world map: the player's arena fame there, four opponents strongest first with a
 /// challenge each at the day's entry price, and the city's top chef. A challenge asks, pays in cash or gems
 /// and starts the arena battle. From the answered "YES!" until the battle starts, or the payment fails, the
-/// screen takes no input and does not close.
+/// screen takes no input and does not close. A battle that cannot start after the payment says so and keeps
+/// the entry paid.
 class PvpCityRankingsScene final : public gantrel::SceneComponent {
 public:
     static constexpr const char* kSceneName = "PvpCityRankingsScene";
@@ -77,6 +78,8 @@ private:
     void payWithGems(const std::shared_ptr<PvpCompetition>& round);
     void onGemsPaid(const std::shared_ptr<PvpCompetition>& round, int gemBalance);
     void savePlayer();
+    /// Shows the backend's gem count, which a purchase whose answer was lost may have changed.
+    void refreshGemCount();
     void endPayment();
     void notify(const std::string& header, const std::string& body, std::function<void()> onClosed = {});
     std::weak_ptr<PvpCityRankingsScene> weakSelf();
@@ -90,6 +93,8 @@ private:
     std::vector<std::shared_ptr<Competition>> _arenaCompetitions;
     engine::Connection _backButtonSC;
     bool _paymentUnderWay = false;
+    /// An entry paid for a battle that could not start: the next challenge goes in without paying again.
+    bool _entryPaid = false;
     bool _closed = false;
 };
 

@@ -1,6 +1,5 @@
 #include "brazemire/scenes/pvp_scene/PvpTopChefsScene.h"
 
-#include "brazemire/ProductInfo.h"
 #include "brazemire/backend/CriticalDataManager.h"
 #include "brazemire/backend/GameSparksManager.h"
 #include "brazemire/backend/PvpGameSparks.h"
@@ -9,6 +8,7 @@
 #include "brazemire/managers/LoginManager.h"
 #include "brazemire/managers/RecordsManager.h"
 #include "brazemire/managers/SaveManager.h"
+#include "brazemire/managers/external/SocialProfileManager.h"
 #include "brazemire/objects/player/Player.h"
 #include "brazemire/objects/resource/Resource.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
@@ -21,8 +21,6 @@
 #include "brazemire/tools/AnimationUtils.h"
 #include "brazemire/ui/notification/NotificationPanel.h"
 #include "engine/AssetLoader.h"
-#include "engine/AssetManifest.h"
-#include "engine/AssetPack.h"
 #include "engine/Entity.h"
 #include "engine/ImageSprite.h"
 #include "engine/InputDispatcher.h"
@@ -78,20 +76,6 @@ int PvpTopChefsScene::pageCount(std::size_t cityCount) {
     return static_cast<int>((cityCount + kRowsPerPage - 1) / kRowsPerPage);
 }
 
-bool PvpTopChefsScene::isPlainId(const std::string& text) {
-    if (text.empty() || text.size() > kMaxIdLength) {
-        return false;
-    }
-    for (const char c : text) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
-                           c == '_' || c == '.';
-        if (!plain) {
-            return false;
-        }
-    }
-    return text.find("..") == std::string::npos;
-}
-
 bool PvpTopChefsScene::canClaim(const engine::Json& leaderEntry, std::optional<GSAuthenticationType> loginType,
                                 const std::optional<std::string>& loggedInID) {
     const engine::Json rank = leaderEntry["pvpRank"];
@@ -100,12 +84,19 @@ bool PvpTopChefsScene::canClaim(const engine::Json& leaderEntry, std::optional<G
            !rank["hasClaimedReward"].boolean(false);
 }
 
-std::optional<std::string> PvpTopChefsScene::profilePictureAddress(const engine::Json& pvpRank) {
-    const std::string facebookID = pvpRank["facebookId"].isString() ? pvpRank["facebookId"].text() : "";
-    if (!isPlainId(facebookID)) {
-        return std::nullopt;
+std::map<std::string, std::string> PvpTopChefsScene::profilePictureIds(const engine::Json& leaders,
+                                                                       const std::vector<std::string>& cities) {
+    std::map<std::string, std::string> ids;
+    for (const std::string& city : cities) {
+        const engine::Json list = leaders.isObject() ? leaders[city] : engine::Json();
+        for (const engine::Json& entry : list.elements()) {
+            const engine::Json rank = entry["pvpRank"];
+            if (rank["uid"].isString() && rank["facebookId"].isString() && !rank["facebookId"].text().empty()) {
+                ids[rank["uid"].text()] = rank["facebookId"].text();
+            }
+        }
     }
-    return std::string(ProductInfo::kProfilePictureEndpoint) + "/" + facebookID + "/picture";
+    return ids;
 }
 
 void PvpTopChefsScene::onStart() {
@@ -191,41 +182,42 @@ void PvpTopChefsScene::askForLeaders() {
 }
 
 void PvpTopChefsScene::loadProfilePicsPack() {
-    auto assets = engine::getRootComponent<engine::AssetLoader>(*entityPointer());
-    if (!assets) {
+    const auto ids = profilePictureIds(_leaders, _locationsArray);
+    auto pictures = engine::getRootComponent<SocialProfileManager>(*entityPointer());
+    if (!pictures) {
+        gantrel::Debug::logWarning("Error! No social profiles to draw the top chefs' pictures.");
         return;
     }
-    engine::AssetManifest manifest;
-    for (const std::string& city : _locationsArray) {
-        const engine::Json list = _leaders.isObject() ? _leaders[city] : engine::Json();
-        for (const engine::Json& entry : list.elements()) {
-            const engine::Json rank = entry["pvpRank"];
-            const std::string uid = rank["uid"].isString() ? rank["uid"].text() : "";
-            const auto address = profilePictureAddress(rank);
-            // The uid names the picture, so it too must be a plain id.
-            if (address && isPlainId(uid)) {
-                manifest.add(uid, *address, "jpg");
-            }
-        }
+    using Pictures = std::map<std::string, std::shared_ptr<engine::Texture>>;
+    if (ids.empty()) {
+        _profilePicsPack = Pictures{};
+        updatePage();
+        return;
     }
-    assets->releasePack(kProfilePicturesPack);
+    auto gathered = std::make_shared<Pictures>();
+    auto pending = std::make_shared<std::size_t>(ids.size());
     std::weak_ptr<PvpTopChefsScene> self = weakSelf();
-    assets->loadManifest(manifest, std::string(kProfilePicturesPack))
-        .then(*this, [self](const engine::Result<std::shared_ptr<engine::AssetPack>>& outcome) {
-            auto alive = self.lock();
-            if (!alive || alive->isDisposed()) {
-                return;
-            }
-            if (!outcome.ok()) {
-                gantrel::Debug::logWarning("Error! " + outcome.error());
-                return;
-            }
-            alive->_profilePicsPack = outcome.value();
-            alive->updatePage();
-        });
+    for (const auto& [uid, socialID] : ids) {
+        pictures->getProfilePicTexture(socialID,
+                                       [self, gathered, pending, uid](std::shared_ptr<engine::Texture> picture) {
+                                           if (picture) {
+                                               (*gathered)[uid] = std::move(picture);
+                                           }
+                                           if (--*pending > 0) {
+                                               return;
+                                           }
+                                           if (auto alive = self.lock(); alive && !alive->isDisposed()) {
+                                               alive->_profilePicsPack = *gathered;
+                                               alive->updatePage();
+                                           }
+                                       });
+    }
 }
 
 void PvpTopChefsScene::updatePage() {
+    if (!layout()) {
+        return;
+    }
     if (engine::Sprite* main = placedSprite("main_layer")) {
         main->setVisible(true);
     }
@@ -279,10 +271,11 @@ void PvpTopChefsScene::drawRow(int row, const std::string& locationID) {
     double scale = kPortraitScale;
     if (leader.isObject()) {
         const engine::Json rank = leader["pvpRank"];
-        const std::string uid = rank["uid"].isString() ? rank["uid"].text() : "";
-        if (_profilePicsPack && rank["facebookId"].isString() && isPlainId(uid)) {
-            picture = _profilePicsPack->texture(uid);
-            scale = kProfilePictureScale;
+        if (_profilePicsPack && rank["uid"].isString() && rank["facebookId"].isString()) {
+            if (const auto found = _profilePicsPack->find(rank["uid"].text()); found != _profilePicsPack->end()) {
+                picture = found->second;
+                scale = kProfilePictureScale;
+            }
         }
         if (!picture) {
             picture = getOpponentIconTexture(leader["pvpComp"]["chefId"].isString() ? leader["pvpComp"]["chefId"].text()
@@ -297,8 +290,10 @@ void PvpTopChefsScene::drawRow(int row, const std::string& locationID) {
         }
         auto login = engine::getRootComponent<LoginManager>(*entityPointer());
         auto backend = engine::getRootComponent<GameSparksManager>(*entityPointer());
+        // A claim waiting for its answer keeps its button hidden, on whichever page the city comes back.
         if (canClaim(leader, login ? login->getLoginAuthenticationType() : std::nullopt,
-                     backend ? backend->getLoggedInID() : std::nullopt)) {
+                     backend ? backend->getLoggedInID() : std::nullopt) &&
+            _claimingCity != locationID) {
             showClaimButton(row, true);
             if (auto button = layout()->find<pallimo::creator::ButtonWithText>(rowName("city_button_", row))) {
                 button->setToCallOnClicked([this, locationID, row](const engine::PointerEvent&) {
@@ -387,29 +382,38 @@ void PvpTopChefsScene::onNavigationSwipeEvent(std::optional<pallimo::NavigationS
     }
 }
 
-void PvpTopChefsScene::onClaimRewardButtonClicked(const std::string& locationID, int row) {
+void PvpTopChefsScene::onClaimRewardButtonClicked(const std::string& locationID, int) {
     engine::Entity& own = *entityPointer();
     auto backend = engine::getRootComponent<GameSparksManager>(own);
     auto config = engine::getRootComponent<GlobalConfig>(own);
-    if (!backend || !config) {
+    if (!backend || !config || _claimingCity) {
         return;
     }
+    _claimingCity = locationID;
     const int amount = config->getInt("pvp_topchefgem");
     std::weak_ptr<PvpTopChefsScene> self = weakSelf();
-    const auto failed = [self, row](const engine::Json&) {
+    const auto failed = [self](const engine::Json&) {
         auto alive = self.lock();
         if (!alive || alive->isDisposed()) {
             return;
         }
-        alive->showClaimButton(row, true);
+        alive->_claimingCity.reset();
+        // The player may have paged meanwhile: the page is drawn again, so that the claim button comes back
+        // on the row that shows the city, if any.
+        alive->updatePage();
         NotificationScene::showNotificationScene(*alive->entityPointer(), "Error!",
                                                  "There was an error in claiming your reward! Please try again later.",
                                                  "OK");
+        // An answer lost on the way may hide a claim the backend granted: the balance shown is the backend's.
+        alive->refreshGemCount();
     };
     PvpGameSparks::claimPvpReward(
         *backend, amount, locationID, monthKey(),
         [self, amount](const engine::Json&) {
             auto alive = self.lock();
+            if (alive) {
+                alive->_claimingCity.reset();
+            }
             auto map = alive && !alive->isDisposed() ? alive->_worldMapScene.lock() : nullptr;
             if (!map || !map->get_player()) {
                 return;
@@ -442,6 +446,26 @@ void PvpTopChefsScene::onClaimRewardButtonClicked(const std::string& locationID,
         failed);
 }
 
+void PvpTopChefsScene::refreshGemCount() {
+    auto critical = engine::getRootComponent<CriticalDataManager>(*entityPointer());
+    auto map = _worldMapScene.lock();
+    if (!critical || !map || !map->get_player()) {
+        return;
+    }
+    std::weak_ptr<PvpTopChefsScene> self = weakSelf();
+    const auto player = map->get_player();
+    critical->getCurrentGemCount([self, player](std::optional<int> balance) {
+        auto alive = self.lock();
+        if (!balance || !alive || alive->isDisposed()) {
+            return;
+        }
+        player->getGemResource().setAmount(*balance);
+        if (auto saves = engine::getRootComponent<SaveManager>(*alive->entityPointer())) {
+            saves->savePlayerData(player->generateSaveData());
+        }
+    });
+}
+
 void PvpTopChefsScene::onCloseButtonClicked(const engine::PointerEvent*) {
     auto scenes = sceneManager();
     if (_closed || !scenes || !scenes->isTopScene(*this)) {
@@ -455,11 +479,6 @@ void PvpTopChefsScene::onCloseButtonClicked(const engine::PointerEvent*) {
 
 void PvpTopChefsScene::onDispose() {
     _backButtonSC.disconnect();
-    if (engine::Entity* own = entityPointer()) {
-        if (auto assets = engine::getRootComponent<engine::AssetLoader>(*own)) {
-            assets->releasePack(kProfilePicturesPack);
-        }
-    }
     _profilePicsPack.reset();
     gantrel::SceneComponent::onDispose();
 }

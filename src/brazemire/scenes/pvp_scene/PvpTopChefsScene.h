@@ -8,13 +8,13 @@
 #include "pallimo/utils/NavigationSwipeType.h"
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace brazemire::engine {
-class AssetPack;
 class Entity;
 class Sprite;
 class Texture;
@@ -26,13 +26,12 @@ class WorldMapScene;
 
 /// Last month's top chef of every arena city, five cities a page: picture, name, arena fame, and the city.
 /// The logged-in leader of a city who has not claimed yet gets a claim button for the month's gems there.
-/// Everything a leader's device sent is shown as plain text; a social-network id names a picture address
-/// only when it is made of the characters such ids have.
+/// Everything a leader's device sent is shown as plain text; a leader's social-network picture is drawn from
+/// the id by the social profiles, so the id never becomes an address or a path.
 class PvpTopChefsScene final : public gantrel::SceneComponent {
 public:
     static constexpr const char* kSceneName = "PvpTopChefsScene";
     static constexpr const char* kFirstTimeTutorial = "pvpsocial_firsttime";
-    static constexpr const char* kProfilePicturesPack = "pvp_top_chef_pictures";
     static constexpr const char* kArrowSound = "audio/sfx/button_default";
     static constexpr const char* kCloseSound = "audio/sfx/button_close";
     static constexpr int kRowsPerPage = 5;
@@ -40,7 +39,6 @@ public:
     static constexpr double kTutorialDelaySeconds = 0.25;
     static constexpr double kProfilePictureScale = 1.5;
     static constexpr double kPortraitScale = 0.62;
-    static constexpr std::size_t kMaxIdLength = 64;
 
     explicit PvpTopChefsScene(std::shared_ptr<WorldMapScene> worldMapScene);
 
@@ -60,10 +58,9 @@ public:
     /// Whether the logged-in player may claim as this leader entry.
     static bool canClaim(const engine::Json& leaderEntry, std::optional<GSAuthenticationType> loginType,
                          const std::optional<std::string>& loggedInID);
-    /// The picture address of a leader's social-network id, or none for an id that is no plain id.
-    static std::optional<std::string> profilePictureAddress(const engine::Json& pvpRank);
-    /// Whether text from another player may serve as a name or in an address: letters, digits, "-", "_", ".".
-    static bool isPlainId(const std::string& text);
+    /// The social-network id of each leader entry that has one, by the entry's uid.
+    static std::map<std::string, std::string> profilePictureIds(const engine::Json& leaders,
+                                                                const std::vector<std::string>& cities);
     std::shared_ptr<engine::Texture> getOpponentIconTexture(const std::string& characterId);
     std::shared_ptr<engine::Texture> getCityIconTexture(const std::string& cityPictureName);
 
@@ -81,6 +78,7 @@ private:
     void hideRow(int row);
     void showClaimButton(int row, bool shown);
     void clickArrow(engine::Sprite* arrow);
+    void refreshGemCount();
     std::string monthKey() const;
     engine::Sprite* rowSprite(const char* prefix, int row) const;
     std::weak_ptr<PvpTopChefsScene> weakSelf();
@@ -88,12 +86,15 @@ private:
     std::weak_ptr<WorldMapScene> _worldMapScene;
     std::vector<std::string> _locationsArray;
     engine::Json _leaders;
-    std::shared_ptr<engine::AssetPack> _profilePicsPack;
+    /// The leaders' profile pictures by uid, once all of them have arrived.
+    std::optional<std::map<std::string, std::shared_ptr<engine::Texture>>> _profilePicsPack;
     int _pageIndex = 0;
     engine::Sprite* _upArrowSprite = nullptr;
     engine::Sprite* _downArrowSprite = nullptr;
     engine::Connection _backButtonSC;
     bool _closed = false;
+    /// The city whose claim waits for the backend's answer.
+    std::optional<std::string> _claimingCity;
 };
 
 } // namespace brazemire

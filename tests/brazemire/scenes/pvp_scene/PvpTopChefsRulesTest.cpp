@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace brazemire {
 namespace {
@@ -40,18 +41,18 @@ TEST(PvpTopChefsRules, OnlyTheLoggedInLeaderWhoHasNotClaimedMayClaim) {
     EXPECT_FALSE(PvpTopChefsScene::canClaim(numeric, GSAuthenticationType::NORMAL, std::string("7")));
 }
 
-TEST(PvpTopChefsRules, OnlyAPlainSocialIdBecomesAPictureAddress) {
-    const auto address = [](const char* rank) {
-        return PvpTopChefsScene::profilePictureAddress(engine::Json::parse(rank).value());
-    };
-    const auto plain = address(R"({"facebookId": "ann_12.b"})");
-    ASSERT_TRUE(plain);
-    EXPECT_EQ(plain->substr(plain->size() - std::string("/ann_12.b/picture").size()), "/ann_12.b/picture");
-    for (const char* refused :
-         {R"({"facebookId": "../../admin"})", R"({"facebookId": "a/b"})", R"({"facebookId": "x?y=1"})",
-          R"({"facebookId": "a b"})", R"({"facebookId": ""})", R"({"facebookId": 12})", R"({})"}) {
-        EXPECT_FALSE(address(refused)) << refused;
-    }
+TEST(PvpTopChefsRules, EveryLeaderWithASocialIdOfAnArenaCityGetsAPictureByUid) {
+    const engine::Json leaders = engine::Json::parse(R"({
+        "paris": [{"pvpRank": {"uid": "p7", "facebookId": "../../admin?x=1"}}],
+        "tokyo": [{"pvpRank": {"uid": "p8"}}, {"pvpRank": {"uid": "p9", "facebookId": "f9"}}],
+        "rome": [{"pvpRank": {"uid": "p3", "facebookId": "f3"}}],
+        "lima": [{"pvpRank": {"uid": 4, "facebookId": "f4"}}, {"pvpRank": {"uid": "p5", "facebookId": 5}}]
+    })")
+                                     .value();
+    // The id is only ever drawn from, so even one that would be unsafe in an address keeps its picture.
+    const std::map<std::string, std::string> expected{{"p7", "../../admin?x=1"}, {"p9", "f9"}};
+    EXPECT_EQ(PvpTopChefsScene::profilePictureIds(leaders, {"paris", "tokyo", "lima", "cairo"}), expected);
+    EXPECT_TRUE(PvpTopChefsScene::profilePictureIds(engine::Json(), {"paris"}).empty());
 }
 
 } // namespace

@@ -514,28 +514,31 @@ void LocationPopUpSprite::requestPvpRankDetails() {
     const std::weak_ptr<LocationPopUpSprite> weakSelf =
         std::static_pointer_cast<LocationPopUpSprite>(shared_from_this());
     auto overlay = std::make_shared<LoadingOverlay>(std::string(kPvpLoadingText));
-    // No error callback: a failed request answers with no data, and the arena fills itself with challengers.
-    PvpGameSparks::getPvpCityRankDetails(
-        *backend, location->get_locationID(), competitionID, config->getInt("pvp_MatchMakingRange"),
-        scene->get_player()->getFameManager().getFameLevelAmount(),
-        [weakSelf, overlay, location, competitionID](const engine::Json& scriptData) {
-            const auto self = weakSelf.lock();
-            engine::Entity* at = self && !self->isDisposed() ? self->entityPointer() : nullptr;
-            if (at == nullptr) {
-                return;
-            }
-            if (const auto manager = engine::getRootComponent<gantrel::SceneManager>(*at)) {
-                manager->closeScene(*overlay);
-            }
-            gantrel::MiscUtils::callWithDelay(
-                at,
-                [weakSelf, scriptData, location, competitionID] {
-                    if (const auto again = weakSelf.lock(); again && !again->isDisposed()) {
-                        again->pushPvpRankings(scriptData, location, competitionID);
-                    }
-                },
-                kPvpPushDelaySeconds);
-        });
+    const std::weak_ptr<gantrel::SceneManager> weakScenes = scenes;
+    // The overlay closes on any answer, also when this pop-up is gone by then. A failed request opens the
+    // arena with no data, and the arena fills itself with challengers.
+    const auto answered = [weakSelf, weakScenes, overlay, location, competitionID](const engine::Json& scriptData) {
+        if (const auto manager = weakScenes.lock()) {
+            manager->closeScene(*overlay);
+        }
+        const auto self = weakSelf.lock();
+        engine::Entity* at = self && !self->isDisposed() ? self->entityPointer() : nullptr;
+        if (at == nullptr) {
+            return;
+        }
+        gantrel::MiscUtils::callWithDelay(
+            at,
+            [weakSelf, scriptData, location, competitionID] {
+                if (const auto again = weakSelf.lock(); again && !again->isDisposed()) {
+                    again->pushPvpRankings(scriptData, location, competitionID);
+                }
+            },
+            kPvpPushDelaySeconds);
+    };
+    PvpGameSparks::getPvpCityRankDetails(*backend, location->get_locationID(), competitionID,
+                                         config->getInt("pvp_MatchMakingRange"),
+                                         scene->get_player()->getFameManager().getFameLevelAmount(), answered,
+                                         [answered](const engine::Json&) { answered(engine::Json(nullptr)); });
     scenes->pushSceneWhenFree(overlay,
                               std::make_shared<pallimo::PopEnterTransition>(kMarketPopSeconds, engine::ease::expoOut));
 }
