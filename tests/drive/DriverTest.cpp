@@ -226,14 +226,19 @@ expect saved gameOptions /zoomLevel 1
 }
 
 /// A box of 100 design units at x, y on the root, over every scene, which may listen for presses.
-std::shared_ptr<engine::Sprite> box(engine::Entity& on, const std::string& name, double x, double y, bool listens) {
+std::shared_ptr<engine::Sprite> box(engine::Entity& on, const std::string& name, double x, double y, bool listens,
+                                    int* releases = nullptr) {
     auto entity = engine::Entity::create(name);
     on.addChild(entity);
     auto sprite = std::make_shared<engine::FillSprite>(engine::Rgba{200, 80, 60, 255}, 100, 100);
     entity->addComponent(sprite);
     sprite->setXY(x, y);
     if (listens) {
-        sprite->signalPointerUp.connect(*sprite, [](const engine::PointerEvent&) {});
+        sprite->signalPointerUp.connect(*sprite, [releases](const engine::PointerEvent&) {
+            if (releases != nullptr) {
+                ++*releases;
+            }
+        });
     }
     return sprite;
 }
@@ -251,7 +256,8 @@ TEST(Driver, FindsWhatAPressWouldReach) {
     ASSERT_TRUE(driver.start());
     ASSERT_TRUE(driver.playText("await SplashScene 10\n"));
     engine::Entity& root = *driver.game()->runtime().root();
-    box(root, "open", 100, 100, true);
+    int openReleases = 0;
+    box(root, "open", 100, 100, true, &openReleases);
     box(root, "hidden", 100, 300, true)->setVisible(false);
     box(root, "covered", 400, 100, true);
     box(root, "cover", 400, 100, false);
@@ -269,7 +275,10 @@ TEST(Driver, FindsWhatAPressWouldReach) {
     EXPECT_FALSE(has(shown, 2050, 150));
 
     ASSERT_TRUE(driver.pressAt({150, 150}));
-    EXPECT_TRUE(driver.dragAcross({150, 150}, {450, 150}));
+    EXPECT_EQ(openReleases, 1);
+    // A drag from the cover that ends on the button is released on the button.
+    ASSERT_TRUE(driver.dragAcross({450, 150}, {150, 150}));
+    EXPECT_EQ(openReleases, 2);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <fcntl.h>
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
@@ -27,13 +28,14 @@ namespace {
 using platform::Failure;
 using platform::Status;
 
-/// Frames given to a fresh start to show its title and to carry a continued game onto the map.
 constexpr const char* kTitleScene = "TitleScene";
 constexpr const char* kMapScene = "WorldMapScene";
 constexpr int kNoticeTaps = 5;
 /// Loading the world waits on files read beside the stepped clock, so a busy machine needs simulated time.
 constexpr int kContinueSeconds = 120;
 constexpr int kChildFailed = 3;
+/// The key a started game keeps its player under.
+constexpr const char* kPlayerSave = "playerSaveData";
 
 /// A digest of every stored key and value, the same for the same content.
 std::string digestOf(const platform::KeyValueStore& store) {
@@ -73,6 +75,7 @@ struct CommitLog {
     std::string pending;
     std::string committed;
     std::string buffer;
+    bool sawCommit = false;
 
     void take(const char* data, std::size_t size) {
         buffer.append(data, size);
@@ -81,6 +84,7 @@ struct CommitLog {
             const std::string line = buffer.substr(0, end);
             buffer.erase(0, end + 1);
             if (line.rfind("P ", 0) == 0) {
+                sawCommit = true;
                 pending = line.substr(2);
             } else if (line == "C" && !pending.empty()) {
                 committed = pending;
@@ -118,9 +122,9 @@ struct CommitLog {
     ::_exit(1);
 }
 
-/// A fresh start on the folder reaches the title, and a game to continue continues onto the map. Only a damaged
-/// save may be told of as it starts.
-[[noreturn]] void startAgain(const KillTestOptions& options) {
+/// A fresh start on the folder reaches the title, and a game to continue continues onto the map: one that the
+/// store held before the kill must be there. Only a damaged save may be told of as it starts.
+[[noreturn]] void startAgain(const KillTestOptions& options, bool gameToContinue) {
     std::ostringstream ignored;
     Driver driver(options.game, ignored, std::cerr);
     if (Status title = driver.playText(fmt::format("await {} 120\n", kTitleScene)); !title) {
@@ -132,6 +136,9 @@ struct CommitLog {
     const Status continued = driver.playText("tap continue_game_button\n");
     if (!continued) {
         if (continued.error().find("is hidden") != std::string::npos) {
+            if (gameToContinue) {
+                fail("the game the store held before the kill cannot be continued");
+            }
             ::_exit(0);
         }
         fail(continued.error());
@@ -180,15 +187,21 @@ public:
     }
 
     void report(std::ostream& out) const {
-        out << fmt::format(R"({{"rounds": {}, "killed_mid_commit": {}, "killed_between_commits": {}, "damaged": {}}})",
-                           _rounds, _midCommit, _betweenCommits, _damaged)
+        out << fmt::format(R"({{"rounds": {}, "killed_before_a_commit": {}, "killed_mid_commit": {}, )"
+                           R"("killed_between_commits": {}, "damaged": {}}})",
+                           _rounds, _beforeFirstCommit, _midCommit, _betweenCommits, _damaged)
             << '\n';
     }
 
 private:
     Status playRound(int round) {
+        // What the store holds as the round starts is the last commit done until the child reports another.
+        auto before = storedState();
+        if (!before) {
+            return Failure{before.error()};
+        }
         int fds[2];
-        if (::pipe(fds) != 0) {
+        if (::pipe2(fds, O_CLOEXEC) != 0) {
             return Failure{"no pipe to the child"};
         }
         const pid_t child = ::fork();
@@ -201,7 +214,9 @@ private:
         }
         ::close(fds[1]);
         _lastMoment = std::uniform_real_distribution<double>(0.05, _options.longestRoundSeconds)(_random);
-        CommitLog log = readUntil(fds[0], _lastMoment);
+        CommitLog log;
+        log.committed = before->digest;
+        readUntil(fds[0], _lastMoment, log);
         ::kill(child, SIGKILL);
         readRest(fds[0], log);
         ::close(fds[0]);
@@ -222,13 +237,18 @@ private:
             return Failure{"the child process could not be made"};
         }
         if (again == 0) {
-            startAgain(_options);
+            startAgain(_options, before->holdsAGame && !_options.damage);
         }
         return waitFor(again);
     }
 
-    /// The store opens undamaged and holds what the last commit under way or done left.
-    Status checkStore(const CommitLog& log) {
+    struct StoredState {
+        std::string digest;
+        bool holdsAGame = false;
+    };
+
+    /// What the folder's store holds now; it must open undamaged.
+    platform::Result<StoredState> storedState() const {
         auto opened = platform::KeyValueStore::open(_options.game.dataFolder);
         if (!opened) {
             return Failure{"the store did not open: " + opened.error()};
@@ -236,9 +256,18 @@ private:
         if (opened->recovered) {
             return Failure{"the store was damaged: " + *opened->recovered};
         }
-        const std::string found = digestOf(*opened->store);
-        if (log.committed.empty() && log.pending.empty()) {
-            return {};
+        return StoredState{digestOf(*opened->store), opened->store->get(kPlayerSave).has_value()};
+    }
+
+    /// The store opens undamaged and holds what the last commit under way or done left.
+    Status checkStore(const CommitLog& log) {
+        auto now = storedState();
+        if (!now) {
+            return Failure{now.error()};
+        }
+        const std::string& found = now->digest;
+        if (!log.sawCommit) {
+            ++_beforeFirstCommit;
         }
         if (found == log.pending) {
             ++_midCommit;
@@ -270,21 +299,20 @@ private:
         ++_damaged;
     }
 
-    static CommitLog readUntil(int fd, double seconds) {
-        CommitLog log;
+    static void readUntil(int fd, double seconds, CommitLog& log) {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
         char chunk[4096];
         while (true) {
             const auto left =
                 std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0) {
-                return log;
+                return;
             }
             pollfd wanted{fd, POLLIN, 0};
             if (::poll(&wanted, 1, static_cast<int>(left.count())) > 0) {
                 const ssize_t got = ::read(fd, chunk, sizeof chunk);
                 if (got <= 0) {
-                    return log;
+                    return;
                 }
                 log.take(chunk, static_cast<std::size_t>(got));
             }
@@ -306,6 +334,7 @@ private:
     int _midCommit = 0;
     int _betweenCommits = 0;
     int _damaged = 0;
+    int _beforeFirstCommit = 0;
 };
 
 } // namespace

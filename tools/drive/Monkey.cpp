@@ -110,9 +110,10 @@ private:
     /// One random action and a pause after it.
     Status act() {
         ++_actions;
-        const double actionSeconds = 0.5;
-        const double restartChance = actionSeconds / (_options.restartEveryMinutes * kSecondsPerMinute);
-        if (chance(restartChance)) {
+        // Restarts come at their average rate of play time, whatever the last action took.
+        const double sinceLast = static_cast<double>(_driver.framesRun() - _lastActionFrame) / Driver::kFramesPerSecond;
+        _lastActionFrame = _driver.framesRun();
+        if (chance(sinceLast / (_options.restartEveryMinutes * kSecondsPerMinute))) {
             return restart();
         }
         // A screen that holds the player for long may want a card dragged somewhere: drag more there.
@@ -239,6 +240,7 @@ private:
     std::deque<std::string> _lastActions;
     std::int64_t _actions = 0;
     int _restarts = 0;
+    std::int64_t _lastActionFrame = 0;
     bool _heldWithControls = false;
     double _longestHold = 0;
     std::string _longestHeldOn;

@@ -99,6 +99,7 @@ struct Arguments {
     std::vector<std::string> debug;
     std::string assets = defaultAssetsFolder().string();
     double minutes = 10;
+    double stuckMinutes = 20;
     std::string failureShot;
     int rounds = 500;
     double longestRoundSeconds = 3;
@@ -201,6 +202,7 @@ int monkey(const Arguments& arguments) {
     options.game.startWallMilliseconds = *wall;
     options.game.size = *size;
     options.minutes = arguments.minutes;
+    options.stuckMinutes = arguments.stuckMinutes;
     options.failureShot = arguments.failureShot;
     if (auto played = brazemire::drive::runMonkey(options, std::cout, std::cerr); !played) {
         std::cerr << "brazemire-drive: " << played.error() << '\n';
@@ -292,6 +294,10 @@ int main(int argc, char** argv) {
     random->add_option("--date", arguments.date, "The day the game believes it is, YYYY-MM-DD")->capture_default_str();
     random->add_option("--size", arguments.size, "The screen, WIDTHxHEIGHT in pixels")->capture_default_str();
     random->add_option("--server", arguments.server, "The game server to play with, an http(s) address");
+    random
+        ->add_option("--stuck-minutes", arguments.stuckMinutes,
+                     "How long a screen where nothing listens may hold the play")
+        ->capture_default_str();
     random->add_option("--shot", arguments.failureShot, "Where to write the screen when the play fails");
     random->add_option("--assets", arguments.assets, "The folder of baked packs")->capture_default_str();
     CLI::App* kills = app.add_subcommand("kill", "Kill the game at random moments of random play and start it again");
