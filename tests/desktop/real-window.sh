@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real program in a window of a virtual display with real mouse and key events: the title comes up,
-# a click on new game starts the game's opening, Escape is taken, and the game has saved when it is closed.
+# a click on new game starts the game's opening, the game still runs after Escape, and what only a new game
+# writes is in its save.
 #   real-window.sh GAME ASSETS SHOTS
 set -euo pipefail
 game="$1"
@@ -43,15 +44,12 @@ if ! kill -0 "$game_pid" 2>/dev/null; then
     cat "$work/out.txt" >&2
     exit 1
 fi
-if cmp -s "$shots/real-window-title.png" "$shots/real-window-new-game.png"; then
-    echo "real-window: the click on new game changed nothing on the screen" >&2
-    exit 1
-fi
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null || true
 game_pid=""
-if [ ! -s "$work/data/save.sqlite" ]; then
-    echo "real-window: the game left no save" >&2
+# The opening's first lesson is written down as soon as it is seen; the title writes nothing of the kind.
+if ! grep -aq clearedTutorialIDs "$work"/data/save.sqlite*; then
+    echo "real-window: the click on new game started no game" >&2
     exit 1
 fi
-echo "real-window: the title, a click on new game and Escape played; the save is there"
+echo "real-window: the title, a click on new game and Escape played; the new game is in the save"
