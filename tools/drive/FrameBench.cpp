@@ -13,6 +13,7 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fmt/format.h>
 #include <fstream>
@@ -28,6 +29,11 @@ using platform::Failure;
 using platform::Status;
 
 constexpr double kMilliseconds = 1000;
+/// How long the undrawn map is left to run: long enough that a frame's jitter does not count.
+constexpr double kPlaySpeedSeconds = 300;
+/// A new game onto the world map with its news read, every lesson skipped.
+constexpr const char* kOntoTheMap = "await TitleScene 20\nwait 2\ntap new_game_button\nawait WorldMapScene 60\n"
+                                    "await NewsModuleScene 10\nwait 0.6\ntap continue_button\nawait WorldMapScene 10\n";
 
 /// A headless device whose drawing goes through a recording renderer on its way to the real one.
 class RecordingPlatform final : public platform::HeadlessPlatform {
@@ -77,9 +83,33 @@ engine::Json millisecondsOf(double seconds) {
     return engine::Json(std::round(seconds * kMilliseconds * 1000) / 1000);
 }
 
+/// Simulated seconds over real ones while a new game waits on the world map, drawing nothing: how much faster
+/// than real time the driver, the monkey and the campaign player can go.
+platform::Result<double> playSpeedOnTheMap(const FrameBenchOptions& options, std::ostream& err) {
+    Driver::Options driven;
+    driven.assetsFolder = options.assetsFolder;
+    driven.dataFolder = options.dataFolder / "undrawn";
+    driven.size = options.size;
+    driven.debugOverrides["skipAllTutorials"] = engine::Json(true);
+    std::ostringstream quiet;
+    Driver driver(std::move(driven), quiet, err);
+    if (Status entered = driver.playText(std::string(kOntoTheMap) + "wait 3"); !entered) {
+        return Failure{entered.error()};
+    }
+    const auto started = std::chrono::steady_clock::now();
+    if (Status waited = driver.playText(fmt::format("wait {}", kPlaySpeedSeconds)); !waited) {
+        return Failure{waited.error()};
+    }
+    const std::chrono::duration<double> real = std::chrono::steady_clock::now() - started;
+    return real.count() > 0 ? kPlaySpeedSeconds / real.count() : 0.0;
+}
+
 } // namespace
 
-Status runFrameBench(const FrameBenchOptions& options, std::ostream& out, std::ostream& err) {
+namespace {
+
+/// Times the drawn overview into the report; the windowed game ends with this call.
+Status timeTheWindowedMap(const FrameBenchOptions& options, engine::Json& report, std::ostream& err) {
     platform::HeadlessOptions device;
     device.canvasSize = options.size;
     device.drawInWindow = true;
@@ -97,10 +127,7 @@ Status runFrameBench(const FrameBenchOptions& options, std::ostream& out, std::o
     driven.debugOverrides["skipAllTutorials"] = engine::Json(true);
     std::ostringstream quiet;
     Driver driver(std::move(driven), std::move(owned), quiet, err);
-    if (Status entered =
-            driver.playText("await TitleScene 20\nwait 2\ntap new_game_button\nawait WorldMapScene 60\n"
-                            "await NewsModuleScene 10\nwait 0.6\ntap continue_button\nawait WorldMapScene 10\nwait 3");
-        !entered) {
+    if (Status entered = driver.playText(std::string(kOntoTheMap) + "wait 3"); !entered) {
         return entered;
     }
     WorldMapScene* scene = worldMapOnTop(driver);
@@ -130,7 +157,6 @@ Status runFrameBench(const FrameBenchOptions& options, std::ostream& out, std::o
     const double bareMedian = percentile(*bare, 0.5);
     const double bareP99 = percentile(*bare, 0.99);
 
-    engine::Json report = engine::Json::object();
     report.set("scene", "WorldMapScene overview");
     report.set("size", fmt::format("{}x{}", options.size.width, options.size.height));
     report.set("frames", static_cast<std::int64_t>(whole.size()));
@@ -146,6 +172,21 @@ Status runFrameBench(const FrameBenchOptions& options, std::ostream& out, std::o
                engine::Json(bareP99 > 0 ? std::round(percentile(whole, 0.99) / bareP99 * 1000) / 1000 : 0.0));
     report.set("worst_frame_ms", millisecondsOf(whole.empty() ? 0.0 : *std::max_element(whole.begin(), whole.end())));
     report.set("peak_mb", engine::Json(std::round(peakMegabytes() * 10) / 10));
+    return {};
+}
+
+} // namespace
+
+Status runFrameBench(const FrameBenchOptions& options, std::ostream& out, std::ostream& err) {
+    engine::Json report = engine::Json::object();
+    if (Status timed = timeTheWindowedMap(options, report, err); !timed) {
+        return timed;
+    }
+    auto speed = playSpeedOnTheMap(options, err);
+    if (!speed) {
+        return Failure{speed.error()};
+    }
+    report.set("undrawn_map_speed", engine::Json(std::round(*speed)));
     out << report.dump() << '\n';
     return {};
 }

@@ -16,8 +16,9 @@ struct FrameBenchOptions {
 };
 
 /// Plays a new game onto the world map's overview, drawing every frame into a real window, and prints one line of
-/// JSON: the whole frame and our own part of it, against a bare loop that draws the same triangles with SDL alone.
-/// It needs a display (a virtual one will do).
+/// JSON: the whole frame and our own part of it, against a bare loop that draws the same triangles with SDL alone,
+/// and the most memory that game held. A second, undrawn game then waits on the map to give how many times faster
+/// than real time play runs without drawing ("undrawn_map_speed"). It needs a display (a virtual one will do).
 platform::Status runFrameBench(const FrameBenchOptions& options, std::ostream& out, std::ostream& err);
 
 } // namespace brazemire::drive

@@ -10,10 +10,10 @@ namespace brazemire {
 /// switch takes a fresh copy (`copyOf`) before it adds the packs of the characters that appear.
 class AssetPacksManager {
 public:
-    /// Entering the world map from the title or from a battle.
-    static constexpr std::array<const char*, 10> worldMapSceneToLoad{
-        "a_world_map_scene",      "a_jsons",           "a_jsons_persist", "a_icons",
-        "tutorial_scene",         "events_scene",      "chefs",           "vedori",
+    /// Entering the world map from the title or from a battle. The lessons' pictures ("tutorial_scene") are not
+    /// among them: a lesson brings its own pack when it opens, so a map with no lesson due does not hold them.
+    static constexpr std::array<const char*, 9> worldMapSceneToLoad{
+        "a_world_map_scene",      "a_jsons",           "a_jsons_persist", "a_icons", "events_scene", "chefs", "vedori",
         "battle_selection_scene", "notification_scene"};
     /// Leaving the world map for a battle; the rest stays for the way back.
     static constexpr std::array<const char*, 2> worldMapSceneToDispose{"a_world_map_scene", "events_scene"};
