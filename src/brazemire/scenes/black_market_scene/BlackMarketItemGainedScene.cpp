@@ -21,7 +21,12 @@ BlackMarketItemGainedScene::BlackMarketItemGainedScene(std::shared_ptr<Ingredien
       _toCallOnClosed(std::move(toCallOnClosed)) {}
 
 void BlackMarketItemGainedScene::onStart() {
-    if (entityPointer() == nullptr || !layout()) {
+    if (entityPointer() == nullptr) {
+        return;
+    }
+    if (!layout()) {
+        // Nothing to show: it closes as OK would, so that its opener is not left waiting.
+        onOkButtonClicked();
         return;
     }
     auto dimmer = std::make_shared<FadedBackground>();

@@ -44,7 +44,12 @@ DuzozoAwardsScene::makeResult(const std::vector<std::shared_ptr<AwardCategory>>&
 
 void DuzozoAwardsScene::onStart() {
     engine::Entity* own = entityPointer();
-    if (own == nullptr || !layout()) {
+    if (own == nullptr) {
+        return;
+    }
+    if (!layout()) {
+        // No stage to play on: the awards are decided, so the show ends at once and its result goes home.
+        onAwardsSequencedEnded();
         return;
     }
     if (_awardGivingBody && !_awardGivingBody->entityPointer()) {

@@ -624,7 +624,8 @@ void ItemStoreScene::showRecipeDetail(const std::shared_ptr<StoreItem>& item, It
     }
     std::weak_ptr<ItemStoreScene> self = std::static_pointer_cast<ItemStoreScene>(shared_from_this());
     auto details = std::make_shared<StoreDetailsScene>(_player, item, category, [self, item] {
-        if (auto alive = self.lock(); alive && !alive->isDisposed()) {
+        // The buy comes a moment after the pop-up has gone; a tap meanwhile may have put another screen up.
+        if (auto alive = self.lock(); alive && !alive->isDisposed() && alive->isOnTop()) {
             alive->onBuyButtonClicked(item);
         }
     });

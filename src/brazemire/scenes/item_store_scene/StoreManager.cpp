@@ -275,21 +275,32 @@ void StoreManager::continueToPurchase(const std::shared_ptr<StoreItem>& item, Co
         onFailed();
         return;
     }
+    // The payment's answer may come after the store has gone: the pack is written down through the root,
+    // which lasts the run, and asked for from there.
+    std::weak_ptr<engine::Entity> root = entityPointer()->topmost().shared_from_this();
     billing->purchaseProduct(
         item->getGsShortcode(),
-        [self, item, type = *type, done = std::move(toCallOnSuccessful)] {
-            auto alive = self.lock();
-            engine::Entity* at = alive ? alive->entityPointer() : nullptr;
-            auto saves = at != nullptr ? engine::getRootComponent<SaveManager>(*at) : nullptr;
+        [self, root, player = _player, item, type = *type, done = std::move(toCallOnSuccessful)] {
+            auto rootEntity = root.lock();
+            auto saves = rootEntity ? engine::getRootComponent<SaveManager>(*rootEntity) : nullptr;
             const auto* pack = dynamic_cast<const GemsStoreItem*>(item.get());
+            auto alive = self.lock();
+            const bool storeOpen = alive && !alive->isDisposed() && alive->entityPointer() != nullptr;
             if (!saves || pack == nullptr) {
+                if (storeOpen) {
+                    alive->fail("Sorry!", "This virtual good cannot be purchased at this time!");
+                }
                 return;
             }
             // The money is paid: the pack is written down before the backend is asked, so that it is kept
             // until the backend grants it, whatever happens in between.
             const engine::Json pending =
                 PendingGemPacks::record(*saves, item->getGsShortcode(), pack->getGemReceived());
-            alive->purchaseFromBackend(item, type, pending, done);
+            if (storeOpen) {
+                alive->purchaseFromBackend(item, type, pending, done);
+            } else {
+                PendingGemPacks::settle(*rootEntity, player);
+            }
         },
         onFailed);
 }

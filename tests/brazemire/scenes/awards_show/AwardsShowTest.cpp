@@ -17,9 +17,11 @@
 #include "engine/Json.h"
 #include "engine/LayoutBuilder.h"
 #include "engine/Random.h"
+#include "engine/SceneDirector.h"
 #include "engine/SceneLayout.h"
 #include "engine/TextSprite.h"
 #include "engine/TreeWalk.h"
+#include "gantrel/scenes/EzScene.h"
 #include "gantrel/text/HighlightableTextSprite.h"
 #include "pallimo/creator/ui/EditorControls.h"
 
@@ -268,6 +270,23 @@ TEST_F(AwardsShowTest, AShowOfOnlyTheAwardOfTheYearPassesTheMissingBlocks) {
     ASSERT_NE(std::next(prize), lines.end());
     EXPECT_EQ(*std::next(prize), DuzozoAwardsSequence::kOutroLine);
     EXPECT_EQ(result->duzozoRewardCash, 5000);
+}
+
+TEST_F(AwardsShowTest, AStageWithoutItsLayoutEndsTheShowWithTheDecidedAwards) {
+    show = std::make_shared<DuzozoAwardsScene>(
+        decide(), [this](std::shared_ptr<DuzozoResultState> state) { result = std::move(state); });
+    // The stage on the stack with nothing laid out around it.
+    auto scene = std::make_shared<gantrel::EzScene>("bare stage");
+    auto host = engine::Entity::create("bare stage");
+    host->addComponent(scene);
+    show->assignScene(scene);
+    host->addComponent(show);
+    screen.root().getComponent<engine::SceneDirector>()->push(host);
+    screen.run->runFor(2);
+    ASSERT_TRUE(result) << "the show goes home rather than waiting for a sequence that never starts";
+    EXPECT_EQ(result->duzozoRewardCash, 5000);
+    ASSERT_EQ(result->awardsWon.size(), 1u);
+    EXPECT_EQ(result->awardsWon.front()->getAwardID(), "the_duzozo");
 }
 
 TEST_F(AwardsShowTest, TheResultSumsTheSchoolsWinsInTheOrderOfTheShow) {

@@ -20,6 +20,7 @@
 #include "brazemire/objects/player/InventorySlot.h"
 #include "brazemire/objects/player/Player.h"
 #include "brazemire/objects/resource/Resource.h"
+#include "brazemire/scenes/black_market_scene/BlackMarketItemGainedScene.h"
 #include "brazemire/scenes/black_market_scene/ui/BlackMarketSelectionButton.h"
 #include "brazemire/scenes/fast_travel_selection_scene/ui/ResourceButton.h"
 #include "brazemire/ui/ScreenRun.h"
@@ -29,9 +30,11 @@
 #include "engine/ImageSprite.h"
 #include "engine/LayoutBuilder.h"
 #include "engine/RuntimeServices.h"
+#include "engine/SceneDirector.h"
 #include "engine/SceneLayout.h"
 #include "engine/TextSprite.h"
 #include "gantrel/font/FontFetcher.h"
+#include "gantrel/scenes/EzScene.h"
 #include "pallimo/creator/ui/EditorControls.h"
 #include "platform/Clock.h"
 #include "platform/KeyValueStore.h"
@@ -417,6 +420,25 @@ TEST_F(BlackMarketSceneTest, TheLastRowCanBeScrolledIntoViewAndOneRowNeverMoves)
     auto single = open({"truffle"});
     single->scrollDown();
     EXPECT_DOUBLE_EQ(single->container()->y, 0);
+}
+
+TEST_F(BlackMarketSceneTest, AGoodsPopUpWithoutItsLayoutClosesAndHandsTheGoodsOver) {
+    auto market = open({"truffle"});
+    int handedOver = 0;
+    int closed = 0;
+    auto popUp = std::make_shared<BlackMarketItemGainedScene>(nullptr, 2, nullptr, [&handedOver] { ++handedOver; });
+    popUp->signalOnSceneClosed.connect(*player, [&closed] { ++closed; });
+    // The pop-up on the stack with nothing laid out around it.
+    auto scene = std::make_shared<gantrel::EzScene>("bare pop-up");
+    auto host = engine::Entity::create("bare pop-up");
+    host->addComponent(scene);
+    popUp->assignScene(scene);
+    host->addComponent(popUp);
+    screen.root().getComponent<engine::SceneDirector>()->push(host);
+    screen.run->runFor(1.5);
+    EXPECT_EQ(handedOver, 1);
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(onTop(*market)) << "the list is not left under a pop-up that cannot be closed";
 }
 
 } // namespace

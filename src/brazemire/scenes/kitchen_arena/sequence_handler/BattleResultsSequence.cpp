@@ -152,6 +152,23 @@ bool BattleResultsSequence::showLine(const std::string& line, const std::string&
         characters.getCharacterPosePath(speaker, characters.getPoseFileName(speaker, pose), skin).getFullPath();
     auto lines = std::make_shared<DialogueSet>();
     lines->pushString(line);
+    // The line's figure slides in where the chef on its side stands: that chef steps aside until the line
+    // is read, so that one figure, in the line's pose, is seen.
+    auto layout = own->getComponentFromParents<engine::SceneLayout>();
+    auto standing = layout ? layout->find<ChefActor>(poseOnLeft ? "player_chef" : "opponent_chef") : nullptr;
+    const auto face = standing && standing->entity() ? standing->entity()->sprite() : nullptr;
+    if (face != nullptr && face->isVisible()) {
+        standing->hide();
+        std::weak_ptr<ChefActor> aside = standing;
+        onClosed = [aside, onClosed = std::move(onClosed)] {
+            if (auto chef = aside.lock()) {
+                chef->show(kStandBackSeconds);
+            }
+            if (onClosed) {
+                onClosed();
+            }
+        };
+    }
     arena->getDialogueWindow()->show(lines, characters.getCharacterPortraitPath(speaker),
                                      std::vector<std::string>{still}, poseOnLeft, std::move(onClosed));
     return true;

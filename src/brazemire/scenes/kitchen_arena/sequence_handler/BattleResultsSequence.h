@@ -29,6 +29,8 @@ public:
     static constexpr double kAfterOutroSeconds = 0.25;
     static constexpr double kBeforeRecruitSeconds = 0.25;
     static constexpr double kPopUpSeconds = 0.7;
+    /// The fade in of a chef who stepped aside for a line's figure.
+    static constexpr double kStandBackSeconds = 0.3;
     static constexpr const char* kPortraitSheet = "portraits/portraits";
 
     BattleResultsSequence(std::weak_ptr<BattleManager> battleManager,
