@@ -136,7 +136,8 @@ public:
                 continue;
             }
             auto known = kNotReachedYet.find(layout);
-            out << fmt::format("{}: not reached{}\n", layout, known == kNotReachedYet.end() ? "" : ": " + known->second);
+            out << fmt::format("{}: not reached{}\n", layout,
+                               known == kNotReachedYet.end() ? "" : ": " + known->second);
             if (known == kNotReachedYet.end()) {
                 missing.push_back(layout);
             }
@@ -263,8 +264,8 @@ std::vector<std::string> shownLayouts(const engine::Catalogue& catalogue) {
         const std::string file = layout + ".scene";
         for (const auto& pack : packs.elements()) {
             const auto* entries = catalogue.pack(pack.text());
-            if (entries != nullptr && std::any_of(entries->begin(), entries->end(),
-                                                  [&](const auto& entry) { return entry.name == file; })) {
+            if (entries != nullptr &&
+                std::any_of(entries->begin(), entries->end(), [&](const auto& entry) { return entry.name == file; })) {
                 layouts.push_back(layout);
                 break;
             }
@@ -274,9 +275,9 @@ std::vector<std::string> shownLayouts(const engine::Catalogue& catalogue) {
 }
 
 Status runGallery(const GalleryOptions& options, std::ostream& out, std::ostream& err) {
-    auto catalogue = options.game.catalogue ? platform::Result<engine::Catalogue>(*options.game.catalogue)
-                                            : engine::Catalogue::load(options.game.assetsFolder /
-                                                                      engine::Runtime::kCatalogueFileName);
+    auto catalogue = options.game.catalogue
+                         ? platform::Result<engine::Catalogue>(*options.game.catalogue)
+                         : engine::Catalogue::load(options.game.assetsFolder / engine::Runtime::kCatalogueFileName);
     if (!catalogue) {
         return Failure{catalogue.error()};
     }

@@ -286,8 +286,8 @@ Result<brazemire::drive::Driver::Options> routeOptions(const fs::path& script,
             }
             options.startWallMilliseconds = *wall;
         } else {
-            return Failure{fmt::format("{} asks for {} {}, which the gallery cannot play with", script.string(),
-                                       words[i], value)};
+            return Failure{
+                fmt::format("{} asks for {} {}, which the gallery cannot play with", script.string(), words[i], value)};
         }
     }
     return options;
