@@ -20,8 +20,19 @@ using platform::Failure;
 using platform::Status;
 using Verb = DriveCommand::Verb;
 
-/// A screen that has stayed on top this long has finished coming in.
-constexpr int kSettleFrames = 45;
+/// A screen that has stayed on top this long has finished coming in and counting up its numbers.
+constexpr double kSettleSeconds = 2;
+/// Screens that take longer to show what they are about.
+const std::map<std::string, double, std::less<>> kLongerSettleSeconds = {
+    // The credits rise from below the screen.
+    {"GameEndCreditsScene", 9},
+};
+
+int settleFramesOf(std::string_view layout) {
+    auto longer = kLongerSettleSeconds.find(layout);
+    const double seconds = longer == kLongerSettleSeconds.end() ? kSettleSeconds : longer->second;
+    return static_cast<int>(seconds * Driver::kFramesPerSecond);
+}
 
 /// The play scripts, in the order they are played, until every layout has its picture. Each starts a new
 /// game; most reach their screens through taps alone, a few set a late story up with debug switches or stored
@@ -213,7 +224,7 @@ private:
         if (picture == _pictures.end() || picture->second.state == State::Settled) {
             return {};
         }
-        const bool settled = driver.framesRun() - _onTopSince >= kSettleFrames;
+        const bool settled = driver.framesRun() - _onTopSince >= settleFramesOf(layout);
         if (picture->second.state == State::FirstSight && !settled) {
             return {};
         }
@@ -232,7 +243,8 @@ private:
             return {};
         }
         const auto waited = driver.framesRun() - _onTopSince;
-        return waited >= kSettleFrames ? Status{} : driver.play({waitFrames(static_cast<int>(kSettleFrames - waited))});
+        const int frames = settleFramesOf(_onTop);
+        return waited >= frames ? Status{} : driver.play({waitFrames(static_cast<int>(frames - waited))});
     }
 
     bool allFinal() const {
