@@ -21,7 +21,7 @@ using platform::Status;
 using Verb = DriveCommand::Verb;
 
 /// A screen that has stayed on top this long has finished coming in and counting up its numbers.
-constexpr double kSettleSeconds = 2;
+constexpr double kSettleSeconds = 3;
 /// Screens that take longer to show what they are about.
 const std::map<std::string, double, std::less<>> kLongerSettleSeconds = {
     // The credits rise from below the screen.
@@ -209,7 +209,8 @@ private:
                 return done;
             }
         }
-        return {};
+        // A route may end on the screen it came for.
+        return letSettle(driver);
     }
 
     /// Photographs a layout the first time it is on top, and again once it has stayed long enough to have
