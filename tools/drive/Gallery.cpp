@@ -28,6 +28,9 @@ const std::map<std::string, double, std::less<>> kLongerSettleSeconds = {
     {"GameEndCreditsScene", 9},
 };
 
+/// A screen that leaves by itself is photographed again after this long on top.
+constexpr int kMomentFrames = 45;
+
 int settleFramesOf(std::string_view layout) {
     auto longer = kLongerSettleSeconds.find(layout);
     const double seconds = longer == kLongerSettleSeconds.end() ? kSettleSeconds : longer->second;
@@ -143,7 +146,7 @@ public:
             if (picture.state != State::None) {
                 // A screen that never stayed still for long was photographed as it came in.
                 out << fmt::format("{}: {}{}\n", layout, picture.route,
-                                   picture.state == State::FirstSight ? " (only in passing)" : "");
+                                   picture.state == State::Settled ? "" : " (only in passing)");
                 continue;
             }
             auto known = kNotReachedYet.find(layout);
@@ -163,7 +166,8 @@ public:
     }
 
 private:
-    enum class State { None, FirstSight, Settled };
+    /// How far the best picture so far came, in order.
+    enum class State { None, FirstSight, Moment, Settled };
     struct Picture {
         State state = State::None;
         std::string route;
@@ -213,7 +217,8 @@ private:
         return letSettle(driver);
     }
 
-    /// Photographs a layout the first time it is on top, and again once it has stayed long enough to have
+    /// Photographs a layout the first time it is on top, again after a moment (for a screen that leaves by
+    /// itself before it settles, such as a splash), and once more when it has stayed long enough to have
     /// finished coming in.
     Status look(Driver& driver) {
         const std::string layout = driver.settledLayout();
@@ -225,14 +230,20 @@ private:
         if (picture == _pictures.end() || picture->second.state == State::Settled) {
             return {};
         }
-        const bool settled = driver.framesRun() - _onTopSince >= settleFramesOf(layout);
-        if (picture->second.state == State::FirstSight && !settled) {
+        const auto onTop = driver.framesRun() - _onTopSince;
+        State reached = State::FirstSight;
+        if (onTop >= settleFramesOf(layout)) {
+            reached = State::Settled;
+        } else if (onTop >= kMomentFrames) {
+            reached = State::Moment;
+        }
+        if (reached <= picture->second.state) {
             return {};
         }
         if (Status shot = driver.shot(_options.folder / (layout + ".png")); !shot) {
             return shot;
         }
-        picture->second.state = settled ? State::Settled : State::FirstSight;
+        picture->second.state = reached;
         picture->second.route = _route;
         return {};
     }
@@ -275,8 +286,8 @@ std::vector<std::string> shownLayouts(const engine::Catalogue& catalogue) {
     std::vector<std::string> layouts;
     for (const auto& [layout, packs] : catalogue.field("scenes").members()) {
         const std::string file = layout + ".scene";
-        for (const auto& pack : packs.elements()) {
-            const auto* entries = catalogue.pack(pack.text());
+        for (const std::string& pack : catalogue.requiredPacks(layout)) {
+            const auto* entries = catalogue.pack(pack);
             if (entries != nullptr &&
                 std::any_of(entries->begin(), entries->end(), [&](const auto& entry) { return entry.name == file; })) {
                 layouts.push_back(layout);
