@@ -37,51 +37,21 @@ int settleFramesOf(std::string_view layout) {
     return static_cast<int>(seconds * Driver::kFramesPerSecond);
 }
 
-/// The play scripts, in the order they are played, until every layout has its picture. Each starts a new
-/// game; most reach their screens through taps alone, a few set a late story up with debug switches or stored
-/// values, since the gallery is about looks.
+/// The play scripts, in the order they are played, until every layout has its picture: each reaches at least
+/// one layout first. Each starts a new game; most reach their screens through taps alone, a few set a late
+/// story up with debug switches or stored values, since the gallery is about looks.
 const std::vector<std::string> kRoutes = {
-    "startup.play",
-    "title.play",
-    "login.play",
-    "opening.play",
-    "base_tutorial.play",
-    "home_base.play",
-    "market.play",
-    "inventory.play",
-    "recipe_invention.play",
-    "gallery/salvage.play",
-    "recipe_library.play",
-    "training.play",
-    "daily_reward.play",
-    "fast_travel.play",
-    "world_map.play",
-    "world_map_hud.play",
-    "world-entry.play",
-    "world-battle.play",
-    "world_events.play",
-    "world_events_arrival.play",
-    "map_pop_ups.play",
-    "map_pop_ups_unlock.play",
-    "quest_log.play",
-    "battle-results.play",
-    "battle-recruit.play",
-    "battle-recruit-full.play",
-    "trophy_room.play",
-    "social.play",
-    "store.play",
-    "store_chefs.play",
-    "store_unknown_chef.play",
-    "black_market.play",
-    "pvp.play",
-    "arena.play",
-    "arena-judging.play",
-    "arena-results.play",
-    "arena_show.play",
-    "awards_show.play",
-    "awards_years.play",
-    "villain.play",
-    "won_ending.play",
+    "startup.play",        "title.play",
+    "login.play",          "opening.play",
+    "home_base.play",      "inventory.play",
+    "recipe_library.play", "gallery/salvage.play",
+    "daily_reward.play",   "fast_travel.play",
+    "world_map_hud.play",  "world_events.play",
+    "map_pop_ups.play",    "map_pop_ups_unlock.play",
+    "battle-recruit.play", "trophy_room.play",
+    "social.play",         "store.play",
+    "black_market.play",   "pvp.play",
+    "awards_show.play",    "villain.play",
     "lost_ending.play",
 };
 
