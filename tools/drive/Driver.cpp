@@ -292,7 +292,10 @@ Status Driver::frame() {
     if (_game->runtime().quitRequested()) {
         return Failure{"the game quit"};
     }
-    return takeProblems();
+    if (Status problems = takeProblems(); !problems) {
+        return problems;
+    }
+    return _options.afterEachFrame ? _options.afterEachFrame() : Status{};
 }
 
 Status Driver::takeProblems() {
@@ -333,6 +336,14 @@ bool Driver::isSettledOn(const std::string& scene) const {
     auto top = runtime.director().topScene();
     auto shown = top ? top->getComponent<gantrel::EzScene>() : nullptr;
     return shown && shown->sceneName() == scene && topLayout() != nullptr;
+}
+
+std::string Driver::settledLayout() const {
+    if (_game->runtime().director().isTransitioning()) {
+        return {};
+    }
+    auto layout = topLayout();
+    return layout ? layout->name() : std::string{};
 }
 
 std::vector<std::string> Driver::sceneStack() const {

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -53,6 +54,9 @@ public:
         std::string serverAddress;
         /// Watches the game's commits (see GameLaunch); kept over restarts.
         GameLaunch::Options::CommitWatch commitWatch;
+        /// Looks at the game after every frame the driver runs (the gallery photographs screens as they come); a
+        /// failure ends the play.
+        std::function<platform::Status()> afterEachFrame;
     };
 
     static constexpr int kFramesPerSecond = 60;
@@ -91,6 +95,10 @@ public:
     platform::Status pressAt(engine::Point view);
     /// Drags from one view point to another over a few frames.
     platform::Status dragAcross(engine::Point from, engine::Point to);
+    /// The layout of the top scene while no scene comes or goes, or empty.
+    std::string settledLayout() const;
+    /// Draws the screen and writes it as a PNG file.
+    platform::Status shot(const std::filesystem::path& file);
 
 private:
     platform::Status launch();
@@ -111,7 +119,6 @@ private:
     platform::Status printSaved(const std::string& key);
     platform::Status expectSaved(const DriveCommand& command);
     platform::Status store(const std::string& key, const std::string& json);
-    platform::Status shot(const std::filesystem::path& file);
     platform::Status restart();
 
     void inject(platform::InputEvent::Type type, engine::Point view);

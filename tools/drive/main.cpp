@@ -3,6 +3,7 @@
 #include "drive/DriveScript.h"
 #include "drive/Driver.h"
 #include "drive/FrameBench.h"
+#include "drive/Gallery.h"
 #include "drive/KillTest.h"
 #include "drive/Monkey.h"
 #include "engine/Json.h"
@@ -72,6 +73,11 @@ fs::path defaultAssetsFolder() {
     return program.parent_path().parent_path().parent_path() / "assets";
 }
 
+/// The play scripts of the source tree, beside the build folder the program lies in.
+fs::path defaultRoutesFolder() {
+    return defaultAssetsFolder().parent_path().parent_path() / "tests" / "play";
+}
+
 /// A save folder of the play's own, so that every run starts from nothing; it goes when the play ends.
 class FreshFolder {
 public:
@@ -104,7 +110,38 @@ struct Arguments {
     int rounds = 500;
     double longestRoundSeconds = 3;
     bool damage = false;
+    std::string galleryFolder;
+    std::string routesFolder = defaultRoutesFolder().string();
 };
+
+/// Adds a debug switch given as KEY=JSON.
+brazemire::platform::Status addDebugSetting(brazemire::drive::Driver::Options& options, const std::string& setting) {
+    const std::size_t equals = setting.find('=');
+    auto value = equals == std::string::npos ? Result<brazemire::engine::Json>(Failure{"no value"})
+                                             : brazemire::engine::Json::parse(setting.substr(equals + 1));
+    if (equals == 0 || !value) {
+        return Failure{fmt::format("--debug takes KEY=JSON, as enableDebugOverlay=true, not \"{}\"", setting)};
+    }
+    options.debugOverrides[setting.substr(0, equals)] = *value;
+    return {};
+}
+
+/// The words of a script's "#! " lines, which name the options it is played with.
+std::vector<std::string> scriptOptionWords(const std::string& script) {
+    std::vector<std::string> words;
+    auto text = brazemire::platform::files::readText(script);
+    if (!text) {
+        return words;
+    }
+    std::istringstream lines(*text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("#! ", 0) == 0) {
+            std::istringstream options(line.substr(3));
+            words.insert(words.end(), std::istream_iterator<std::string>(options), {});
+        }
+    }
+    return words;
+}
 
 int play(const Arguments& arguments) {
     namespace drive = brazemire::drive;
@@ -120,15 +157,10 @@ int play(const Arguments& arguments) {
     }
     drive::Driver::Options options;
     for (const std::string& setting : arguments.debug) {
-        const std::size_t equals = setting.find('=');
-        auto value = equals == std::string::npos ? Result<brazemire::engine::Json>(Failure{"no value"})
-                                                 : brazemire::engine::Json::parse(setting.substr(equals + 1));
-        if (equals == 0 || !value) {
-            std::cerr << "brazemire-drive: --debug takes KEY=JSON, as enableDebugOverlay=true, not \"" << setting
-                      << "\"\n";
+        if (auto added = addDebugSetting(options, setting); !added) {
+            std::cerr << "brazemire-drive: " << added.error() << '\n';
             return EXIT_FAILURE;
         }
-        options.debugOverrides[setting.substr(0, equals)] = *value;
     }
 
     drive::DriveScript reader([](const fs::path& path) { return brazemire::platform::files::readText(path); });
@@ -235,6 +267,57 @@ int killTest(const Arguments& arguments) {
     return EXIT_SUCCESS;
 }
 
+/// The options a route of the gallery asks for on its "#! " lines: a seed, a day and debug switches.
+Result<brazemire::drive::Driver::Options> routeOptions(const fs::path& script,
+                                                       const brazemire::drive::Driver::Options& base) {
+    brazemire::drive::Driver::Options options = base;
+    const std::vector<std::string> words = scriptOptionWords(script.string());
+    for (std::size_t i = 0; i + 1 < words.size(); i += 2) {
+        const std::string& value = words[i + 1];
+        if (words[i] == "--debug") {
+            if (auto added = addDebugSetting(options, value); !added) {
+                return Failure{added.error()};
+            }
+        } else if (words[i] == "--seed" && !value.empty() &&
+                   value.find_first_not_of("0123456789") == std::string::npos) {
+            options.seed = std::stoull(value);
+        } else if (words[i] == "--date") {
+            auto wall = middayOf(value);
+            if (!wall) {
+                return Failure{wall.error()};
+            }
+            options.startWallMilliseconds = *wall;
+        } else {
+            return Failure{
+                fmt::format("{} asks for {} {}, which the gallery cannot play with", script.string(), words[i], value)};
+        }
+    }
+    return options;
+}
+
+int gallery(const Arguments& arguments) {
+    auto wall = middayOf(arguments.date);
+    auto size = sizeOf(arguments.size);
+    if (!wall || !size) {
+        std::cerr << "brazemire-drive: " << (!wall ? wall.error() : size.error()) << '\n';
+        return EXIT_FAILURE;
+    }
+    FreshFolder scratch;
+    brazemire::drive::GalleryOptions options;
+    options.game.assetsFolder = arguments.assets;
+    options.game.startWallMilliseconds = *wall;
+    options.game.size = *size;
+    options.folder = arguments.galleryFolder;
+    options.routesFolder = arguments.routesFolder;
+    options.scratchFolder = scratch.path;
+    options.optionsOf = routeOptions;
+    if (auto shown = brazemire::drive::runGallery(options, std::cout, std::cerr); !shown) {
+        std::cerr << "brazemire-drive: " << shown.error() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
 /// A script may name its own options on lines that begin "#! ", such as "#! --debug skipAllTutorials=true", so
 /// that it plays the same by hand as under the tests. They come before the command line's, which can add to them.
 std::vector<std::string> withScriptOptions(int argc, char** argv) {
@@ -250,18 +333,7 @@ std::vector<std::string> withScriptOptions(int argc, char** argv) {
     if (script >= words.size() || words[script] == "-") {
         return words;
     }
-    auto text = brazemire::platform::files::readText(words[script]);
-    if (!text) {
-        return words;
-    }
-    std::vector<std::string> scriptOptions;
-    std::istringstream lines(*text);
-    for (std::string line; std::getline(lines, line);) {
-        if (line.rfind("#! ", 0) == 0) {
-            std::istringstream options(line.substr(3));
-            scriptOptions.insert(scriptOptions.end(), std::istream_iterator<std::string>(options), {});
-        }
-    }
+    const std::vector<std::string> scriptOptions = scriptOptionWords(words[script]);
     // Right after the script, since a repeatable option would take a script that followed it as one more value.
     words.insert(words.begin() + static_cast<std::ptrdiff_t>(script) + 1, scriptOptions.begin(), scriptOptions.end());
     return words;
@@ -308,6 +380,13 @@ int main(int argc, char** argv) {
     kills->add_flag("--damage", arguments.damage, "Overwrite a few bytes of the save after each kill");
     kills->add_option("--data-dir", arguments.dataFolder, "The folder all rounds play on; a fresh one when not given");
     kills->add_option("--assets", arguments.assets, "The folder of baked packs")->capture_default_str();
+    CLI::App* pictures =
+        app.add_subcommand("gallery", "Reach every layout the game shows in play and write each as <Layout>.png");
+    pictures->add_option("folder", arguments.galleryFolder, "Where the pictures go")->required();
+    pictures->add_option("--size", arguments.size, "The screen, WIDTHxHEIGHT in pixels")->capture_default_str();
+    pictures->add_option("--routes", arguments.routesFolder, "The folder of the play scripts it plays")
+        ->capture_default_str();
+    pictures->add_option("--assets", arguments.assets, "The folder of baked packs")->capture_default_str();
     std::vector<std::string> words = withScriptOptions(argc, argv);
     std::vector<char*> pointers;
     for (std::string& word : words) {
@@ -321,6 +400,9 @@ int main(int argc, char** argv) {
         }
         if (kills->parsed()) {
             return killTest(arguments);
+        }
+        if (pictures->parsed()) {
+            return gallery(arguments);
         }
         return random->parsed() ? monkey(arguments) : play(arguments);
     } catch (const std::exception& error) {

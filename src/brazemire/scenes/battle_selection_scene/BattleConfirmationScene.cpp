@@ -14,6 +14,7 @@
 #include "brazemire/scenes/battle_selection_scene/BattleEntryRules.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
 #include "brazemire/tools/FadedBackground.h"
+#include "brazemire/tools/UIUtils.h"
 #include "engine/AssetLoader.h"
 #include "engine/Entity.h"
 #include "engine/ImageSprite.h"
@@ -100,8 +101,9 @@ void BattleConfirmationScene::setShown(const char* name, bool shown) const {
 }
 
 void BattleConfirmationScene::setText(const char* name, const std::string& text) const {
+    // A name or a description is longer than the layout's sample text: it stays centred where the layout put it.
     if (auto label = layout()->find<engine::TextSprite>(name)) {
-        label->setText(text);
+        UIUtils::setTextKeepingAnchor(*label, text);
     }
 }
 
@@ -199,7 +201,7 @@ void BattleConfirmationScene::setupConfirmButton() {
 void BattleConfirmationScene::setupLabels() {
     const CompetitionRound& round = *_firstCompetition;
     if (auto header = layout()->find<engine::TextSprite>("header_label")) {
-        header->setText(engine::utf8::upper(round.getCompetitionName().value_or("")));
+        UIUtils::setTextKeepingAnchor(*header, engine::utf8::upper(round.getCompetitionName().value_or("")));
         auto window = layout()->find<engine::ImageSprite>("window_bg");
         const double windowWidth = window ? window->naturalWidth() : 0;
         if (windowWidth > 0 && header->naturalWidth() >= kWideNameShare * windowWidth) {
