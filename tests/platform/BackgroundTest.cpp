@@ -34,10 +34,16 @@ TEST(Background, DoneRunsOnlyInsideDeliverOnTheCallingThread) {
         std::this_thread::yield();
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    EXPECT_EQ(delivered, 0);
+    EXPECT_EQ(delivered, 0) << "no done runs before the game asks for them";
     EXPECT_EQ(background.pending(), 16);
 
-    background.deliver();
+    // A worker counts its work a moment before it hands the done over, so a busy machine may need more than one
+    // delivery to see them all.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (delivered < 16 && std::chrono::steady_clock::now() < giveUp) {
+        background.waitForFinished(0.1);
+        background.deliver();
+    }
     EXPECT_EQ(delivered, 16);
     EXPECT_TRUE(doneOnGameThread);
     EXPECT_EQ(background.pending(), 0);
