@@ -1,0 +1,78 @@
+// Mutated cloud bundles against the bundle's reader and then against the managers that read its parts back from
+// the store: a bundle is refused whole or written, and whatever is written, the campaign starts from.
+
+#include "CampaignRun.h"
+#include "brazemire/managers/CalendarManager.h"
+#include "brazemire/managers/CloudSave.h"
+#include "brazemire/managers/DuzozoStatsManager.h"
+#include "brazemire/managers/NewsManager.h"
+#include "brazemire/managers/ZazevuvedivManager.h"
+#include "support/Mutator.h"
+
+namespace brazemire::test {
+namespace {
+
+constexpr const char* kBundle = R"({
+    "playerData": {"playerID": "p1", "fameLevel": 4, "fameResourceAmount": 1200, "cashResourceAmount": 3400,
+        "playerLocation": {"col": 12, "row": 30}, "clearedMilestones": [{"tag": "DEFEATED_VEDOZ"}],
+        "equippedSkins": {"vedori": "vedori_default"}, "recruitedChefs": [{"chefID": "vedori",
+        "recipeSlotCount": 5, "completeLearnedRecipes": [{"recipeID": "quiche_au_fromage"}]}], "ingredients": []},
+    "playerMainCriticalSaveData": {"currentGemAmount": 12},
+    "calendarDay": {"currentYear": 2, "currentDay": 10.7, "lastYearIncreased": 2, "lastDayIncreased": 10},
+    "zazevuvedivStatus": {"zazevuvedivLevel": 3, "daysSinceLastTick": 12, "isActive": true},
+    "duzozoStats": {"chefInventedMap": {"vedori": 2}, "dishWonMap": {"vedori": {"quiche_au_fromage": 3}},
+        "duzozoFameMap": {"vedori": 40}},
+    "newsManagerState": {"lastTimeDefaultNewsShown": {"year": 2, "day": 3}, "shownArticles": ["a1"]},
+    "yearDuzozoLastHeld": 1, "clearedTutorials": ["map_intro"], "unlockedLocations": ["paris"],
+    "pendingLockedLocations": [], "eventsLogManagerData": {"entries": []}, "skinManagerData": {},
+    "npcManagerData": {}, "ratingsManagerSaveData": {"hasAlreadyRated": false}, "vedozSearchStatus": {}})";
+
+class SavedBundleFuzz : public ::testing::Test {
+protected:
+    /// Writes an accepted bundle as a fetched one is written, then starts the campaign's managers on it; the
+    /// calendar's day after one cell of travel, or none when the bundle is refused.
+    std::optional<double> writeAndStart(const engine::Json& bundle) {
+        if (CloudSave::findProblem(bundle)) {
+            return std::nullopt;
+        }
+        ++accepted;
+        CloudSave::writeBundle(run.screen.root(), bundle);
+        run.screen.run->frames(2);
+        auto holder = engine::Entity::create("managers");
+        run.screen.root().addChild(holder);
+        auto calendar = std::make_shared<CalendarManager>();
+        holder->addComponent(calendar);
+        holder->addComponent(std::make_shared<ZazevuvedivManager>(std::weak_ptr<ZazevuvedivHost>()));
+        holder->addComponent(std::make_shared<NewsManager>());
+        holder->addComponent(std::make_shared<DuzozoStatsManager>());
+        run.screen.run->frames(3);
+        calendar->increaseAfterTravel();
+        run.screen.run->frames(1);
+        holder->removeFromParent();
+        return calendar->getCurrentDay();
+    }
+
+    CampaignRun run;
+    int accepted = 0;
+};
+
+TEST_F(SavedBundleFuzz, AnyBundleTextIsRefusedOrStartsTheCampaign) {
+    const engine::Json bundle = *engine::Json::parse(kBundle);
+    ASSERT_NEAR(writeAndStart(bundle).value_or(0), 10.8, 1e-9);
+    fuzz("bundle", {bundle.dump()}, 2000, [this](const std::string& text) {
+        if (const auto parsed = engine::Json::parse(text)) {
+            writeAndStart(*parsed);
+        }
+    });
+    // The hexadecimal wire form: mostly refused by the stream's own checks, which must hold.
+    fuzz("bundle hex", {CloudSave::convertSaveToHex(bundle)}, 300, [this](const std::string& hex) {
+        if (const auto decoded = CloudSave::convertHexToSave(hex)) {
+            writeAndStart(*decoded);
+        }
+    });
+    // The cases reached the managers, not only the checks.
+    EXPECT_GT(accepted, 100);
+}
+
+} // namespace
+} // namespace brazemire::test
