@@ -5,6 +5,7 @@
 #include "brazemire/managers/CalendarManager.h"
 #include "brazemire/managers/CloudSave.h"
 #include "brazemire/managers/DuzozoStatsManager.h"
+#include "brazemire/managers/GameOptions.h"
 #include "brazemire/managers/NewsManager.h"
 #include "brazemire/managers/ZazevuvedivManager.h"
 #include "support/Mutator.h"
@@ -38,6 +39,12 @@ protected:
         ++accepted;
         CloudSave::writeBundle(run.screen.root(), bundle);
         run.screen.run->frames(2);
+        return startManagers();
+    }
+
+    /// Starts the managers that read the campaign's keys and the options, lets a day's travel begin, and gives the
+    /// calendar's day.
+    double startManagers() {
         auto holder = engine::Entity::create("managers");
         run.screen.root().addChild(holder);
         auto calendar = std::make_shared<CalendarManager>();
@@ -45,10 +52,13 @@ protected:
         holder->addComponent(std::make_shared<ZazevuvedivManager>(std::weak_ptr<ZazevuvedivHost>()));
         holder->addComponent(std::make_shared<NewsManager>());
         holder->addComponent(std::make_shared<DuzozoStatsManager>());
+        auto options = std::make_shared<GameOptions>();
+        holder->addComponent(options);
         run.screen.run->frames(3);
         calendar->increaseAfterTravel();
         run.screen.run->frames(1);
         holder->removeFromParent();
+        EXPECT_TRUE(options->zoomLevel == 0 || options->zoomLevel == 1) << options->zoomLevel;
         return calendar->getCurrentDay();
     }
 
@@ -72,6 +82,22 @@ TEST_F(SavedBundleFuzz, AnyBundleTextIsRefusedOrStartsTheCampaign) {
     });
     // The cases reached the managers, not only the checks.
     EXPECT_GT(accepted, 100);
+}
+
+TEST_F(SavedBundleFuzz, AnyStoredTextUnderTheCampaignsKeysStartsTheCampaign) {
+    ASSERT_TRUE(writeAndStart(*engine::Json::parse(kBundle)));
+    run.storeRecord(SaveManager::kGameOptions, R"({"isMuted":true,"canSkipCooking":false,"zoomLevel":1})");
+    for (const char* key :
+         {SaveManager::kCurrentDay, SaveManager::kZazevuvedivStatus, SaveManager::kDuzozoStats,
+          SaveManager::kNewsManagerSave, SaveManager::kYearDuzozoLastHeld, SaveManager::kGameOptions}) {
+        const auto valid = run.store->get(key);
+        ASSERT_TRUE(valid) << key;
+        fuzz(key, {*valid}, 150, [&](const std::string& text) {
+            run.store->set(key, text);
+            startManagers();
+        });
+        run.store->set(key, *valid);
+    }
 }
 
 } // namespace
