@@ -100,5 +100,14 @@ TEST_F(SavedBundleFuzz, AnyStoredTextUnderTheCampaignsKeysStartsTheCampaign) {
     }
 }
 
+TEST_F(SavedBundleFuzz, AStoredZoomLevelOutsideTheTwoComesBackAsTheNearer) {
+    const std::pair<const char*, int> cases[] = {{"5", 1}, {"-1", 0}, {"18446744073709551615", 0}, {"1e308", 0}};
+    for (const auto& [stored, level] : cases) {
+        run.store->set(SaveManager::kGameOptions, std::string(R"({"zoomLevel":)") + stored + "}");
+        auto options = run.add(std::make_shared<GameOptions>());
+        EXPECT_EQ(options->zoomLevel, level) << stored;
+    }
+}
+
 } // namespace
 } // namespace brazemire::test
