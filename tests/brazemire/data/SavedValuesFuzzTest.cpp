@@ -54,7 +54,7 @@ TEST_F(SavedValuesFuzz, PlayerLoadsAnySaveAndSavesItAgain) {
         "tamer_of_vedozes","yearAwarded":3,"awardOwner":"vedori"}])"));
     save.set("clearedMilestones", *engine::Json::parse(R"(["DEFEATED_VEDOZ"])"));
     save.set("campersUnconsumed", *engine::Json::parse(R"([{"id":"c1","chefID":"maksim"}])"));
-    fuzz("player save", {fresh, save.dump()}, 400, [this](const std::string& text) {
+    fuzz("player save", {fresh, save.dump()}, 1500, [this](const std::string& text) {
         const auto parsed = engine::Json::parse(text);
         if (!parsed) {
             return;

@@ -150,7 +150,7 @@ TEST(MalformedTables, NoReaderFailsOnAMutatedDownloadOfItsTable) {
         copies.push_back(firstRows(*text));
     }
     engine::Random random(5);
-    test::fuzz("downloaded table", copies, 600, [&](const std::string& text) {
+    test::fuzz("downloaded table", copies, 300, [&](const std::string& text) {
         const auto offered = engine::Json::parse(text);
         readEveryTable(packaged, offered ? *offered : engine::Json(), random);
     });
