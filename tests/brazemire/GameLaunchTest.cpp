@@ -12,6 +12,7 @@
 #include "engine/SoundMixer.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Platform.h"
+#include "support/FileSizeLimit.h"
 
 #include <atomic>
 #include <fstream>
@@ -81,6 +82,37 @@ TEST_F(GameLaunchTest, TheFrameCommitsWhatTheGameWroteAndASecondGameIsRefusedThe
     ASSERT_TRUE(again) << again.error();
     EXPECT_EQ((*again)->store().get("gameOptions").value_or(""),
               R"({"isMuted":true,"canSkipCooking":false,"canSkipJudging":false,"zoomLevel":0})");
+}
+
+TEST_F(GameLaunchTest, AFullDiskIsToldOnceAndWhatWasWrittenIsSavedOnceSpaceReturns) {
+    auto game = start(folder);
+    ASSERT_TRUE(game) << game.error();
+    runFor(**game, 2.5);
+    auto watcher = engine::Entity::create("watcher");
+    std::vector<std::string> problems;
+    (*game)->runtime().services().signalProblem.connect(
+        *watcher, [&problems](const std::string& text) { problems.push_back(text); });
+
+    const std::string big(4 * 1024 * 1024, 'x');
+    {
+        test::FileSizeLimit full(256 * 1024);
+        (*game)->store().set("gameOptions", R"({"isMuted":true})");
+        (*game)->store().set("bigRecord", big);
+        runFor(**game, 1);
+        ASSERT_EQ(problems.size(), 1u) << "told once, not every frame";
+        EXPECT_NE(problems[0].find("Could not save"), std::string::npos) << problems[0];
+        EXPECT_TRUE((*game)->store().hasUncommittedChanges());
+        EXPECT_EQ((*game)->store().get("gameOptions").value_or(""), R"({"isMuted":true})") << "plays on";
+    }
+    runFor(**game, 0.1);
+    EXPECT_FALSE((*game)->store().hasUncommittedChanges());
+    EXPECT_EQ(problems.size(), 1u);
+
+    game->reset();
+    auto again = start(folder);
+    ASSERT_TRUE(again) << again.error();
+    EXPECT_EQ((*again)->store().get("bigRecord").value_or("").size(), big.size());
+    EXPECT_NE((*again)->store().get("gameOptions").value_or("").find(R"("isMuted":true)"), std::string::npos);
 }
 
 TEST_F(GameLaunchTest, AFirstStartPlaysOnlineWithTheBackendOfItsOwnDataFolder) {

@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/TemporaryFolder.h"
+#include "support/FileSizeLimit.h"
 
 #include <csignal>
 #include <fmt/format.h>
@@ -104,25 +105,7 @@ TEST(KeyValueStore, AFolderThatCannotBeMadeIsReportedByName) {
     EXPECT_NE(opened.error().find((blocker / "saves").string()), std::string::npos) << opened.error();
 }
 
-/// Caps the size of any file this process writes, the way a full disk would, for as long as it lives.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &_old);
-        _oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit capped = _old;
-        capped.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &capped);
-    }
-    ~FileSizeLimit() {
-        ::setrlimit(RLIMIT_FSIZE, &_old);
-        std::signal(SIGXFSZ, _oldHandler);
-    }
-
-private:
-    rlimit _old{};
-    void (*_oldHandler)(int) = nullptr;
-};
+using test::FileSizeLimit;
 
 TEST(KeyValueStore, AFailedCommitIsReportedAndKeepsTheWritesForTheNextTry) {
     TemporaryFolder folder;

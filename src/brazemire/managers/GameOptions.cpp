@@ -3,6 +3,9 @@
 #include "brazemire/managers/SaveManager.h"
 #include "engine/Entity.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace brazemire {
 
 void GameOptions::onStart() {
@@ -19,7 +22,8 @@ void GameOptions::onStart() {
         set_canSkipCooking(record["canSkipCooking"].boolean());
         set_canSkipJudging(record["canSkipJudging"].boolean());
         if (record["zoomLevel"].asNumber()) {
-            set_zoomLevel(static_cast<int>(record["zoomLevel"].integer()));
+            // A damaged level comes back as the nearer of the two, as the map shows it.
+            set_zoomLevel(static_cast<int>(std::clamp<std::int64_t>(record["zoomLevel"].integer(), 0, 1)));
         }
     });
 }

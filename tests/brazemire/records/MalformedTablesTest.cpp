@@ -25,7 +25,9 @@
 #include "brazemire/data/records/VedozLocationRecords.h"
 #include "brazemire/data/records/WorldEventRecords.h"
 #include "brazemire/objects/chef/Chef.h"
+#include "brazemire/records/RealTables.h"
 #include "engine/Random.h"
+#include "support/Mutator.h"
 
 namespace brazemire {
 namespace {
@@ -53,6 +55,47 @@ constexpr const char* kMalformedFiles[] = {
         "paths": [{"movementArray": "UP"}], "cost_tables": [1, {"layer_number": "x"}], "default_cost": "lots"})",
 };
 
+/// Builds every reader from `files` with `copy` as the offered copy of each table, and asks each a question.
+void readEveryTable(const TableFiles& files, const engine::Json& copy, engine::Random& random) {
+    const auto traits = std::make_shared<TraitRecords>(files, copy);
+    traits->createTraitInstance("a");
+    ChefRecords chefs(files, traits, copy, nullptr);
+    chefs.fetchChefData(ChefID("a"));
+    EnemyRecords(files, copy, GlobalConfig()).fetchEnemyData(ChefID("b"));
+    JudgeRecords(files, copy).fetchJudgeData(JudgeID("a"));
+    CompetitionRecords competitions(files, copy, random);
+    competitions.setChefRecords(std::make_shared<ChefRecords>(chefs));
+    competitions.getCompetitionsByLocation("");
+    PvpCompetitionRecords(files, copy).getRandomCompetition("", random);
+    RecipeRecords(files, copy).createRecipeInstance(RecipeID("a"));
+    const auto ingredients = std::make_shared<IngredientRecords>(files, copy);
+    IngredientPoolRecord(ingredients).rollForRandomIngredientAtLocation(std::vector<std::string>{"a"}, random);
+    TipsRecords(files, copy).fetchRandomTip("a", {}, random);
+    NPCRecords npcs(files, copy, copy);
+    npcs.fetchNPCsAtPartition({0, 10, 0, 10, {"a"}});
+    npcs.fetchNPCPathAtCoordinates(0, 0, 0, 0);
+    const TrainingRecords trainings(files, copy);
+    for (const auto& training : trainings.getTrainingArray()) {
+        Chef::Row row;
+        row.chefID = "x";
+        training->calculateSuccessChance(Chef(row, GlobalConfig()));
+        training->getRandomSuccessMessage(random);
+    }
+    MusicRecords(files, copy).getMusicPoolForCountry("a");
+    AwardRecords(files, copy).getAllAwards();
+    TutorialRecords(files, copy).getTutorialSequenceBySection("");
+    VedozLocationRecords(files, copy).fetchLocationAtRandom(random);
+    NewsRecords(files, copy, copy).getNewsCornersByArticleID("");
+    StoreRecords(files, copy).getItemsUnderCategory(ItemStoreCategory::GEMS);
+    WorldEventRecords(files, copy).getEventsAtLocation("");
+    LocationRecords(files, copy).getTownCount();
+    DialogueRecords(files, copy).fetchRandomDialogue("a", random);
+    BlackMarketRecords(files, copy).getBlackMarketItems("a", 1);
+    const TileCostRecords costs(files);
+    costs.getTileCost(0, 0);
+    costs.getIsWalkable(0, 0);
+}
+
 TEST(MalformedTables, NoReaderFailsOnAnyShapeOfTable) {
     engine::Random random(3);
     for (const char* text : kMalformedFiles) {
@@ -64,44 +107,53 @@ TEST(MalformedTables, NoReaderFailsOnAnyShapeOfTable) {
         auto offered = engine::Json::parse(text);
         const engine::Json copy = offered ? *offered : engine::Json();
 
-        const auto traits = std::make_shared<TraitRecords>(files, copy);
-        traits->createTraitInstance("a");
-        ChefRecords chefs(files, traits, copy, nullptr);
-        chefs.fetchChefData(ChefID("a"));
-        EnemyRecords(files, copy, GlobalConfig()).fetchEnemyData(ChefID("b"));
-        JudgeRecords(files, copy).fetchJudgeData(JudgeID("a"));
-        CompetitionRecords competitions(files, copy, random);
-        competitions.setChefRecords(std::make_shared<ChefRecords>(chefs));
-        competitions.getCompetitionsByLocation("");
-        PvpCompetitionRecords(files, copy).getRandomCompetition("", random);
-        RecipeRecords(files, copy).createRecipeInstance(RecipeID("a"));
-        const auto ingredients = std::make_shared<IngredientRecords>(files, copy);
-        IngredientPoolRecord(ingredients).rollForRandomIngredientAtLocation(std::vector<std::string>{"a"}, random);
-        TipsRecords(files, copy).fetchRandomTip("a", {}, random);
-        NPCRecords npcs(files, copy, copy);
-        npcs.fetchNPCsAtPartition({0, 10, 0, 10, {"a"}});
-        npcs.fetchNPCPathAtCoordinates(0, 0, 0, 0);
-        const TrainingRecords trainings(files, copy);
-        for (const auto& training : trainings.getTrainingArray()) {
-            Chef::Row row;
-            row.chefID = "x";
-            training->calculateSuccessChance(Chef(row, GlobalConfig()));
-            training->getRandomSuccessMessage(random);
-        }
-        MusicRecords(files, copy).getMusicPoolForCountry("a");
-        AwardRecords(files, copy).getAllAwards();
-        TutorialRecords(files, copy).getTutorialSequenceBySection("");
-        VedozLocationRecords(files, copy).fetchLocationAtRandom(random);
-        NewsRecords(files, copy, copy).getNewsCornersByArticleID("");
-        StoreRecords(files, copy).getItemsUnderCategory(ItemStoreCategory::GEMS);
-        WorldEventRecords(files, copy).getEventsAtLocation("");
-        LocationRecords(files, copy).getTownCount();
-        DialogueRecords(files, copy).fetchRandomDialogue("a", random);
-        BlackMarketRecords(files, copy).getBlackMarketItems("a", 1);
-        const TileCostRecords costs(files);
-        costs.getTileCost(0, 0);
-        costs.getIsWalkable(0, 0);
+        readEveryTable(files, copy, random);
     }
+}
+
+/// The packaged table cut to its first rows and offered as a newer copy: enough of its shape to mutate, small
+/// enough to read often.
+std::string firstRows(const std::string& text) {
+    nlohmann::json table = nlohmann::json::parse(text, nullptr, false);
+    if (table.contains("version")) {
+        table["version"] = "99_0_0";
+    }
+    for (auto& [key, value] : table.items()) {
+        if (value.is_structured() && value.size() > 12) {
+            nlohmann::json kept = value.is_array() ? nlohmann::json::array() : nlohmann::json::object();
+            int count = 0;
+            for (auto it = value.begin(); it != value.end() && count < 12; ++it, ++count) {
+                if (value.is_array()) {
+                    kept.push_back(*it);
+                } else {
+                    kept[it.key()] = *it;
+                }
+            }
+            value = kept;
+        }
+    }
+    return table.dump();
+}
+
+TEST(MalformedTables, NoReaderFailsOnAMutatedDownloadOfItsTable) {
+    const testing::RealTables real = testing::loadRealTables();
+    ASSERT_TRUE(real.problems.empty());
+    // The packaged tables cut short too, so that each case reads little besides the mutated copy.
+    MemoryTableFiles packaged;
+    std::vector<std::string> copies;
+    for (const std::string& name : real.names) {
+        const auto text = real.files->readFile(name + ".json");
+        ASSERT_TRUE(text) << name;
+        nlohmann::json cut = nlohmann::json::parse(firstRows(*text));
+        cut["version"] = nlohmann::json::parse(*text).value("version", nlohmann::json());
+        packaged.put(name + ".json", cut.dump());
+        copies.push_back(firstRows(*text));
+    }
+    engine::Random random(5);
+    test::fuzz("downloaded table", copies, 300, [&](const std::string& text) {
+        const auto offered = engine::Json::parse(text);
+        readEveryTable(packaged, offered ? *offered : engine::Json(), random);
+    });
 }
 
 } // namespace
