@@ -143,6 +143,7 @@ public:
             {"BaseScene", &CampaignPlayer::onBase},
             {"RecipeInventionScene", &CampaignPlayer::onInvention},
             {"UpgradeRecipeScene", &CampaignPlayer::onUpgrade},
+            {"EventsScene", &CampaignPlayer::onEvent},
         };
     }
 
@@ -185,11 +186,14 @@ private:
             return run(command(Verb::Wait, {kStepSeconds}));
         }
         // A screen that has just come up is given a moment to bring its controls in.
-        if (auto shown = topScene(); shown.get() != _lastTop) {
-            _lastTop = shown.get();
+        if (auto shown = topScene(); shown != _lastTop.lock()) {
+            _lastTop = shown;
             return run(command(Verb::Wait, {kSettleSeconds}));
         }
         const std::string top = topName();
+        if (top == "NotificationScene" && !_chosenIn.expired()) {
+            _noticeOverChoice = true;
+        }
         const auto found = _handlers.find(top);
         Status done = found != _handlers.end() ? (this->*(found->second))() : leaveUnknown();
         if (!done) {
@@ -223,14 +227,23 @@ private:
             return onward();
         }
         // Once the card is chosen the round's lesson may still stand between it and the way on.
+        if (scene != _refusedIn.lock()) {
+            _refusedIn = scene;
+            _refusedCards.clear();
+        }
         // A choice the round turned down (a lesson asks for another dish) is not offered again.
-        if (_chosenIn == scene.get()) {
+        if (_chosenIn.lock() == scene) {
             if (!_continuedFromChoice) {
                 _continuedFromChoice = tryTap("continue_button");
+                _noticeOverChoice = false;
                 return {};
             }
-            _refusedCards.insert({scene.get(), _chosenCard});
-            _chosenIn = nullptr;
+            if (!_noticeOverChoice) {
+                // The choice is on its way to the arena.
+                return {};
+            }
+            _refusedCards.insert(_chosenCard);
+            _chosenIn.reset();
         }
         std::vector<CampaignStrategy::Card> cards;
         const auto& tabs = scene->chefTabs();
@@ -256,7 +269,7 @@ private:
                 auto card = scene->card(index);
                 const std::pair<int, int> place{static_cast<int>(chef), index};
                 if (card && card->get_currentRecipeData() && !card->get_isDisabled() && isShown(*card) &&
-                    _refusedCards.count({scene.get(), place}) == 0) {
+                    _refusedCards.count(place) == 0) {
                     cards.push_back({static_cast<int>(chef), index, card->currentPower(), card->adjustedPower(),
                                      card->themeHitBadge() && card->themeHitBadge()->isVisible()});
                 }
@@ -279,7 +292,7 @@ private:
         if (Status pressed = pressOn(*card->entityPointer()->sprite()); !pressed) {
             return pressed;
         }
-        _chosenIn = scene.get();
+        _chosenIn = scene;
         _chosenCard = {chosen->chef, chosen->card};
         _continuedFromChoice = false;
         return {};
@@ -287,8 +300,8 @@ private:
 
     Status onResults() {
         auto scene = controller<BattleResultsScene>();
-        if (scene && scene.get() != _countedResults) {
-            _countedResults = scene.get();
+        if (scene && scene != _countedResults.lock()) {
+            _countedResults = scene;
             const bool won = scene->hasPlayerWon();
             if (scene->isLastRound() || !won) {
                 ++_battles;
@@ -305,10 +318,10 @@ private:
     Status onRewards() {
         // A won ingredient comes face down, and the way back shows once it is turned.
         if (auto scene = controller<BattleRewardsScene>();
-            scene && scene.get() != _turnedPrize && scene->ingredientCard()) {
+            scene && scene != _turnedPrize.lock() && scene->ingredientCard()) {
             const IngredientCardUI& card = *scene->ingredientCard();
             if (isShown(card)) {
-                _turnedPrize = scene.get();
+                _turnedPrize = scene;
                 // The card may hear its press through the screen around it.
                 if (Status pressed = pressOn(card); !pressed) {
                     if (Status shown = pressWhereShown(card); !shown) {
@@ -347,15 +360,6 @@ private:
 
     Status onMap() {
         readCalendar();
-        const engine::Json seen = saved("clearedTutorialIDs");
-        const auto hasSeen = [&seen](const char* id) {
-            for (const engine::Json& page : seen.elements()) {
-                if (page.text() == id) {
-                    return true;
-                }
-            }
-            return false;
-        };
         // The opening's map lessons each point at one place; free play begins after the quest log's.
         if (hasSeen(lesson::kMapAfterFirstWin) && !hasSeen(lesson::kHalfwayToProvins)) {
             return run(command(Verb::TapPoint, {kEastArrowX, kEastArrowY}));
@@ -383,6 +387,11 @@ private:
     }
 
     Status onMarket() {
+        if (auto visit = controller<MarketplaceScene>(); visit != _marketIn.lock()) {
+            _marketIn = visit;
+            _marketRounds = 0;
+            _turnedCards.clear();
+        }
         std::vector<CardSelectionButton*> cards;
         collectSprites(*topScene(), cards);
         for (CardSelectionButton* card : cards) {
@@ -397,7 +406,9 @@ private:
         const int cash = static_cast<int>(saved("playerSaveData")["cashResourceAmount"].integer());
         auto market = controller<MarketplaceScene>();
         const int cost = market ? market->marketCost() : 0;
-        if (_strategy.wantsMoreShopping(++_marketRounds, cash, cost) && tryTap("shop_again_button")) {
+        // The opening's market lesson has the player shop twice.
+        const bool lesson = !hasSeen(lesson::kMarketSecondReveal);
+        if ((lesson || _strategy.wantsMoreShopping(++_marketRounds, cash, cost)) && tryTap("shop_again_button")) {
             _turnedCards.clear();
             return {};
         }
@@ -411,10 +422,8 @@ private:
 
     Status onBase() {
         const int recipes = recipeCount();
-        const engine::Json seen = saved("clearedTutorialIDs");
-        const std::string text = seen.dump();
         // The opening teaches inventing twice, then improving once; afterwards the base is left for the map.
-        if (text.find(lesson::kBase) != std::string::npos && text.find(lesson::kUpgradeDone) == std::string::npos) {
+        if (hasSeen(lesson::kBase) && !hasSeen(lesson::kUpgradeDone)) {
             if (recipes < 3 && tryTap("invent_button")) {
                 return {};
             }
@@ -453,6 +462,14 @@ private:
         return close();
     }
 
+    /// A happening on the road asks the player to choose: the first answer is the kind one.
+    Status onEvent() {
+        if (tryTap("button_selection_1")) {
+            return {};
+        }
+        return leaveUnknown();
+    }
+
     /// A screen with no handler of its own: whatever closes it or moves it on, else the back button.
     Status leaveUnknown() {
         for (const char* name : {"close_button", "continue_button", "ok_button", "left_button", "confirm_button",
@@ -461,10 +478,23 @@ private:
                 return {};
             }
         }
-        if ((_unknownPresses++ % 2) == 0) {
+        // Then the back button, a press low in the middle, and in turn each thing on the screen that listens.
+        const int attempt = _unknownPresses++;
+        if (attempt % 3 == 0) {
             return run(command(Verb::Back));
         }
-        return onward();
+        if (attempt % 3 == 1) {
+            return onward();
+        }
+        const std::vector<engine::Point> points = _driver.reachablePoints(Driver::Reach::Listening);
+        if (points.empty()) {
+            return onward();
+        }
+        const engine::Point at = points[static_cast<std::size_t>(attempt / 3) % points.size()];
+        if (_options.trace) {
+            _err << fmt::format("campaign: on {}: press at {:.0f} {:.0f}\n", topName(), at.x, at.y);
+        }
+        return _driver.pressAt(at);
     }
 
     Status close() {
@@ -589,6 +619,16 @@ private:
         return value ? *value : engine::Json();
     }
 
+    /// Whether the save marks the lesson that begins with that page as seen.
+    bool hasSeen(const char* section) {
+        for (const engine::Json& page : saved("clearedTutorialIDs").elements()) {
+            if (page.text() == section) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     int recipeCount() {
         int count = 0;
         for (const engine::Json& chef : saved("playerSaveData")["recruitedChefs"].elements()) {
@@ -698,16 +738,21 @@ private:
     int _wins = 0;
 
     std::string _lastStack;
-    const engine::Entity* _lastTop = nullptr;
+    std::weak_ptr<engine::Entity> _lastTop;
     std::int64_t _stackSince = 0;
     int _unknownPresses = 0;
-    /// The screens already read, so that one results or rewards screen is counted and turned once.
-    const void* _countedResults = nullptr;
-    const void* _chosenIn = nullptr;
+    /// The screens already read, so that one results or rewards screen is counted and turned once. They are
+    /// held weakly: a screen that has gone never matches the next one, wherever that one lies in memory.
+    std::weak_ptr<BattleResultsScene> _countedResults;
+    std::weak_ptr<RecipeSelectionScene> _chosenIn;
     std::pair<int, int> _chosenCard;
     bool _continuedFromChoice = false;
-    std::set<std::pair<const void*, std::pair<int, int>>> _refusedCards;
-    const void* _turnedPrize = nullptr;
+    /// A notice came up over the round's choice after it was made: the round turned it down.
+    bool _noticeOverChoice = false;
+    std::weak_ptr<RecipeSelectionScene> _refusedIn;
+    std::set<std::pair<int, int>> _refusedCards;
+    std::weak_ptr<BattleRewardsScene> _turnedPrize;
+    std::weak_ptr<MarketplaceScene> _marketIn;
     std::set<const void*> _turnedCards;
     int _marketRounds = 0;
     std::size_t _inventionsTried = 0;
