@@ -1,5 +1,6 @@
 #include "drive/Campaign.h"
 
+#include "brazemire/managers/CalendarManager.h"
 #include "brazemire/objects/competition/Competition.h"
 #include "brazemire/scenes/battle_results_scene/BattleResultsScene.h"
 #include "brazemire/scenes/battle_rewards_scene/BattleRewardsScene.h"
@@ -11,6 +12,7 @@
 #include "brazemire/scenes/recipe_selection/RecipeSelectionScene.h"
 #include "brazemire/scenes/recipe_selection/creator_objects/ui/ChefSelectionButton.h"
 #include "brazemire/scenes/recipe_selection/creator_objects/ui/RecipeCardUI.h"
+#include "brazemire/scenes/recipe_upgrade_scene/UpgradeRecipeScene.h"
 #include "brazemire/scenes/world_map_scene/WorldMapScene.h"
 #include "brazemire/scenes/world_map_scene/location/managers/LocationManager.h"
 #include "brazemire/scenes/world_map_scene/map/map_objects/location/MapLocation.h"
@@ -64,6 +66,15 @@ constexpr int kLegColumns = 3;
 constexpr int kLegRows = 2;
 /// Looks at a vehicle that has not moved, after which its leg counts as over.
 constexpr int kStillStepsToStop = 3;
+
+/// How often the player opens the pop-up of the town it stands in, looking for a battle, before it goes elsewhere.
+constexpr int kTriesForABattle = 4;
+/// The improvement screen's ingredient places, the units pressed onto each, and how often a visit home opens
+/// the screen and tries a recipe there before it gives up.
+constexpr int kUpgradePlaces = 5;
+constexpr int kUnitsPerPlace = 3;
+constexpr int kUpgradeOffers = 4;
+constexpr int kUpgradeTries = 8;
 
 /// The lessons of the opening, by the first page that the save marks as seen.
 namespace lesson {
@@ -315,24 +326,22 @@ private:
         return onward();
     }
 
+    /// A won ingredient comes face down, and the way back shows once it is turned: the card is pressed until
+    /// the way back shows.
     Status onRewards() {
-        // A won ingredient comes face down, and the way back shows once it is turned.
-        if (auto scene = controller<BattleRewardsScene>();
-            scene && scene != _turnedPrize.lock() && scene->ingredientCard()) {
-            const IngredientCardUI& card = *scene->ingredientCard();
-            if (isShown(card)) {
-                _turnedPrize = scene;
-                // The card may hear its press through the screen around it.
-                if (Status pressed = pressOn(card); !pressed) {
-                    if (Status shown = pressWhereShown(card); !shown) {
-                        return shown;
-                    }
-                }
-                return run(command(Verb::Wait, {2}));
-            }
-        }
         if (tryTap("continue_button")) {
             return {};
+        }
+        auto scene = controller<BattleRewardsScene>();
+        if (scene && scene->ingredientCard() && isShown(*scene->ingredientCard())) {
+            const IngredientCardUI& card = *scene->ingredientCard();
+            // The card may hear its press through the screen around it.
+            if (Status pressed = pressOn(card); !pressed) {
+                if (Status shown = pressWhereShown(card); !shown) {
+                    return shown;
+                }
+            }
+            return run(command(Verb::Wait, {1}));
         }
         return onward();
     }
@@ -351,6 +360,7 @@ private:
     }
 
     Status onBattleConfirmation() {
+        _triesHere = 0;
         if (tryTap("confirm_button")) {
             _battleTown = _here;
             return {};
@@ -421,6 +431,15 @@ private:
     }
 
     Status onBase() {
+        if (_visitingHome) {
+            if (_upgradesThisVisit < CampaignStrategy::kUpgradesPerVisit && _upgradeOffers < kUpgradeOffers &&
+                tryTap("upgrade_button")) {
+                ++_upgradeOffers;
+                return {};
+            }
+            _visitingHome = false;
+            return close();
+        }
         const int recipes = recipeCount();
         // The opening teaches inventing twice, then improving once; afterwards the base is left for the map.
         if (hasSeen(lesson::kBase) && !hasSeen(lesson::kUpgradeDone)) {
@@ -452,14 +471,35 @@ private:
         return close();
     }
 
+    /// Improves the recipe shown by every unit the inventory holds of its ingredients, up to the screen's limit,
+    /// then the next; in the opening, the lesson's one improvement.
     Status onUpgrade() {
-        for (const char* name : {"increase_button_1", "increase_button_2", "increase_button_3"}) {
-            (void)tryTap(name);
+        auto scene = controller<UpgradeRecipeScene>();
+        if (scene && scene->isRevealing()) {
+            return run(command(Verb::Wait, {1}));
+        }
+        if (!_visitingHome) {
+            for (const char* name : {"increase_button_1", "increase_button_2", "increase_button_3"}) {
+                (void)tryTap(name);
+            }
+            return tryTap("go_button") ? Status{} : close();
+        }
+        if (_upgradesThisVisit >= CampaignStrategy::kUpgradesPerVisit || _upgradeTries >= kUpgradeTries) {
+            _upgradeTries = 0;
+            return close();
+        }
+        ++_upgradeTries;
+        for (int place = 1; place <= kUpgradePlaces; ++place) {
+            const std::string name = fmt::format("increase_button_{}", place);
+            for (int unit = 0; unit < kUnitsPerPlace && tryTap(name); ++unit) {
+            }
         }
         if (tryTap("go_button")) {
+            ++_upgradesThisVisit;
             return {};
         }
-        return close();
+        // Nothing of this recipe is in the inventory: the next one.
+        return tryTap("next_button") ? Status{} : close();
     }
 
     /// A happening on the road asks the player to choose: the first answer is the kind one.
@@ -525,11 +565,25 @@ private:
             towns.push_back({location->get_locationID(), location->get_col(), location->get_row(), battles,
                              location->getMarketCostCash()});
         }
+        if (_strategy.wantsToUpgrade(_battles - _battlesAtLastVisit) && tryTap("base_scene_button")) {
+            _battlesAtLastVisit = _battles;
+            _visitingHome = true;
+            _upgradesThisVisit = 0;
+            _upgradeOffers = 0;
+            _upgradeTries = 0;
+            return {};
+        }
         const auto destination = _strategy.chooseDestination(towns, _here);
         if (!destination) {
             return Failure{"no town that the player may go to holds a battle"};
         }
         if (destination->id == _here) {
+            // A town whose pop-up keeps showing no battle has none today, whatever its list said.
+            if (++_triesHere > kTriesForABattle) {
+                _triesHere = 0;
+                _strategy.noBattleAt(_here);
+                return run(command(Verb::Wait, {1}));
+            }
             return battleHere(col, row);
         }
         return travelTowards(col, row, destination->col, destination->row);
@@ -577,14 +631,14 @@ private:
         return Failure{"no pop-up shows that button"};
     }
 
+    /// The days played so far, from the year and the day the map's calendar shows.
     void readCalendar() {
-        auto days = _driver.textOf("days_label");
-        if (days) {
-            try {
-                _days = std::max(_days, std::stoi(*days));
-            } catch (const std::exception&) {
-                // A label between two texts reads as nothing this time.
-            }
+        auto map = controller<WorldMapScene>();
+        const auto& calendar = map ? map->getCalendarManager() : nullptr;
+        if (calendar) {
+            const int played = (calendar->getCurrentYear() - 1) * calendar->getCalendarYear() +
+                               static_cast<int>(calendar->getCurrentDay());
+            _days = std::max(_days, played);
         }
     }
 
@@ -741,7 +795,7 @@ private:
     std::weak_ptr<engine::Entity> _lastTop;
     std::int64_t _stackSince = 0;
     int _unknownPresses = 0;
-    /// The screens already read, so that one results or rewards screen is counted and turned once. They are
+    /// The screens already read, so that one results screen is counted and one choice made once. They are
     /// held weakly: a screen that has gone never matches the next one, wherever that one lies in memory.
     std::weak_ptr<BattleResultsScene> _countedResults;
     std::weak_ptr<RecipeSelectionScene> _chosenIn;
@@ -751,13 +805,19 @@ private:
     bool _noticeOverChoice = false;
     std::weak_ptr<RecipeSelectionScene> _refusedIn;
     std::set<std::pair<int, int>> _refusedCards;
-    std::weak_ptr<BattleRewardsScene> _turnedPrize;
     std::weak_ptr<MarketplaceScene> _marketIn;
     std::set<const void*> _turnedCards;
     int _marketRounds = 0;
     std::size_t _inventionsTried = 0;
     std::string _here;
     std::string _battleTown;
+    /// A visit home to improve recipes, and how far it got.
+    bool _visitingHome = false;
+    int _battlesAtLastVisit = 0;
+    int _upgradesThisVisit = 0;
+    int _upgradeOffers = 0;
+    int _upgradeTries = 0;
+    int _triesHere = 0;
     bool _onLeg = false;
     int _legCol = 0;
     int _legRow = 0;

@@ -49,9 +49,20 @@ public:
 
     /// Tells the strategy how a battle at a town ended.
     void battleEnded(const std::string& town, bool won);
+    /// Tells the strategy that a town offered no battle after all: it is kept away from as after a loss.
+    void noBattleAt(const std::string& town) { _lostAt.push_back(town); }
 
     /// Whether to buy one more round at a market with `cash` in hand.
     bool wantsMoreShopping(int roundsDone, int cash, int cost) const;
+
+    /// Battles between two visits home to improve recipes; a careless player never goes.
+    static constexpr int kBattlesBetweenUpgrades = 4;
+    /// Recipes improved on one visit home, each by the units of every ingredient it can take.
+    static constexpr int kUpgradesPerVisit = 3;
+    /// Whether to go home to improve recipes, with this many battles fought since the last visit.
+    bool wantsToUpgrade(int battlesSinceVisit) const {
+        return !_careless && battlesSinceVisit >= kBattlesBetweenUpgrades;
+    }
 
 private:
     bool _careless;
