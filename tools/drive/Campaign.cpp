@@ -202,6 +202,16 @@ private:
             return run(command(Verb::Wait, {kSettleSeconds}));
         }
         const std::string top = topName();
+        // The won ending rolls its credits; the lost one ends on the offer of a second chance, which is where
+        // the game counts as lost.
+        if (top == "GameEndCreditsScene" || saved("playerSaveData")["hasDefeatedVedoz"].boolean()) {
+            _outcome = "won";
+            return {};
+        }
+        if (top == "GameEndFinalChoiceScene") {
+            _outcome = "lost";
+            return {};
+        }
         if (top == "NotificationScene" && !_chosenIn.expired()) {
             _noticeOverChoice = true;
         }
