@@ -140,6 +140,8 @@ public:
         : _options(options), _err(err), _driver(options.game, _discard, err), _strategy(options.careless) {
         _handlers = {
             {"TitleScene", &CampaignPlayer::onTitle},
+            {"LoadingScene", &CampaignPlayer::waitABit},
+            {"LoadingOverlay", &CampaignPlayer::waitABit},
             {"TutorialScene", &CampaignPlayer::onward},
             {"KitchenArenaScene", &CampaignPlayer::onward},
             {"VersusIntroScene", &CampaignPlayer::onward},
@@ -231,6 +233,9 @@ private:
         }
         return tap("new_game_button");
     }
+
+    /// A loading screen: nothing to press, it goes by itself.
+    Status waitABit() { return run(command(Verb::Wait, {1})); }
 
     /// A lesson, a line of dialogue or a part of the show: a press low in the middle moves it on.
     Status onward() { return run(command(Verb::TapPoint, {kOnwardX, kOnwardY})); }
@@ -371,7 +376,13 @@ private:
 
     Status onBattleConfirmation() {
         _triesHere = 0;
+        // A confirmed battle is on its way: its screen stays a moment while the arena loads.
+        auto screen = controller<gantrel::SceneComponent>();
+        if (screen && screen == _confirmed.lock()) {
+            return {};
+        }
         if (tryTap("confirm_button")) {
+            _confirmed = screen;
             _battleTown = _here;
             return {};
         }
@@ -809,6 +820,7 @@ private:
     /// held weakly: a screen that has gone never matches the next one, wherever that one lies in memory.
     std::weak_ptr<BattleResultsScene> _countedResults;
     std::weak_ptr<RecipeSelectionScene> _chosenIn;
+    std::weak_ptr<gantrel::SceneComponent> _confirmed;
     std::pair<int, int> _chosenCard;
     bool _continuedFromChoice = false;
     /// A notice came up over the round's choice after it was made: the round turned it down.
