@@ -36,6 +36,7 @@
 #include <fmt/format.h>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -64,6 +65,8 @@ constexpr double kOnwardY = 690;
 /// The longest leg of a journey, in cells: its end still shows on the map, clear of the buttons along its foot.
 constexpr int kLegColumns = 3;
 constexpr int kLegRows = 2;
+/// The most legs a journey takes before the player chooses where to go again.
+constexpr int kLegsPerJourney = 12;
 /// Looks at a vehicle that has not moved, after which its leg counts as over.
 constexpr int kStillStepsToStop = 3;
 
@@ -594,7 +597,19 @@ private:
             _upgradeTries = 0;
             return {};
         }
-        const auto destination = _strategy.chooseDestination(towns, _here);
+        // A journey once begun is kept to, so that the choice does not swing back and forth on the way; one
+        // that takes too many legs is chosen afresh.
+        std::optional<CampaignStrategy::Town> destination;
+        for (const auto& town : towns) {
+            if (town.id == _journeyTo && town.id != _here && _legsOnJourney < kLegsPerJourney) {
+                destination = town;
+            }
+        }
+        if (!destination) {
+            destination = _strategy.chooseDestination(towns, _here);
+            _journeyTo = destination ? destination->id : std::string();
+            _legsOnJourney = 0;
+        }
         if (!destination) {
             return Failure{"no town that the player may go to holds a battle"};
         }
@@ -628,6 +643,7 @@ private:
         _legRow = fromRow + std::clamp(toRow - fromRow, -kLegRows, kLegRows);
         _onLeg = true;
         _stillSteps = 0;
+        ++_legsOnJourney;
         return run(command(Verb::TapCell, {static_cast<double>(_legCol), static_cast<double>(_legRow)}));
     }
 
@@ -840,6 +856,8 @@ private:
     int _upgradeOffers = 0;
     int _upgradeTries = 0;
     int _triesHere = 0;
+    std::string _journeyTo;
+    int _legsOnJourney = 0;
     bool _onLeg = false;
     int _legCol = 0;
     int _legRow = 0;
