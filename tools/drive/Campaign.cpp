@@ -65,6 +65,8 @@ constexpr double kOnwardY = 690;
 /// The longest leg of a journey, in cells: its end still shows on the map, clear of the buttons along its foot.
 constexpr int kLegColumns = 3;
 constexpr int kLegRows = 2;
+/// Presses on one answer of a happening on the road before the player tries the other.
+constexpr int kPressesPerAnswer = 2;
 /// The most legs a journey takes before the player chooses where to go again.
 constexpr int kLegsPerJourney = 12;
 /// Looks at a vehicle that has not moved, after which its leg counts as over.
@@ -527,8 +529,18 @@ private:
     }
 
     /// A happening on the road asks the player to choose: the first answer is the kind one.
+    /// An answer the happening does not take (it may cost what the player lacks) gives way to the other one.
     Status onEvent() {
-        if (tryTap("button_selection_1")) {
+        auto screen = controller<gantrel::SceneComponent>();
+        if (screen != _eventIn.lock()) {
+            _eventIn = screen;
+            _eventPresses = 0;
+        }
+        const int attempt = _eventPresses++;
+        if (attempt < kPressesPerAnswer && tryTap("button_selection_1")) {
+            return {};
+        }
+        if (attempt < 2 * kPressesPerAnswer && tryTap("button_selection_2")) {
             return {};
         }
         return leaveUnknown();
@@ -837,6 +849,8 @@ private:
     std::weak_ptr<BattleResultsScene> _countedResults;
     std::weak_ptr<RecipeSelectionScene> _chosenIn;
     std::weak_ptr<gantrel::SceneComponent> _confirmed;
+    std::weak_ptr<gantrel::SceneComponent> _eventIn;
+    int _eventPresses = 0;
     std::pair<int, int> _chosenCard;
     bool _continuedFromChoice = false;
     /// A notice came up over the round's choice after it was made: the round turned it down.
