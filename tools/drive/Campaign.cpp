@@ -651,12 +651,20 @@ private:
             }
             _onLeg = false;
         }
-        _legCol = fromCol + std::clamp(toCol - fromCol, -kLegColumns, kLegColumns);
-        _legRow = fromRow + std::clamp(toRow - fromRow, -kLegRows, kLegRows);
-        _onLeg = true;
-        _stillSteps = 0;
         ++_legsOnJourney;
-        return run(command(Verb::TapCell, {static_cast<double>(_legCol), static_cast<double>(_legRow)}));
+        // The map need not be centred on the vehicle: a leg whose end it does not show is shortened.
+        for (int cols = kLegColumns, rows = kLegRows; cols > 0 || rows > 0; cols /= 2, rows /= 2) {
+            const int col = fromCol + std::clamp(toCol - fromCol, -cols, cols);
+            const int row = fromRow + std::clamp(toRow - fromRow, -rows, rows);
+            if (run(command(Verb::TapCell, {static_cast<double>(col), static_cast<double>(row)}))) {
+                _legCol = col;
+                _legRow = row;
+                _onLeg = true;
+                _stillSteps = 0;
+                return {};
+            }
+        }
+        return run(command(Verb::Wait, {1}));
     }
 
     /// Opens the battles of the town the player stands on: its pop-up's battle button, or its cell to show it.
