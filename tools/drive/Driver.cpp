@@ -414,6 +414,18 @@ Status Driver::tapName(const std::string& name) {
     if (!entity || entity->isDisposed()) {
         return Failure{fmt::format("\"{}\" is gone from the screen", name)};
     }
+    if (entity->sprite() == nullptr) {
+        return Failure{fmt::format("\"{}\" shows nothing that can be pressed", name)};
+    }
+    return pressOn(*entity->sprite());
+}
+
+Status Driver::pressOn(const engine::Sprite& sprite) {
+    const engine::Entity* entity = sprite.entityPointer();
+    const std::string name = entity != nullptr ? entity->name() : std::string("the sprite");
+    if (entity == nullptr || entity->isDisposed()) {
+        return Failure{fmt::format("\"{}\" is gone from the screen", name)};
+    }
     if (isHidden(*entity)) {
         return Failure{fmt::format("\"{}\" is hidden", name)};
     }
@@ -426,7 +438,7 @@ Status Driver::tapName(const std::string& name) {
         return Failure{fmt::format("\"{}\" is off screen, at {} {}", name, centre->x, centre->y)};
     }
     auto& input = _game->runtime().input();
-    if (!input.wouldReach(*entity->sprite(), centre->x, centre->y)) {
+    if (!input.wouldReach(sprite, centre->x, centre->y)) {
         auto topmost = input.spriteAt(centre->x, centre->y);
         engine::Entity* over = topmost ? topmost->entityPointer() : nullptr;
         return Failure{fmt::format("\"{}\" is covered by \"{}\"", name,

@@ -99,6 +99,12 @@ public:
     std::string settledLayout() const;
     /// Draws the screen and writes it as a PNG file.
     platform::Status shot(const std::filesystem::path& file);
+    /// Presses the middle of a sprite on the screen; fails when it is hidden, covered or off screen.
+    platform::Status pressOn(const engine::Sprite& sprite);
+    /// The text a placed object of the top scene's layout shows.
+    platform::Result<std::string> textOf(const std::string& name) const;
+    /// A stored value as JSON; a value that is not JSON reads as a plain text.
+    platform::Result<engine::Json> storedValue(const std::string& key) const;
 
 private:
     platform::Status launch();
@@ -124,8 +130,6 @@ private:
     void inject(platform::InputEvent::Type type, engine::Point view);
     std::shared_ptr<engine::SceneLayout> topLayout() const;
     bool isSettledOn(const std::string& scene) const;
-    platform::Result<std::string> textOf(const std::string& name) const;
-    platform::Result<engine::Json> storedValue(const std::string& key) const;
 
     Options _options;
     std::ostream& _out;

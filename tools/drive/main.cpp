@@ -1,5 +1,6 @@
 // Plays the real game from a script, without a window: see `brazemire-drive run --help`.
 
+#include "drive/Campaign.h"
 #include "drive/DriveScript.h"
 #include "drive/Driver.h"
 #include "drive/FrameBench.h"
@@ -110,6 +111,9 @@ struct Arguments {
     int rounds = 500;
     double longestRoundSeconds = 3;
     bool damage = false;
+    bool careless = false;
+    int days = 0;
+    bool trace = false;
     std::string galleryFolder;
     std::string routesFolder = defaultRoutesFolder().string();
 };
@@ -318,6 +322,32 @@ int gallery(const Arguments& arguments) {
     return EXIT_SUCCESS;
 }
 
+int campaign(const Arguments& arguments) {
+    auto wall = middayOf(arguments.date);
+    auto size = sizeOf(arguments.size);
+    if (!wall || !size) {
+        std::cerr << "brazemire-drive: " << (!wall ? wall.error() : size.error()) << '\n';
+        return EXIT_FAILURE;
+    }
+    FreshFolder fresh;
+    brazemire::drive::CampaignOptions options;
+    options.game.assetsFolder = arguments.assets;
+    options.game.dataFolder = fresh.path;
+    options.game.seed = arguments.seed;
+    options.game.startWallMilliseconds = *wall;
+    options.game.size = *size;
+    options.careless = arguments.careless;
+    options.days = arguments.days;
+    options.minutes = arguments.minutes;
+    options.shot = arguments.failureShot;
+    options.trace = arguments.trace;
+    if (auto played = brazemire::drive::runCampaign(options, std::cout, std::cerr); !played) {
+        std::cerr << "brazemire-drive: " << played.error() << '\n';
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
+
 /// A script may name its own options on lines that begin "#! ", such as "#! --debug skipAllTutorials=true", so
 /// that it plays the same by hand as under the tests. They come before the command line's, which can add to them.
 std::vector<std::string> withScriptOptions(int argc, char** argv) {
@@ -387,6 +417,18 @@ int main(int argc, char** argv) {
     pictures->add_option("--routes", arguments.routesFolder, "The folder of the play scripts it plays")
         ->capture_default_str();
     pictures->add_option("--assets", arguments.assets, "The folder of baked packs")->capture_default_str();
+    CLI::App* whole =
+        app.add_subcommand("campaign", "Play a new game to its end as a player would, then print it as JSON");
+    whole->add_option("--seed", arguments.seed, "The seed of all chance")->capture_default_str();
+    whole->add_flag("--careless", arguments.careless, "Ignore themes and judges and never improve a recipe");
+    whole->add_option("--days", arguments.days, "Stop after this many days of the game's calendar; 0: play to an end")
+        ->capture_default_str();
+    whole->add_option("--minutes", arguments.minutes, "Stop after this many simulated minutes")->default_val(600);
+    whole->add_option("--shot", arguments.failureShot, "Where to write the last screen when the play ends");
+    whole->add_flag("--trace", arguments.trace, "Tell each action on the error stream");
+    whole->add_option("--date", arguments.date, "The day the game believes it is, YYYY-MM-DD")->capture_default_str();
+    whole->add_option("--size", arguments.size, "The screen, WIDTHxHEIGHT in pixels")->capture_default_str();
+    whole->add_option("--assets", arguments.assets, "The folder of baked packs")->capture_default_str();
     std::vector<std::string> words = withScriptOptions(argc, argv);
     std::vector<char*> pointers;
     for (std::string& word : words) {
@@ -400,6 +442,9 @@ int main(int argc, char** argv) {
         }
         if (kills->parsed()) {
             return killTest(arguments);
+        }
+        if (whole->parsed()) {
+            return campaign(arguments);
         }
         if (pictures->parsed()) {
             return gallery(arguments);

@@ -1,0 +1,900 @@
+#include "drive/Campaign.h"
+
+#include "brazemire/managers/CalendarManager.h"
+#include "brazemire/objects/competition/Competition.h"
+#include "brazemire/scenes/battle_results_scene/BattleResultsScene.h"
+#include "brazemire/scenes/battle_rewards_scene/BattleRewardsScene.h"
+#include "brazemire/scenes/battle_selection_scene/BattleSelectionButton.h"
+#include "brazemire/scenes/battle_selection_scene/BattleSelectionScene.h"
+#include "brazemire/scenes/marketplace_scene/MarketplaceScene.h"
+#include "brazemire/scenes/marketplace_scene/ui/CardSelectionButton.h"
+#include "brazemire/scenes/recipe_invention_scene/RecipeInventionScene.h"
+#include "brazemire/scenes/recipe_selection/RecipeSelectionScene.h"
+#include "brazemire/scenes/recipe_selection/creator_objects/ui/ChefSelectionButton.h"
+#include "brazemire/scenes/recipe_selection/creator_objects/ui/RecipeCardUI.h"
+#include "brazemire/scenes/recipe_upgrade_scene/UpgradeRecipeScene.h"
+#include "brazemire/scenes/world_map_scene/WorldMapScene.h"
+#include "brazemire/scenes/world_map_scene/location/managers/LocationManager.h"
+#include "brazemire/scenes/world_map_scene/map/map_objects/location/MapLocation.h"
+#include "brazemire/scenes/world_map_scene/ui/LocationPopUpSprite.h"
+#include "brazemire/scenes/world_map_scene/ui/buttons/BattleRadialButton.h"
+#include "brazemire/scenes/world_map_scene/ui/buttons/RadialButtonWithCost.h"
+#include "brazemire/ui/ingredient/IngredientCardUI.h"
+#include "drive/CampaignStrategy.h"
+#include "drive/DriveCommand.h"
+#include "engine/Entity.h"
+#include "engine/Runtime.h"
+#include "engine/SceneDirector.h"
+#include "engine/SceneLayout.h"
+#include "engine/Sprite.h"
+#include "gantrel/scenes/EzScene.h"
+#include "gantrel/scenes/SceneComponent.h"
+#include "gantrel/ui/Button.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace brazemire::drive {
+
+namespace {
+
+using platform::Failure;
+using platform::Status;
+using Verb = DriveCommand::Verb;
+
+constexpr double kSecondsPerMinute = 60;
+/// The splash and the loading before the title may take this long after a start.
+constexpr double kTitleSeconds = 120;
+/// The pause after each action, so that what it started can show.
+constexpr double kStepSeconds = 0.6;
+/// How long a screen that has just come up is watched before the player acts on it.
+constexpr double kSettleSeconds = 1.2;
+/// A stack of scenes that stays the same for this long, whatever is pressed on it, is a screen the player
+/// cannot get past.
+constexpr double kStuckMinutes = 8;
+/// Where a press moves a lesson, a line of dialogue or a show on by one step: low in the middle, over no control.
+constexpr double kOnwardX = 512;
+constexpr double kOnwardY = 690;
+/// The longest leg of a journey, in cells: its end still shows on the map, clear of the buttons along its foot.
+constexpr int kLegColumns = 3;
+constexpr int kLegRows = 2;
+/// Presses on one answer of a happening on the road before the player tries the other.
+constexpr int kPressesPerAnswer = 2;
+/// The most legs a journey takes before the player chooses where to go again.
+constexpr int kLegsPerJourney = 12;
+/// Looks at a vehicle that has not moved, after which its leg counts as over.
+constexpr int kStillStepsToStop = 3;
+
+/// How often the player opens the pop-up of the town it stands in, looking for a battle, before it goes elsewhere.
+constexpr int kTriesForABattle = 4;
+/// The improvement screen's ingredient places, the units pressed onto each, and how often a visit home opens
+/// the screen and tries a recipe there before it gives up.
+constexpr int kUpgradePlaces = 5;
+constexpr int kUnitsPerPlace = 3;
+constexpr int kUpgradeOffers = 4;
+constexpr int kUpgradeTries = 8;
+
+/// The lessons of the opening, by the first page that the save marks as seen.
+namespace lesson {
+constexpr const char* kMapAfterFirstWin = "world_afterbattle1_part1";
+constexpr const char* kHalfwayToProvins = "world_afterbattle1_part2";
+constexpr const char* kAtProvins = "world_afterbattle1_part3";
+constexpr const char* kMarketChef = "world_market_selectchef";
+constexpr const char* kMarketSecondReveal = "world_market_ingredientreveal2";
+constexpr const char* kBase = "base_main";
+constexpr const char* kUpgradeDone = "base_upgrade_results1";
+constexpr const char* kSecondBattle = "battle2_resultscreen";
+constexpr const char* kAfterSecondBattle = "world_afterbattle2";
+constexpr const char* kQuestLog = "world_questlog_firsttime";
+} // namespace lesson
+
+/// The opening's fixed places, in design units: the arrow east of the first battle, Provins's cell and, on the
+/// invention board, the cards the opening deals for its two recipes and the pot they go in.
+constexpr double kEastArrowX = 819;
+constexpr double kEastArrowY = 387;
+constexpr int kProvinsCol = 117;
+constexpr int kProvinsRow = 117;
+constexpr double kPotX = 740;
+constexpr double kPotY = 445;
+struct BoardPlace {
+    double x;
+    double y;
+};
+const std::vector<std::vector<BoardPlace>> kOpeningInventions{
+    {{377, 499}, {255, 499}, {133, 499}},
+    {{133, 377}, {255, 377}, {377, 377}, {377, 621}},
+};
+
+DriveCommand command(Verb verb, std::vector<double> numbers = {}, std::string name = {}) {
+    DriveCommand made;
+    made.verb = verb;
+    made.numbers = std::move(numbers);
+    made.source = name;
+    made.name = std::move(name);
+    made.where = "campaign";
+    return made;
+}
+
+/// An output that goes nowhere, for what the driver would print.
+class Discard : public std::ostream {
+public:
+    Discard() : std::ostream(nullptr) {}
+};
+
+/// Every entity under `from` whose sprite is of the kind asked for, in the tree's order.
+template <typename T>
+void collectSprites(const engine::Entity& from, std::vector<T*>& found) {
+    if (auto* sprite = dynamic_cast<T*>(from.sprite()); sprite != nullptr) {
+        found.push_back(sprite);
+    }
+    for (const auto& child : from.children()) {
+        collectSprites(*child, found);
+    }
+}
+
+class CampaignPlayer {
+public:
+    CampaignPlayer(const CampaignOptions& options, std::ostream& err)
+        : _options(options), _err(err), _driver(options.game, _discard, err), _strategy(options.careless) {
+        _handlers = {
+            {"TitleScene", &CampaignPlayer::onTitle},
+            {"LoadingScene", &CampaignPlayer::waitABit},
+            {"LoadingOverlay", &CampaignPlayer::waitABit},
+            {"TutorialScene", &CampaignPlayer::onward},
+            {"KitchenArenaScene", &CampaignPlayer::onward},
+            {"VersusIntroScene", &CampaignPlayer::onward},
+            {"JudgeReactionScene", &CampaignPlayer::onJudging},
+            {"RecipeSelectionScene", &CampaignPlayer::onRecipeChoice},
+            {"BattleResultsScene", &CampaignPlayer::onResults},
+            {"BattleRewardsScene", &CampaignPlayer::onRewards},
+            {"BattleSelectionScene", &CampaignPlayer::onBattleList},
+            {"BattleConfirmationScene", &CampaignPlayer::onBattleConfirmation},
+            {"WorldMapScene", &CampaignPlayer::onMap},
+            {"MarketplaceScene", &CampaignPlayer::onMarket},
+            {"BaseScene", &CampaignPlayer::onBase},
+            {"RecipeInventionScene", &CampaignPlayer::onInvention},
+            {"UpgradeRecipeScene", &CampaignPlayer::onUpgrade},
+            {"EventsScene", &CampaignPlayer::onEvent},
+        };
+    }
+
+    Status play() {
+        if (Status started = _driver.start(); !started) {
+            return started;
+        }
+        if (Status shown = run(command(Verb::Await, {kTitleSeconds}, "TitleScene")); !shown) {
+            return Failure{fmt::format("the game did not reach its title: {}", shown.error())};
+        }
+        const auto framesToPlay =
+            static_cast<std::int64_t>(_options.minutes * kSecondsPerMinute * Driver::kFramesPerSecond);
+        while (_outcome == "unfinished" && _driver.framesRun() < framesToPlay) {
+            if (_options.days > 0 && _days >= _options.days) {
+                break;
+            }
+            if (Status acted = step(); !acted) {
+                return fail(acted.error());
+            }
+            if (Status watched = watchForStuckScreen(); !watched) {
+                return fail(watched.error());
+            }
+        }
+        takeShot();
+        return {};
+    }
+
+    void report(std::ostream& out) {
+        out << fmt::format(R"({{"outcome": "{}", "days": {}, "battles": {}, "wins": {}, "recipes": {}}})", _outcome,
+                           _days, _battles, _wins, recipeCount())
+            << '\n';
+    }
+
+private:
+    using Handler = Status (CampaignPlayer::*)();
+
+    /// Looks at the screen on top and does what it asks, then lets the game run on a little.
+    Status step() {
+        if (_driver.game()->runtime().director().isTransitioning()) {
+            return run(command(Verb::Wait, {kStepSeconds}));
+        }
+        // A screen that has just come up is given a moment to bring its controls in.
+        if (auto shown = topScene(); shown != _lastTop.lock()) {
+            _lastTop = shown;
+            return run(command(Verb::Wait, {kSettleSeconds}));
+        }
+        const std::string top = topName();
+        // The won ending rolls its credits; the lost one ends on the offer of a second chance, which is where
+        // the game counts as lost.
+        if (top == "GameEndCreditsScene" || saved("playerSaveData")["hasDefeatedVedoz"].boolean()) {
+            _outcome = "won";
+            return {};
+        }
+        if (top == "GameEndFinalChoiceScene") {
+            _outcome = "lost";
+            return {};
+        }
+        if (top == "NotificationScene" && !_chosenIn.expired()) {
+            _noticeOverChoice = true;
+        }
+        const auto found = _handlers.find(top);
+        Status done = found != _handlers.end() ? (this->*(found->second))() : leaveUnknown();
+        if (!done) {
+            return done;
+        }
+        return run(command(Verb::Wait, {kStepSeconds}));
+    }
+
+    // --- Screens ------------------------------------------------------------------------------------------------
+
+    Status onTitle() {
+        if (tryTap("continue_game_button")) {
+            return {};
+        }
+        return tap("new_game_button");
+    }
+
+    /// A loading screen: nothing to press, it goes by itself.
+    Status waitABit() { return run(command(Verb::Wait, {1})); }
+
+    /// A lesson, a line of dialogue or a part of the show: a press low in the middle moves it on.
+    Status onward() { return run(command(Verb::TapPoint, {kOnwardX, kOnwardY})); }
+
+    Status onJudging() {
+        if (tryTap("continue_button")) {
+            return {};
+        }
+        return onward();
+    }
+
+    Status onRecipeChoice() {
+        auto scene = controller<RecipeSelectionScene>();
+        if (!scene) {
+            return onward();
+        }
+        // Once the card is chosen the round's lesson may still stand between it and the way on.
+        if (scene != _refusedIn.lock()) {
+            _refusedIn = scene;
+            _refusedCards.clear();
+        }
+        // A choice the round turned down (a lesson asks for another dish) is not offered again.
+        if (_chosenIn.lock() == scene) {
+            if (!_continuedFromChoice) {
+                _continuedFromChoice = tryTap("continue_button");
+                _noticeOverChoice = false;
+                return {};
+            }
+            if (!_noticeOverChoice) {
+                // The choice is on its way to the arena.
+                return {};
+            }
+            _refusedCards.insert(_chosenCard);
+            _chosenIn.reset();
+        }
+        std::vector<CampaignStrategy::Card> cards;
+        const auto& tabs = scene->chefTabs();
+        for (std::size_t chef = 0; chef < tabs.size(); ++chef) {
+            const auto& tab = tabs[chef];
+            if (!tab || tab->isDisabled() || !tab->getAssignedChef() || tab->entityPointer() == nullptr ||
+                tab->entityPointer()->sprite() == nullptr) {
+                continue;
+            }
+            // A careless player cooks from the chef the screen opens on.
+            if (_strategy.careless() && !cards.empty()) {
+                break;
+            }
+            if (tab->getAssignedChef() != scene->currentSelectedChef()) {
+                if (!pressOn(*tab->entityPointer()->sprite())) {
+                    continue;
+                }
+                if (Status waited = run(command(Verb::Wait, {kStepSeconds})); !waited) {
+                    return waited;
+                }
+            }
+            for (int index = 0; index < RecipeSelectionScene::kCardCount; ++index) {
+                auto card = scene->card(index);
+                const std::pair<int, int> place{static_cast<int>(chef), index};
+                if (card && card->get_currentRecipeData() && !card->get_isDisabled() && isShown(*card) &&
+                    _refusedCards.count(place) == 0) {
+                    cards.push_back({static_cast<int>(chef), index, card->currentPower(), card->adjustedPower(),
+                                     card->themeHitBadge() && card->themeHitBadge()->isVisible()});
+                }
+            }
+        }
+        const auto chosen = _strategy.chooseCard(cards);
+        if (!chosen) {
+            return Failure{"the round's choice offers no recipe that may be cooked"};
+        }
+        const auto& tab = tabs[static_cast<std::size_t>(chosen->chef)];
+        if (tab->getAssignedChef() != scene->currentSelectedChef()) {
+            if (Status pressed = pressOn(*tab->entityPointer()->sprite()); !pressed) {
+                return pressed;
+            }
+            if (Status waited = run(command(Verb::Wait, {kStepSeconds})); !waited) {
+                return waited;
+            }
+        }
+        auto card = scene->card(chosen->card);
+        if (Status pressed = pressOn(*card->entityPointer()->sprite()); !pressed) {
+            return pressed;
+        }
+        _chosenIn = scene;
+        _chosenCard = {chosen->chef, chosen->card};
+        _continuedFromChoice = false;
+        return {};
+    }
+
+    Status onResults() {
+        auto scene = controller<BattleResultsScene>();
+        if (scene && scene != _countedResults.lock()) {
+            _countedResults = scene;
+            const bool won = scene->hasPlayerWon();
+            if (scene->isLastRound() || !won) {
+                ++_battles;
+                _wins += won ? 1 : 0;
+                _strategy.battleEnded(_battleTown, won);
+            }
+        }
+        if (tryTap("continue_button")) {
+            return {};
+        }
+        return onward();
+    }
+
+    /// A won ingredient comes face down, and the way back shows once it is turned: the card is pressed until
+    /// the way back shows.
+    Status onRewards() {
+        if (tryTap("continue_button")) {
+            return {};
+        }
+        auto scene = controller<BattleRewardsScene>();
+        if (scene && scene->ingredientCard() && isShown(*scene->ingredientCard())) {
+            const IngredientCardUI& card = *scene->ingredientCard();
+            // The card may hear its press through the screen around it.
+            if (Status pressed = pressOn(card); !pressed) {
+                if (Status shown = pressWhereShown(card); !shown) {
+                    return shown;
+                }
+            }
+            return run(command(Verb::Wait, {1}));
+        }
+        return onward();
+    }
+
+    Status onBattleList() {
+        auto scene = controller<BattleSelectionScene>();
+        if (scene) {
+            // The list hears presses for its rows itself, so a row's plate is pressed where it shows.
+            for (const auto& button : scene->buttons()) {
+                if (button && button->backgroundSprite() && isShown(*button->backgroundSprite())) {
+                    return pressWhereShown(*button->backgroundSprite());
+                }
+            }
+        }
+        return close();
+    }
+
+    Status onBattleConfirmation() {
+        _triesHere = 0;
+        // A confirmed battle is on its way: its screen stays a moment while the arena loads.
+        auto screen = controller<gantrel::SceneComponent>();
+        if (screen && screen == _confirmed.lock()) {
+            return {};
+        }
+        if (tryTap("confirm_button")) {
+            _confirmed = screen;
+            _battleTown = _here;
+            return {};
+        }
+        return close();
+    }
+
+    Status onMap() {
+        readCalendar();
+        // The opening's map lessons each point at one place; free play begins after the quest log's.
+        if (hasSeen(lesson::kMapAfterFirstWin) && !hasSeen(lesson::kHalfwayToProvins)) {
+            return run(command(Verb::TapPoint, {kEastArrowX, kEastArrowY}));
+        }
+        if (hasSeen(lesson::kHalfwayToProvins) && !hasSeen(lesson::kAtProvins)) {
+            return run(command(Verb::TapCell, {kProvinsCol, kProvinsRow}));
+        }
+        if (hasSeen(lesson::kAtProvins) && !hasSeen(lesson::kMarketChef)) {
+            // The town's pop-up shows its buttons a moment after the arrival.
+            if (!pressPopUpButton(&LocationPopUpSprite::marketButton)) {
+                return run(command(Verb::Wait, {1}));
+            }
+            return {};
+        }
+        if (hasSeen(lesson::kMarketSecondReveal) && !hasSeen(lesson::kBase)) {
+            return tap("base_scene_button");
+        }
+        if (hasSeen(lesson::kUpgradeDone) && !hasSeen(lesson::kSecondBattle)) {
+            return battleHere(kProvinsCol, kProvinsRow);
+        }
+        if (hasSeen(lesson::kAfterSecondBattle) && !hasSeen(lesson::kQuestLog)) {
+            return tap("news_button");
+        }
+        return freePlayOnMap();
+    }
+
+    Status onMarket() {
+        if (auto visit = controller<MarketplaceScene>(); visit != _marketIn.lock()) {
+            _marketIn = visit;
+            _marketRounds = 0;
+            _turnedCards.clear();
+        }
+        std::vector<CardSelectionButton*> cards;
+        collectSprites(*topScene(), cards);
+        for (CardSelectionButton* card : cards) {
+            if (_turnedCards.count(card) == 0 && pressOn(*card)) {
+                _turnedCards.insert(card);
+                return run(command(Verb::Wait, {1}));
+            }
+        }
+        if (tryTap("chef_selection_button_1") || tryTap("sack_sprite")) {
+            return run(command(Verb::Wait, {1}));
+        }
+        const int cash = static_cast<int>(saved("playerSaveData")["cashResourceAmount"].integer());
+        auto market = controller<MarketplaceScene>();
+        const int cost = market ? market->marketCost() : 0;
+        // The opening's market lesson has the player shop twice.
+        const bool lesson = !hasSeen(lesson::kMarketSecondReveal);
+        if ((lesson || _strategy.wantsMoreShopping(++_marketRounds, cash, cost)) && tryTap("shop_again_button")) {
+            _turnedCards.clear();
+            return {};
+        }
+        if (tryTap("close_button")) {
+            _marketRounds = 0;
+            _turnedCards.clear();
+            return {};
+        }
+        return onward();
+    }
+
+    Status onBase() {
+        if (_visitingHome) {
+            if (_upgradesThisVisit < CampaignStrategy::kUpgradesPerVisit && _upgradeOffers < kUpgradeOffers &&
+                tryTap("upgrade_button")) {
+                ++_upgradeOffers;
+                return {};
+            }
+            _visitingHome = false;
+            return close();
+        }
+        const int recipes = recipeCount();
+        // The opening teaches inventing twice, then improving once; afterwards the base is left for the map.
+        if (hasSeen(lesson::kBase) && !hasSeen(lesson::kUpgradeDone)) {
+            if (recipes < 3 && tryTap("invent_button")) {
+                return {};
+            }
+            if (tryTap("upgrade_button")) {
+                return {};
+            }
+        }
+        return close();
+    }
+
+    Status onInvention() {
+        if (auto scene = controller<RecipeInventionScene>(); scene && scene->isRevealing()) {
+            return run(command(Verb::Wait, {1}));
+        }
+        const int learned = recipeCount();
+        const std::size_t which = learned >= 1 ? static_cast<std::size_t>(learned - 1) : 0;
+        if (which < kOpeningInventions.size() && _inventionsTried <= which) {
+            ++_inventionsTried;
+            for (const BoardPlace& place : kOpeningInventions[which]) {
+                if (Status dragged = run(command(Verb::Drag, {place.x, place.y, kPotX, kPotY})); !dragged) {
+                    return dragged;
+                }
+            }
+            return tap("go_button");
+        }
+        return close();
+    }
+
+    /// Improves the recipe shown by every unit the inventory holds of its ingredients, up to the screen's limit,
+    /// then the next; in the opening, the lesson's one improvement.
+    Status onUpgrade() {
+        auto scene = controller<UpgradeRecipeScene>();
+        if (scene && scene->isRevealing()) {
+            return run(command(Verb::Wait, {1}));
+        }
+        if (!_visitingHome) {
+            for (const char* name : {"increase_button_1", "increase_button_2", "increase_button_3"}) {
+                (void)tryTap(name);
+            }
+            return tryTap("go_button") ? Status{} : close();
+        }
+        if (_upgradesThisVisit >= CampaignStrategy::kUpgradesPerVisit || _upgradeTries >= kUpgradeTries) {
+            _upgradeTries = 0;
+            return close();
+        }
+        ++_upgradeTries;
+        for (int place = 1; place <= kUpgradePlaces; ++place) {
+            const std::string name = fmt::format("increase_button_{}", place);
+            for (int unit = 0; unit < kUnitsPerPlace && tryTap(name); ++unit) {
+            }
+        }
+        if (tryTap("go_button")) {
+            ++_upgradesThisVisit;
+            return {};
+        }
+        // Nothing of this recipe is in the inventory: the next one.
+        return tryTap("next_button") ? Status{} : close();
+    }
+
+    /// A happening on the road asks the player to choose: the first answer is the kind one.
+    /// An answer the happening does not take (it may cost what the player lacks) gives way to the other one.
+    Status onEvent() {
+        auto screen = controller<gantrel::SceneComponent>();
+        if (screen != _eventIn.lock()) {
+            _eventIn = screen;
+            _eventPresses = 0;
+        }
+        const int attempt = _eventPresses++;
+        if (attempt < kPressesPerAnswer && tryTap("button_selection_1")) {
+            return {};
+        }
+        if (attempt < 2 * kPressesPerAnswer && tryTap("button_selection_2")) {
+            return {};
+        }
+        return leaveUnknown();
+    }
+
+    /// A screen with no handler of its own: whatever closes it or moves it on, else the back button.
+    Status leaveUnknown() {
+        for (const char* name : {"close_button", "continue_button", "ok_button", "left_button", "confirm_button",
+                                 "back_button", "cancel_button"}) {
+            if (tryTap(name)) {
+                return {};
+            }
+        }
+        // Then the back button, a press low in the middle, and in turn each thing on the screen that listens.
+        const int attempt = _unknownPresses++;
+        if (attempt % 3 == 0) {
+            return run(command(Verb::Back));
+        }
+        if (attempt % 3 == 1) {
+            return onward();
+        }
+        const std::vector<engine::Point> points = _driver.reachablePoints(Driver::Reach::Listening);
+        if (points.empty()) {
+            return onward();
+        }
+        const engine::Point at = points[static_cast<std::size_t>(attempt / 3) % points.size()];
+        if (_options.trace) {
+            _err << fmt::format("campaign: on {}: press at {:.0f} {:.0f}\n", topName(), at.x, at.y);
+        }
+        return _driver.pressAt(at);
+    }
+
+    Status close() {
+        if (tryTap("close_button")) {
+            return {};
+        }
+        return run(command(Verb::Back));
+    }
+
+    // --- The map ------------------------------------------------------------------------------------------------
+
+    Status freePlayOnMap() {
+        auto map = controller<WorldMapScene>();
+        auto locations = map ? map->getLocationManager() : nullptr;
+        if (!locations) {
+            return run(command(Verb::Wait, {1}));
+        }
+        const engine::Json where = saved("playerSaveData")["playerLocation"];
+        const int col = static_cast<int>(where["col"].integer());
+        const int row = static_cast<int>(where["row"].integer());
+        auto current = locations->findMapLocationAt(col, row);
+        _here = current ? current->get_locationID() : std::string();
+        std::vector<CampaignStrategy::Town> towns;
+        for (const auto& location : locations->getUnlockedLocations(false)) {
+            const auto& competitions = location->getCompetitionArray();
+            // A town whose battles were never drawn may still have some: it is worth the journey to find out.
+            const int battles = competitions ? static_cast<int>(competitions->size()) : 1;
+            towns.push_back({location->get_locationID(), location->get_col(), location->get_row(), battles,
+                             location->getMarketCostCash()});
+        }
+        if (_strategy.wantsToUpgrade(_battles - _battlesAtLastVisit) && tryTap("base_scene_button")) {
+            _battlesAtLastVisit = _battles;
+            _visitingHome = true;
+            _upgradesThisVisit = 0;
+            _upgradeOffers = 0;
+            _upgradeTries = 0;
+            return {};
+        }
+        // A journey once begun is kept to, so that the choice does not swing back and forth on the way; one
+        // that takes too many legs is chosen afresh.
+        std::optional<CampaignStrategy::Town> destination;
+        for (const auto& town : towns) {
+            if (town.id == _journeyTo && town.id != _here && _legsOnJourney < kLegsPerJourney) {
+                destination = town;
+            }
+        }
+        if (!destination) {
+            destination = _strategy.chooseDestination(towns, _here);
+            _journeyTo = destination ? destination->id : std::string();
+            _legsOnJourney = 0;
+        }
+        if (!destination) {
+            return Failure{"no town that the player may go to holds a battle"};
+        }
+        if (destination->id == _here) {
+            // A town whose pop-up keeps showing no battle has none today, whatever its list said.
+            if (++_triesHere > kTriesForABattle) {
+                _triesHere = 0;
+                _strategy.noBattleAt(_here);
+                return run(command(Verb::Wait, {1}));
+            }
+            return battleHere(col, row);
+        }
+        return travelTowards(col, row, destination->col, destination->row);
+    }
+
+    /// Walks towards a cell one leg at a time, each leg short enough that its end shows on the map clear of its
+    /// buttons; on the way the map is left alone until the vehicle stands still.
+    Status travelTowards(int fromCol, int fromRow, int toCol, int toRow) {
+        if (_onLeg) {
+            const bool arrived = fromCol == _legCol && fromRow == _legRow;
+            const bool stopped = fromCol == _lastCol && fromRow == _lastRow;
+            _lastCol = fromCol;
+            _lastRow = fromRow;
+            _stillSteps = stopped ? _stillSteps + 1 : 0;
+            if (!arrived && _stillSteps < kStillStepsToStop) {
+                return run(command(Verb::Wait, {1}));
+            }
+            _onLeg = false;
+        }
+        ++_legsOnJourney;
+        // The map need not be centred on the vehicle: a leg whose end it does not show is shortened.
+        for (int cols = kLegColumns, rows = kLegRows; cols > 0 || rows > 0; cols /= 2, rows /= 2) {
+            const int col = fromCol + std::clamp(toCol - fromCol, -cols, cols);
+            const int row = fromRow + std::clamp(toRow - fromRow, -rows, rows);
+            if (run(command(Verb::TapCell, {static_cast<double>(col), static_cast<double>(row)}))) {
+                _legCol = col;
+                _legRow = row;
+                _onLeg = true;
+                _stillSteps = 0;
+                return {};
+            }
+        }
+        return run(command(Verb::Wait, {1}));
+    }
+
+    /// Opens the battles of the town the player stands on: its pop-up's battle button, or its cell to show it.
+    Status battleHere(int col, int row) {
+        if (pressPopUpButton(&LocationPopUpSprite::battleButton)) {
+            return {};
+        }
+        return run(command(Verb::TapCell, {static_cast<double>(col), static_cast<double>(row)}));
+    }
+
+    template <typename Button>
+    Status pressPopUpButton(const std::shared_ptr<Button>& (LocationPopUpSprite::*which)() const) {
+        std::vector<LocationPopUpSprite*> popUps;
+        collectSprites(*topScene(), popUps);
+        for (LocationPopUpSprite* popUp : popUps) {
+            const auto& button = (popUp->*which)();
+            if (button && pressOn(*button)) {
+                return {};
+            }
+        }
+        return Failure{"no pop-up shows that button"};
+    }
+
+    /// The days played so far, from the year and the day the map's calendar shows.
+    void readCalendar() {
+        auto map = controller<WorldMapScene>();
+        const auto& calendar = map ? map->getCalendarManager() : nullptr;
+        if (calendar) {
+            const int played = (calendar->getCurrentYear() - 1) * calendar->getCalendarYear() +
+                               static_cast<int>(calendar->getCurrentDay());
+            _days = std::max(_days, played);
+        }
+    }
+
+    // --- Reading ------------------------------------------------------------------------------------------------
+
+    std::shared_ptr<engine::Entity> topScene() { return _driver.game()->runtime().director().topScene(); }
+
+    std::string topName() {
+        const std::vector<std::string> stack = _driver.sceneStack();
+        return stack.empty() ? std::string() : stack.back();
+    }
+
+    template <typename T>
+    std::shared_ptr<T> controller() {
+        auto top = topScene();
+        auto component = top ? top->getComponentFromChildren<gantrel::SceneComponent>() : nullptr;
+        return std::dynamic_pointer_cast<T>(component);
+    }
+
+    static bool isShown(const engine::Component& component) {
+        for (const engine::Entity* at = component.entityPointer(); at != nullptr; at = at->parentPointer()) {
+            if (const engine::Sprite* sprite = at->sprite();
+                sprite != nullptr && (!sprite->isVisible() || sprite->alpha.get() <= 0)) {
+                return false;
+            }
+        }
+        return component.entityPointer() != nullptr;
+    }
+
+    engine::Json saved(const std::string& key) {
+        auto value = _driver.storedValue(key);
+        return value ? *value : engine::Json();
+    }
+
+    /// Whether the save marks the lesson that begins with that page as seen.
+    bool hasSeen(const char* section) {
+        for (const engine::Json& page : saved("clearedTutorialIDs").elements()) {
+            if (page.text() == section) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    int recipeCount() {
+        int count = 0;
+        for (const engine::Json& chef : saved("playerSaveData")["recruitedChefs"].elements()) {
+            count += static_cast<int>(chef["completeLearnedRecipes"].size());
+        }
+        return count;
+    }
+
+    // --- Acting -------------------------------------------------------------------------------------------------
+
+    Status run(const DriveCommand& step) {
+        if (_options.trace && step.verb != Verb::Wait) {
+            static const std::map<Verb, const char*> verbs{
+                {Verb::Await, "await"},      {Verb::TapName, "tap"}, {Verb::TapPoint, "tap"}, {Verb::Drag, "drag"},
+                {Verb::TapCell, "tap-cell"}, {Verb::Back, "back"},   {Verb::Shot, "shot"},
+            };
+            const auto verb = verbs.find(step.verb);
+            _err << fmt::format("campaign: {:.1f} s on {}: {} {}{}\n",
+                                static_cast<double>(_driver.framesRun()) / Driver::kFramesPerSecond, topName(),
+                                verb != verbs.end() ? verb->second : "do", step.name,
+                                step.numbers.empty() ? std::string()
+                                                     : fmt::format(" {}", fmt::join(step.numbers, " ")));
+        }
+        return _driver.play({step});
+    }
+
+    Status pressOn(const engine::Sprite& sprite) {
+        Status pressed = _driver.pressOn(sprite);
+        if (_options.trace && pressed) {
+            const engine::Entity* entity = sprite.entityPointer();
+            _err << fmt::format("campaign: {:.1f} s on {}: press {}\n",
+                                static_cast<double>(_driver.framesRun()) / Driver::kFramesPerSecond, topName(),
+                                entity != nullptr ? entity->name() : std::string("?"));
+        }
+        return pressed;
+    }
+
+    /// Presses the middle of a picture that does not take presses itself but lies under a screen that does.
+    Status pressWhereShown(const engine::Sprite& sprite) {
+        const engine::Point middle =
+            sprite.viewTransform().apply({sprite.naturalWidth() / 2, sprite.naturalHeight() / 2});
+        if (_options.trace) {
+            _err << fmt::format("campaign: {:.1f} s on {}: press at {:.0f} {:.0f}\n",
+                                static_cast<double>(_driver.framesRun()) / Driver::kFramesPerSecond, topName(),
+                                middle.x, middle.y);
+        }
+        return _driver.pressAt(middle);
+    }
+
+    Status tap(const std::string& name) { return run(command(Verb::TapName, {}, name)); }
+
+    /// Taps a placed object when the screen shows it where a press reaches it; says whether it did.
+    bool tryTap(const std::string& name) {
+        auto top = topScene();
+        auto layout = top ? top->getComponentFromChildren<engine::SceneLayout>() : nullptr;
+        if (!layout || layout->record(name) == nullptr) {
+            return false;
+        }
+        auto entity = layout->findEntity(name);
+        if (!entity || entity->isDisposed() || entity->sprite() == nullptr) {
+            return false;
+        }
+        return static_cast<bool>(pressOn(*entity->sprite()));
+    }
+
+    Status watchForStuckScreen() {
+        const std::vector<std::string> stack = _driver.sceneStack();
+        const std::string shown = fmt::format("{}", fmt::join(stack, " "));
+        if (shown != _lastStack) {
+            _lastStack = shown;
+            _stackSince = _driver.framesRun();
+            return {};
+        }
+        const double minutes =
+            static_cast<double>(_driver.framesRun() - _stackSince) / (Driver::kFramesPerSecond * kSecondsPerMinute);
+        // The map is where free play lives: only the screens over it may hold the player.
+        if (topName() != "WorldMapScene" && minutes >= kStuckMinutes) {
+            return Failure{fmt::format("could not get past [{}] in {:.0f} simulated minutes", shown, minutes)};
+        }
+        return {};
+    }
+
+    void takeShot() {
+        if (!_options.shot.empty() && _driver.game() != nullptr) {
+            (void)run(command(Verb::Shot, {}, _options.shot.string()));
+        }
+    }
+
+    Status fail(const std::string& why) {
+        takeShot();
+        const double minutes =
+            static_cast<double>(_driver.framesRun()) / (Driver::kFramesPerSecond * kSecondsPerMinute);
+        return Failure{fmt::format("seed {}, after {:.1f} simulated minutes, {} battles and {} wins, on [{}]: {}",
+                                   _options.game.seed, minutes, _battles, _wins, _lastStack, why)};
+    }
+
+    const CampaignOptions& _options;
+    std::ostream& _err;
+    Discard _discard;
+    Driver _driver;
+    CampaignStrategy _strategy;
+    std::map<std::string, Handler, std::less<>> _handlers;
+
+    std::string _outcome = "unfinished";
+    int _days = 0;
+    int _battles = 0;
+    int _wins = 0;
+
+    std::string _lastStack;
+    std::weak_ptr<engine::Entity> _lastTop;
+    std::int64_t _stackSince = 0;
+    int _unknownPresses = 0;
+    /// The screens already read, so that one results screen is counted and one choice made once. They are
+    /// held weakly: a screen that has gone never matches the next one, wherever that one lies in memory.
+    std::weak_ptr<BattleResultsScene> _countedResults;
+    std::weak_ptr<RecipeSelectionScene> _chosenIn;
+    std::weak_ptr<gantrel::SceneComponent> _confirmed;
+    std::weak_ptr<gantrel::SceneComponent> _eventIn;
+    int _eventPresses = 0;
+    std::pair<int, int> _chosenCard;
+    bool _continuedFromChoice = false;
+    /// A notice came up over the round's choice after it was made: the round turned it down.
+    bool _noticeOverChoice = false;
+    std::weak_ptr<RecipeSelectionScene> _refusedIn;
+    std::set<std::pair<int, int>> _refusedCards;
+    std::weak_ptr<MarketplaceScene> _marketIn;
+    std::set<const void*> _turnedCards;
+    int _marketRounds = 0;
+    std::size_t _inventionsTried = 0;
+    std::string _here;
+    std::string _battleTown;
+    /// A visit home to improve recipes, and how far it got.
+    bool _visitingHome = false;
+    int _battlesAtLastVisit = 0;
+    int _upgradesThisVisit = 0;
+    int _upgradeOffers = 0;
+    int _upgradeTries = 0;
+    int _triesHere = 0;
+    std::string _journeyTo;
+    int _legsOnJourney = 0;
+    bool _onLeg = false;
+    int _legCol = 0;
+    int _legRow = 0;
+    int _lastCol = 0;
+    int _lastRow = 0;
+    int _stillSteps = 0;
+};
+
+} // namespace
+
+Status runCampaign(const CampaignOptions& options, std::ostream& out, std::ostream& err) {
+    CampaignPlayer player(options, err);
+    Status played = player.play();
+    player.report(out);
+    return played;
+}
+
+} // namespace brazemire::drive
