@@ -31,6 +31,7 @@ namespace {
 namespace fs = std::filesystem;
 using brazemire::platform::Failure;
 using brazemire::platform::Result;
+using brazemire::platform::Status;
 
 /// Noon UTC of the day, so that the date reads the same in every time zone.
 constexpr int kNoonHour = 12;
@@ -147,128 +148,122 @@ std::vector<std::string> scriptOptionWords(const std::string& script) {
     return words;
 }
 
-int play(const Arguments& arguments) {
-    namespace drive = brazemire::drive;
+/// The game every subcommand plays: its packs, seed, day, screen and server, from the command line.
+Result<brazemire::drive::Driver::Options> gameOf(const Arguments& arguments) {
     auto wall = middayOf(arguments.date);
+    if (!wall) {
+        return Failure{wall.error()};
+    }
     auto size = sizeOf(arguments.size);
-    if (!wall || !size) {
-        std::cerr << "brazemire-drive: " << (!wall ? wall.error() : size.error()) << '\n';
-        return EXIT_FAILURE;
+    if (!size) {
+        return Failure{size.error()};
     }
     if (!arguments.server.empty() && !brazemire::platform::isWebAddress(arguments.server)) {
-        std::cerr << "brazemire-drive: --server takes an http or https address, not \"" << arguments.server << "\"\n";
-        return EXIT_FAILURE;
+        return Failure{fmt::format("--server takes an http or https address, not \"{}\"", arguments.server)};
     }
-    drive::Driver::Options options;
-    for (const std::string& setting : arguments.debug) {
-        if (auto added = addDebugSetting(options, setting); !added) {
-            std::cerr << "brazemire-drive: " << added.error() << '\n';
-            return EXIT_FAILURE;
-        }
-    }
-
-    drive::DriveScript reader([](const fs::path& path) { return brazemire::platform::files::readText(path); });
-    auto commands = arguments.script == "-" ? reader.readText(std::string(std::istreambuf_iterator<char>(std::cin), {}),
-                                                              "-", fs::current_path())
-                                            : reader.readFile(arguments.script);
-    if (!commands) {
-        std::cerr << "brazemire-drive: " << commands.error() << '\n';
-        return EXIT_FAILURE;
-    }
-
-    FreshFolder fresh;
+    brazemire::drive::Driver::Options options;
     options.assetsFolder = arguments.assets;
-    options.dataFolder = arguments.dataFolder.empty() ? fresh.path : fs::path(arguments.dataFolder);
     options.seed = arguments.seed;
     options.serverAddress = arguments.server;
     options.startWallMilliseconds = *wall;
     options.size = *size;
-    drive::Driver driver(std::move(options), std::cout, std::cerr);
-    if (auto played = driver.play(*commands); !played) {
-        std::cerr << "brazemire-drive: " << played.error() << '\n';
+    return options;
+}
+
+/// Copies the saves given into the play's own folder, so that they can be played from again and again.
+Status copySaves(const std::string& given, const fs::path& into) {
+    if (given.empty()) {
+        return {};
+    }
+    std::error_code error;
+    fs::copy(given, into, fs::copy_options::recursive, error);
+    if (error) {
+        return Failure{fmt::format("cannot copy {}: {}", given, error.message())};
+    }
+    return {};
+}
+
+/// How a subcommand ends: what went wrong on standard error, or success.
+int finish(const Status& done) {
+    if (!done) {
+        std::cerr << "brazemire-drive: " << done.error() << '\n';
         return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;
 }
 
+int play(const Arguments& arguments) {
+    namespace drive = brazemire::drive;
+    auto options = gameOf(arguments);
+    if (!options) {
+        return finish(Failure{options.error()});
+    }
+    for (const std::string& setting : arguments.debug) {
+        if (auto added = addDebugSetting(*options, setting); !added) {
+            return finish(added);
+        }
+    }
+    drive::DriveScript reader([](const fs::path& path) { return brazemire::platform::files::readText(path); });
+    auto commands = arguments.script == "-" ? reader.readText(std::string(std::istreambuf_iterator<char>(std::cin), {}),
+                                                              "-", fs::current_path())
+                                            : reader.readFile(arguments.script);
+    if (!commands) {
+        return finish(Failure{commands.error()});
+    }
+    FreshFolder fresh;
+    options->dataFolder = arguments.dataFolder.empty() ? fresh.path : fs::path(arguments.dataFolder);
+    drive::Driver driver(std::move(*options), std::cout, std::cerr);
+    return finish(driver.play(*commands));
+}
+
 int bench(const Arguments& arguments) {
     auto size = sizeOf(arguments.size);
     if (!size) {
-        std::cerr << "brazemire-drive: " << size.error() << '\n';
-        return EXIT_FAILURE;
+        return finish(Failure{size.error()});
     }
     FreshFolder fresh;
     brazemire::drive::FrameBenchOptions options;
     options.assetsFolder = arguments.assets;
     options.dataFolder = fresh.path;
     options.size = *size;
-    if (auto measured = brazemire::drive::runFrameBench(options, std::cout, std::cerr); !measured) {
-        std::cerr << "brazemire-drive: " << measured.error() << '\n';
-        return EXIT_FAILURE;
-    }
-    return EXIT_SUCCESS;
+    return finish(brazemire::drive::runFrameBench(options, std::cout, std::cerr));
 }
 
 int monkey(const Arguments& arguments) {
-    auto wall = middayOf(arguments.date);
-    auto size = sizeOf(arguments.size);
-    if (!wall || !size) {
-        std::cerr << "brazemire-drive: " << (!wall ? wall.error() : size.error()) << '\n';
-        return EXIT_FAILURE;
+    auto game = gameOf(arguments);
+    if (!game) {
+        return finish(Failure{game.error()});
     }
-    if (!arguments.server.empty() && !brazemire::platform::isWebAddress(arguments.server)) {
-        std::cerr << "brazemire-drive: --server takes an http or https address, not \"" << arguments.server << "\"\n";
-        return EXIT_FAILURE;
-    }
-    // The monkey plays on a copy, so a given folder of saves can be played from again and again.
     FreshFolder fresh;
-    if (!arguments.dataFolder.empty()) {
-        std::error_code error;
-        fs::copy(arguments.dataFolder, fresh.path, fs::copy_options::recursive, error);
-        if (error) {
-            std::cerr << "brazemire-drive: cannot copy " << arguments.dataFolder << ": " << error.message() << '\n';
-            return EXIT_FAILURE;
-        }
+    if (Status copied = copySaves(arguments.dataFolder, fresh.path); !copied) {
+        return finish(copied);
     }
     brazemire::drive::MonkeyOptions options;
-    options.game.assetsFolder = arguments.assets;
+    options.game = std::move(*game);
     options.game.dataFolder = fresh.path;
-    options.game.seed = arguments.seed;
-    options.game.serverAddress = arguments.server;
-    options.game.startWallMilliseconds = *wall;
-    options.game.size = *size;
     options.minutes = arguments.minutes;
     options.stuckMinutes = arguments.stuckMinutes;
     options.failureShot = arguments.failureShot;
-    if (auto played = brazemire::drive::runMonkey(options, std::cout, std::cerr); !played) {
-        std::cerr << "brazemire-drive: " << played.error() << '\n';
-        return EXIT_FAILURE;
-    }
-    return EXIT_SUCCESS;
+    return finish(brazemire::drive::runMonkey(options, std::cout, std::cerr));
 }
 
 int killTest(const Arguments& arguments) {
-    auto wall = middayOf(arguments.date);
-    auto size = sizeOf(arguments.size);
-    if (!wall || !size) {
-        std::cerr << "brazemire-drive: " << (!wall ? wall.error() : size.error()) << '\n';
-        return EXIT_FAILURE;
+    auto game = gameOf(arguments);
+    if (!game) {
+        return finish(Failure{game.error()});
     }
+    // The kills and the damage go to a copy of the saves given, never to the saves themselves.
     FreshFolder fresh;
+    if (Status copied = copySaves(arguments.dataFolder, fresh.path); !copied) {
+        return finish(copied);
+    }
     brazemire::drive::KillTestOptions options;
-    options.game.assetsFolder = arguments.assets;
-    options.game.dataFolder = arguments.dataFolder.empty() ? fresh.path : fs::path(arguments.dataFolder);
-    options.game.seed = arguments.seed;
-    options.game.startWallMilliseconds = *wall;
-    options.game.size = *size;
+    options.game = std::move(*game);
+    options.game.dataFolder = fresh.path;
     options.rounds = arguments.rounds;
     options.longestRoundSeconds = arguments.longestRoundSeconds;
     options.damage = arguments.damage;
-    if (auto tested = brazemire::drive::runKillTest(options, std::cout); !tested) {
-        std::cerr << "brazemire-drive: " << tested.error() << '\n';
-        return EXIT_FAILURE;
-    }
-    return EXIT_SUCCESS;
+    return finish(brazemire::drive::runKillTest(options, std::cout));
 }
 
 /// The options a route of the gallery asks for on its "#! " lines: a seed, a day and debug switches.
@@ -300,52 +295,35 @@ Result<brazemire::drive::Driver::Options> routeOptions(const fs::path& script,
 }
 
 int gallery(const Arguments& arguments) {
-    auto wall = middayOf(arguments.date);
-    auto size = sizeOf(arguments.size);
-    if (!wall || !size) {
-        std::cerr << "brazemire-drive: " << (!wall ? wall.error() : size.error()) << '\n';
-        return EXIT_FAILURE;
+    auto game = gameOf(arguments);
+    if (!game) {
+        return finish(Failure{game.error()});
     }
     FreshFolder scratch;
     brazemire::drive::GalleryOptions options;
-    options.game.assetsFolder = arguments.assets;
-    options.game.startWallMilliseconds = *wall;
-    options.game.size = *size;
+    options.game = std::move(*game);
     options.folder = arguments.galleryFolder;
     options.routesFolder = arguments.routesFolder;
     options.scratchFolder = scratch.path;
     options.optionsOf = routeOptions;
-    if (auto shown = brazemire::drive::runGallery(options, std::cout, std::cerr); !shown) {
-        std::cerr << "brazemire-drive: " << shown.error() << '\n';
-        return EXIT_FAILURE;
-    }
-    return EXIT_SUCCESS;
+    return finish(brazemire::drive::runGallery(options, std::cout, std::cerr));
 }
 
 int campaign(const Arguments& arguments) {
-    auto wall = middayOf(arguments.date);
-    auto size = sizeOf(arguments.size);
-    if (!wall || !size) {
-        std::cerr << "brazemire-drive: " << (!wall ? wall.error() : size.error()) << '\n';
-        return EXIT_FAILURE;
+    auto game = gameOf(arguments);
+    if (!game) {
+        return finish(Failure{game.error()});
     }
     FreshFolder fresh;
     brazemire::drive::CampaignOptions options;
-    options.game.assetsFolder = arguments.assets;
+    options.game = std::move(*game);
     options.game.dataFolder = fresh.path;
-    options.game.seed = arguments.seed;
-    options.game.startWallMilliseconds = *wall;
-    options.game.size = *size;
     options.careless = arguments.careless;
     options.days = arguments.days;
     options.minutes = arguments.minutes;
     options.shot = arguments.failureShot;
     options.trace = arguments.trace;
-    if (auto played = brazemire::drive::runCampaign(options, std::cout, std::cerr); !played) {
-        std::cerr << "brazemire-drive: " << played.error() << '\n';
-        return EXIT_FAILURE;
-    }
-    return EXIT_SUCCESS;
+    return finish(brazemire::drive::runCampaign(options, std::cout, std::cerr));
 }
 
 /// A script may name its own options on lines that begin "#! ", such as "#! --debug skipAllTutorials=true", so
