@@ -30,12 +30,27 @@ if [ -z "$window" ]; then
     echo "real-window: the game's window did not appear" >&2
     exit 1
 fi
-# The loading screen and the splash come before the title.
+# The loading screen and the splash come before the title. A click that lands before the title is up starts
+# nothing, so the click is tried again until the new game's first lesson is written down (the title writes
+# nothing of the kind).
 sleep 8
 shoot "$shots/real-window-title.png"
-xdotool mousemove --window "$window" 512 510 click 1
+started=""
+for _ in 1 2 3; do
+    xdotool mousemove --window "$window" 512 510 click 1
+    for _ in $(seq 25); do
+        if grep -aq clearedTutorialIDs "$work"/data/save.sqlite* 2>/dev/null; then
+            started=yes
+            break
+        fi
+        sleep 1
+    done
+    if [ -n "$started" ]; then
+        break
+    fi
+done
 # The world loads behind its loading screen, then the opening's story begins on the map.
-sleep 20
+sleep 10
 shoot "$shots/real-window-new-game.png"
 xdotool key --window "$window" Escape
 sleep 2
@@ -47,8 +62,7 @@ fi
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null || true
 game_pid=""
-# The opening's first lesson is written down as soon as it is seen; the title writes nothing of the kind.
-if ! grep -aq clearedTutorialIDs "$work"/data/save.sqlite*; then
+if [ -z "$started" ]; then
     echo "real-window: the click on new game started no game" >&2
     exit 1
 fi
