@@ -57,6 +57,11 @@ std::shared_ptr<Chef> School::fetchMember(const ChefID& chefID) const {
     return nullptr;
 }
 
+bool School::hasRecruitedBefore(const ChefID& chefID) const {
+    return std::any_of(_membersArray.begin(), _membersArray.end(),
+                       [&](const auto& member) { return member->get_chefID().chefIDString == chefID.chefIDString; });
+}
+
 std::shared_ptr<Chef> School::fetchMemberByFullName(const std::string& fullName, bool includeDismissed) const {
     for (const auto& member : _membersArray) {
         if ((includeDismissed || !member->getIsDismissed()) && member->get_fullName() == fullName) {

@@ -33,6 +33,8 @@ public:
     /// Dismisses a current member; it stays in the list.
     void removeMember(const ChefID& chefID);
     bool isMember(const ChefID& chefID) const { return fetchMember(chefID) != nullptr; }
+    /// Whether the school holds that chef at all, a dismissed one included.
+    bool hasRecruitedBefore(const ChefID& chefID) const;
     /// The current member of that id, or null.
     std::shared_ptr<Chef> fetchMember(const ChefID& chefID) const;
     std::shared_ptr<Chef> fetchMemberByFullName(const std::string& fullName, bool includeDismissed = false) const;

@@ -46,8 +46,9 @@ std::shared_ptr<Chef> freshFallback(OpponentTables& tables) {
     return tables.freshChef(ChefID(ModuleSwitchPlans::kFallbackOpponent));
 }
 
-/// The campaign opponent of one round. A chef the player owns is never taken from the table's keeping, since
-/// the battle renames its opponent and teaches it the round's dishes.
+/// The campaign opponent of one round. A chef the player owns, or once owned and dismissed, is never taken from
+/// the table's keeping, since the battle renames its opponent and teaches it the round's dishes; winning such a
+/// fight brings the school's own chef back instead.
 std::shared_ptr<Chef> campaignOpponent(const std::optional<std::string>& opponentID, const School& school,
                                        OpponentTables& tables) {
     if (opponentID) {
@@ -55,7 +56,7 @@ std::shared_ptr<Chef> campaignOpponent(const std::optional<std::string>& opponen
         if (auto enemy = tables.enemy(id)) {
             return enemy;
         }
-        if (auto chef = school.isMember(id) ? tables.freshChef(id) : tables.chef(id)) {
+        if (auto chef = school.hasRecruitedBefore(id) ? tables.freshChef(id) : tables.chef(id)) {
             return chef;
         }
     }

@@ -148,16 +148,24 @@ TEST_F(ModuleSwitchPlansTest, ACampaignBattleLoadsEachRoundsOpponentItsNewPictur
 TEST_F(ModuleSwitchPlansTest, ACampaignOpponentComesFromTheEnemiesFirstAndNeverIsThePlayersOwnChef) {
     const std::string vedoriName = vedori()->get_fullName();
     const auto vedoriRecipes = vedori()->getCompleteLearnedRecipes().size();
+    // A dismissed chef is still the school's: fighting him must not change him either.
+    school.addMember(shared->fetchChefData(ChefID("maksim")), *shared, nullptr);
+    school.removeMember(ChefID("maksim"));
+    const auto dismissed = school.getRecruitedChefsArray(true).back();
     // An earlier battle against the same shared enemy gave him a name from its pool.
     enemy->setFullName("Luigi the Lesser");
     std::vector<std::shared_ptr<CompetitionRound>> rounds = {
         makeRound({"luigi", Names{}, {"coq_au_vin"}, std::nullopt, std::nullopt, judges({"duchess"})}),
         makeRound({"nobody_we_know", std::nullopt, {}, std::nullopt, std::nullopt, std::nullopt}),
         makeRound({"vedori", Names{"Evil Twin"}, {"coq_au_vin"}, std::nullopt, std::nullopt, std::nullopt}),
+        makeRound({"maksim", Names{"Masked Maksim"}, {"coq_au_vin"}, std::nullopt, std::nullopt, std::nullopt}),
     };
     const auto plan = ModuleSwitchPlans::planBattle(rounds, school, tables, random);
 
-    ASSERT_EQ(plan.opponents.size(), 3U);
+    ASSERT_EQ(plan.opponents.size(), 4U);
+    EXPECT_NE(plan.opponents[3], dismissed);
+    EXPECT_EQ(plan.opponents[3]->get_fullName(), "Masked Maksim");
+    EXPECT_EQ(dismissed->get_fullName(), "Maksim") << "the dismissed chef keeps his name";
     EXPECT_EQ(plan.opponents[0], enemy);
     EXPECT_EQ(enemy->get_fullName(), "Luigi") << "an empty name pool keeps the record's name";
     EXPECT_TRUE(enemy->getRecipe(RecipeID("coq_au_vin")));
@@ -168,7 +176,8 @@ TEST_F(ModuleSwitchPlansTest, ACampaignOpponentComesFromTheEnemiesFirstAndNeverI
     EXPECT_EQ(plan.opponents[2]->get_fullName(), "Evil Twin");
     EXPECT_EQ(vedori()->get_fullName(), vedoriName) << "the player's chef is neither renamed";
     EXPECT_EQ(vedori()->getCompleteLearnedRecipes().size(), vedoriRecipes) << "nor taught the opponent's dishes";
-    EXPECT_EQ(plan.extraPacks, (Names{"luigi", "duchess"})) << "the school's Vedori keeps her pack";
+    EXPECT_EQ(plan.extraPacks, (Names{"luigi", "maksim", "duchess"}))
+        << "the school's Vedori keeps her pack; the dismissed Maksim's is not loaded";
 }
 
 TEST_F(ModuleSwitchPlansTest, AnArenaBattleTakesOnlyIdsOurTablesKnow) {
