@@ -206,6 +206,25 @@ TEST_F(PlayerTest, LoadingOneSaveTwiceIntoKeptChefsGivesTheSameSchool) {
     EXPECT_EQ(second->generateSaveData()["recruitedChefs"].dump(), save["recruitedChefs"].dump());
 }
 
+TEST_F(PlayerTest, ASavedChefWithoutUnlockedTraitsStillHasTheFirstOneUnlockedKeptOrNew) {
+    auto player = startPlayer();
+    player->getSchool()->fetchMember(ChefID("vedori"))->unlockTraitByIndex(1);
+    std::string text = player->generateSaveData().dump();
+    const std::string listed = R"("unlockedTraitIDs":[0,1])";
+    ASSERT_NE(text.find(listed), std::string::npos);
+    text.replace(text.find(listed), listed.size(), R"("unlockedTraitIDs":[])");
+    const engine::Json save = *engine::Json::parse(text);
+
+    for (const bool keptChef : {true, false}) {
+        SCOPED_TRACE(keptChef ? "the chef kept from the earlier game" : "a chef new from the table");
+        if (!keptChef) {
+            tables->forgetChefs();
+        }
+        auto loaded = startPlayer(save);
+        EXPECT_EQ(loaded->getSchool()->fetchMember(ChefID("vedori"))->getUnlockedTraitIDs(), std::vector<int>{0});
+    }
+}
+
 TEST_F(PlayerTest, SaveMadeAfterTheMapIsGoneKeepsTheMapsState) {
     auto player = startPlayer();
     map->parts.unlockedLocations = {"paris", "lyon"};

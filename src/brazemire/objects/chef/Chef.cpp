@@ -266,8 +266,12 @@ void Chef::loadSaveData(const engine::Json& save) {
     _currentTenacity.set(savedInt(save["tenacityMainPoint"]), savedInt(save["tenacitySubPoint"]));
     _recipeSlotCount = savedInt(save["recipeSlotCount"]);
     _isDismissed = save["isDismissed"].boolean();
-    // A cached chef may carry unlocks of an earlier save: the saved list says which traits are unlocked.
+    // A cached chef may carry unlocks of an earlier save, so the traits start again as a new chef's (the first
+    // one unlocked) and the saved list unlocks the others.
     std::vector<bool> unlocked(_traits.size(), false);
+    if (!unlocked.empty()) {
+        unlocked.front() = true;
+    }
     for (const auto& index : save["unlockedTraitIDs"].elements()) {
         const int slot = savedInt(index);
         if (slot >= 0 && slot < static_cast<int>(unlocked.size())) {
