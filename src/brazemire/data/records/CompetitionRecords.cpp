@@ -14,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/Utf8.h"
 #include "gantrel/debug/Debug.h"
+#include "gantrel/utils/Random.h"
 
 #include <algorithm>
 #include <cctype>
@@ -210,7 +211,8 @@ CompetitionRecords::filterValidCompetitions(const std::optional<CompetitionList>
             }
         }
     }
-    shuffle(ordinary, random);
+    // Not every order is equally likely with this shuffle, as the offer has always been drawn.
+    gantrel::Random::shuffle(&ordinary, random);
     if (limit > 0 && ordinary.size() > static_cast<std::size_t>(limit)) {
         ordinary.resize(static_cast<std::size_t>(limit));
     }
@@ -307,13 +309,6 @@ bool CompetitionRecords::hasClearedAllCompRestrictions(const CompetitionRound& r
     return std::all_of(restrictions->begin(), restrictions->end(), [&](const std::string& competitionID) {
         return competitionID.empty() || player.isAClearedCompetition(competitionID);
     });
-}
-
-void CompetitionRecords::shuffle(CompetitionList& list, engine::Random& random) {
-    const int size = static_cast<int>(list.size());
-    for (int at = 0; at < size; ++at) {
-        std::swap(list[static_cast<std::size_t>(at)], list[static_cast<std::size_t>(random.below(size))]);
-    }
 }
 
 } // namespace brazemire

@@ -78,9 +78,6 @@ public:
 
 private:
     void readRow(const std::string& roundKey, const engine::Json& row, engine::Random& random);
-    /// Swaps each position with one drawn from the whole list, as the game always has: not every order is
-    /// equally likely.
-    static void shuffle(CompetitionList& list, engine::Random& random);
 
     std::vector<std::pair<std::string, engine::Json>> _rows;
     std::size_t _nextRow = 0;

@@ -1,6 +1,7 @@
 #include "brazemire/objects/competition/CompetitionRoundManager.h"
 
 #include "engine/Random.h"
+#include "gantrel/utils/Random.h"
 
 #include <algorithm>
 
@@ -10,16 +11,6 @@ namespace {
 
 constexpr ThemeKind kKindOrder[] = {ThemeKind::TAG, ThemeKind::GEOGRAPHY, ThemeKind::INGREDIENT,
                                     ThemeKind::RECIPE_TYPE};
-
-// Every index is swapped with one drawn from the whole list. This favours some orders over others, and the
-// theme draws the game's balance was tuned on come from exactly this.
-template <typename T>
-void shuffle(std::vector<T>& list, engine::Random& random) {
-    const int size = static_cast<int>(list.size());
-    for (int i = 0; i < size; ++i) {
-        std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(random.below(size))]);
-    }
-}
 
 bool hasName(const ThemeList& themes, const std::string& name) {
     return std::any_of(themes.begin(), themes.end(), [&](const auto& theme) { return theme->get_themeName() == name; });
@@ -98,8 +89,10 @@ ThemeList CompetitionRoundManager::generateThemes(int count, engine::Random& ran
             firstCandidates.push_back(nullptr);
         }
     }
-    shuffle(firstCandidates, random);
-    shuffle(everyTheme, random);
+    // Not every order is equally likely with this shuffle: the theme draws the game's balance was tuned on come
+    // from exactly this.
+    gantrel::Random::shuffle(&firstCandidates, random);
+    gantrel::Random::shuffle(&everyTheme, random);
     firstCandidates.insert(firstCandidates.end(), everyTheme.begin(), everyTheme.end());
     for (const auto& candidate : firstCandidates) {
         if (static_cast<int>(result.size()) >= count) {
