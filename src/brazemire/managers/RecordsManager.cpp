@@ -637,13 +637,6 @@ void RecordsManager::onDispose() {
 
 // The lookups of the data model.
 
-std::shared_ptr<Chef> RecordsManager::fetchOpponentChef(const ChefID& chefID) {
-    if (auto enemy = fetchEnemyData(chefID)) {
-        return enemy;
-    }
-    return _chefRecords ? _chefRecords->fetchChefData(chefID, true) : nullptr;
-}
-
 std::shared_ptr<Chef> RecordsManager::fetchChefData(const ChefID& chefID) {
     return _chefRecords ? _chefRecords->fetchChefData(chefID) : nullptr;
 }

@@ -142,10 +142,6 @@ public:
     std::shared_ptr<TutorialRecords> getTutorialRecords() const { return _tutorialRecords; }
     std::shared_ptr<WorldEventRecords> getWorldEventRerords() const { return _worldEventRecords; }
 
-    /// A battle's opponent: the enemy of that id, else a chef of the chefs table that nobody else holds, so
-    /// that renaming it or teaching it dishes never touches a chef of the player's school.
-    std::shared_ptr<Chef> fetchOpponentChef(const ChefID& chefID);
-
     std::shared_ptr<Chef> fetchChefData(const ChefID& chefID) override;
     bool doesChefExist(const ChefID& chefID) override;
     std::shared_ptr<Chef> fetchEnemyData(const ChefID& enemyID) override;
