@@ -108,6 +108,12 @@ struct AssetLoader::Load {
     int waiting = 0;
     std::vector<std::shared_ptr<TexturePage>> uploads;
     bool over = false;
+    /// A run-time manifest's files do not depend on each other: one that cannot be read is left out, and the
+    /// load fails only when none could be read.
+    bool keepsGoing = false;
+    /// The files left out, by their lookup names, and why the first of them failed.
+    std::vector<std::string> leftOut;
+    std::string firstFailure;
 
     Load(std::string packName, bool isNamed, SettleQueue& queue, std::weak_ptr<LifeToken> queueAlive)
         : name(packName), named(isNamed), pack(std::make_shared<AssetPack>(std::move(packName))),
@@ -163,6 +169,7 @@ AssetLoader::PackPromise AssetLoader::loadManifest(const AssetManifest& manifest
     }
     auto load = std::make_shared<Load>(name.value_or(std::string()), name.has_value(), _sources.settleQueue,
                                        _sources.settleQueueAlive);
+    load->keepsGoing = true;
     for (const AssetManifest::Entry& entry : manifest.entries()) {
         Source source;
         const std::string format = entry.format.empty() ? entry.location : "file." + entry.format;
@@ -205,7 +212,7 @@ AssetLoader::PackPromise AssetLoader::start(std::shared_ptr<Load> load) {
                 return;
             }
             if (!decoded->failure.empty()) {
-                fail(current, decoded->failure);
+                leaveOut(current, source.lookupName, decoded->failure);
                 return;
             }
             switch (source.type) {
@@ -221,7 +228,7 @@ AssetLoader::PackPromise AssetLoader::start(std::shared_ptr<Load> load) {
             case AssetType::Font: {
                 auto face = platform::loadFont(std::move(decoded->bytes));
                 if (!face.ok()) {
-                    fail(current, source.shownPath + ": " + face.error());
+                    leaveOut(current, source.lookupName, source.shownPath + ": " + face.error());
                     return;
                 }
                 current->pack->addFont(source.lookupName, std::make_shared<Font>(std::move(face.value())));
@@ -292,11 +299,32 @@ void AssetLoader::fail(const std::shared_ptr<Load>& load, std::string message) {
     load->resolver.reject(std::move(message));
 }
 
+void AssetLoader::leaveOut(const std::shared_ptr<Load>& load, const std::string& lookupName, std::string message) {
+    if (!load->keepsGoing) {
+        fail(load, std::move(message));
+        return;
+    }
+    if (load->leftOut.empty()) {
+        load->firstFailure = std::move(message);
+    }
+    load->leftOut.push_back(lookupName);
+    --load->waiting;
+    if (load->waiting == 0 && load->leftOut.size() == load->sources.size()) {
+        fail(load, load->firstFailure);
+        return;
+    }
+    finishIfComplete(load);
+}
+
 void AssetLoader::finishIfComplete(const std::shared_ptr<Load>& load) {
     if (load->over || load->waiting > 0 || !load->uploads.empty()) {
         return;
     }
     load->over = true;
+    // What was left out is not silently absent: it is reported as missing, like any asset no pack holds.
+    for (const std::string& lookupName : load->leftOut) {
+        signalMissing.emit(lookupName);
+    }
     if (load->named) {
         _loading.erase(load->name);
         _loadedByName.insert_or_assign(load->name, std::make_pair(load->pack, load->resolver.promise()));

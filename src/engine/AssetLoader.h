@@ -60,7 +60,9 @@ public:
     /// Loads a pack of the catalogue. An unknown or unsafe name fails.
     PackPromise loadPack(const std::string& name);
     /// Loads a manifest made at run time. With a name it is registered like a pack (and the same name asked
-    /// again gives the same promise); without one it joins the lookups and cannot be released by name.
+    /// again gives the same promise); without one it joins the lookups and cannot be released by name. A
+    /// file that cannot be read is left out and reported through signalMissing; the load fails only when no
+    /// file could be read.
     PackPromise loadManifest(const AssetManifest& manifest, std::optional<std::string> name = std::nullopt);
     /// Whether a pack has finished loading and is not released.
     bool isPackLoaded(const std::string& name) const;
@@ -102,6 +104,8 @@ private:
     struct Load;
     PackPromise start(std::shared_ptr<Load> load);
     void fail(const std::shared_ptr<Load>& load, std::string message);
+    /// A file of the load could not be read: a pack fails with it, a run-time manifest goes on without it.
+    void leaveOut(const std::shared_ptr<Load>& load, const std::string& lookupName, std::string message);
     void finishIfComplete(const std::shared_ptr<Load>& load);
     void uploadSlice();
     template <typename T, typename Lookup>

@@ -8,9 +8,11 @@
 #include "engine/Texture.h"
 #include "engine/TextureSheet.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace brazemire::engine {
 namespace {
@@ -178,6 +180,32 @@ TEST_F(AssetTest, ManifestsLoadNamedOrNot) {
     EXPECT_EQ(*assets().getFile("tips"), R"({"version": 2})");
     assets().releasePack("recipes");
     EXPECT_EQ(assets().getTexture("quiche", false), nullptr);
+}
+
+TEST_F(AssetTest, AManifestGoesOnWithoutTheFilesItCannotRead) {
+    folder.addFile("recipes", "broken.png", "not a picture");
+    std::vector<std::string> missing;
+    assets().signalMissing.connect(assets(), [&missing](const std::string& name) { missing.push_back(name); });
+    AssetManifest some;
+    some.add("quiche", "common/ui/button.png");
+    some.add("broken", "recipes/broken.png");
+    some.add("absent", "recipes/absent.png");
+    Outcome& partly = watcher();
+    partly.await(assets().loadManifest(some, std::string("recipes")), *harness().runtime);
+    AssetManifest none;
+    none.add("broken", "recipes/broken.png");
+    none.add("absent", "recipes/absent.png");
+    Outcome& nothing = watcher();
+    nothing.await(assets().loadManifest(none, std::string("nothing")), *harness().runtime);
+    ASSERT_TRUE(harness().runUntil([&] { return partly.settledOnFrame && nothing.settledOnFrame; }));
+
+    ASSERT_TRUE(partly.ok) << partly.error;
+    EXPECT_NE(assets().getTexture("quiche", false), nullptr);
+    EXPECT_EQ(assets().getTexture("broken", false), nullptr);
+    std::sort(missing.begin(), missing.end());
+    EXPECT_EQ(missing, (std::vector<std::string>{"absent", "broken"})) << "what was left out is reported";
+    EXPECT_FALSE(nothing.ok) << "a manifest of which nothing could be read fails";
+    EXPECT_FALSE(assets().isPackLoaded("nothing"));
 }
 
 TEST_F(AssetTest, AnUnknownPackFails) {

@@ -181,6 +181,33 @@ TEST_F(SceneManagerTest, SwitchDropsAPushThatHasNotArrived) {
     EXPECT_TRUE(manager->pushScene(probe("B")));
 }
 
+TEST_F(SceneManagerTest, SwitchThatReplacesAnUnfinishedOneReleasesWhatOnlyThatOneReadIn) {
+    startOnA();
+    run->preload({"c"});
+    // The first switch has read its packs and waits in its step before its scene is built.
+    manager->switchScene(probe("B"), nullptr, nullptr, {"b", "c", "d"}, std::nullopt,
+                         [](const std::function<void()>&) {});
+    run->runFor(2);
+    ASSERT_TRUE(run->assets().isPackLoaded("b"));
+    ASSERT_TRUE(run->assets().isPackLoaded("d"));
+
+    manager->switchScene(probe("D"), nullptr, nullptr, {"d"});
+    run->runFor(2);
+    EXPECT_EQ(stack(), Names{"D"});
+    EXPECT_EQ(journal.count("B"), 0);
+    EXPECT_FALSE(run->assets().isPackLoaded("b")) << "only the abandoned switch wanted it";
+    EXPECT_TRUE(run->assets().isPackLoaded("d")) << "the new switch wants it";
+    EXPECT_TRUE(run->assets().isPackLoaded("c")) << "it was loaded before either switch";
+
+    // Replaced while its packs are still on their way: they go once they arrive.
+    manager->switchScene(probe("B"), nullptr, nullptr, {"b"});
+    run->runFor(SceneManager::kSwitchWaitWhenMissingSeconds);
+    manager->switchScene(probe("A"));
+    run->runFor(3);
+    EXPECT_EQ(stack(), Names{"A"});
+    EXPECT_FALSE(run->assets().isPackLoaded("b"));
+}
+
 TEST_F(SceneManagerTest, FailedPushRemovesItsOverlayAndTellsItsCaller) {
     auto a = startOnA();
     SceneComponent* failed = nullptr;

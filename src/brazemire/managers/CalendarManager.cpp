@@ -7,6 +7,7 @@
 #include "gantrel/debug/DebugOverlay.h"
 #include "gantrel/utils/MathUtils.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace brazemire {
@@ -85,10 +86,13 @@ void CalendarManager::loadSaveData(const engine::Json& record) {
         return;
     }
     _currentYear = std::max(1, static_cast<int>(record["currentYear"].integer(_currentYear)));
-    _currentDay = std::max(1.0, record["currentDay"].number(_currentDay));
+    // A day past the year's end (a save from a longer year, or a damaged one) is the year's last moment, so
+    // the next step rolls the year over instead of leaving the calendar beyond its end for good.
+    _currentDay = std::clamp(record["currentDay"].number(_currentDay), 1.0, _calendarMaxDays + kLastHundredthOfDay);
+    const auto lastDay = record["lastDayIncreased"].integer(static_cast<std::int64_t>(_lastDayIncreased.day));
     _lastDayIncreased = CalendarDate(
         static_cast<int>(record["lastYearIncreased"].integer(_lastDayIncreased.year)),
-        static_cast<int>(record["lastDayIncreased"].integer(static_cast<std::int64_t>(_lastDayIncreased.day))));
+        static_cast<int>(std::clamp<std::int64_t>(lastDay, 1, static_cast<std::int64_t>(_calendarMaxDays))));
     log("Saved calendar at year " + std::to_string(_currentYear) + ", day " + engine::formatReal(_currentDay));
     signalOnCalendarLoaded.emit();
 }

@@ -38,6 +38,17 @@ struct SceneManager::Request {
     bool created = false;
     std::size_t packsPending = 0;
     bool finished = false;
+    /// The packs (and the manifest's pack) that this request read in itself, as they arrive.
+    std::vector<std::string> broughtIn;
+    /// Set when a later switch took this one's place before its scene was made.
+    bool replaced = false;
+    /// The packs the request asked for, before those already loaded were pruned, and its manifest's pack.
+    std::vector<std::string> listed;
+    std::string manifestName;
+
+    bool wants(const std::string& pack) const {
+        return pack == manifestName || std::find(listed.begin(), listed.end(), pack) != listed.end();
+    }
 };
 
 void SceneManager::switchScene(std::shared_ptr<SceneComponent> controller,
@@ -56,6 +67,7 @@ void SceneManager::switchScene(std::shared_ptr<SceneComponent> controller,
         waiting->finished = true;
     }
     _waiting.clear();
+    RequestPointer replaced = _switch && !_switch->created ? _switch : nullptr;
     if (_switch) {
         _switch->finished = true;
     }
@@ -63,13 +75,21 @@ void SceneManager::switchScene(std::shared_ptr<SceneComponent> controller,
     RequestPointer request =
         makeRequest(std::move(controller), {}, std::move(transition), SceneSwitchType::UNWIND, std::move(packs));
     request->opaque = true;
+    request->manifestName = manifest ? manifest->getManifestName() : std::string();
     request->manifest = std::move(manifest);
+    _switch = request;
+    if (replaced) {
+        // What only the abandoned switch wanted would otherwise stay in memory for the rest of the run.
+        replaced->replaced = true;
+        for (const std::string& pack : replaced->broughtIn) {
+            releaseIfUnwanted(pack);
+        }
+    }
     request->beforeLoad = std::move(beforeLoad);
     if (!loadingScene && _defaultLoadingScreen) {
         loadingScene = _defaultLoadingScreen();
     }
     request->loadingController = loadingScene;
-    _switch = request;
     if (loadingScene) {
         request->loadingEntity = showLoadingScene(loadingScene, false, true);
     }
@@ -225,6 +245,7 @@ SceneManager::RequestPointer SceneManager::makeRequest(std::shared_ptr<SceneComp
     } else if (engine::AssetLoader* store = assets()) {
         request->packs = store->requiredPacks(request->sceneName);
     }
+    request->listed = request->packs;
     return request;
 }
 
@@ -311,12 +332,17 @@ void SceneManager::loadAssociatedAssetPack(const RequestPointer& request) {
         store->loadPack(pack).then(
             *this, [this, request, pack](const engine::Result<std::shared_ptr<engine::AssetPack>>& outcome) {
                 if (request->finished) {
+                    // A replaced switch's pack that arrives late goes too, unless the new switch wants it.
+                    if (request->replaced && outcome.ok()) {
+                        releaseIfUnwanted(pack);
+                    }
                     return;
                 }
                 if (!outcome.ok()) {
                     onError(request, "The pack \"" + pack + "\" could not be loaded: " + outcome.error());
                     return;
                 }
+                request->broughtIn.push_back(pack);
                 if (--request->packsPending == 0) {
                     onPacksLoaded(request);
                 }
@@ -339,7 +365,13 @@ void SceneManager::onPacksLoaded(const RequestPointer& request) {
     store->loadManifest(manifest, name)
         .then(*this, [this, request, name](const engine::Result<std::shared_ptr<engine::AssetPack>>& outcome) {
             if (request->finished) {
+                if (request->replaced && outcome.ok()) {
+                    releaseIfUnwanted(name);
+                }
                 return;
+            }
+            if (outcome.ok()) {
+                request->broughtIn.push_back(name);
             }
             if (!outcome.ok()) {
                 // These are pictures made for the run (a school's recipes): each has a stand-in, so a missing
@@ -444,6 +476,14 @@ void SceneManager::removeLoadingOverlay(const Request& request) {
     if (overlay && stack != nullptr && stack->topScene() == overlay) {
         stack->pop();
     }
+}
+
+void SceneManager::releaseIfUnwanted(const std::string& pack) {
+    engine::AssetLoader* store = assets();
+    if (store == nullptr || (_switch && _switch->wants(pack))) {
+        return;
+    }
+    store->releasePack(pack);
 }
 
 void SceneManager::cancel(const RequestPointer& request) {

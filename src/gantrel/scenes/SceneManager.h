@@ -121,6 +121,8 @@ private:
     void onArrived(const RequestPointer& request);
     bool hasVanished(const Request& request) const;
     void cancel(const RequestPointer& request);
+    /// Lets go of a pack that an abandoned switch read in, unless the switch under way lists it.
+    void releaseIfUnwanted(const std::string& pack);
     void finish(const RequestPointer& request);
     void pushNextWaiting();
     void later(std::function<void()> action, double seconds);

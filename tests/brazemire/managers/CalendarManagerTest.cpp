@@ -80,6 +80,37 @@ TEST_F(CalendarManagerTest, TheDateIsTheWholeDay) {
     EXPECT_DOUBLE_EQ(calendar->getCurrentDay(), 57.9);
 }
 
+TEST_F(CalendarManagerTest, ASavedDayOutsideTheYearIsBroughtIntoIt) {
+    struct Case {
+        const char* what;
+        const char* saved;
+        double day;
+        int lastDay;
+    };
+    const Case cases[] = {
+        {"past the year's end", R"({"currentYear":2,"currentDay":400.5,"lastYearIncreased":2,"lastDayIncreased":400})",
+         180.99, 180},
+        {"before its start", R"({"currentYear":2,"currentDay":-3,"lastYearIncreased":2,"lastDayIncreased":-3})", 1, 1},
+        {"the last hundredth is kept",
+         R"({"currentYear":2,"currentDay":180.99,"lastYearIncreased":2,"lastDayIncreased":180})", 180.99, 180},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto calendar = std::make_shared<CalendarManager>();
+        calendar->loadSaveData(engine::Json::parse(c.saved).value());
+        EXPECT_DOUBLE_EQ(calendar->getCurrentDay(), c.day);
+        EXPECT_EQ(calendar->generateSaveData()["lastDayIncreased"].integer(0), c.lastDay);
+        double passed = -1;
+        calendar->signalOnDayChanged.connect(*calendar,
+                                             [&](const DayChange& change) { passed = change.amountChanged; });
+        run.add(calendar);
+        // One more day counts as one; from the year's last moment it begins the next year.
+        calendar->increaseDaysBy(1);
+        EXPECT_EQ(calendar->getCurrentYear(), c.day > 180 ? 3 : 2);
+        EXPECT_EQ(passed, 1);
+    }
+}
+
 TEST_F(CalendarManagerTest, ANewWorldMapResumesFromTheLastSaveWithItsLastCountedDay) {
     auto first = startCalendar();
     EXPECT_EQ(first->getCurrentYear(), 1);

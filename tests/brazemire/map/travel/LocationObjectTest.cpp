@@ -121,6 +121,46 @@ TEST_F(LocationPictures, CitiesStartHiddenAndNameThemselvesOnlyOnceVisited) {
     EXPECT_FALSE(city->get_imageSprite()->isVisible());
 }
 
+TEST_F(LocationPictures, NeighboursNamesDoNotCoverEachOther) {
+    addVehicle();
+    for (const char* id : {"saint_malo", "cancale", "rennes"}) {
+        scene->visited.insert(id);
+    }
+    auto first = pictureOf(*addLocation("saint_malo", false, 130, 40));
+    auto next = pictureOf(*addLocation("cancale", false, 131, 40));
+    auto apart = pictureOf(*addLocation("rennes", false, 133, 40));
+    harness->frames(1);
+    const double above = first->get_locationNameLabel()->y;
+    auto standsAbove = [above](const std::shared_ptr<LocationObject>& location) {
+        return location->get_locationNameLabel()->y.get() == above;
+    };
+    // Under the picture: its top edge below the picture's middle.
+    auto standsBelow = [](const std::shared_ptr<LocationObject>& location) {
+        return location->get_locationNameLabel()->y.get() > kTile / 2.0;
+    };
+    first->show();
+    next->show();
+    apart->show();
+    EXPECT_TRUE(standsAbove(first)) << "the first name keeps its place";
+    EXPECT_TRUE(standsBelow(next)) << "the next cell's name goes under its picture";
+    EXPECT_TRUE(standsAbove(apart)) << "a name two cells off has room";
+
+    // Whichever shows last gives way; a name whose neighbour has gone stands above again.
+    first->hide();
+    next->hide();
+    next->show();
+    first->show();
+    EXPECT_TRUE(standsAbove(next));
+    EXPECT_TRUE(standsBelow(first));
+
+    // The overview's larger names reach two cells; the name that grows into another moves away.
+    first->hide();
+    next->increaseUIScale();
+    apart->increaseUIScale();
+    EXPECT_TRUE(standsAbove(next));
+    EXPECT_TRUE(standsBelow(apart));
+}
+
 TEST_F(LocationPictures, TheLabelHasTwoSizesAndEachStepActsOnlyFromTheOther) {
     auto city = pictureOf(*addLocation("paris", false, 112, 116));
     harness->frames(1);

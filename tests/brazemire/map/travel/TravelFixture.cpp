@@ -7,6 +7,7 @@
 #include "engine/AssetLoader.h"
 #include "engine/Entity.h"
 #include "engine/Json.h"
+#include "gantrel/font/FontFetcher.h"
 #include "platform/Clock.h"
 #include "tiled/TileData.h"
 #include "tiled/TiledLayer.h"
@@ -146,6 +147,8 @@ TravelWorld::TravelWorld() {
     addFlipbook(folder, "world_map/map_ui/arrow_marker", "idle");
     addFlipbook(folder, "world_map/map_ui/flag_marker", "idle");
     addFlipbook(folder, "world_map/map_ui/fireworks", "start");
+    // Names are measured in the game's own font, so that neighbours' names meet as they do on screen.
+    folder.addFont(kPack, "fonts/roboto.ttf");
 
     harness = std::make_unique<engine::testing::RuntimeHarness>(folder);
     auto& root = *harness->runtime->root();
@@ -155,6 +158,7 @@ TravelWorld::TravelWorld() {
         throw std::runtime_error("the map's pack did not load");
     }
     root.addComponent(std::make_shared<GameOptions>());
+    root.addComponent(std::make_shared<gantrel::FontFetcher>());
 
     map = WorldTiledMap::createFromFile(
         root, scene, world(), [this] { return std::make_shared<MapTile>(map); },

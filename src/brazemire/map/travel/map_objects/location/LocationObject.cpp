@@ -115,6 +115,10 @@ void LocationObject::styleLabel(double fontSize, double stroke) {
     _locationNameLabel->setFontSize(fontSize);
     _locationNameLabel->setOutline(stroke, engine::colorFromRgb(kLabelStrokeColor));
     _locationNameLabel->anchorX = _locationNameLabel->naturalWidth() / 2;
+    // A larger name may now reach a neighbour's.
+    if (_locationNameLabel->isVisible()) {
+        placeLabelClearOfNeighbours();
+    }
 }
 
 bool LocationObject::hasVisited() const {
@@ -124,7 +128,7 @@ bool LocationObject::hasVisited() const {
 
 void LocationObject::show(bool animate) {
     if (_locationNameLabel && hasVisited()) {
-        _locationNameLabel->setVisible(true);
+        showLabel();
     }
     if (!_imageSprite) {
         return;
@@ -147,8 +151,46 @@ void LocationObject::hide() {
 
 void LocationObject::showLocationNameLabel() {
     if (_locationNameLabel) {
-        _locationNameLabel->setVisible(true);
+        showLabel();
     }
+}
+
+void LocationObject::showLabel() {
+    _locationNameLabel->setVisible(true);
+    placeLabelClearOfNeighbours();
+}
+
+engine::Rect LocationObject::labelBoxAt(double top) const {
+    const double width = _locationNameLabel->naturalWidth();
+    return engine::Rect{x + _locationNameLabel->x.get() - width / 2, y + top, width,
+                        _locationNameLabel->naturalHeight()};
+}
+
+void LocationObject::placeLabelClearOfNeighbours() {
+    engine::Entity* own = entityPointer();
+    engine::Entity* layer = own != nullptr ? own->parentPointer() : nullptr;
+    if (layer == nullptr) {
+        return;
+    }
+    // Neighbouring towns stand a cell apart while their names are wider than a cell: the later name to
+    // show moves under its picture, mirrored about the picture's middle, when that spot is free.
+    const double above = -(get_tileHeight() / 2 + kLabelRise);
+    const double below = get_tileHeight() - above - _locationNameLabel->naturalHeight();
+    auto takenBy = [&](const engine::Rect& box) {
+        for (const auto& child : layer->children()) {
+            auto other = child ? child->getComponent<LocationObject>() : nullptr;
+            if (!other || other.get() == this || !other->_locationNameLabel ||
+                !other->_locationNameLabel->isVisible()) {
+                continue;
+            }
+            if (!box.intersection(other->labelBoxAt(other->_locationNameLabel->y.get())).empty()) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const bool moveDown = takenBy(labelBoxAt(above)) && !takenBy(labelBoxAt(below));
+    _locationNameLabel->y = moveDown ? below : above;
 }
 
 void LocationObject::onUpdate(double elapsedSeconds) {
@@ -194,7 +236,7 @@ void LocationObject::popIn(bool animate) {
         _imageSprite->setVisible(true);
     }
     if (_locationNameLabel && hasVisited()) {
-        _locationNameLabel->setVisible(true);
+        showLabel();
     }
     _isHidden = false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brazemire/map/travel/map_objects/MapObject.h"
+#include "engine/Geometry.h"
 
 #include <memory>
 #include <string>
@@ -103,6 +104,11 @@ private:
     bool hasVisited() const;
     void setupLocationNameLabel();
     void styleLabel(double fontSize, double stroke);
+    /// Shows the name, below the picture instead of above it when a neighbour's name already stands there.
+    void showLabel();
+    void placeLabelClearOfNeighbours();
+    /// The name's box in the map layer, with its top edge at `top` in the object's own units.
+    engine::Rect labelBoxAt(double top) const;
     /// Makes the icon the first time, or shows the one made before, centred on the picture's middle plus
     /// `shiftX`.
     void showIcon(std::shared_ptr<engine::ImageSprite>& icon, const char* item, double shiftX);
