@@ -178,6 +178,15 @@ TEST_F(SessionTest, AnArenaBattleReportedWhileTheBackendIsAwayReachesItOnceItIsB
     EXPECT_EQ(fameRecorded.back(), 35) << "both battles count, each once";
     device.until([] { return false; }, 25);
     EXPECT_EQ(fameRecorded.size(), 2U);
+
+    // A report the backend recorded but whose answer was lost is sent again and still counts once.
+    *device.mode = CuttableTransport::Mode::AnswerLost;
+    report(10);
+    device.until([] { return false; }, 3);
+    *device.mode = CuttableTransport::Mode::Through;
+    ASSERT_TRUE(device.until([&fameRecorded] { return fameRecorded.size() == 3; }, 40));
+    EXPECT_EQ(fameRecorded.back(), 45);
+    EXPECT_EQ(errors, 0);
 }
 
 TEST_F(SessionTest, PurchasesReportWhatTheBackendTook) {
