@@ -552,13 +552,45 @@ Status Driver::printScene() {
     return {};
 }
 
+namespace {
+
+/// A shown text of that name among the top scene's own widgets (the dialogue window's line is no placed object),
+/// the last one drawn when several are: hidden, transparent or off-screen ones are passed over.
+const engine::TextSprite* shownTextNamed(const engine::Entity& scene, const std::string& name,
+                                         platform::PixelSize screen) {
+    const engine::TextSprite* found = nullptr;
+    std::vector<const engine::Entity*> open{&scene};
+    while (!open.empty()) {
+        const engine::Entity* at = open.back();
+        open.pop_back();
+        const auto* text = dynamic_cast<const engine::TextSprite*>(at->sprite());
+        if (text != nullptr && at->name() == name && !isHidden(*at)) {
+            const auto centre = centreInView(*at);
+            if (centre && centre->x >= 0 && centre->y >= 0 && centre->x < screen.width && centre->y < screen.height) {
+                found = text;
+            }
+        }
+        for (auto child = at->children().rbegin(); child != at->children().rend(); ++child) {
+            open.push_back(child->get());
+        }
+    }
+    return found;
+}
+
+} // namespace
+
 platform::Result<std::string> Driver::textOf(const std::string& name) const {
     auto layout = topLayout();
     if (!layout) {
         return Failure{"no scene with a layout is on top"};
     }
     if (layout->record(name) == nullptr) {
-        return Failure{fmt::format("the layout \"{}\" places no object called \"{}\"", layout->name(), name)};
+        auto top = _game->runtime().director().topScene();
+        if (const auto* shown = top ? shownTextNamed(*top, name, _options.size) : nullptr) {
+            return shown->text();
+        }
+        return Failure{fmt::format("the layout \"{}\" places no object called \"{}\", nor is a text of that name shown",
+                                   layout->name(), name)};
     }
     auto text = layout->find<engine::TextSprite>(name);
     if (!text) {

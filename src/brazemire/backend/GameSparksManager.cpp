@@ -593,7 +593,9 @@ void GameSparksManager::runEvent(const std::string& eventKey, const EventAttribu
 void GameSparksManager::runEventV2(const std::string& eventKey, const EventAttributes& attributes,
                                    ScriptDataCallback toCallOnSucceeded, ErrorCallback toCallOnError,
                                    EventOptions options) {
-    if (!_isConnected || !_client) {
+    // A durable event of a player who has logged in waits in the client's queue until the backend is back.
+    const bool queued = options.durable && _client && !_client->playerId().empty();
+    if ((!_isConnected && !queued) || !_client) {
         log("Not connected. Connect first!.");
         if (toCallOnError) {
             soon([toCallOnError] { toCallOnError(engine::Json(nullptr)); });

@@ -32,7 +32,7 @@ void PvpGameSparks::sendPlayerPvpData(GameSparksManager& backend, const std::str
                         {"chefSkin", chefSkin},
                         {"recipeId", recipeID},
                         {"recipePower", recipePower}},
-                       std::move(onSucceeded), std::move(onFailed));
+                       std::move(onSucceeded), std::move(onFailed), EventOptions{.durable = true});
 }
 
 void PvpGameSparks::claimPvpReward(GameSparksManager& backend, int gemRewardAmount, const std::string& locationID,

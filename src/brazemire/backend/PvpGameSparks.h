@@ -17,7 +17,8 @@ public:
                                       const std::string& competitionID, int matchMakingRange, int fameLevel,
                                       GameSparksManager::ScriptDataCallback onSucceeded = {},
                                       GameSparksManager::ErrorCallback onFailed = {});
-    /// Records an arena battle: what the player cooked becomes what others meet there.
+    /// Records an arena battle: what the player cooked becomes what others meet there. It is kept until the
+    /// backend has it, across a lost connection and a restart.
     static void sendPlayerPvpData(GameSparksManager& backend, const std::string& locationID, int fameIncrease,
                                   int fameLevel, bool hasPlayerWon, const std::string& competitionID,
                                   const std::string& chefID, const std::string& chefSkin, const std::string& recipeID,

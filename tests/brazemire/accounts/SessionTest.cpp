@@ -1,4 +1,5 @@
 #include "brazemire/accounts/AccountsFixture.h"
+#include "brazemire/backend/PvpGameSparks.h"
 
 namespace brazemire::test {
 namespace {
@@ -148,6 +149,44 @@ TEST_F(SessionTest, EventsThatCannotRunStillAnswerTheirWaiters) {
     device.session->runLoadEvent("get_gem_count", "gemCount", [&gems](const engine::Json& v) { gems = v; });
     ASSERT_TRUE(device.until([&] { return missing.isNull() && gems.isNumber(); }));
     EXPECT_EQ(gems.integer(-1), 0);
+}
+
+TEST_F(SessionTest, AnArenaBattleReportedWhileTheBackendIsAwayReachesItOnceItIsBack) {
+    device.connect();
+    ASSERT_TRUE(device.logInAtStart());
+    std::vector<int> fameRecorded;
+    int errors = 0;
+    auto report = [&](int fameIncrease) {
+        PvpGameSparks::sendPlayerPvpData(
+            *device.session, "paris", fameIncrease, 3, true, "paris_pvparena1", "vedori", "default", "ratatouille", 42,
+            [&fameRecorded](const engine::Json& data) { fameRecorded.push_back(data["fameAmount"].integer(-1)); },
+            [&errors](const engine::Json&) { ++errors; });
+    };
+
+    // The first report leaves as the connection drops; the second is made once the game knows it is offline.
+    *device.mode = CuttableTransport::Mode::Failing;
+    report(20);
+    ASSERT_TRUE(device.until([this] { return !device.session->getIsConnected(); }, 10));
+    report(15);
+    device.until([] { return false; }, 15);
+    EXPECT_EQ(errors, 0) << "a report is not given up while the backend is away";
+    EXPECT_TRUE(fameRecorded.empty());
+
+    *device.mode = CuttableTransport::Mode::Through;
+    ASSERT_TRUE(device.until([&fameRecorded] { return fameRecorded.size() == 2; }, 40));
+    EXPECT_EQ(errors, 0);
+    EXPECT_EQ(fameRecorded.back(), 35) << "both battles count, each once";
+    device.until([] { return false; }, 25);
+    EXPECT_EQ(fameRecorded.size(), 2U);
+
+    // A report the backend recorded but whose answer was lost is sent again and still counts once.
+    *device.mode = CuttableTransport::Mode::AnswerLost;
+    report(10);
+    device.until([] { return false; }, 3);
+    *device.mode = CuttableTransport::Mode::Through;
+    ASSERT_TRUE(device.until([&fameRecorded] { return fameRecorded.size() == 3; }, 40));
+    EXPECT_EQ(fameRecorded.back(), 45);
+    EXPECT_EQ(errors, 0);
 }
 
 TEST_F(SessionTest, PurchasesReportWhatTheBackendTook) {

@@ -86,8 +86,8 @@ void AwardsScene::settleTrophyStrip() {
     }
     // A strip let go too far comes back until a trophy stands at the middle, so none is lost off screen with
     // the rectangle that drags it.
-    const double firstAtMiddle = layout()->naturalWidth() / 2 - kFirstTrophyX;
-    const double lastAtMiddle = firstAtMiddle - kTrophySpacing * static_cast<double>(_trophyCount - 1);
+    const double firstAtMiddle = layout()->naturalWidth() / 2 - _firstTrophyCentre;
+    const double lastAtMiddle = layout()->naturalWidth() / 2 - _lastTrophyCentre;
     area->settleWithin(std::min(0.0, lastAtMiddle), std::max(0.0, firstAtMiddle), kStripSettleSeconds);
 }
 
@@ -102,7 +102,13 @@ void AwardsScene::setupAwardsButtons() {
     double x = kFirstTrophyX;
     for (const auto& award : awards) {
         auto trophy = std::make_shared<AwardObject>(award, *assets);
-        trophy->setXY(x, kTrophyFootY);
+        // Each place on the strip is a trophy's left edge, so the first card starts inside a narrow screen.
+        const double centre = x + trophy->naturalWidth() / 2;
+        if (award == awards.front()) {
+            _firstTrophyCentre = centre;
+        }
+        _lastTrophyCentre = centre;
+        trophy->setXY(centre, kTrophyFootY);
         auto holder = engine::Entity::create("award " + (award ? award->getAwardID() : std::string()));
         areaEntity->addChild(holder);
         holder->addComponent(trophy);

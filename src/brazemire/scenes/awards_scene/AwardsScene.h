@@ -79,6 +79,8 @@ private:
     std::shared_ptr<GameScoreManager> _gameScoreManager;
     engine::Connection _backButtonSC;
     std::size_t _trophyCount = 0;
+    double _firstTrophyCentre = kFirstTrophyX;
+    double _lastTrophyCentre = kFirstTrophyX;
     bool _closed = false;
 };
 

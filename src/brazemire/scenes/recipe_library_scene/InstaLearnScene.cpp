@@ -73,10 +73,10 @@ void InstaLearnScene::answer(bool yes) {
     _backButtonSC.disconnect();
     Answer once = std::move(_answer);
     _answer = nullptr;
+    once(yes);
     if (scenes) {
         scenes->closeScene(*this);
     }
-    once(yes);
 }
 
 void InstaLearnScene::onDispose() {

@@ -91,7 +91,7 @@ void DialogueWindow::placeUnderLayout() {
     y = layoutHeight() + anchorY;
     _initialYPosition = y;
 
-    _textEntity = holding(_textSprite, "dialogue text");
+    _textEntity = holding(_textSprite, "dialogue_text");
     host->addChild(_textEntity);
 
     auto layout = sceneLayout();

@@ -4,6 +4,7 @@
 #include "backend/client/BackendClient.h"
 #include "backend/client/EmbeddedTransport.h"
 #include "backend/service/BackendService.h"
+#include "brazemire/audio/BGMPlayer.h"
 #include "brazemire/backend/CriticalDataManager.h"
 #include "brazemire/backend/GameSparksManager.h"
 #include "brazemire/data/FixtureTables.h"
@@ -27,6 +28,7 @@
 #include "engine/Entity.h"
 #include "engine/ImageSprite.h"
 #include "engine/LayoutBuilder.h"
+#include "engine/Playback.h"
 #include "engine/SceneLayout.h"
 #include "engine/TextSprite.h"
 #include "engine/Texture.h"
@@ -487,6 +489,63 @@ TEST_F(GameEndBrokenCreditsTest, CreditsThatCannotBeShownAndAQuitWithNoTitleStil
     wait(1);
     EXPECT_EQ(ended, 1);
     EXPECT_TRUE(host->hudShown);
+}
+
+/// The end's screens, with the map's music and the villain's theme in the start-up pack.
+class GameEndMusicTest : public GameEndTest {
+protected:
+    static constexpr const char* kMapMusic = "audio/bgm/Brazemire - World Theme";
+
+    GameEndMusicTest()
+        : GameEndTest([](testing::TestPacks& packs) {
+              fillPacks(packs);
+              const std::string tone = std::string(SOUND_TEST_DATA) + "/tone-half-second.mp3";
+              packs.copyFile("boot", std::string(kMapMusic) + ".mp3", tone);
+              packs.copyFile("boot", std::string(GameEndSequence::kVillainTheme) + ".mp3", tone);
+          }) {
+        run.screen.root().addComponent(music);
+        music->loopBGM(kMapMusic);
+    }
+
+    std::shared_ptr<BGMPlayer> music = std::make_shared<BGMPlayer>([] { return false; });
+};
+
+TEST_F(GameEndMusicTest, ALostEndingPlaysTheVillainsThemeUntilTheChoiceAndAWonOneKeepsTheMusic) {
+    host->meter->setCurrentTickAmount(10);
+    fame().setAmount(1234);
+    auto ending = std::make_shared<GameEndSequence>(false, host);
+    auto holder = engine::Entity::create("ending");
+    run.screen.root().addChild(holder);
+    holder->addComponent(ending);
+    ending->startSequence([] {});
+
+    ASSERT_TRUE(awaitTop("EventsScene"));
+    wait(1.5);
+    EXPECT_EQ(music->getCurrentlyPlayingBGMPath(), GameEndSequence::kVillainTheme);
+    ASSERT_TRUE(music->currentPlayback());
+    EXPECT_TRUE(music->currentPlayback()->isPlaying());
+    readStory();
+    ASSERT_TRUE(awaitTop("FinalResultsScene"));
+    tap("submit_button");
+    ASSERT_TRUE(awaitTop("GameEndFinalChoiceScene"));
+    wait(0.5);
+    EXPECT_EQ(music->getCurrentlyPlayingBGMPath(), GameEndSequence::kVillainTheme) << "until the choice";
+    tap("fame_button");
+    wait(1.5);
+    EXPECT_EQ(music->getCurrentlyPlayingBGMPath(), kMapMusic);
+    EXPECT_TRUE(music->currentPlayback()->isPlaying());
+
+    host->player->onVedozDefeated(1);
+    const auto mapTrack = music->currentPlayback();
+    auto won = std::make_shared<GameEndSequence>(true, host);
+    auto wonHolder = engine::Entity::create("won ending");
+    run.screen.root().addChild(wonHolder);
+    wonHolder->addComponent(won);
+    won->startSequence([] {});
+    ASSERT_TRUE(awaitTop("EventsScene"));
+    wait(1.5);
+    EXPECT_EQ(music->getCurrentlyPlayingBGMPath(), kMapMusic);
+    EXPECT_EQ(music->currentPlayback(), mapTrack) << "a won ending leaves the music playing";
 }
 
 TEST_F(GameEndTest, AWonEndingPlaysOnWithAnEmptyMeterAndNoSearch) {

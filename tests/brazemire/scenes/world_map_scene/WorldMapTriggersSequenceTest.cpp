@@ -10,6 +10,7 @@
 #include "brazemire/config/GlobalConfig.h"
 #include "brazemire/data/FixtureTables.h"
 #include "brazemire/data/records/TableFiles.h"
+#include "brazemire/data/records/VedozLocationRecords.h"
 #include "brazemire/managers/CalendarManager.h"
 #include "brazemire/managers/DuzozoStatsManager.h"
 #include "brazemire/managers/LoginManager.h"
@@ -432,6 +433,48 @@ TEST_F(WorldMapTriggersSequenceTest, AGrantTheBackendRefusesIsNoSuccessAndCounts
     pump(2);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(gems(), 0);
+}
+
+TEST_F(WorldMapTriggersSequenceTest, OnlyAWonHideOutBattleStartsTheSearchAndARunningOneIsNotStartedAgain) {
+    MemoryTableFiles files;
+    files.put("vedoz_locations.json", R"({"version": "1_0_0", "data": {"tibet": {"location_description": "meditating",
+        "location_short_description": "Potala Palace", "mapX": 545, "mapY": 213,
+        "vedozfight_id": "vedozfight_tibet"}}})");
+    auto hideOuts = std::make_shared<VedozLocationRecords>(files, engine::Json());
+    host->search = std::make_shared<VedozSearchManager>(std::weak_ptr<VedozSearchHost>(), hideOuts, *host->calendar);
+    int searchesStarted = 0;
+    host->search->signalOnCountdownStarted.connect(*host->search, [&searchesStarted] { ++searchesStarted; });
+    auto holder = engine::Entity::create("search");
+    screen.root().addChild(holder);
+    holder->addComponent(host->search);
+
+    struct Case {
+        const char* what;
+        Battle battle;
+    };
+    for (const Case& passed : {Case{"a lost hide-out battle", {.type = CompetitionType::VEDOZLOC, .won = false}},
+                               Case{"a won ordinary battle", {.type = CompetitionType::DEFAULT}},
+                               Case{"a won mission", {.type = CompetitionType::MISSION}}}) {
+        start(battle(passed.battle));
+        screen.run->runFor(3);
+        EXPECT_FALSE(host->search->getHasVedozSearchStarted()) << passed.what;
+    }
+    EXPECT_EQ(searchesStarted, 0);
+
+    start(battle({.type = CompetitionType::VEDOZLOC}));
+    screen.run->runFor(3);
+    EXPECT_EQ(ended, 4);
+    EXPECT_TRUE(host->search->getHasVedozSearchStarted());
+    EXPECT_EQ(searchesStarted, 1);
+    const int daysLeft = host->search->getCurrentCountdownCount();
+    EXPECT_GT(daysLeft, 0);
+
+    // A second hide-out won while he is hunted keeps the countdown running from where it was.
+    start(battle({.type = CompetitionType::VEDOZLOC}));
+    screen.run->runFor(3);
+    EXPECT_EQ(ended, 5);
+    EXPECT_EQ(searchesStarted, 1);
+    EXPECT_LE(host->search->getCurrentCountdownCount(), daysLeft);
 }
 
 TEST_F(WorldMapTriggersSequenceTest, BeatingTheVillainRecordsItEndsTheSearchAndWaitsForTheEnding) {

@@ -155,7 +155,7 @@ TEST_F(DialogueWindowTest, AWindowShownInTheFrameItWasAddedComesUpAndTalks) {
     EXPECT_TRUE(fresh->dialogueMask()->isVisible());
     const auto& parts = freshEntity->children();
     EXPECT_EQ(
-        std::count_if(parts.begin(), parts.end(), [](const auto& part) { return part->name() == "dialogue text"; }), 1)
+        std::count_if(parts.begin(), parts.end(), [](const auto& part) { return part->name() == "dialogue_text"; }), 1)
         << "built once, though shown before its first update";
 
     tapAnywhere();

@@ -1,0 +1,126 @@
+// A loopback proxy in front of a brazemire-server that drops the connection of the first COUNT requests whose body
+// holds a given word, as a network that fails at that moment would, and passes every other request through.
+// Usage: cutting_proxy UPSTREAM_PORT WORD COUNT SECONDS. It prints its own port on its first line and ends after
+// SECONDS.
+#include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <netinet/in.h>
+#include <poll.h>
+#include <string>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+int upstreamPort = 0;
+std::string cutWord;
+std::atomic<int> cutsLeft{0};
+
+bool sendAll(int socket, const std::string& bytes) {
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t wrote = send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (wrote <= 0) {
+            return false;
+        }
+        sent += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+/// One whole request: its head and as much body as its Content-Length gives; empty when the peer closed first.
+std::string readRequest(int socket) {
+    std::string bytes;
+    char buffer[8192];
+    std::size_t wanted = std::string::npos;
+    while (wanted == std::string::npos || bytes.size() < wanted) {
+        const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
+        if (got <= 0) {
+            return {};
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
+        const std::size_t headEnd = bytes.find("\r\n\r\n");
+        if (wanted == std::string::npos && headEnd != std::string::npos) {
+            std::size_t length = 0;
+            for (const char* name : {"Content-Length:", "content-length:"}) {
+                if (const std::size_t at = bytes.find(name); at != std::string::npos && at < headEnd) {
+                    length = std::strtoul(bytes.c_str() + at + std::char_traits<char>::length(name), nullptr, 10);
+                }
+            }
+            wanted = headEnd + 4 + length;
+        }
+    }
+    return bytes;
+}
+
+/// The request with its connection closed after the answer, so the answer ends where the upstream stops.
+std::string closingAfterAnswer(std::string request) {
+    const std::size_t headEnd = request.find("\r\n\r\n");
+    request.insert(headEnd, "\r\nConnection: close");
+    return request;
+}
+
+void serve(int client) {
+    const std::string request = readRequest(client);
+    const bool cut = request.find(cutWord) != std::string::npos && cutsLeft.fetch_sub(1) > 0;
+    if (!request.empty() && !cut) {
+        const int upstream = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<std::uint16_t>(upstreamPort));
+        if (upstream >= 0 && connect(upstream, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+            sendAll(upstream, closingAfterAnswer(request))) {
+            std::string answer;
+            char buffer[8192];
+            for (ssize_t got = 0; (got = recv(upstream, buffer, sizeof buffer, 0)) > 0;) {
+                answer.append(buffer, static_cast<std::size_t>(got));
+            }
+            sendAll(client, answer);
+        }
+        if (upstream >= 0) {
+            close(upstream);
+        }
+    }
+    close(client);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: cutting_proxy UPSTREAM_PORT WORD COUNT SECONDS\n");
+        return 2;
+    }
+    upstreamPort = std::atoi(argv[1]);
+    cutWord = argv[2];
+    cutsLeft = std::atoi(argv[3]);
+    const int lifetimeSeconds = std::atoi(argv[4]);
+    const int listener = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener, 16) != 0 || getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        std::perror("cutting_proxy");
+        return 1;
+    }
+    std::printf("%d\n", ntohs(address.sin_port));
+    std::fflush(stdout);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(lifetimeSeconds);
+    while (std::chrono::steady_clock::now() < end) {
+        pollfd waiting{listener, POLLIN, 0};
+        if (poll(&waiting, 1, 200) > 0) {
+            if (const int client = accept(listener, nullptr, nullptr); client >= 0) {
+                std::thread(serve, client).detach();
+            }
+        }
+    }
+    close(listener);
+    return 0;
+}
