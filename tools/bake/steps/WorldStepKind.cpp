@@ -5,6 +5,7 @@
 #include "bake/TableFile.h"
 #include "world/WorldExpansion.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -87,14 +88,33 @@ std::optional<world::WorldSources> readSources(const std::filesystem::path& root
     return sources;
 }
 
-// The world names its files from the repository ("content/world/towns.csv"); diagnostics name them as read.
+// The line on which `key` is first written as a key of an object in a JSON text, or 0 when it is not.
+int lineOfKey(std::string_view text, const std::string& key) {
+    const std::string quoted = "\"" + key + "\"";
+    for (std::size_t at = text.find(quoted); at != std::string_view::npos; at = text.find(quoted, at + 1)) {
+        std::size_t after = text.find_first_not_of(" \t\r\n", at + quoted.size());
+        if (after != std::string_view::npos && text[after] == ':') {
+            return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+        }
+    }
+    return 0;
+}
+
+// The world names its files from the repository ("content/world/towns.csv"); diagnostics name them as read,
+// and a fault of a JSON entry names the line the entry begins on.
 Diagnostic diagnosticOf(const std::filesystem::path& root, const world::WorldProblem& problem) {
     std::string file = problem.file;
     constexpr std::string_view kContentPrefix = "content/";
     if (file.starts_with(kContentPrefix)) {
         file = (root / file.substr(kContentPrefix.size())).string();
     }
-    return {file, problem.row, problem.reason};
+    int line = problem.row;
+    if (line == 0 && !problem.key.empty()) {
+        if (std::optional<std::string> text = JsonSource::readBytes(file)) {
+            line = lineOfKey(*text, problem.key);
+        }
+    }
+    return {file, line, problem.reason};
 }
 
 Diagnostics expandInto(const std::filesystem::path& root, StepRun* run) {
