@@ -3,6 +3,7 @@
 #include "bake/StepKindRegistry.h"
 #include "bake/StepRun.h"
 #include "bake/TableFile.h"
+#include "tables/RowLines.h"
 #include "world/WorldExpansion.h"
 
 #include <algorithm>
@@ -56,12 +57,26 @@ std::optional<std::string> packOf(const Catalogue& catalogue, const std::string&
     return std::nullopt;
 }
 
+// A city, town override or zone written twice would lose one of its two entries without a word.
+void reportRepeatedKeys(const std::filesystem::path& file, Diagnostics& problems) {
+    std::optional<std::string> text = JsonSource::readBytes(file);
+    if (!text) {
+        return;
+    }
+    for (const tables::RepeatedKey& repeat : tables::repeatedKeys(*text)) {
+        problems.push_back({file.string(), repeat.line,
+                            "writes \"" + repeat.key + "\" a second time in one object (first on line " +
+                                std::to_string(repeat.firstLine) + "); only one of them would count"});
+    }
+}
+
 std::optional<world::WorldSources> readSources(const std::filesystem::path& root, Diagnostics& problems) {
     world::WorldSources sources;
     for (const WorldFile& file : kWorldFiles) {
         std::optional<nlohmann::ordered_json> json = JsonSource::read(root / file.path, problems);
         if (json) {
             sources.*file.member = std::move(*json);
+            reportRepeatedKeys(root / file.path, problems);
         }
     }
     for (const WorldFile& file : kReferencedTables) {
@@ -156,6 +171,8 @@ public:
         Step step;
         step.kind = name();
         step.label = "world tables";
+        // Raised when the step checks its sources more closely, so that sources already passed are read again.
+        step.version = 2;
         for (const std::filesystem::path& file : plan.content().filesUnder(kFolder)) {
             step.inputs.push_back(file);
         }
