@@ -24,6 +24,21 @@ TEST(RowLinesTest, FindsTheLineOfEachElementOfAnArrayTable) {
     EXPECT_EQ(lines.ofIndex(3), 0);
 }
 
+TEST(RowLinesTest, FindsAKeyWrittenTwiceInOneObjectOnly) {
+    // Rows of an array share their keys, a key may recur in another object, and a quoted "fig": inside a text is
+    // no key; only the second "fig" row of "data" and the second "b" of the inner object repeat.
+    std::vector<RepeatedKey> repeats = repeatedKeys("{\"data\": {\n \"fig\": {\"a\": [{\"b\": 1}, {\"b\": 2}]},\n"
+                                                    " \"egg\": {\"fig\": \"\\\"fig\\\": no\", \"b\": 1, \"b\": 2},\n"
+                                                    " \"fig\": {}\n}}");
+    ASSERT_EQ(repeats.size(), 2u);
+    EXPECT_EQ(repeats[0].key, "b");
+    EXPECT_EQ(repeats[0].line, 3);
+    EXPECT_EQ(repeats[0].firstLine, 3);
+    EXPECT_EQ(repeats[1].key, "fig");
+    EXPECT_EQ(repeats[1].line, 4);
+    EXPECT_EQ(repeats[1].firstLine, 2);
+}
+
 } // namespace
 
 } // namespace brazemire::bake::tables

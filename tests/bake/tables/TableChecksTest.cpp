@@ -52,10 +52,10 @@ std::map<std::string, Json> validTables() {
     };
     t["ingredients"] = Json::object();
     for (const char* id : {"flour", "egg", "milk", "chicken"}) {
-        t["ingredients"][id] = {{"rarity", "Staple"}, {"ingredientType", "starches"}};
+        t["ingredients"][id] = {{"rarity", "Staple"}, {"ingredientType", "starches"}, {"enabled", "X"}};
     }
     for (const char* id : {"fig", "foie_gras", "vinegar", "wine", "thyme"}) {
-        t["ingredients"][id] = {{"rarity", "Rare"}, {"ingredientType", "fruits"}};
+        t["ingredients"][id] = {{"rarity", "Rare"}, {"ingredientType", "fruits"}, {"enabled", "X"}};
     }
     t["recipes"] = {{"quiche_au_fromage", recipe("bread", 10, {"egg", "milk", "flour"})},
                     {"pan_seared_foie_gras_with_figs_and_port", recipe("meat", 16, {"fig", "foie_gras", "vinegar"})},
@@ -205,7 +205,10 @@ std::map<std::string, Json> validTables() {
     t["news_articles"] = {{"fame_level_2", {{"trigger_type", "fame_level"}, {"chef_recruit", nullptr}}}};
     t["news_corner"] = {
         {{"corner_id", "default_corner_1"}, {"trigger_news_id", "default"}, {"corner_portrait", "anna"}}};
-    t["tips"] = {{"tip_global_1", {{"location", "global"}, {"tip_icon", "anna"}, {"tip_icon_type", "CHARACTER"}}}};
+    t["tips"] = {
+        {"tip_global_1", {{"location", "global"}, {"tip_icon", "anna"}, {"tip_icon_type", "CHARACTER"}}},
+        {"tip_paris_1",
+         {{"location", "paris"}, {"tip_icon", "fig"}, {"tip_icon_type", "INGREDIENT"}, {"tip_type", "market"}}}};
     t["tutorials"] = Json::array();
     for (std::string_view section : kTutorialSections) {
         for (int page = 1; page <= 2; ++page) {
@@ -473,6 +476,8 @@ const Fault kFaults[] = {
      "quiche_au_fromage", "three to five different ingredients"},
     {"an ingredient twice", [](auto& t) { set(t, "recipes", "quiche_au_fromage", "ingredient3", "egg"); }, "recipes",
      "quiche_au_fromage", "three to five different ingredients"},
+    {"disabled ingredient", [](auto& t) { set(t, "ingredients", "fig", "enabled", nullptr); }, "recipes",
+     "pan_seared_foie_gras_with_figs_and_port", "\"fig\" is not enabled"},
     {"one pot, two dishes",
      [](auto& t) {
          t["recipes"]["quiche_lorraine"] = t["recipes"]["quiche_au_fromage"];
@@ -480,6 +485,23 @@ const Fault kFaults[] = {
          set(t, "recipes", "quiche_lorraine", "ingredient3", "egg");
      },
      "recipes", "quiche_lorraine", "same ingredients as \"quiche_au_fromage\""},
+    // numbers
+    {"power in words", [](auto& t) { set(t, "recipes", "coq_au_vin", "startPower", "lots"); }, "recipes", "coq_au_vin",
+     "\"lots\" in \"startPower\", which the game reads as a number"},
+    {"no power", [](auto& t) { set(t, "recipes", "coq_au_vin", "startPower", 0); }, "recipes", "coq_au_vin",
+     "power above 0"},
+    {"threshold in words", [](auto& t) { set(t, "judges", "anna", "l3_low", "twenty"); }, "judges", "anna",
+     "in \"l3_low\""},
+    {"chance as a percentage", [](auto& t) { set(t, "world_events", "event_paris_pigeon", "chance", 25); },
+     "world_events", "event_paris_pigeon", "outside 0 to 1"},
+    // tips
+    {"market tip", [](auto& t) { set(t, "tips", "tip_paris_1", "location", "provins"); }, "tips", "tip_paris_1",
+     "\"fig\" at the market of \"provins\", which does not sell it"},
+    {"chef tip",
+     [](auto& t) {
+         t["tips"]["tip_paris_2"] = {{"location", "paris"}, {"tip_icon", "vedori"}, {"tip_type", "chef"}};
+     },
+     "tips", "tip_paris_2", "recruit battle is held elsewhere"},
     // enumerations
     {"chef gender", [](auto& t) { set(t, "chefs", "vedori", "gender", "robot"); }, "chefs", "vedori",
      "\"robot\" in \"gender\""},

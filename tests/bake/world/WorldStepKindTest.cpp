@@ -55,6 +55,29 @@ TEST_F(WorldStepKindTest, AFaultyTownStopsTheBakeNamingItsLine) {
     EXPECT_TRUE(reports(report, "world/towns.csv", "shares the cell (117, 117)"));
 }
 
+TEST_F(WorldStepKindTest, AFaultyEntryOfAJsonSourceIsNamedByItsLine) {
+    world::WorldSources sources = world::testing::smallWorld();
+    sources.cities["lyon"]["unlocks"] = {"atlantis"};
+    sources.zones["french"]["rare"].push_back("unicorn");
+    // One key a line, so that the entries begin on lines of their own: Paris on 2, Lyon further down.
+    write("world/cities.json", sources.cities.dump(1));
+    write("world/zones.json", sources.zones.dump(1));
+    BakeReport report = bake();
+    EXPECT_FALSE(report.ok);
+    auto lineOf = [&](const std::string& file, const std::string& words) {
+        for (const Diagnostic& problem : report.problems) {
+            if (problem.file.ends_with(file) && problem.reason.find(words) != std::string::npos) {
+                return problem.line;
+            }
+        }
+        return -1;
+    };
+    std::string cities = read(content() / "world/cities.json");
+    int lyon = 1 + static_cast<int>(std::count(cities.begin(), cities.begin() + cities.find("\"lyon\": {"), '\n'));
+    EXPECT_EQ(lineOf("world/cities.json", "opens \"atlantis\""), lyon);
+    EXPECT_EQ(lineOf("world/zones.json", "sells \"unicorn\""), 2);
+}
+
 TEST_F(WorldStepKindTest, ATableTheCatalogueDoesNotPlaceIsAPlanningProblem) {
     catalogue(R"({"a_jsons": ["locations.json", "competition.json", "music.json", "recipes.json",
                               "ingredients.json", "judges.json"], "a_jsons_persist": ["chefs.json"], "common": []})");

@@ -27,7 +27,7 @@ constexpr std::array<std::string_view, 19> kGameTables = {
     "traits.json",        "tutorials.json",    "vedoz_locations.json", "world_events.json"};
 // A passed check is remembered for its inputs; raise this when the rules change, so that tables already passed
 // are checked again.
-constexpr int kRulesVersion = 1;
+constexpr int kRulesVersion = 2;
 // Music tracks are catalogued by path; their title is what follows this prefix.
 constexpr std::string_view kTrackPrefix = "audio/bgm/Brazemire - ";
 

@@ -3,8 +3,10 @@
 #include "bake/StepKindRegistry.h"
 #include "bake/StepRun.h"
 #include "bake/TableFile.h"
+#include "tables/RowLines.h"
 #include "world/WorldExpansion.h"
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -55,12 +57,26 @@ std::optional<std::string> packOf(const Catalogue& catalogue, const std::string&
     return std::nullopt;
 }
 
+// A city, town override or zone written twice would lose one of its two entries without a word.
+void reportRepeatedKeys(const std::filesystem::path& file, Diagnostics& problems) {
+    std::optional<std::string> text = JsonSource::readBytes(file);
+    if (!text) {
+        return;
+    }
+    for (const tables::RepeatedKey& repeat : tables::repeatedKeys(*text)) {
+        problems.push_back({file.string(), repeat.line,
+                            "writes \"" + repeat.key + "\" a second time in one object (first on line " +
+                                std::to_string(repeat.firstLine) + "); only one of them would count"});
+    }
+}
+
 std::optional<world::WorldSources> readSources(const std::filesystem::path& root, Diagnostics& problems) {
     world::WorldSources sources;
     for (const WorldFile& file : kWorldFiles) {
         std::optional<nlohmann::ordered_json> json = JsonSource::read(root / file.path, problems);
         if (json) {
             sources.*file.member = std::move(*json);
+            reportRepeatedKeys(root / file.path, problems);
         }
     }
     for (const WorldFile& file : kReferencedTables) {
@@ -87,14 +103,33 @@ std::optional<world::WorldSources> readSources(const std::filesystem::path& root
     return sources;
 }
 
-// The world names its files from the repository ("content/world/towns.csv"); diagnostics name them as read.
+// The line on which `key` is first written as a key of an object in a JSON text, or 0 when it is not.
+int lineOfKey(std::string_view text, const std::string& key) {
+    const std::string quoted = "\"" + key + "\"";
+    for (std::size_t at = text.find(quoted); at != std::string_view::npos; at = text.find(quoted, at + 1)) {
+        std::size_t after = text.find_first_not_of(" \t\r\n", at + quoted.size());
+        if (after != std::string_view::npos && text[after] == ':') {
+            return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+        }
+    }
+    return 0;
+}
+
+// The world names its files from the repository ("content/world/towns.csv"); diagnostics name them as read,
+// and a fault of a JSON entry names the line the entry begins on.
 Diagnostic diagnosticOf(const std::filesystem::path& root, const world::WorldProblem& problem) {
     std::string file = problem.file;
     constexpr std::string_view kContentPrefix = "content/";
     if (file.starts_with(kContentPrefix)) {
         file = (root / file.substr(kContentPrefix.size())).string();
     }
-    return {file, problem.row, problem.reason};
+    int line = problem.row;
+    if (line == 0 && !problem.key.empty()) {
+        if (std::optional<std::string> text = JsonSource::readBytes(file)) {
+            line = lineOfKey(*text, problem.key);
+        }
+    }
+    return {file, line, problem.reason};
 }
 
 Diagnostics expandInto(const std::filesystem::path& root, StepRun* run) {
@@ -136,6 +171,8 @@ public:
         Step step;
         step.kind = name();
         step.label = "world tables";
+        // Raised when the step checks its sources more closely, so that sources already passed are read again.
+        step.version = 2;
         for (const std::filesystem::path& file : plan.content().filesUnder(kFolder)) {
             step.inputs.push_back(file);
         }

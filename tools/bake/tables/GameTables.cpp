@@ -50,6 +50,11 @@ void GameTables::add(const std::string& name, const std::filesystem::path& file,
     if (!json) {
         return;
     }
+    for (const RepeatedKey& repeat : repeatedKeys(text)) {
+        problems.push_back({file.string(), repeat.line,
+                            "writes \"" + repeat.key + "\" a second time in one object (first on line " +
+                                std::to_string(repeat.firstLine) + "); the game would keep only one of them"});
+    }
     GameTable table;
     table.file = file;
     table.lines = RowLines::scan(text);

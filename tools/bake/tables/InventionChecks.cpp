@@ -25,11 +25,20 @@ std::set<std::string> soldSomewhere(const GameTable& locations) {
     return sold;
 }
 
+// A market deals only enabled ingredients; a disabled one stays in its pool but never reaches a stall.
+bool isEnabled(const GameTable* ingredients, const std::string& id) {
+    if (ingredients == nullptr || !ingredients->data.contains(id)) {
+        return true;
+    }
+    const auto& row = ingredients->data.at(id);
+    return row.is_object() && row.contains("enabled") && !row["enabled"].is_null();
+}
+
 } // namespace
 
-// A recipe is invented by putting its ingredients into the pot: each of them must be on sale at some market of
-// the map (what only rewards or traders hand out cannot be counted on), and no other recipe may share the set,
-// or the pot could not tell which dish it makes.
+// A recipe is invented by putting its ingredients into the pot: each of them must be on sale, and enabled, at
+// some market of the map (what only rewards or traders hand out cannot be counted on), and no other recipe may share
+// the set, or the pot could not tell which dish it makes.
 void TableChecks::invention(const GameTables& tables, Diagnostics& out) {
     const GameTable* recipes = tables.find("recipes");
     if (recipes == nullptr) {
@@ -37,6 +46,7 @@ void TableChecks::invention(const GameTables& tables, Diagnostics& out) {
     }
     const GameTable* locations = tables.find("locations");
     std::set<std::string> sold = locations != nullptr ? soldSomewhere(*locations) : std::set<std::string>();
+    const GameTable* ingredients = tables.find("ingredients");
     std::map<std::set<std::string>, std::string> potOwners;
     TableProblems problems(out);
     for (const TableRow& row : recipes->rows()) {
@@ -51,6 +61,11 @@ void TableChecks::invention(const GameTables& tables, Diagnostics& out) {
             pot.insert(ingredient);
             if (locations != nullptr && sold.count(ingredient) == 0) {
                 problems.row(*recipes, row, "cannot be invented: no market sells \"" + ingredient + "\"");
+            } else if (!isEnabled(ingredients, ingredient)) {
+                problems.row(*recipes, row,
+                             "cannot be invented: \"" + ingredient +
+                                 "\" is not enabled in the ingredients table, "
+                                 "so no market deals it");
             }
         }
         if (pot.size() != written || pot.size() < kFewestIngredients) {

@@ -119,4 +119,44 @@ int RowLines::ofIndex(std::size_t index) const {
     return index < _elements.size() ? _elements[index] : 0;
 }
 
+std::vector<RepeatedKey> repeatedKeys(std::string_view text) {
+    struct Frame {
+        bool isObject = false;
+        std::map<std::string, int> keys;
+    };
+    std::vector<RepeatedKey> repeats;
+    std::vector<Frame> open;
+    int line = 1;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        char c = text[at];
+        if (c == '\n') {
+            ++line;
+        } else if (c == '{' || c == '[') {
+            open.push_back({c == '{', {}});
+        } else if ((c == '}' || c == ']') && !open.empty()) {
+            open.pop_back();
+        } else if (c == '"') {
+            int startLine = line;
+            std::string word;
+            for (++at; at < text.size() && text[at] != '"'; ++at) {
+                if (text[at] == '\\' && at + 1 < text.size()) {
+                    word += text[++at];
+                    continue;
+                }
+                line += text[at] == '\n' ? 1 : 0;
+                word += text[at];
+            }
+            std::size_t next = text.find_first_not_of(" \t\r\n", at + 1);
+            bool isKey = next != std::string_view::npos && text[next] == ':';
+            if (isKey && !open.empty() && open.back().isObject) {
+                auto [first, fresh] = open.back().keys.emplace(word, startLine);
+                if (!fresh) {
+                    repeats.push_back({word, startLine, first->second});
+                }
+            }
+        }
+    }
+    return repeats;
+}
+
 } // namespace brazemire::bake::tables

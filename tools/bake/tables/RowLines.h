@@ -24,4 +24,15 @@ private:
     std::vector<int> _elements;
 };
 
+/// A key written twice in one object of a JSON text: the parser keeps one of the two values and drops the other
+/// without a word, so a copied row that was never renamed would vanish.
+struct RepeatedKey {
+    std::string key;
+    int line = 0;
+    int firstLine = 0;
+};
+
+/// Every key that repeats within its object, at any depth, in the order of the text.
+std::vector<RepeatedKey> repeatedKeys(std::string_view text);
+
 } // namespace brazemire::bake::tables

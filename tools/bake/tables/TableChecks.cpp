@@ -11,6 +11,7 @@ Diagnostics TableChecks::all(const GameTables& tables) {
     world(tables, out);
     invention(tables, out);
     enumerations(tables, out);
+    numbers(tables, out);
     requiredRows(tables, out);
     characters(tables, out);
     return out;

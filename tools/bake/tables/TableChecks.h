@@ -23,7 +23,8 @@ void prices(const GameTables& tables, Diagnostics& out);
 /// Chefs, judges, trainings, awards, skins, the black market, the announcer, news and tips have the rows and
 /// values their screens rely on.
 void cast(const GameTables& tables, Diagnostics& out);
-/// Places, markets, geographies, competitions and world events keep the world's rules.
+/// Places, markets, geographies, competitions and world events keep the world's rules, and the tavern's tips
+/// about a place's market and chefs are true.
 void world(const GameTables& tables, Diagnostics& out);
 /// Every recipe can be invented from ingredients that some market sells, and its pot names it alone.
 void invention(const GameTables& tables, Diagnostics& out);
@@ -34,6 +35,9 @@ void requiredRows(const GameTables& tables, Diagnostics& out);
 /// Fields the game matches against its enumerations (genders, rarities, icon and resource kinds) hold one of
 /// their names.
 void enumerations(const GameTables& tables, Diagnostics& out);
+/// Fields the game reads as numbers hold one, and the few with a range the rules need (a dish's power, a
+/// chance) keep to it.
+void numbers(const GameTables& tables, Diagnostics& out);
 
 } // namespace TableChecks
 

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cctype>
 #include <fmt/format.h>
+#include <map>
 #include <optional>
+#include <set>
 
 namespace brazemire::bake::tables {
 
@@ -207,12 +209,53 @@ void checkNoGems(const GameTable& table, std::initializer_list<const char*> outc
     }
 }
 
+// A tavern's hint is only worth its price when it is true: a tip about a place's market names something its
+// market deals, and a tip about a chef who cooks there stands where that chef's recruit battle is held.
+void checkTips(const GameTable& tips, const GameTable& locations, const GameTable* competitions,
+               TableProblems& problems) {
+    std::map<std::string, std::set<std::string>> recruitedAt;
+    if (competitions != nullptr) {
+        for (const TableRow& row : competitions->rows()) {
+            if (textOf(*row, "competitionType") == "recruit") {
+                recruitedAt[textOf(*row, "opponentRef")].insert(textOf(*row, "location_id"));
+            }
+        }
+    }
+    for (const TableRow& row : tips.rows()) {
+        std::string place = textOf(*row, "location");
+        if (!locations.data.contains(place)) {
+            continue;
+        }
+        std::string type = lowered(textOf(*row, "tip_type"));
+        std::string subject = textOf(*row, "tip_icon");
+        if (type == "market") {
+            const auto& location = locations.data.at(place);
+            bool sold = false;
+            for (const char* key : {"marketStaple", "marketCommon", "marketUncommon", "marketRare"}) {
+                std::vector<std::string> goods = listOf(location, key);
+                sold = sold || std::find(goods.begin(), goods.end(), subject) != goods.end();
+            }
+            if (!sold) {
+                problems.row(tips, row,
+                             "tells of \"" + subject + "\" at the market of \"" + place + "\", which does not sell it");
+            }
+        } else if (type == "chef" && competitions != nullptr && !recruitedAt[subject].contains(place)) {
+            problems.row(tips, row,
+                         "sends the player to \"" + place + "\" for \"" + subject +
+                             "\", whose recruit battle is held elsewhere");
+        }
+    }
+}
+
 } // namespace
 
 void TableChecks::world(const GameTables& tables, Diagnostics& out) {
     TableProblems problems(out);
     if (const GameTable* locations = tables.find("locations")) {
         checkLocations(*locations, problems);
+        if (const GameTable* tips = tables.find("tips")) {
+            checkTips(*tips, *locations, tables.find("competition"), problems);
+        }
     }
     if (const GameTable* recipes = tables.find("recipes")) {
         checkGeographies(*recipes, problems);

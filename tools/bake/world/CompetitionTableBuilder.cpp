@@ -199,7 +199,7 @@ RoundPlan CompetitionTableBuilder::roundAt(const Kitchen& kitchen, const std::st
 void CompetitionTableBuilder::add(const std::string& competitionId, std::vector<RoundPlan> rounds,
                                   const std::string& file) {
     auto fail = [&](const std::string& reason) {
-        _problems.push_back({file, 0, "the competition \"" + competitionId + "\" " + reason});
+        _problems.push_back({file, 0, "the competition \"" + competitionId + "\" " + reason, competitionId});
     };
     std::size_t cut = competitionId.rfind('_');
     if (cut != std::string::npos && cut + 1 < competitionId.size() &&
@@ -311,7 +311,7 @@ void CompetitionTableBuilder::checkFightLinesUsed() {
         for (const auto& [id, lines] : entries.items()) {
             if (!_fightLinesUsed.contains(id)) {
                 _problems.push_back({std::string(kFightsFile), 0,
-                                     "holds lines for \"" + id + "\", which is no competition of the world"});
+                                     "holds lines for \"" + id + "\", which is no competition of the world", id});
             }
         }
     }
@@ -322,7 +322,7 @@ void CompetitionTableBuilder::addTutorials() {
     for (const auto& [id, fight] : tutorials.items()) {
         const Place* place = _places.find(fight.value("location", ""));
         if (place == nullptr) {
-            _problems.push_back({std::string(kSpecialsFile), 0, "the opening battle \"" + id + "\" lies nowhere"});
+            _problems.push_back({std::string(kSpecialsFile), 0, "the opening battle \"" + id + "\" lies nowhere", id});
             continue;
         }
         const Kitchen& kitchen = kitchenOf(*place);
@@ -347,7 +347,7 @@ void CompetitionTableBuilder::addTutorials() {
             rounds.push_back(std::move(round));
         }
         if (rounds.empty()) {
-            _problems.push_back({std::string(kSpecialsFile), 0, "the opening battle \"" + id + "\" has no round"});
+            _problems.push_back({std::string(kSpecialsFile), 0, "the opening battle \"" + id + "\" has no round", id});
             continue;
         }
         RoundPlan& first = rounds.front();
@@ -481,7 +481,7 @@ void CompetitionTableBuilder::addRecruits() {
         bool knownChef = !_sources.chefs.is_object() || _sources.chefs.empty() || _sources.chefs.contains(chef);
         if (place == nullptr || !knownChef) {
             _problems.push_back({std::string(kSpecialsFile), 0,
-                                 "the recruit battle of \"" + chef + "\" names an unknown chef or place"});
+                                 "the recruit battle of \"" + chef + "\" names an unknown chef or place", chef});
             continue;
         }
         const Kitchen& kitchen = kitchenOf(*place);
@@ -543,7 +543,7 @@ void CompetitionTableBuilder::addMissions() {
     for (const auto& [id, fight] : missions.items()) {
         const Place* place = _places.find(fight.value("location", ""));
         if (place == nullptr) {
-            _problems.push_back({std::string(kSpecialsFile), 0, "the mission \"" + id + "\" lies nowhere"});
+            _problems.push_back({std::string(kSpecialsFile), 0, "the mission \"" + id + "\" lies nowhere", id});
             continue;
         }
         const Kitchen& kitchen = kitchenOf(*place);
@@ -604,7 +604,7 @@ void CompetitionTableBuilder::addFactories() {
         std::string rival = fight.value("opponent", "");
         if (place == nullptr || !_sources.rivals.contains(rival)) {
             _problems.push_back({std::string(kSpecialsFile), 0,
-                                 "the villain factory \"" + id + "\" names an unknown place or opponent"});
+                                 "the villain factory \"" + id + "\" names an unknown place or opponent", id});
             continue;
         }
         const Kitchen& kitchen = kitchenOf(*place);
@@ -653,7 +653,7 @@ void CompetitionTableBuilder::addFinals() {
         const auto& countries = _sources.countries.value("countries", nlohmann::ordered_json::object());
         if (!countries.contains(country)) {
             _problems.push_back(
-                {std::string(kSpecialsFile), 0, "the final fight \"" + id + "\" names an unknown country"});
+                {std::string(kSpecialsFile), 0, "the final fight \"" + id + "\" names an unknown country", id});
             continue;
         }
         std::vector<std::string> geographies = _recipes.cookedGeographies(
@@ -708,7 +708,7 @@ nlohmann::ordered_json CompetitionTableBuilder::buildArenas() {
         const Place* cuisine = _places.find(fight.value("geographyOf", fight.value("location", "")));
         if (place == nullptr || cuisine == nullptr || !seen.insert(id).second) {
             _problems.push_back(
-                {std::string(kArenasFile), 0, "the arena \"" + id + "\" lies nowhere or is written twice"});
+                {std::string(kArenasFile), 0, "the arena \"" + id + "\" lies nowhere or is written twice", id});
             continue;
         }
         const Kitchen& kitchen = kitchenOf(*cuisine);

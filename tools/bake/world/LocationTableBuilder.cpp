@@ -50,7 +50,8 @@ void LocationTableBuilder::checkMarkets() const {
                 if (!_sources.ingredients.contains(id.get<std::string>())) {
                     _problems.push_back({std::string(kZonesFile), 0,
                                          "the zone \"" + zone + "\" sells \"" + id.get<std::string>() +
-                                             "\", which is not in the ingredients table"});
+                                             "\", which is not in the ingredients table",
+                                         zone});
                 }
             }
         }
@@ -95,7 +96,8 @@ nlohmann::ordered_json LocationTableBuilder::rowOf(const Place& place) const {
                      _sources.ingredients.contains(ingredient);
         if (!known) {
             _problems.push_back({std::string(kVisitsFile), 0,
-                                 "\"" + place.id + "\" hands out \"" + ingredient + "\", which is not an ingredient"});
+                                 "\"" + place.id + "\" hands out \"" + ingredient + "\", which is not an ingredient",
+                                 place.id});
         }
         row["visit_reward_ingredient"] = ingredient;
         row["visit_reward_description"] = visit.value("description", "");
@@ -112,7 +114,7 @@ nlohmann::ordered_json LocationTableBuilder::build() const {
     checkMarkets();
     for (const auto& [id, visit] : _sources.visits.items()) {
         if (visit.is_object() && _places.find(id) == nullptr) {
-            _problems.push_back({std::string(kVisitsFile), 0, "\"" + id + "\" is not a city or town"});
+            _problems.push_back({std::string(kVisitsFile), 0, "\"" + id + "\" is not a city or town", id});
         }
     }
     nlohmann::ordered_json data = nlohmann::ordered_json::object();

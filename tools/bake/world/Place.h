@@ -31,6 +31,8 @@ struct Place {
     /// Where the place was written, for problems found later.
     std::string sourceFile;
     int sourceRow = 0;
+    /// The key of its entry in a JSON source; empty for a row of a CSV file.
+    std::string sourceKey;
 };
 
 } // namespace brazemire::bake::world

@@ -52,7 +52,8 @@ bool PlaceCatalogue::dressFromCountry(Place& place, const WorldSources& sources,
     if (!countries.contains(place.country)) {
         problems.push_back({place.sourceFile, place.sourceRow,
                             "\"" + place.id + "\" lies in the country \"" + place.country +
-                                "\", which countries.json does not describe"});
+                                "\", which countries.json does not describe",
+                            place.sourceKey});
         return false;
     }
     const auto& country = countries[place.country];
@@ -75,22 +76,21 @@ bool PlaceCatalogue::dressFromCountry(Place& place, const WorldSources& sources,
     if (!sources.zones.contains(place.zone)) {
         problems.push_back(
             {std::string(kCountriesFile), 0,
-             "\"" + place.id + "\" cooks in the zone \"" + place.zone + "\", which zones.json does not describe"});
+             "\"" + place.id + "\" cooks in the zone \"" + place.zone + "\", which zones.json does not describe",
+             place.country});
         return false;
     }
     if (place.geographies.empty()) {
-        problems.push_back({std::string(kCountriesFile), 0, "\"" + place.id + "\" cooks no geography"});
+        problems.push_back({std::string(kCountriesFile), 0, "\"" + place.id + "\" cooks no geography", place.country});
         return false;
     }
     return true;
 }
 
 void PlaceCatalogue::addCities(const WorldSources& sources, std::vector<WorldProblem>& problems) {
-    int row = 0;
     for (const auto& [id, city] : sources.cities.items()) {
-        ++row;
         auto fail = [&](const std::string& reason) {
-            problems.push_back({std::string(kCitiesFile), row, "the city \"" + id + "\" " + reason});
+            problems.push_back({std::string(kCitiesFile), 0, "the city \"" + id + "\" " + reason, id});
         };
         if (!city.is_object() || !city.contains("lat") || !city.contains("lon") || !city["lat"].is_number() ||
             !city["lon"].is_number()) {
@@ -109,7 +109,7 @@ void PlaceCatalogue::addCities(const WorldSources& sources, std::vector<WorldPro
         place.unlocks = textList(city.value("unlocks", nlohmann::ordered_json::array()));
         place.boss = city.value("boss", "");
         place.sourceFile = std::string(kCitiesFile);
-        place.sourceRow = row;
+        place.sourceKey = id;
         if (place.name.empty()) {
             fail("has no name");
             continue;
@@ -169,15 +169,16 @@ void PlaceCatalogue::checkCells(std::vector<WorldProblem>& problems) const {
         if (place.column < 0 || place.column >= kMapColumns || place.row < 0 || place.row >= kMapRows) {
             problems.push_back({place.sourceFile, place.sourceRow,
                                 "\"" + place.id + "\" falls outside the map, on cell (" + std::to_string(place.column) +
-                                    ", " + std::to_string(place.row) + ")"});
+                                    ", " + std::to_string(place.row) + ")",
+                                place.sourceKey});
             continue;
         }
         auto [it, fresh] = holder.emplace(std::make_pair(place.column, place.row), &place);
         if (!fresh) {
             problems.push_back({place.sourceFile, place.sourceRow,
                                 "\"" + place.id + "\" shares the cell (" + std::to_string(place.column) + ", " +
-                                    std::to_string(place.row) + ") with \"" + it->second->id +
-                                    "\"; nudge it by a cell"});
+                                    std::to_string(place.row) + ") with \"" + it->second->id + "\"; nudge it by a cell",
+                                place.sourceKey});
         }
     }
 }
@@ -192,10 +193,12 @@ void PlaceCatalogue::checkChain(std::vector<WorldProblem>& problems) const {
             const Place* target = find(next);
             if (next == kDisabledLocation) {
                 problems.push_back({place.sourceFile, place.sourceRow,
-                                    "\"" + place.id + "\" opens \"istanbul\", which the game keeps out of play"});
+                                    "\"" + place.id + "\" opens \"istanbul\", which the game keeps out of play",
+                                    place.sourceKey});
             } else if (target == nullptr || !target->isCity) {
                 problems.push_back({place.sourceFile, place.sourceRow,
-                                    "\"" + place.id + "\" opens \"" + next + "\", which is not a city"});
+                                    "\"" + place.id + "\" opens \"" + next + "\", which is not a city",
+                                    place.sourceKey});
             }
         }
     }
@@ -213,7 +216,8 @@ void PlaceCatalogue::checkChain(std::vector<WorldProblem>& problems) const {
     for (const Place& place : _places) {
         if (place.isCity && !reached.contains(place.id)) {
             problems.push_back({place.sourceFile, place.sourceRow,
-                                "no boss opens the city \"" + place.id + "\", so it can never be reached"});
+                                "no boss opens the city \"" + place.id + "\", so it can never be reached",
+                                place.sourceKey});
         }
     }
 }
