@@ -96,10 +96,11 @@ protected:
         return {view.apply({0, 0}).x, view.apply({face.naturalWidth(), face.naturalHeight()}).x};
     }
 
-    std::shared_ptr<LoginManager> loginManager = std::make_shared<LoginManager>();
-    ScreenRun screen;
+    // The reports outlive the run: a form still open at the end reports as the run unwinds it.
     Names logged;
     Names registered;
+    std::shared_ptr<LoginManager> loginManager = std::make_shared<LoginManager>();
+    ScreenRun screen;
 };
 
 TEST_F(LoginSceneTest, LeavingWithoutALoginReportsNullOnceToTheLoginCallback) {
