@@ -2,6 +2,7 @@
 
 #include "brazemire/ProductInfo.h"
 #include "brazemire/backend/CriticalDataManager.h"
+#include "brazemire/backend/GameSparksManager.h"
 #include "brazemire/managers/GameDialogs.h"
 #include "brazemire/managers/SaveManager.h"
 #include "engine/Entity.h"
@@ -19,6 +20,13 @@ std::int64_t RatingsManager::now() const {
     engine::Entity* owner = entityPointer();
     auto run = owner != nullptr ? engine::getRootComponent<engine::RuntimeServices>(*owner) : nullptr;
     return run ? run->clock().wallMilliseconds() : 0;
+}
+
+bool RatingsManager::isNetworkReachable() const {
+    // The game's way to the network is its backend session: the store page is no use to a player without it.
+    engine::Entity* owner = entityPointer();
+    auto session = owner != nullptr ? engine::getRootComponent<GameSparksManager>(*owner) : nullptr;
+    return session && session->getIsConnected();
 }
 
 void RatingsManager::log(const std::string& message) const {
@@ -56,6 +64,10 @@ void RatingsManager::init() {
 bool RatingsManager::canShowRatingsPage(int fameLevel) const {
     if (_hasAlreadyRated) {
         log("Cannot show ratings page. Has already rated.");
+        return false;
+    }
+    if (!isNetworkReachable()) {
+        log("Cannot show ratings page. Network is not reachable.");
         return false;
     }
     if (_lastDatePrompted && now() < *_lastDatePrompted + kPromptIntervalMilliseconds) {

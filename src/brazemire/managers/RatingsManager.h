@@ -41,6 +41,7 @@ public:
 
 private:
     std::int64_t now() const;
+    bool isNetworkReachable() const;
     void log(const std::string& message) const;
 
     bool _hasAlreadyRated = false;

@@ -172,6 +172,8 @@ TEST_F(ExternalServicesTest, ProfilePicturesAreDrawnOnceAnIdAndAlike) {
 }
 
 TEST_F(ExternalServicesTest, TheRatingPromptWaitsADayAndEndsOnceRated) {
+    EXPECT_FALSE(ratings->canShowRatingsPage(3)) << "without a connection";
+    device.connect();
     EXPECT_FALSE(ratings->canShowRatingsPage(2)) << "below the fame level";
     ASSERT_TRUE(ratings->canShowRatingsPage(3));
     ratings->showRatingsPage();

@@ -5,6 +5,7 @@
 #include "engine/Entity.h"
 #include "engine/SceneLayout.h"
 #include "engine/Sprite.h"
+#include "engine/TextSprite.h"
 #include "engine/Utf8.h"
 #include "gantrel/scenes/SceneComponent.h"
 
@@ -21,6 +22,13 @@ void FormFields::dimBackground(gantrel::SceneComponent& form) {
     // Beneath the form's own objects, so that only the screens below are dimmed.
     own->addChildAt(holder, 0);
     dimmer->fadeIn(kDimSeconds, kDimAlpha);
+}
+
+void FormFields::show(engine::TextSprite& label, const std::string& text) {
+    label.setText(text);
+    const double width = label.naturalWidth();
+    label.setScale(width > kFieldTextWidth ? kFieldTextWidth / width : 1.0);
+    label.centerAnchor();
 }
 
 void FormFields::ask(gantrel::SceneComponent& form, const Question& question,

@@ -6,7 +6,8 @@
 
 namespace brazemire::engine {
 class SceneLayout;
-}
+class TextSprite;
+} // namespace brazemire::engine
 
 namespace brazemire::gantrel {
 class SceneComponent;
@@ -20,6 +21,8 @@ struct FormFields {
     static constexpr double kDimAlpha = 0.5;
     static constexpr double kDimSeconds = 0.35;
     static constexpr std::size_t kMaxCharacters = 1024;
+    /// The widest a field's text is drawn, inside the margins of its box.
+    static constexpr double kFieldTextWidth = 460;
 
     /// What a field asks for.
     struct Question {
@@ -38,6 +41,8 @@ struct FormFields {
     /// Lets a tap anywhere on a field's box open its dialog, not only one on its text.
     static void alsoOpenFrom(gantrel::SceneComponent& form, const engine::SceneLayout& layout, const char* boxName,
                              std::function<void()> open);
+    /// Shows a field's text centred where the layout placed it, shrunk to the box when it is longer.
+    static void show(engine::TextSprite& label, const std::string& text);
     /// A password as its field shows it: one asterisk a character.
     static std::string masked(const std::string& password);
 };

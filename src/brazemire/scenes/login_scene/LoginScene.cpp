@@ -65,10 +65,10 @@ void LoginScene::onDispose() {
 
 void LoginScene::setupTextFields() {
     auto& userName = layout()->get<engine::TextSprite>("username_label");
-    userName.setText(_userName);
+    FormFields::show(userName, _userName);
     userName.signalPointerUp.connect(*this, [this](const engine::PointerEvent&) { onUserNameFieldClicked(); });
     auto& pass = layout()->get<engine::TextSprite>("pass_label");
-    pass.setText(_pass.empty() ? kPasswordPrompt : FormFields::masked(_pass));
+    FormFields::show(pass, _pass.empty() ? kPasswordPrompt : FormFields::masked(_pass));
     pass.signalPointerUp.connect(*this, [this](const engine::PointerEvent&) { onPassFieldClicked(); });
     FormFields::alsoOpenFrom(*this, *layout(), "username_field", [this] { onUserNameFieldClicked(); });
     FormFields::alsoOpenFrom(*this, *layout(), "pass_field", [this] { onPassFieldClicked(); });
@@ -108,7 +108,7 @@ void LoginScene::onUserNameFieldClicked() {
                     [this](std::optional<std::string> entry) {
                         if (entry) {
                             _userName = *entry;
-                            layout()->get<engine::TextSprite>("username_label").setText(_userName);
+                            FormFields::show(layout()->get<engine::TextSprite>("username_label"), _userName);
                         } else {
                             debugLog(*entityPointer(), "You didn't enter a name.");
                         }
@@ -122,7 +122,8 @@ void LoginScene::onPassFieldClicked() {
                     [this](std::optional<std::string> entry) {
                         if (entry) {
                             _pass = *entry;
-                            layout()->get<engine::TextSprite>("pass_label").setText(FormFields::masked(_pass));
+                            FormFields::show(layout()->get<engine::TextSprite>("pass_label"),
+                                             FormFields::masked(_pass));
                         } else {
                             debugLog(*entityPointer(), "You didn't enter a password.");
                         }

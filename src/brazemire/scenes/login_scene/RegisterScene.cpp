@@ -55,13 +55,13 @@ void RegisterScene::setupButtons() {
 
 void RegisterScene::setupTextFields() {
     auto& email = layout()->get<engine::TextSprite>("email_label");
-    email.setText("E-mail");
+    FormFields::show(email, "E-mail");
     email.signalPointerUp.connect(*this, [this](const engine::PointerEvent&) { onEmailFieldClicked(); });
     auto& displayName = layout()->get<engine::TextSprite>("display_name_label");
-    displayName.setText("DisplayName");
+    FormFields::show(displayName, "DisplayName");
     displayName.signalPointerUp.connect(*this, [this](const engine::PointerEvent&) { onDisplayNameFieldClicked(); });
     auto& pass = layout()->get<engine::TextSprite>("pass_label");
-    pass.setText("********");
+    FormFields::show(pass, "********");
     pass.signalPointerUp.connect(*this, [this](const engine::PointerEvent&) { onPassFieldClicked(); });
     FormFields::alsoOpenFrom(*this, *layout(), "email_field", [this] { onEmailFieldClicked(); });
     FormFields::alsoOpenFrom(*this, *layout(), "display_name_field", [this] { onDisplayNameFieldClicked(); });
@@ -76,7 +76,7 @@ void RegisterScene::onEmailFieldClicked() {
                             return;
                         }
                         _email = *entry;
-                        layout()->get<engine::TextSprite>("email_label").setText(_email);
+                        FormFields::show(layout()->get<engine::TextSprite>("email_label"), _email);
                     });
 }
 
@@ -88,7 +88,7 @@ void RegisterScene::onDisplayNameFieldClicked() {
                             return;
                         }
                         _displayName = *entry;
-                        layout()->get<engine::TextSprite>("display_name_label").setText(_displayName);
+                        FormFields::show(layout()->get<engine::TextSprite>("display_name_label"), _displayName);
                     });
 }
 
@@ -100,7 +100,7 @@ void RegisterScene::onPassFieldClicked() {
                             return;
                         }
                         _pass = *entry;
-                        layout()->get<engine::TextSprite>("pass_label").setText(FormFields::masked(_pass));
+                        FormFields::show(layout()->get<engine::TextSprite>("pass_label"), FormFields::masked(_pass));
                     });
 }
 

@@ -26,6 +26,8 @@
 #include "pallimo/creator/ui/TwoStateButtonCO.h"
 #include "platform/Links.h"
 
+#include <cstdint>
+#include <ctime>
 #include <fmt/format.h>
 
 namespace brazemire {
@@ -34,6 +36,7 @@ namespace {
 
 constexpr const char* kAreYouSure = "Are you sure?";
 constexpr const char* kConnecting = "Connecting...";
+constexpr std::int64_t kMillisecondsASecond = 1000;
 
 void debugLog(engine::Entity& anyEntity, const std::string& message) {
     if (auto overlay = engine::getRootComponent<gantrel::DebugOverlay>(anyEntity)) {
@@ -68,6 +71,22 @@ std::string OptionsScene::loadedText(const std::string& timeStamp) {
         return "Successfully loaded the saves from the server!";
     }
     return "Successfully loaded the save\n(" + timeStamp + ") from the server!";
+}
+
+std::string OptionsScene::timeStampText(const engine::Json& timeStamp) {
+    if (timeStamp.isString()) {
+        return timeStamp.text();
+    }
+    if (!timeStamp.isNumber()) {
+        return timeStamp.isMissing() ? std::string() : timeStamp.dump();
+    }
+    const auto seconds = static_cast<std::time_t>(timeStamp.integer() / kMillisecondsASecond);
+    std::tm local{};
+    if (localtime_r(&seconds, &local) == nullptr) {
+        return timeStamp.dump();
+    }
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
+                       local.tm_hour, local.tm_min);
 }
 
 std::weak_ptr<OptionsScene> OptionsScene::weakSelf() {
@@ -311,11 +330,8 @@ void OptionsScene::loadFromCloud() {
                     return;
                 }
                 alive->closeOverlay(overlay);
-                std::string stamp = timeStamp.isString()    ? timeStamp.asText().value_or("")
-                                    : timeStamp.isMissing() ? std::string()
-                                                            : timeStamp.dump();
-                NotificationScene::showNotificationScene(*alive->entityPointer(), "Success!", loadedText(stamp), "OK",
-                                                         [self] {
+                NotificationScene::showNotificationScene(*alive->entityPointer(), "Success!",
+                                                         loadedText(timeStampText(timeStamp)), "OK", [self] {
                                                              auto done = self.lock();
                                                              if (!done || done->isDisposed()) {
                                                                  return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Json.h"
 #include "engine/Signal.h"
 #include "gantrel/scenes/SceneComponent.h"
 
@@ -37,6 +38,9 @@ public:
     static std::string versionText(const std::string& loggedInName);
     /// The text of a successful cloud load, with the saved bundle's time stamp when it has one.
     static std::string loadedText(const std::string& timeStamp);
+    /// A saved bundle's time stamp as the player reads it: the server's milliseconds become this computer's date
+    /// and time, a text stays as it comes, and nothing stands for none.
+    static std::string timeStampText(const engine::Json& timeStamp);
 
 protected:
     void onStart() override;

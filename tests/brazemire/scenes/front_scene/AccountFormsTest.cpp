@@ -2,7 +2,11 @@
 #include "brazemire/scenes/login_scene/RegisterScene.h"
 #include "brazemire/scenes/options_scene/OptionsScene.h"
 
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace brazemire {
 namespace {
@@ -48,6 +52,23 @@ TEST(OptionsScreenTest, ALoadedSaveNamesItsTimeWhenItHasOne) {
     EXPECT_EQ(OptionsScene::loadedText(""), "Successfully loaded the saves from the server!");
     EXPECT_EQ(OptionsScene::loadedText("2026-12-28 23:10"),
               "Successfully loaded the save\n(2026-12-28 23:10) from the server!");
+}
+
+TEST(OptionsScreenTest, TheServersMillisecondsReadAsADateAndTime) {
+    const char* zone = std::getenv("TZ");
+    const std::string kept = zone != nullptr ? zone : "";
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    EXPECT_EQ(OptionsScene::timeStampText(engine::Json(std::int64_t{1798539590912})), "2026-12-29 10:19");
+    ::setenv("TZ", "JST-9", 1);
+    ::tzset();
+    EXPECT_EQ(OptionsScene::timeStampText(engine::Json(std::int64_t{1798539590912})), "2026-12-29 19:19");
+    zone != nullptr ? ::setenv("TZ", kept.c_str(), 1) : ::unsetenv("TZ");
+    ::tzset();
+
+    EXPECT_EQ(OptionsScene::timeStampText(engine::Json("Monday")), "Monday");
+    EXPECT_EQ(OptionsScene::timeStampText(engine::Json()), "");
+    EXPECT_EQ(OptionsScene::timeStampText(engine::Json(nullptr)), "");
 }
 
 } // namespace

@@ -6,10 +6,13 @@
 #include "engine/SceneLayout.h"
 #include "gantrel/scenes/EzScene.h"
 #include "pallimo/creator/ui/EditorControls.h"
+#include "platform/Input.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
 #include <iterator>
+#include <string>
+#include <utility>
 
 namespace brazemire {
 namespace {
@@ -68,10 +71,36 @@ protected:
         screen.tap(centre.x, centre.y);
     }
 
-    std::shared_ptr<LoginManager> loginManager = std::make_shared<LoginManager>();
-    ScreenRun screen;
+    /// Types an entry into the open text-input dialog and confirms it.
+    void typeAndConfirm(const std::string& text) {
+        platform::InputEvent typed;
+        typed.type = platform::InputEvent::Type::TextInput;
+        typed.text = text;
+        screen.run->device().inject(typed);
+        screen.run->frame();
+        platform::InputEvent enter;
+        enter.type = platform::InputEvent::Type::KeyDown;
+        enter.key = platform::Key::Enter;
+        screen.run->device().inject(enter);
+        screen.run->frame();
+        enter.type = platform::InputEvent::Type::KeyUp;
+        screen.run->device().inject(enter);
+        screen.run->runFor(0.5);
+    }
+
+    /// Where a placed object is drawn, left and right, in the output's pixels.
+    std::pair<double, double> drawnSpan(const char* name) {
+        auto shown = screen.manager->getTopScene()->getComponentFromChildren<engine::SceneLayout>();
+        engine::Sprite& face = *shown->findEntity(name)->sprite();
+        const engine::Transform view = face.viewTransform();
+        return {view.apply({0, 0}).x, view.apply({face.naturalWidth(), face.naturalHeight()}).x};
+    }
+
+    // The reports outlive the run: a form still open at the end reports as the run unwinds it.
     Names logged;
     Names registered;
+    std::shared_ptr<LoginManager> loginManager = std::make_shared<LoginManager>();
+    ScreenRun screen;
 };
 
 TEST_F(LoginSceneTest, LeavingWithoutALoginReportsNullOnceToTheLoginCallback) {
@@ -104,6 +133,21 @@ TEST_F(LoginSceneTest, AFormUnwoundByASwitchStillAnswersItsOpenerOnce) {
     screen.manager->switchScene(std::make_shared<gantrel::testing::Probe>("Other", screen.journal));
     screen.run->runFor(2);
     EXPECT_EQ(logged, Names{"null"});
+}
+
+TEST_F(LoginSceneTest, ATypedAddressSitsCentredInItsBoxAndALongOneFitsInIt) {
+    open(true);
+    const auto [boxLeft, boxRight] = drawnSpan("username_field");
+    for (const std::string& address : {std::string("al@x.org"), std::string(60, 'w') + "@example.org"}) {
+        tapOn("username_label");
+        screen.run->runFor(0.5);
+        typeAndConfirm(address);
+        ASSERT_EQ(stack(), (Names{"Screen", "LoginScene"})) << address;
+        const auto [left, right] = drawnSpan("username_label");
+        EXPECT_NEAR((left + right) / 2, (boxLeft + boxRight) / 2, 1) << address;
+        EXPECT_GT(left, boxLeft) << address;
+        EXPECT_LT(right, boxRight) << address;
+    }
 }
 
 } // namespace
