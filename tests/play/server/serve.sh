@@ -1,8 +1,16 @@
 # Sourced by the scripts that play games on a real brazemire-server: starts one on a free loopback port, with
 # its own database in a fresh folder, and stops it and removes the folder when the caller ends.
 # Needs $server and $assets; sets $work (the folder, which also holds the games' data folders) and $port.
+# With $extra_tables set, the server offers the game's tables with that folder's laid over them, from
+# $work/tables, where the caller may change them while the server runs.
 work="$(mktemp -d)"
-"$server" --listen 127.0.0.1:0 --db "$work/backend.sqlite" --tables "$assets/a_jsons" 2>"$work/server.log" &
+tables="$assets/a_jsons"
+if [ -n "${extra_tables:-}" ]; then
+    mkdir "$work/tables"
+    cp "$assets"/a_jsons/*.json "$extra_tables"/*.json "$work/tables/"
+    tables="$work/tables"
+fi
+"$server" --listen 127.0.0.1:0 --db "$work/backend.sqlite" --tables "$tables" 2>"$work/server.log" &
 server_pid=$!
 trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 port=""
