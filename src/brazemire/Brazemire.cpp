@@ -145,6 +145,11 @@ void Brazemire::onStart() {
     for (const auto& service : makeRootServices(*root)) {
         root->addComponent(service);
     }
+    if (auto assets = root->getComponent<engine::AssetLoader>()) {
+        for (auto& [pack, prefixes] : AssetPacksManager::picturesOnFirstUse()) {
+            assets->loadOnFirstUse(pack, std::move(prefixes));
+        }
+    }
     const auto host = root->getComponent<BackendHost>();
     if (auto saves = root->getComponent<SaveManager>(); saves && host && !host->isEmbedded()) {
         saves->setLoginScope(host->baseAddress());

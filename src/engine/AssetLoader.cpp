@@ -22,13 +22,8 @@
 
 namespace brazemire::engine {
 
-namespace {
-
-constexpr const char* kSheetSuffix = ".json";
-constexpr const char* kLayoutSuffix = ".scene";
-
 /// One file to bring in: where its bytes are and what it becomes.
-struct Source {
+struct AssetLoader::Source {
     std::string lookupName;
     std::string shownPath; ///< how failures name the file
     std::filesystem::path file;
@@ -36,16 +31,25 @@ struct Source {
     AssetType type = AssetType::File;
     std::int64_t expectedBytes = 0;
     double density = 1;
+    std::string md5; ///< the catalogue's digest of the bytes; empty when unknown
 };
 
 /// What a worker made of a file; filled off the game's thread, read on it.
-struct Decoded {
+struct AssetLoader::Decoded {
     std::string failure;
     platform::Image image;
     std::shared_ptr<platform::SoundData> sound;
     std::vector<std::uint8_t> bytes;
     std::optional<Json> document;
 };
+
+namespace {
+
+using Source = AssetLoader::Source;
+using Decoded = AssetLoader::Decoded;
+
+constexpr const char* kSheetSuffix = ".json";
+constexpr const char* kLayoutSuffix = ".scene";
 
 bool isJsonFile(std::string_view name) {
     return name.ends_with(".json");
@@ -92,6 +96,11 @@ void decode(const Source& source, std::vector<std::uint8_t> bytes, platform::Aud
     }
 }
 
+bool startsWithAny(std::string_view name, const std::vector<std::string>& prefixes) {
+    return std::any_of(prefixes.begin(), prefixes.end(),
+                       [name](const std::string& prefix) { return name.starts_with(prefix); });
+}
+
 std::string directoryOf(std::string_view path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
@@ -107,6 +116,8 @@ struct AssetLoader::Load {
     std::vector<Source> sources;
     int waiting = 0;
     std::vector<std::shared_ptr<TexturePage>> uploads;
+    /// Pictures left out until the game first asks for them, by lookup name.
+    FirstUse onFirstUse;
     bool over = false;
     /// A run-time manifest's files do not depend on each other: one that cannot be read is left out, and the
     /// load fails only when none could be read.
@@ -153,9 +164,21 @@ AssetLoader::PackPromise AssetLoader::loadPack(const std::string& name) {
         source.type = asset_name::typeOf(entry.name);
         source.expectedBytes = entry.bytes;
         source.density = entry.density;
+        source.md5 = entry.md5;
+        if (const auto prefixes = _firstUsePrefixes.find(name); source.type == AssetType::Picture &&
+                                                                prefixes != _firstUsePrefixes.end() &&
+                                                                startsWithAny(source.lookupName, prefixes->second)) {
+            const std::string lookupName = source.lookupName;
+            load->onFirstUse.insert_or_assign(lookupName, std::make_shared<const Source>(std::move(source)));
+            continue;
+        }
         load->sources.push_back(std::move(source));
     }
     return start(load);
+}
+
+void AssetLoader::loadOnFirstUse(const std::string& pack, std::vector<std::string> prefixes) {
+    _firstUsePrefixes[pack] = std::move(prefixes);
 }
 
 AssetLoader::PackPromise AssetLoader::loadManifest(const AssetManifest& manifest, std::optional<std::string> name) {
@@ -198,74 +221,55 @@ AssetLoader::PackPromise AssetLoader::start(std::shared_ptr<Load> load) {
         _unnamedLoading.push_back(load);
     }
     load->waiting = static_cast<int>(load->sources.size());
+    std::vector<Source> toRead;
+    for (const Source& source : load->sources) {
+        if (!shareLoadedPicture(*load, source)) {
+            toRead.push_back(source);
+        }
+    }
     const auto alive = _alive;
     std::weak_ptr<Load> weakLoad = load;
-    for (std::size_t i = 0; i < load->sources.size(); ++i) {
-        const Source source = load->sources[i];
+    for (const Source& source : toRead) {
         auto decoded = std::make_shared<Decoded>();
-        auto done = [this, alive, weakLoad, source, decoded] {
+        const bool picture = source.type == AssetType::Picture;
+        auto done = [this, alive, weakLoad, source, decoded, picture] {
             if (!*alive) {
                 return;
             }
+            if (picture) {
+                --_picturesDecoding;
+            }
             auto current = weakLoad.lock();
-            if (!current || current->over) {
-                return;
+            if (current && !current->over) {
+                deliver(current, source, *decoded);
             }
-            if (!decoded->failure.empty()) {
-                leaveOut(current, source.lookupName, decoded->failure);
-                return;
+            if (picture) {
+                readWaitingPictures();
             }
-            switch (source.type) {
-            case AssetType::Picture: {
-                auto page = std::make_shared<TexturePage>(std::move(decoded->image));
-                current->uploads.push_back(page);
-                current->pack->addTexture(source.lookupName, std::make_shared<Texture>(page, source.density));
-                break;
-            }
-            case AssetType::Sound:
-                current->pack->addSound(source.lookupName, std::make_shared<Sound>(decoded->sound));
-                break;
-            case AssetType::Font: {
-                auto face = platform::loadFont(std::move(decoded->bytes));
-                if (!face.ok()) {
-                    leaveOut(current, source.lookupName, source.shownPath + ": " + face.error());
-                    return;
-                }
-                current->pack->addFont(source.lookupName, std::make_shared<Font>(std::move(face.value())));
-                break;
-            }
-            case AssetType::File:
-                if (decoded->document) {
-                    current->pack->addJson(source.lookupName, std::move(*decoded->document));
-                }
-                current->pack->addFile(source.lookupName, std::make_shared<const std::string>(decoded->bytes.begin(),
-                                                                                              decoded->bytes.end()));
-                break;
-            }
-            --current->waiting;
-            finishIfComplete(current);
         };
-        platform::Audio& audio = _sources.audio;
-        if (!source.url.empty()) {
-            platform::HttpRequest request;
-            request.url = source.url;
-            _sources.http.send(std::move(request), [this, alive, source, decoded, done,
-                                                    &audio](platform::Result<platform::HttpResponse> answer) {
-                if (!*alive) {
-                    return;
-                }
-                if (!answer.ok() || answer->status < 200 || answer->status >= 300) {
-                    decoded->failure = answer.ok()
-                                           ? fmt::format("{}: the server answered {}", source.shownPath, answer->status)
-                                           : fmt::format("{}: {}", source.shownPath, answer.error());
-                    done();
-                    return;
-                }
-                auto body = std::make_shared<std::vector<std::uint8_t>>(answer->body.begin(), answer->body.end());
-                _sources.background.post(
-                    [source, decoded, body, &audio] { decode(source, std::move(*body), audio, *decoded); }, done);
-            });
-        } else {
+        auto read = [this, alive, source, decoded, done] {
+            platform::Audio& audio = _sources.audio;
+            if (!source.url.empty()) {
+                platform::HttpRequest request;
+                request.url = source.url;
+                _sources.http.send(std::move(request), [this, alive, source, decoded, done,
+                                                        &audio](platform::Result<platform::HttpResponse> answer) {
+                    if (!*alive) {
+                        return;
+                    }
+                    if (!answer.ok() || answer->status < 200 || answer->status >= 300) {
+                        decoded->failure =
+                            answer.ok() ? fmt::format("{}: the server answered {}", source.shownPath, answer->status)
+                                        : fmt::format("{}: {}", source.shownPath, answer.error());
+                        done();
+                        return;
+                    }
+                    auto body = std::make_shared<std::vector<std::uint8_t>>(answer->body.begin(), answer->body.end());
+                    _sources.background.post(
+                        [source, decoded, body, &audio] { decode(source, std::move(*body), audio, *decoded); }, done);
+                });
+                return;
+            }
             _sources.background.post(
                 [source, decoded, &audio] {
                     auto bytes = platform::files::read(source.file);
@@ -276,11 +280,141 @@ AssetLoader::PackPromise AssetLoader::start(std::shared_ptr<Load> load) {
                     decode(source, std::move(bytes.value()), audio, *decoded);
                 },
                 done);
+        };
+        if (picture) {
+            _waitingPictures.push_back({weakLoad, std::move(read)});
+        } else {
+            read();
         }
     }
+    readWaitingPictures();
     auto promise = load->resolver.promise();
     finishIfComplete(load);
     return promise;
+}
+
+void AssetLoader::deliver(const std::shared_ptr<Load>& load, const Source& source, Decoded& decoded) {
+    if (!decoded.failure.empty()) {
+        leaveOut(load, source.lookupName, decoded.failure);
+        return;
+    }
+    switch (source.type) {
+    case AssetType::Picture: {
+        auto page = std::make_shared<TexturePage>(std::move(decoded.image));
+        load->uploads.push_back(page);
+        load->pack->addTexture(source.lookupName, std::make_shared<Texture>(page, source.density));
+        if (!source.md5.empty()) {
+            _pagesByDigest[source.md5] = page;
+        }
+        break;
+    }
+    case AssetType::Sound:
+        load->pack->addSound(source.lookupName, std::make_shared<Sound>(decoded.sound));
+        break;
+    case AssetType::Font: {
+        auto face = platform::loadFont(std::move(decoded.bytes));
+        if (!face.ok()) {
+            leaveOut(load, source.lookupName, source.shownPath + ": " + face.error());
+            return;
+        }
+        load->pack->addFont(source.lookupName, std::make_shared<Font>(std::move(face.value())));
+        break;
+    }
+    case AssetType::File:
+        if (decoded.document) {
+            load->pack->addJson(source.lookupName, std::move(*decoded.document));
+        }
+        load->pack->addFile(source.lookupName,
+                            std::make_shared<const std::string>(decoded.bytes.begin(), decoded.bytes.end()));
+        break;
+    }
+    --load->waiting;
+    finishIfComplete(load);
+}
+
+bool AssetLoader::shareLoadedPicture(Load& load, const Source& source) {
+    if (source.type != AssetType::Picture || source.md5.empty()) {
+        return false;
+    }
+    const auto found = _pagesByDigest.find(source.md5);
+    auto page = found == _pagesByDigest.end() ? nullptr : found->second.lock();
+    if (!page) {
+        return false;
+    }
+    // The other pack may still be loading: this load hands the page over too, which does nothing once done.
+    if (!page->isUploaded()) {
+        load.uploads.push_back(page);
+    }
+    load.pack->addTexture(source.lookupName, std::make_shared<Texture>(page, source.density));
+    --load.waiting;
+    return true;
+}
+
+std::size_t AssetLoader::bytesAwaitingDevice() const {
+    std::size_t bytes = 0;
+    const auto add = [&bytes](const std::shared_ptr<Load>& load) {
+        for (const auto& page : load->uploads) {
+            bytes += page->uploadBytes();
+        }
+    };
+    for (const auto& [name, load] : _loading) {
+        add(load);
+    }
+    std::for_each(_unnamedLoading.begin(), _unnamedLoading.end(), add);
+    return bytes;
+}
+
+void AssetLoader::readWaitingPictures() {
+    while (!_waitingPictures.empty() && _picturesDecoding < kPicturesDecodingAtOnce &&
+           bytesAwaitingDevice() < kDecodedBytesAhead) {
+        WaitingPicture next = std::move(_waitingPictures.front());
+        _waitingPictures.pop_front();
+        auto load = next.load.lock();
+        if (!load || load->over) {
+            continue;
+        }
+        ++_picturesDecoding;
+        next.read();
+    }
+}
+
+std::shared_ptr<Texture> AssetLoader::readOnFirstUse(AssetPack& pack, const std::string& name) {
+    const auto packFound = _firstUse.find(pack.name());
+    if (packFound == _firstUse.end()) {
+        return nullptr;
+    }
+    const auto found = packFound->second.find(name);
+    if (found == packFound->second.end()) {
+        return nullptr;
+    }
+    const std::shared_ptr<const Source> source = found->second;
+    packFound->second.erase(found);
+    std::shared_ptr<TexturePage> page;
+    if (const auto shared = _pagesByDigest.find(source->md5); !source->md5.empty() && shared != _pagesByDigest.end()) {
+        page = shared->second.lock();
+    }
+    if (!page) {
+        Decoded decoded;
+        auto bytes = platform::files::read(source->file);
+        if (!bytes.ok()) {
+            decoded.failure = fmt::format("{}: {}", source->shownPath, bytes.error());
+        } else {
+            decode(*source, std::move(bytes.value()), _sources.audio, decoded);
+        }
+        if (!decoded.failure.empty()) {
+            // A broken file is not an absent one: it is told even where the caller can do without it.
+            signalMissing.emit(decoded.failure);
+            return nullptr;
+        }
+        page = std::make_shared<TexturePage>(std::move(decoded.image));
+        if (!source->md5.empty()) {
+            _pagesByDigest[source->md5] = page;
+        }
+    }
+    page->upload(_sources.renderer);
+    auto texture = std::make_shared<Texture>(page, source->density);
+    pack.addTexture(name, texture);
+    return texture;
 }
 
 void AssetLoader::fail(const std::shared_ptr<Load>& load, std::string message) {
@@ -297,6 +431,7 @@ void AssetLoader::fail(const std::shared_ptr<Load>& load, std::string message) {
         std::erase(_unnamedLoading, load);
     }
     load->resolver.reject(std::move(message));
+    readWaitingPictures();
 }
 
 void AssetLoader::leaveOut(const std::shared_ptr<Load>& load, const std::string& lookupName, std::string message) {
@@ -328,6 +463,7 @@ void AssetLoader::finishIfComplete(const std::shared_ptr<Load>& load) {
     if (load->named) {
         _loading.erase(load->name);
         _loadedByName.insert_or_assign(load->name, std::make_pair(load->pack, load->resolver.promise()));
+        _firstUse.insert_or_assign(load->name, std::move(load->onFirstUse));
     } else {
         std::erase(_unnamedLoading, load);
     }
@@ -361,9 +497,14 @@ void AssetLoader::uploadSlice() {
     }
 }
 
+void AssetLoader::uploadAndReadOn() {
+    uploadSlice();
+    readWaitingPictures();
+}
+
 void AssetLoader::onUpdate(double) {
     if (!_loading.empty() || !_unnamedLoading.empty()) {
-        uploadSlice();
+        uploadAndReadOn();
     }
 }
 
@@ -386,6 +527,7 @@ void AssetLoader::releasePack(const std::string& name) {
     }
     const std::shared_ptr<AssetPack> pack = found->second.first;
     _loadedByName.erase(found);
+    _firstUse.erase(name);
     std::erase(_loaded, pack);
     pack->clear();
 }
@@ -396,7 +538,9 @@ std::vector<std::string> AssetLoader::requiredPacks(const std::string& layoutNam
 
 template <typename T, typename Lookup>
 std::shared_ptr<T> AssetLoader::find(const std::string& name, bool mustExist, Lookup lookup) {
-    for (const auto& pack : _loaded) {
+    // By index: a broken picture read on first use is reported, and whoever hears it may release a pack.
+    for (std::size_t i = 0; i < _loaded.size(); ++i) {
+        const std::shared_ptr<AssetPack> pack = _loaded[i];
         if (auto found = lookup(*pack)) {
             return found;
         }
@@ -408,7 +552,10 @@ std::shared_ptr<T> AssetLoader::find(const std::string& name, bool mustExist, Lo
 }
 
 std::shared_ptr<Texture> AssetLoader::getTexture(const std::string& name, bool mustExist) {
-    return find<Texture>(name, mustExist, [&](const AssetPack& pack) { return pack.texture(name); });
+    return find<Texture>(name, mustExist, [&](AssetPack& pack) {
+        auto texture = pack.texture(name);
+        return texture ? texture : readOnFirstUse(pack, name);
+    });
 }
 
 std::shared_ptr<Sound> AssetLoader::getSound(const std::string& name, bool mustExist) {
@@ -485,6 +632,8 @@ void AssetLoader::onDispose() {
     _unnamedLoading.clear();
     _loaded.clear();
     _loadedByName.clear();
+    _firstUse.clear();
+    _waitingPictures.clear();
     Component::onDispose();
 }
 

@@ -7,7 +7,9 @@
 #include "engine/Signal.h"
 
 #include <cstddef>
+#include <deque>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,6 +30,7 @@ class Font;
 class LayoutDocument;
 class Sound;
 class Texture;
+class TexturePage;
 class TextureSheet;
 
 /// The store of asset packs, on the root.
@@ -37,6 +40,9 @@ class TextureSheet;
 /// is in, and its continuations run on a later frame. Asking again for a pack that is loading or loaded gives
 /// the same promise. A failed load names the file that failed and forgets the pack, so it can be asked for
 /// again; so does a release. Names are looked up in the loaded packs in the order they finished loading.
+///
+/// Only a few pictures are read ahead of the device, so that a large pack never lies decoded in memory all at
+/// once; and a picture with the same bytes as one already held (by the catalogue's digest) shares its pixels.
 class AssetLoader : public Component {
 public:
     static constexpr ComponentKind kKind = kind::assetLoader;
@@ -59,6 +65,10 @@ public:
 
     /// Loads a pack of the catalogue. An unknown or unsafe name fails.
     PackPromise loadPack(const std::string& name);
+    /// Leaves the pictures of a pack whose names start with one of the prefixes out of its later loads: each is
+    /// read on the game's thread the first time getTexture asks for it. For pictures the game picks one of by
+    /// name, so that the many it does not draw take no memory.
+    void loadOnFirstUse(const std::string& pack, std::vector<std::string> prefixes);
     /// Loads a manifest made at run time. With a name it is registered like a pack (and the same name asked
     /// again gives the same promise); without one it joins the lookups and cannot be released by name. A
     /// file that cannot be read is left out and reported through signalMissing; the load fails only when no
@@ -92,9 +102,15 @@ public:
     void setUploadBudget(std::size_t bytesPerFrame) { _uploadBudget = bytesPerFrame; }
     /// Whether any load is still running.
     bool isBusy() const;
+    /// Bytes of decoded pictures that wait for the device: what loading holds beyond the loaded pictures.
+    std::size_t bytesAwaitingDevice() const;
 
     /// A required asset that no loaded pack holds, by name.
     Signal<const std::string&> signalMissing;
+
+    /// A file to bring in, and what a worker made of it; inside the loader's own file.
+    struct Source;
+    struct Decoded;
 
 protected:
     void onUpdate(double elapsedSeconds) override;
@@ -102,7 +118,18 @@ protected:
 
 private:
     struct Load;
+    /// A picture to read once fewer are in hand.
+    struct WaitingPicture {
+        std::weak_ptr<Load> load;
+        std::function<void()> read;
+    };
+    using FirstUse = std::map<std::string, std::shared_ptr<const Source>, std::less<>>;
     PackPromise start(std::shared_ptr<Load> load);
+    void deliver(const std::shared_ptr<Load>& load, const Source& source, Decoded& decoded);
+    bool shareLoadedPicture(Load& load, const Source& source);
+    void readWaitingPictures();
+    void uploadAndReadOn();
+    std::shared_ptr<Texture> readOnFirstUse(AssetPack& pack, const std::string& name);
     void fail(const std::shared_ptr<Load>& load, std::string message);
     /// A file of the load could not be read: a pack fails with it, a run-time manifest goes on without it.
     void leaveOut(const std::shared_ptr<Load>& load, const std::string& lookupName, std::string message);
@@ -121,6 +148,14 @@ private:
     /// About a 1024-pixel square picture a frame: well inside a frame's time on any device we draw with.
     static constexpr std::size_t kDefaultUploadBudget = 4 * 1024 * 1024;
     std::size_t _uploadBudget = kDefaultUploadBudget;
+    /// Enough to keep the workers busy and several frames of uploads ready, and no more.
+    static constexpr int kPicturesDecodingAtOnce = 8;
+    static constexpr std::size_t kDecodedBytesAhead = 32 * 1024 * 1024;
+    int _picturesDecoding = 0;
+    std::deque<WaitingPicture> _waitingPictures;
+    std::map<std::string, std::weak_ptr<TexturePage>, std::less<>> _pagesByDigest;
+    std::map<std::string, std::vector<std::string>, std::less<>> _firstUsePrefixes;
+    std::map<std::string, FirstUse, std::less<>> _firstUse;
     std::shared_ptr<bool> _alive;
 };
 

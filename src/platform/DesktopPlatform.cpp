@@ -1,4 +1,5 @@
 #include "platform/Platform.h"
+#include "platform/internal/LargeBlocks.h"
 #include "platform/internal/MixerAudio.h"
 #include "platform/internal/SdlRenderer.h"
 #include "platform/internal/SdlSubsystem.h"
@@ -63,6 +64,7 @@ private:
 } // namespace
 
 Result<std::unique_ptr<Platform>> createDesktopPlatform(const DesktopOptions& options) {
+    internal::returnLargeBlocksWhenFreed();
     auto video = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!video->started()) {
         return Failure{fmt::format("Cannot open the display: {}", SDL_GetError())};

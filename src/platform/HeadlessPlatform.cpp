@@ -1,4 +1,5 @@
 #include "platform/Platform.h"
+#include "platform/internal/LargeBlocks.h"
 #include "platform/internal/SdlHandles.h"
 #include "platform/internal/SdlRenderer.h"
 #include "platform/internal/SdlSubsystem.h"
@@ -82,6 +83,7 @@ private:
 } // namespace
 
 Result<std::unique_ptr<HeadlessPlatform>> createHeadlessPlatform(const HeadlessOptions& options) {
+    internal::returnLargeBlocksWhenFreed();
     const PixelSize size = options.canvasSize;
     if (size.width <= 0 || size.height <= 0) {
         return Failure{fmt::format("Cannot draw on a canvas of {}x{}", size.width, size.height)};

@@ -228,6 +228,88 @@ TEST_F(AssetTest, PicturesGoToTheDeviceInBoundedSlices) {
     EXPECT_GE(*outcome.settledOnFrame, 4) << "one picture a frame under this budget";
 }
 
+TEST_F(AssetTest, OnlyAFewDecodedPicturesWaitForTheDevice) {
+    // 48 pictures of a megabyte each, one handed to the device a frame: read all at once, they would all wait.
+    constexpr int kPictures = 48;
+    constexpr std::size_t kPictureBytes = 512 * 512 * 4;
+    for (int i = 0; i < kPictures; ++i) {
+        folder.addPicture("big", "p" + std::to_string(i) + ".png", 512, 512);
+    }
+    assets().setUploadBudget(kPictureBytes);
+    Outcome& outcome = watcher();
+    outcome.await(assets().loadPack("big"), *harness().runtime);
+    std::size_t most = 0;
+    ASSERT_TRUE(harness().runUntil([&] {
+        most = std::max(most, assets().bytesAwaitingDevice());
+        return outcome.settledOnFrame.has_value();
+    }));
+    ASSERT_TRUE(outcome.ok) << outcome.error;
+    EXPECT_LE(most, 40 * kPictureBytes);
+    EXPECT_GT(most, 0u);
+    EXPECT_EQ(assets().bytesAwaitingDevice(), 0u);
+    for (int i = 0; i < kPictures; ++i) {
+        const auto picture = assets().getTexture("p" + std::to_string(i));
+        ASSERT_NE(picture, nullptr) << i;
+        EXPECT_TRUE(picture->page()->isUploaded()) << i;
+    }
+}
+
+TEST_F(AssetTest, PicturesWithTheSameBytesShareTheirPixels) {
+    folder.addPicture("icons", "window.png", 32, 32, 2);
+    folder.addPicture("icons", "other.png", 16, 16, 2);
+    folder.addPicture("windows", "ui/window.png", 32, 32, 1);
+    // The baker writes each file's digest; equal digests mean equal bytes.
+    for (const auto& [pack, digests] :
+         {std::pair<std::string, std::vector<std::string>>{"icons", {"same", "own"}}, {"windows", {"same"}}}) {
+        auto entries = *folder.catalogue().pack(pack);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            entries[i].md5 = digests[i];
+        }
+        folder.catalogue().setPack(pack, entries);
+    }
+    load("icons");
+    load("windows");
+    const auto first = assets().getTexture("window");
+    const auto second = assets().getTexture("ui/window");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->page(), second->page());
+    EXPECT_EQ(first->width(), 16);
+    EXPECT_EQ(second->width(), 32) << "each keeps its own density";
+    EXPECT_NE(assets().getTexture("other")->page(), first->page());
+    assets().releasePack("icons");
+    EXPECT_TRUE(second->page()->isUploaded()) << "the other pack's holder still draws";
+}
+
+TEST_F(AssetTest, PicturesLeftForFirstUseAreReadWhenAskedFor) {
+    folder.addPicture("arena", "bg/kitchen_dojo.png", 64, 32, 2);
+    folder.addPicture("arena", "bg/kitchen_lab.png", 64, 32, 2);
+    folder.addPicture("arena", "ui/pad.png", 8, 8);
+    folder.addFile("arena", "bg/notes.json", R"({"version": 1})");
+    assets().loadOnFirstUse("arena", {"bg/"});
+    std::vector<std::string> missing;
+    Outcome& owner = watcher();
+    assets().signalMissing.connect(owner, [&](const std::string& name) { missing.push_back(name); });
+    folder.overwrite("arena", "bg/kitchen_lab.png", std::string(AssetFolder::pngBytes(64, 32).size(), 'x'));
+    load("arena");
+    EXPECT_NE(assets().getTexture("ui/pad"), nullptr);
+    EXPECT_EQ(assets().getJson("bg/notes.json")["version"].integer(), 1) << "only pictures wait";
+    EXPECT_TRUE(assets().getTexture("bg/kitchen_dojo")->page()->isUploaded()) << "read and handed over at once";
+    EXPECT_EQ(assets().getTexture("bg/kitchen_dojo")->width(), 32);
+    EXPECT_EQ(assets().getTexture("bg/kitchen_dojo"), assets().getTexture("bg/kitchen_dojo")) << "and kept";
+    EXPECT_TRUE(missing.empty());
+    EXPECT_EQ(assets().getTexture("bg/kitchen_lab", false), nullptr);
+    ASSERT_EQ(missing.size(), 1u) << "a broken picture is told even to a caller that can do without it";
+    EXPECT_NE(missing[0].find("assets/arena/bg/kitchen_lab.png"), std::string::npos) << missing[0];
+    EXPECT_EQ(assets().getTexture("bg/kitchen_none", false), nullptr);
+    EXPECT_EQ(missing.size(), 1u) << "an absent one is not";
+
+    assets().releasePack("arena");
+    EXPECT_EQ(assets().getTexture("bg/kitchen_dojo", false), nullptr);
+    load("arena");
+    EXPECT_NE(assets().getTexture("bg/kitchen_dojo"), nullptr) << "a reload leaves it for first use again";
+}
+
 TEST_F(AssetTest, MissingRequiredAssetsAreReported) {
     load("common");
     std::vector<std::string> missing;

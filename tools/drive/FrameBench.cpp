@@ -17,6 +17,7 @@
 #include <cmath>
 #include <fmt/format.h>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -34,6 +35,25 @@ constexpr double kPlaySpeedSeconds = 300;
 /// A new game onto the world map with its news read, every lesson skipped.
 constexpr const char* kOntoTheMap = "await TitleScene 20\nwait 2\ntap new_game_button\nawait WorldMapScene 60\n"
                                     "await NewsModuleScene 10\nwait 0.6\ntap continue_button\nawait WorldMapScene 10\n";
+/// From the map into Paris's first ordinary battle, whose arena holds the most the game draws at once.
+constexpr const char* kIntoTheArena = "tap-cell 112 116\nwait 1\ntap 440 473\nawait BattleSelectionScene 10\nwait 1\n"
+                                      "tap 512 360\nawait BattleConfirmationScene 10\nwait 1\ntap confirm_button\n"
+                                      "await KitchenArenaScene 60\nwait 2\n";
+/// The arena's opening lines, the recipe choice and the cooking show with both chefs at work, timed throughout.
+constexpr const char* kThroughTheCooking =
+    "tap 512 690\nwait 1\ntap 512 690\nwait 1\ntap 512 690\nwait 1\ntap 512 690\nwait 1\ntap 512 690\nwait 1\n"
+    "tap 512 690\nwait 1\ntap 512 690\nwait 1\ntap 512 690\nwait 1\ntap 512 690\nwait 1\n"
+    "await RecipeSelectionScene 10\nwait 1\ntap recipe_card_1\nwait 1\ntap continue_button\n"
+    "await KitchenArenaScene 10\nwait 10\n";
+
+/// Where a windowed game is timed: the route there, what is done on arrival, and what is timed.
+struct BenchedScene {
+    const char* name;
+    const char* folder;
+    std::string route;
+    std::function<Status(Driver&)> arrive;
+    std::string timed;
+};
 
 /// A headless device whose drawing goes through a recording renderer on its way to the real one.
 class RecordingPlatform final : public platform::HeadlessPlatform {
@@ -59,6 +79,11 @@ private:
     std::unique_ptr<platform::HeadlessPlatform> _inner;
     platform::RecordingRenderer _recorder;
 };
+
+/// Starts the kernel's count of the most memory held afresh, so that each scene's peak is its own.
+void forgetPeak() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 /// The most memory the process has held, from the kernel's own count.
 double peakMegabytes() {
@@ -108,8 +133,11 @@ platform::Result<double> playSpeedOnTheMap(const FrameBenchOptions& options, std
 
 namespace {
 
-/// Times the drawn overview into the report; the windowed game ends with this call.
-Status timeTheWindowedMap(const FrameBenchOptions& options, engine::Json& report, std::ostream& err) {
+/// Times a scene drawn in a window into the report, with the most memory held on the way; the windowed game
+/// ends with this call.
+Status timeTheWindowedScene(const FrameBenchOptions& options, const BenchedScene& benched, engine::Json& report,
+                            std::ostream& err) {
+    forgetPeak();
     platform::HeadlessOptions device;
     device.canvasSize = options.size;
     device.drawInWindow = true;
@@ -122,24 +150,22 @@ Status timeTheWindowedMap(const FrameBenchOptions& options, engine::Json& report
 
     Driver::Options driven;
     driven.assetsFolder = options.assetsFolder;
-    driven.dataFolder = options.dataFolder;
+    // Each game starts new, in a folder of its own.
+    driven.dataFolder = options.dataFolder / benched.folder;
     driven.size = options.size;
     driven.debugOverrides["skipAllTutorials"] = engine::Json(true);
+    // Wins keep the route the same whatever the dice say.
+    driven.debugOverrides["autoWinBattles"] = engine::Json(true);
     std::ostringstream quiet;
     Driver driver(std::move(driven), std::move(owned), quiet, err);
-    if (Status entered = driver.playText(std::string(kOntoTheMap) + "wait 3"); !entered) {
+    if (Status entered = driver.playText(benched.route); !entered) {
         return entered;
     }
-    WorldMapScene* scene = worldMapOnTop(driver);
-    if (scene == nullptr || !scene->get_tiledMap()) {
-        return Failure{"the world map is not on top"};
-    }
-    scene->get_tiledMap()->zoomOut();
-    if (Status settled = driver.playText("wait 1"); !settled) {
-        return settled;
+    if (Status arrived = benched.arrive(driver); !arrived) {
+        return arrived;
     }
     recording.recorder().takeTimings();
-    if (Status timed = driver.playText(fmt::format("wait {}", static_cast<double>(options.frames) / 60)); !timed) {
+    if (Status timed = driver.playText(benched.timed); !timed) {
         return timed;
     }
     const auto timings = recording.recorder().takeTimings();
@@ -157,7 +183,7 @@ Status timeTheWindowedMap(const FrameBenchOptions& options, engine::Json& report
     const double bareMedian = percentile(*bare, 0.5);
     const double bareP99 = percentile(*bare, 0.99);
 
-    report.set("scene", "WorldMapScene overview");
+    report.set("scene", benched.name);
     report.set("size", fmt::format("{}x{}", options.size.width, options.size.height));
     report.set("frames", static_cast<std::int64_t>(whole.size()));
     report.set("draw_calls", static_cast<std::int64_t>(recording.recorder().lastFrame().draws.size()));
@@ -177,11 +203,36 @@ Status timeTheWindowedMap(const FrameBenchOptions& options, engine::Json& report
 
 } // namespace
 
+/// The world map's overview, zoomed out: the most map cells drawn at once.
+BenchedScene mapOverview(const FrameBenchOptions& options) {
+    return {"WorldMapScene overview", "map", std::string(kOntoTheMap) + "wait 3",
+            [](Driver& driver) -> Status {
+                WorldMapScene* scene = worldMapOnTop(driver);
+                if (scene == nullptr || !scene->get_tiledMap()) {
+                    return Failure{"the world map is not on top"};
+                }
+                scene->get_tiledMap()->zoomOut();
+                return driver.playText("wait 1");
+            },
+            fmt::format("wait {}", static_cast<double>(options.frames) / Driver::kFramesPerSecond)};
+}
+
+BenchedScene battle() {
+    return {"KitchenArenaScene cooking", "battle", std::string(kOntoTheMap) + "wait 3\n" + kIntoTheArena,
+            [](Driver&) -> Status { return {}; }, kThroughTheCooking};
+}
+
 Status runFrameBench(const FrameBenchOptions& options, std::ostream& out, std::ostream& err) {
+    // The battle is the worst scene, in time and in memory: its figures lead; the map's follow under "map".
     engine::Json report = engine::Json::object();
-    if (Status timed = timeTheWindowedMap(options, report, err); !timed) {
+    if (Status timed = timeTheWindowedScene(options, battle(), report, err); !timed) {
         return timed;
     }
+    engine::Json map = engine::Json::object();
+    if (Status timed = timeTheWindowedScene(options, mapOverview(options), map, err); !timed) {
+        return timed;
+    }
+    report.set("map", std::move(map));
     auto speed = playSpeedOnTheMap(options, err);
     if (!speed) {
         return Failure{speed.error()};

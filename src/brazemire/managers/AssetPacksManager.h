@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brazemire {
@@ -45,6 +46,14 @@ public:
                                                                                "battle_selection_scene"};
     static constexpr std::array<const char*, 2> duzozoAwardsSceneToLoad{"duzozo_awards_scene", "awards_scene"};
     static constexpr std::array<const char*, 1> duzozoAwardsSceneToDispose{"duzozo_awards_scene"};
+
+    /// Pictures the game picks one of by name, read only when first asked for: the kitchen's venue art and the
+    /// arena's chef flipbooks (of 24 venues a battle draws one), and the lessons' story pictures.
+    static std::vector<std::pair<std::string, std::vector<std::string>>> picturesOnFirstUse() {
+        return {{"kitchen_arena",
+                 {"images/backgrounds/battle_kitchen_", "images/objects/battle_kitchen_", "images/characters/chefs/"}},
+                {"tutorial_scene", {"images/"}}};
+    }
 
     /// A list of one's own to add to or hand to the scene manager.
     template <std::size_t N>

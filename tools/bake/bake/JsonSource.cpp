@@ -24,6 +24,36 @@ int lineAt(std::string_view text, std::size_t offset) {
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
+int KeyLines::lineOf(std::string_view key) {
+    std::size_t at = find(key, _at);
+    if (at == std::string_view::npos && _at > 0) {
+        _at = 0;
+        _line = 1;
+        at = find(key, 0);
+    }
+    if (at == std::string_view::npos) {
+        return 0;
+    }
+    _line += static_cast<int>(std::count(_text.begin() + static_cast<std::ptrdiff_t>(_at),
+                                         _text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    _at = at;
+    return _line;
+}
+
+std::size_t KeyLines::find(std::string_view key, std::size_t from) const {
+    const std::string quoted = "\"" + std::string(key) + "\"";
+    for (std::size_t at = _text.find(quoted, from); at != std::string_view::npos; at = _text.find(quoted, at + 1)) {
+        std::size_t after = at + quoted.size();
+        while (after < _text.size() && (_text[after] == ' ' || _text[after] == '\t')) {
+            ++after;
+        }
+        if (after < _text.size() && _text[after] == ':') {
+            return at;
+        }
+    }
+    return std::string_view::npos;
+}
+
 std::optional<nlohmann::ordered_json> parse(const std::filesystem::path& file, std::string_view text,
                                             Diagnostics& problems) {
     try {

@@ -15,7 +15,8 @@ constexpr int kFormVersion = 1;
 } // namespace
 
 StampDatabase::StampDatabase(StampDatabase&& other) noexcept
-    : _files(std::move(other._files)), _seen(std::move(other._seen)), _steps(std::move(other._steps)) {}
+    : _files(std::move(other._files)), _checked(std::move(other._checked)), _seen(std::move(other._seen)),
+      _steps(std::move(other._steps)) {}
 
 StampDatabase StampDatabase::load(const std::filesystem::path& file) {
     StampDatabase database;
@@ -100,6 +101,23 @@ std::string StampDatabase::keyOf(const std::filesystem::path& file) {
 }
 
 std::optional<FileFacts> StampDatabase::read(const std::filesystem::path& file, bool trustMemory) {
+    if (trustMemory) {
+        std::lock_guard lock(_mutex);
+        if (auto checked = _checked.find(file.native()); checked != _checked.end()) {
+            return checked->second;
+        }
+    }
+    std::optional<FileFacts> facts = readAfresh(file, trustMemory);
+    std::lock_guard lock(_mutex);
+    if (facts) {
+        _checked.insert_or_assign(file.native(), *facts);
+    } else {
+        _checked.erase(file.native());
+    }
+    return facts;
+}
+
+std::optional<FileFacts> StampDatabase::readAfresh(const std::filesystem::path& file, bool trustMemory) {
     std::error_code error;
     std::uintmax_t size = std::filesystem::file_size(file, error);
     if (error) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace brazemire::bake {
@@ -61,9 +62,13 @@ private:
 
     static std::string keyOf(const std::filesystem::path& file);
     std::optional<FileFacts> read(const std::filesystem::path& file, bool trustMemory);
+    std::optional<FileFacts> readAfresh(const std::filesystem::path& file, bool trustMemory);
 
     mutable std::mutex _mutex;
     std::map<std::string, Entry> _files;
+    /// What this run found, by the path as asked: the same programs and shared descriptions are inputs of
+    /// hundreds of steps, and looking each up again would cost most of a bake with nothing to do.
+    std::unordered_map<std::string, FileFacts> _checked;
     std::set<std::string> _seen;
     std::map<std::string, StepStamp> _steps;
 };

@@ -89,6 +89,8 @@ StepGraph StepGraph::build(const std::vector<Step>& steps, const std::filesystem
             }
         }
     }
+    // Shared descriptions and programs are inputs of hundreds of steps: each is looked for once.
+    std::map<std::filesystem::path, bool> present;
     for (std::size_t i = 0; i < steps.size(); ++i) {
         std::set<std::size_t> waited;
         for (const std::filesystem::path& input : steps[i].inputs) {
@@ -100,8 +102,12 @@ StepGraph StepGraph::build(const std::vector<Step>& steps, const std::filesystem
                 }
                 continue;
             }
-            std::error_code error;
-            if (!std::filesystem::is_regular_file(input, error)) {
+            auto [known, isNew] = present.try_emplace(input, false);
+            if (isNew) {
+                std::error_code error;
+                known->second = std::filesystem::is_regular_file(input, error);
+            }
+            if (!known->second) {
                 problems.push_back({input.string(), 0,
                                     describe(steps[i]) + " reads this file, which does not exist and no step makes"});
             }

@@ -48,11 +48,7 @@ std::optional<std::string> innerOf(const std::string& text) {
 
 // The line of a key's row in a JSON object file, for diagnostics: the first line that quotes it as a key.
 int lineOfKey(const std::string& text, const std::string& key) {
-    std::size_t at = text.find("\"" + key + "\":");
-    if (at == std::string::npos) {
-        at = text.find("\"" + key + "\" :");
-    }
-    return at == std::string::npos ? 0 : JsonSource::lineAt(text, at);
+    return JsonSource::KeyLines(text).lineOf(key);
 }
 
 int placeholderCount(const std::string& shape) {
@@ -176,8 +172,9 @@ bool FoodArt::readIngredients(const std::filesystem::path& contentRoot, Diagnost
     }
     const Json& defaults = (*dishes)["show"];
     std::map<std::string, std::string> seen;
+    JsonSource::KeyLines lines(*text);
     for (const auto& [id, row] : (*table)["data"].items()) {
-        int line = lineOfKey(*text, id);
+        int line = lines.lineOf(id);
         if (!rows->contains(id)) {
             problems.push_back({artFile.string(), 0, "has no picture source for the ingredient \"" + id + "\""});
             continue;
@@ -362,10 +359,11 @@ std::optional<std::vector<RecipeFacts>> FoodArt::readRecipes(const std::filesyst
         return std::nullopt;
     }
     std::vector<RecipeFacts> recipes;
+    JsonSource::KeyLines lines(*text);
     for (const auto& [id, row] : (*table)["data"].items()) {
         RecipeFacts recipe;
         recipe.id = id;
-        recipe.line = lineOfKey(*text, id);
+        recipe.line = lines.lineOf(id);
         recipe.type = row.value("type", "");
         recipe.geography = row.value("geography", "");
         for (int index = 1; index <= kMaxRecipeIngredients; ++index) {

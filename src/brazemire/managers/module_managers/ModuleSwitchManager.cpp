@@ -198,15 +198,11 @@ void ModuleSwitchManager::switchToArena(engine::AssetLoader& assets, gantrel::Sc
         RecipeAssetsManager::generateManifest(plan.opponentPictures, RecipeAssetsManager::kOpponentRecipesPack);
     const char* animation =
         kBattleLoadingAnimations[static_cast<std::size_t>(runRandom(root).below(kBattleLoadingAnimations.size()))];
-    const std::weak_ptr<engine::Component> weakAssets = assets.weak_from_this();
     scenes.switchScene(std::make_shared<KitchenArenaScene>(preBattle, worldMap.getDuzozoStatsManager()), fade(),
-                       std::make_shared<LoadingScene>(animation), std::move(packs), std::move(manifest),
-                       [weakAssets](std::function<void()> proceed) {
-                           if (auto loader = std::static_pointer_cast<engine::AssetLoader>(weakAssets.lock())) {
-                               release(*loader, AssetPacksManager::worldMapSceneToDispose);
-                           }
-                           proceed();
-                       });
+                       std::make_shared<LoadingScene>(animation), std::move(packs), std::move(manifest));
+    // The loading screen has taken the map's place, so its pictures can go before the arena's are read rather
+    // than after: the two sets never lie in memory together.
+    release(assets, AssetPacksManager::worldMapSceneToDispose);
 }
 
 void ModuleSwitchManager::switchFromBattleToWorld(engine::AssetLoader& assets, gantrel::SceneManager& scenes,

@@ -237,6 +237,12 @@ void NewsModuleScene::closeScene() {
     if (auto scenes = sceneManager()) {
         scenes->closeScene(*this);
     }
+    // The paper shows once a day; its large pictures need not stay for the rest of the visit.
+    if (engine::Entity* entity = entityPointer()) {
+        if (auto assets = engine::getRootComponent<engine::AssetLoader>(*entity)) {
+            assets->releasePack(kPack);
+        }
+    }
     if (done) {
         done();
     }

@@ -22,6 +22,8 @@ class NewsCorner;
 /// tagline. Continue, or back after a moment, closes it and lets the news desk's caller go on.
 class NewsModuleScene final : public gantrel::SceneComponent {
 public:
+    /// The pack the paper is read from, let go once it closes.
+    static constexpr const char* kPack = "news_module_scene";
     static constexpr const char* kBackground = "images/ui/news_background";
     static constexpr const char* kArticleSheet = "images/ui/news_ui";
     static constexpr const char* kDefaultArticleImage = "announce";
