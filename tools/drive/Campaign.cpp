@@ -1,11 +1,29 @@
 #include "drive/Campaign.h"
 
+#include "brazemire/computations/JudgingComputations.h"
+#include "brazemire/data/records/CompetitionRecords.h"
+#include "brazemire/data/records/JudgeData.h"
+#include "brazemire/data/records/TrainingData.h"
+#include "brazemire/data/records/VedozLocationRecords.h"
 #include "brazemire/managers/CalendarManager.h"
+#include "brazemire/managers/RecordsManager.h"
+#include "brazemire/managers/VedozSearchManager.h"
 #include "brazemire/objects/competition/Competition.h"
+#include "brazemire/objects/competition/CompetitionRound.h"
+#include "brazemire/objects/recipe/Recipe.h"
 #include "brazemire/scenes/battle_results_scene/BattleResultsScene.h"
 #include "brazemire/scenes/battle_rewards_scene/BattleRewardsScene.h"
 #include "brazemire/scenes/battle_selection_scene/BattleSelectionButton.h"
 #include "brazemire/scenes/battle_selection_scene/BattleSelectionScene.h"
+#include "brazemire/scenes/chef_management_scene/ChefManagementScene.h"
+#include "brazemire/scenes/chef_management_scene/training_section/TrainingResultsPopUp.h"
+#include "brazemire/scenes/chef_management_scene/training_section/TrainingSectionTab.h"
+#include "brazemire/scenes/chef_management_scene/training_section/TrainingSelectionButton.h"
+#include "brazemire/scenes/fast_travel_selection_scene/FastTravelSelectionScene.h"
+#include "brazemire/scenes/fast_travel_selection_scene/ui/FastTravelSelectionButton.h"
+#include "brazemire/scenes/fast_travel_selection_scene/ui/ResourceButton.h"
+#include "brazemire/scenes/kitchen_arena/managers/BattleManager.h"
+#include "brazemire/scenes/kitchen_arena/objects/judges/Judge.h"
 #include "brazemire/scenes/marketplace_scene/MarketplaceScene.h"
 #include "brazemire/scenes/marketplace_scene/ui/CardSelectionButton.h"
 #include "brazemire/scenes/recipe_invention_scene/RecipeInventionScene.h"
@@ -62,6 +80,17 @@ constexpr double kStuckMinutes = 8;
 /// Where a press moves a lesson, a line of dialogue or a show on by one step: low in the middle, over no control.
 constexpr double kOnwardX = 512;
 constexpr double kOnwardY = 690;
+/// Where a press moves the awards show on: its foot holds no control, but the show hears only presses above it.
+constexpr double kShowY = 300;
+/// The design screen's height, and how far inside the fast-travel list's band a price must lie to be pressed.
+constexpr double kDesignHeight = 771;
+constexpr double kFastTravelRowMargin = 40;
+/// Scrolls of the fast-travel list before the player gives up on finding the city it chose.
+constexpr int kFastTravelScrolls = 40;
+/// Battles after which those that turned the player away are tried again.
+constexpr int kBattlesBeforeRetrying = 10;
+/// How near the villain's airship the vehicle must stand, in cells either way, to hail it.
+constexpr int kHailingCells = 2;
 /// The longest leg of a journey, in cells: its end still shows on the map, clear of the buttons along its foot.
 constexpr int kLegColumns = 3;
 constexpr int kLegRows = 2;
@@ -162,6 +191,13 @@ public:
             {"RecipeInventionScene", &CampaignPlayer::onInvention},
             {"UpgradeRecipeScene", &CampaignPlayer::onUpgrade},
             {"EventsScene", &CampaignPlayer::onEvent},
+            {"OptionsScene", &CampaignPlayer::onOptions},
+            {"ChefManagementScene", &CampaignPlayer::onChefManagement},
+            {"FastTravelSelectionScene", &CampaignPlayer::onFastTravel},
+            {"NotificationScene", &CampaignPlayer::onNotice},
+            {"VedozFightNotificationScene", &CampaignPlayer::onFightOffer},
+            {"DuzozoAwardsNotificationScene", &CampaignPlayer::onAwardsInvitation},
+            {"DuzozoAwardsScene", &CampaignPlayer::onAwardsShow},
         };
     }
 
@@ -233,10 +269,26 @@ private:
     // --- Screens ------------------------------------------------------------------------------------------------
 
     Status onTitle() {
+        // The battles' cooking and judging shows are the player's to skip, as anyone playing a long game would.
+        if (!_optionsSet && tryTap("options_button")) {
+            return {};
+        }
         if (tryTap("continue_game_button")) {
             return {};
         }
         return tap("new_game_button");
+    }
+
+    Status onOptions() {
+        const engine::Json options = saved("gameOptions");
+        for (const auto& [key, button] :
+             {std::pair{"canSkipCooking", "skip_cooking_button"}, std::pair{"canSkipJudging", "skip_judging_button"}}) {
+            if (!options[key].boolean()) {
+                return tryTap(button) ? Status{} : close();
+            }
+        }
+        _optionsSet = true;
+        return close();
     }
 
     /// A loading screen: nothing to press, it goes by itself.
@@ -302,7 +354,8 @@ private:
                 if (card && card->get_currentRecipeData() && !card->get_isDisabled() && isShown(*card) &&
                     _refusedCards.count(place) == 0) {
                     cards.push_back({static_cast<int>(chef), index, card->currentPower(), card->adjustedPower(),
-                                     card->themeHitBadge() && card->themeHitBadge()->isVisible()});
+                                     card->themeHitBadge() && card->themeHitBadge()->isVisible(),
+                                     judgesPoints(*card->get_currentRecipeData(), card->adjustedPower())});
                 }
             }
         }
@@ -329,15 +382,50 @@ private:
         return {};
     }
 
+    /// What the round's judges would give a dish of this recipe at this power: what an attentive player weighs,
+    /// who has read the themes on the board and learned from the judges' words what each of them loves.
+    double judgesPoints(const Recipe& recipe, int power) {
+        auto battle = componentInStack<BattleManager>();
+        auto round = battle ? battle->getCurrentCompetition() : nullptr;
+        if (!round) {
+            return 0;
+        }
+        const auto themeHits =
+            static_cast<double>(recipe.getCompetitionThemeHitArray(battle->get_competitionThemesArray()).size());
+        double points = 0;
+        for (const auto& judge : battle->get_judgesArray()) {
+            if (!judge || !judge->get_judgeData()) {
+                continue;
+            }
+            const JudgeData& data = *judge->get_judgeData();
+            const ScalingFactors& scales = data.get_scalingFactors();
+            if (const auto range = data.getPowerThresholdAtCompetitionLevel(round->getCompetitionLevel())) {
+                points += JudgingComputations::computePowerPoints(power, *range, scales.powerScaling);
+            }
+            const auto loves = static_cast<double>(judge->getPreferenceHitArray(recipe).size());
+            points += themeHits * scales.themeScaling + loves * scales.prefScaling;
+        }
+        return points;
+    }
+
     Status onResults() {
         auto scene = controller<BattleResultsScene>();
         if (scene && scene != _countedResults.lock()) {
             _countedResults = scene;
+            // Every round of a battle is cooked; the judges' totals over all of them decide it at the last.
             const bool won = scene->hasPlayerWon();
-            if (scene->isLastRound() || !won) {
+            if (scene->isLastRound()) {
                 ++_battles;
                 _wins += won ? 1 : 0;
                 _strategy.battleEnded(_battleTown, won);
+                if (_options.trace) {
+                    _err << fmt::format("campaign: day {}: {} at {}, {} of {} won\n", _days, won ? "won" : "lost",
+                                        _battleTown, _wins, _battles);
+                }
+                // A grown school may be let into the battles that turned it away.
+                if (_battles % kBattlesBeforeRetrying == 0) {
+                    _refusedBattles.clear();
+                }
             }
         }
         if (tryTap("continue_button")) {
@@ -366,14 +454,81 @@ private:
         return onward();
     }
 
+    /// What a battle's win would do for the player, as its row's ribbon and name tell; one that turned the
+    /// player away lately ranks below all.
+    int kindOf(const std::shared_ptr<Competition>& competition) {
+        if (!competition || _refusedBattles.count(competition->getCompetitionID()) != 0) {
+            return -1;
+        }
+        // A second lead while the hunt runs only tells again where the villain is.
+        if (competition->hasCompetitionWithType(CompetitionType::VEDOZLOC) && !hideout()) {
+            return CampaignStrategy::kVillainLead;
+        }
+        if (competition->hasCompetitionWithType(CompetitionType::MISSION)) {
+            return CampaignStrategy::kMission;
+        }
+        if (competition->hasCompetitionWithType(CompetitionType::BOSS)) {
+            return CampaignStrategy::kBoss;
+        }
+        if (competition->hasCompetitionWithType(CompetitionType::RECRUIT)) {
+            return CampaignStrategy::kRecruit;
+        }
+        return CampaignStrategy::kOrdinary;
+    }
+
+    /// The best kind of battle a town holds that the school has not won yet, as the map's icons and the quest log
+    /// tell a player; a town whose list lately did not show it is taken at its list's word.
+    int promisedKind(const WorldMapScene& map, const std::string& town) {
+        if (const auto broken = _brokenPromises.find(town);
+            broken != _brokenPromises.end() && _battles - broken->second < kBattlesBeforeRetrying) {
+            return CampaignStrategy::kOrdinary;
+        }
+        auto records = map.get_recordsManager();
+        auto competitions = records && records->getCompetitionRecords()
+                                ? records->getCompetitionRecords()->getCompetitionsByLocation(town)
+                                : std::nullopt;
+        if (!competitions) {
+            return CampaignStrategy::kOrdinary;
+        }
+        std::set<std::string> cleared;
+        for (const engine::Json& id : saved("playerSaveData")["clearedCompetitions"].elements()) {
+            cleared.insert(id.text());
+        }
+        int best = CampaignStrategy::kOrdinary;
+        for (const auto& competition : *competitions) {
+            if (competition && cleared.count(competition->getCompetitionID()) == 0) {
+                best = std::max(best, kindOf(competition));
+            }
+        }
+        return best;
+    }
+
     Status onBattleList() {
         auto scene = controller<BattleSelectionScene>();
         if (scene) {
             // The list hears presses for its rows itself, so a row's plate is pressed where it shows.
+            std::vector<int> kinds;
+            std::vector<const BattleSelectionButton*> rows;
             for (const auto& button : scene->buttons()) {
                 if (button && button->backgroundSprite() && isShown(*button->backgroundSprite())) {
-                    return pressWhereShown(*button->backgroundSprite());
+                    kinds.push_back(kindOf(button->getCompetition()));
+                    rows.push_back(button.get());
                 }
+            }
+            if (const auto row = CampaignStrategy::chooseBattle(kinds); row && kinds[*row] >= 0) {
+                if (kinds[*row] < _promised) {
+                    _brokenPromises[_here] = _battles;
+                }
+                _enteredBattle = rows[*row]->getCompetition();
+                if (_options.trace && _enteredBattle) {
+                    _err << fmt::format("campaign: day {}: enters {} (kind {})\n", _days,
+                                        _enteredBattle->getCompetitionID(), kinds[*row]);
+                }
+                return pressWhereShown(*rows[*row]->backgroundSprite());
+            }
+            if (!kinds.empty()) {
+                // Every battle here turned the player away: they may take it once the school has grown.
+                _strategy.noBattleAt(_here);
             }
         }
         return close();
@@ -390,6 +545,10 @@ private:
             _confirmed = screen;
             _battleTown = _here;
             return {};
+        }
+        // Too dear, or the school is not known enough yet.
+        if (_enteredBattle) {
+            _refusedBattles.insert(_enteredBattle->getCompetitionID());
         }
         return close();
     }
@@ -463,6 +622,11 @@ private:
                 ++_upgradeOffers;
                 return {};
             }
+            if (!_trainedThisVisit && tryTap("chef_stats_button")) {
+                _trainedThisVisit = true;
+                _trainingsThisVisit = 0;
+                return {};
+            }
             _visitingHome = false;
             return close();
         }
@@ -474,6 +638,38 @@ private:
             }
             if (tryTap("upgrade_button")) {
                 return {};
+            }
+        }
+        return close();
+    }
+
+    /// On a visit home, the chef's trainings: classes paid in cash that leave the entry fees in hand, one after
+    /// the other up to the visit's number; then back to the base.
+    Status onChefManagement() {
+        auto scene = controller<ChefManagementScene>();
+        const auto& tab = scene ? scene->getTrainingTab() : nullptr;
+        if (!_visitingHome || !tab) {
+            return close();
+        }
+        if (tab->isPaymentUnderWay()) {
+            return {};
+        }
+        if (tab->getTrainingResultsPopUp() && tab->getTrainingResultsPopUp()->isVisible()) {
+            return run(command(Verb::Back));
+        }
+        if (scene->getCurrentTab() != ChefManagementSceneTab::TRAINING_TAB) {
+            return tryTap("training_button") ? Status{} : close();
+        }
+        const int cash = static_cast<int>(saved("playerSaveData")["cashResourceAmount"].integer());
+        if (_trainingsThisVisit < CampaignStrategy::kTrainingsPerVisit) {
+            for (const auto& button : tab->trainingSelectionButtons()) {
+                const auto& training = button ? button->getTrainingData() : nullptr;
+                if (training && training->getGemCost() == 0 && training->getCashCost() > 0 &&
+                    _strategy.wantsTraining(cash, training->getCashCost()) && button->backgroundSprite() &&
+                    isShown(*button->backgroundSprite())) {
+                    ++_trainingsThisVisit;
+                    return pressWhereShown(*button->backgroundSprite());
+                }
             }
         }
         return close();
@@ -546,6 +742,65 @@ private:
         return leaveUnknown();
     }
 
+    /// The list of fast journeys: the chosen city's cash price, scrolling down to it; any other visit closes it.
+    Status onFastTravel() {
+        auto scene = controller<FastTravelSelectionScene>();
+        if (!scene || _fastTravelTo.empty()) {
+            return close();
+        }
+        if (scene->isPaymentUnderWay()) {
+            return {};
+        }
+        for (const auto& button : scene->buttons()) {
+            if (!button || !button->location() || button->location()->get_locationID() != _fastTravelTo) {
+                continue;
+            }
+            // The list hears presses for its rows itself; a price is pressed where it shows inside the list's band.
+            const auto& price = button->cashButton();
+            if (price && isShown(*price)) {
+                const engine::Point middle =
+                    price->viewTransform().apply({price->naturalWidth() / 2, price->naturalHeight() / 2});
+                if (middle.y > FastTravelSelectionScene::kBandTop + kFastTravelRowMargin &&
+                    middle.y < kDesignHeight - FastTravelSelectionScene::kBandBottomMargin - kFastTravelRowMargin) {
+                    return pressWhereShown(*price);
+                }
+            }
+        }
+        if (++_fastTravelScrolls > kFastTravelScrolls || !tryTap("down_arrow")) {
+            _fastTravelTo.clear();
+            return close();
+        }
+        return {};
+    }
+
+    /// A question or a notice. The one that asks whether to pay for the chosen fast journey is answered yes.
+    Status onNotice() {
+        if (!_fastTravelTo.empty() && componentInStack<FastTravelSelectionScene>() && tryTap("left_button")) {
+            _fastTravelTo.clear();
+            return {};
+        }
+        return leaveUnknown();
+    }
+
+    /// The villain, hailed, offers the final fight: taken.
+    Status onFightOffer() {
+        if (tryTap("yes_button")) {
+            _battleTown = "vedoz";
+            return {};
+        }
+        return leaveUnknown();
+    }
+
+    Status onAwardsInvitation() {
+        if (tryTap("attend_button")) {
+            return {};
+        }
+        return leaveUnknown();
+    }
+
+    /// The awards show moves on one announcement at a time, at a press above its stage's foot.
+    Status onAwardsShow() { return run(command(Verb::TapPoint, {kOnwardX, kShowY})); }
+
     /// A screen with no handler of its own: whatever closes it or moves it on, else the back button.
     Status leaveUnknown() {
         for (const char* name : {"close_button", "continue_button", "ok_button", "left_button", "confirm_button",
@@ -594,18 +849,23 @@ private:
         auto current = locations->findMapLocationAt(col, row);
         _here = current ? current->get_locationID() : std::string();
         std::vector<CampaignStrategy::Town> towns;
-        for (const auto& location : locations->getUnlockedLocations(false)) {
+        for (const auto& location : locations->getUnlockedLocations(true)) {
             const auto& competitions = location->getCompetitionArray();
             // A town whose battles were never drawn may still have some: it is worth the journey to find out.
             const int battles = competitions ? static_cast<int>(competitions->size()) : 1;
             towns.push_back({location->get_locationID(), location->get_col(), location->get_row(), battles,
-                             location->getMarketCostCash()});
+                             location->getMarketCostCash(), promisedKind(*map, location->get_locationID())});
         }
+        if (const auto airship = hideout()) {
+            return hunt(*map, col, row, *airship);
+        }
+        _fastTravelTo.clear();
         if (_strategy.wantsToUpgrade(_battles - _battlesAtLastVisit) && tryTap("base_scene_button")) {
             _battlesAtLastVisit = _battles;
             _visitingHome = true;
             _upgradesThisVisit = 0;
             _upgradeOffers = 0;
+            _trainedThisVisit = false;
             _upgradeTries = 0;
             return {};
         }
@@ -621,10 +881,20 @@ private:
             destination = _strategy.chooseDestination(towns, _here);
             _journeyTo = destination ? destination->id : std::string();
             _legsOnJourney = 0;
+            if (_options.trace) {
+                std::string offers;
+                for (const auto& town : towns) {
+                    if (town.bestKind > CampaignStrategy::kOrdinary) {
+                        offers += fmt::format(" {}:{}", town.id, town.bestKind);
+                    }
+                }
+                _err << fmt::format("campaign: day {}: from {} to {}; open:{}\n", _days, _here, _journeyTo, offers);
+            }
         }
         if (!destination) {
             return Failure{"no town that the player may go to holds a battle"};
         }
+        _promised = destination->bestKind;
         if (destination->id == _here) {
             // A town whose pop-up keeps showing no battle has none today, whatever its list said.
             if (++_triesHere > kTriesForABattle) {
@@ -637,8 +907,52 @@ private:
         return travelTowards(col, row, destination->col, destination->row);
     }
 
+    /// The cell of the villain's airship while a hunt for him runs.
+    std::optional<std::pair<int, int>> hideout() {
+        auto map = controller<WorldMapScene>();
+        auto search = map ? map->getVedozSearchManager() : nullptr;
+        if (!search || !search->getHasVedozSearchStarted() || !search->getVedozLocation()) {
+            return std::nullopt;
+        }
+        return std::pair{search->getVedozLocation()->getMapX(), search->getVedozLocation()->getMapY()};
+    }
+
+    /// Goes after the villain's airship: a fast journey to the open city nearest it when that saves a long walk,
+    /// then on foot until it is near enough to hail.
+    Status hunt(const WorldMapScene& map, int col, int row, std::pair<int, int> airship) {
+        const auto [shipCol, shipRow] = airship;
+        if (CampaignStrategy::walk(col, row, shipCol, shipRow) <= kHailingCells) {
+            _onLeg = false;
+            return run(command(Verb::TapCell, {static_cast<double>(shipCol), static_cast<double>(shipRow)}));
+        }
+        const std::string hunted = fmt::format("{} {}", shipCol, shipRow);
+        if (_fastTravelledFor != hunted) {
+            _fastTravelledFor = hunted;
+            const int cash = static_cast<int>(saved("playerSaveData")["cashResourceAmount"].integer());
+            std::vector<CampaignStrategy::Town> cities;
+            auto locations = map.getLocationManager();
+            const auto open = locations->getUnlockedLocations(false);
+            for (const FastTravelDestination& destination : FastTravelSelectionScene::destinationsFrom(open)) {
+                for (const auto& location : open) {
+                    if (destination.location && location->get_locationID() == destination.location->get_locationID() &&
+                        destination.cashPrice <= cash) {
+                        cities.push_back({location->get_locationID(), location->get_col(), location->get_row()});
+                    }
+                }
+            }
+            if (const auto city = CampaignStrategy::chooseFastTravel(cities, col, row, shipCol, shipRow);
+                city && tryTap("fast_travel_button")) {
+                _fastTravelTo = city->id;
+                _fastTravelScrolls = 0;
+                return {};
+            }
+        }
+        return travelTowards(col, row, shipCol, shipRow);
+    }
+
     /// Walks towards a cell one leg at a time, each leg short enough that its end shows on the map clear of its
-    /// buttons; on the way the map is left alone until the vehicle stands still.
+    /// buttons; on the way the map is left alone until the vehicle stands still. A leg that went nowhere (water,
+    /// a mountain or the edge of the path search lies that way) is followed by one in another direction.
     Status travelTowards(int fromCol, int fromRow, int toCol, int toRow) {
         if (_onLeg) {
             const bool arrived = fromCol == _legCol && fromRow == _legRow;
@@ -650,20 +964,34 @@ private:
                 return run(command(Verb::Wait, {1}));
             }
             _onLeg = false;
+            _blockedLegs = fromCol == _legFromCol && fromRow == _legFromRow ? _blockedLegs + 1 : 0;
         }
         ++_legsOnJourney;
+        const int towardsCol = toCol > fromCol ? 1 : (toCol < fromCol ? -1 : 0);
+        const int towardsRow = toRow > fromRow ? 1 : (toRow < fromRow ? -1 : 0);
+        // The way round, in turn: along each axis alone, then slanting off to either side, then back a little.
+        const std::vector<std::pair<int, int>> detours{
+            {towardsCol, towardsRow},   {towardsCol, 0},           {0, towardsRow},
+            {towardsCol, -towardsRow},  {-towardsCol, towardsRow}, {towardsRow, towardsCol},
+            {-towardsRow, -towardsCol}, {-towardsCol, -towardsRow}};
+        const auto [stepCol, stepRow] = detours[static_cast<std::size_t>(_blockedLegs) % detours.size()];
+        const bool straight = _blockedLegs % static_cast<int>(detours.size()) == 0;
         // The map need not be centred on the vehicle: a leg whose end it does not show is shortened.
         for (int cols = kLegColumns, rows = kLegRows; cols > 0 || rows > 0; cols /= 2, rows /= 2) {
-            const int col = fromCol + std::clamp(toCol - fromCol, -cols, cols);
-            const int row = fromRow + std::clamp(toRow - fromRow, -rows, rows);
-            if (run(command(Verb::TapCell, {static_cast<double>(col), static_cast<double>(row)}))) {
+            const int col = straight ? fromCol + std::clamp(toCol - fromCol, -cols, cols) : fromCol + stepCol * cols;
+            const int row = straight ? fromRow + std::clamp(toRow - fromRow, -rows, rows) : fromRow + stepRow * rows;
+            if ((col != fromCol || row != fromRow) &&
+                run(command(Verb::TapCell, {static_cast<double>(col), static_cast<double>(row)}))) {
                 _legCol = col;
                 _legRow = row;
+                _legFromCol = fromCol;
+                _legFromRow = fromRow;
                 _onLeg = true;
                 _stillSteps = 0;
                 return {};
             }
         }
+        ++_blockedLegs;
         return run(command(Verb::Wait, {1}));
     }
 
@@ -706,6 +1034,18 @@ private:
     std::string topName() {
         const std::vector<std::string> stack = _driver.sceneStack();
         return stack.empty() ? std::string() : stack.back();
+    }
+
+    /// The component of that kind in the highest scene of the stack that has one.
+    template <typename T>
+    std::shared_ptr<T> componentInStack() {
+        const auto& scenes = _driver.game()->runtime().director().scenes();
+        for (auto scene = scenes.rbegin(); scene != scenes.rend(); ++scene) {
+            if (auto found = *scene ? (*scene)->template getComponentFromChildren<T>() : nullptr) {
+                return found;
+            }
+        }
+        return nullptr;
     }
 
     template <typename T>
@@ -886,6 +1226,23 @@ private:
     int _lastCol = 0;
     int _lastRow = 0;
     int _stillSteps = 0;
+    int _legFromCol = 0;
+    int _legFromRow = 0;
+    /// Legs in a row that took the vehicle nowhere: each tries the way round in another direction.
+    int _blockedLegs = 0;
+    bool _optionsSet = false;
+    bool _trainedThisVisit = false;
+    int _trainingsThisVisit = 0;
+    /// The battle last chosen from a list, and those whose confirmation turned the player away.
+    std::shared_ptr<Competition> _enteredBattle;
+    std::set<std::string> _refusedBattles;
+    /// What the town chosen promised, and the towns whose lists did not show it, by the battle count then.
+    int _promised = 0;
+    std::map<std::string, int> _brokenPromises;
+    /// The city of the fast journey under way, and the hunt (by the airship's cell) that already took one.
+    std::string _fastTravelTo;
+    int _fastTravelScrolls = 0;
+    std::string _fastTravelledFor;
 };
 
 } // namespace
