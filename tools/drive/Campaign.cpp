@@ -94,6 +94,8 @@ constexpr int kHailingCells = 2;
 /// The longest leg of a journey, in cells: its end still shows on the map, clear of the buttons along its foot.
 constexpr int kLegColumns = 3;
 constexpr int kLegRows = 2;
+/// What a cell already stood on costs a walk, in cells further from its goal, each time.
+constexpr int kRewalkCells = 4;
 /// Presses on one answer of a happening on the road before the player tries the other.
 constexpr int kPressesPerAnswer = 2;
 /// The most legs a journey takes before the player chooses where to go again.
@@ -417,7 +419,13 @@ private:
             if (scene->isLastRound()) {
                 ++_battles;
                 _wins += won ? 1 : 0;
-                _strategy.battleEnded(_battleTown, won);
+                // A lost boss, mission or lead is tried again once the school has grown on the ordinary battles
+                // around it; a lost ordinary battle sends the player elsewhere.
+                if (!won && _enteredKind > CampaignStrategy::kOrdinary && _enteredBattle) {
+                    _lostSpecials[_enteredBattle->getCompetitionID()] = _battles;
+                } else {
+                    _strategy.battleEnded(_battleTown, won);
+                }
                 if (_options.trace) {
                     _err << fmt::format("campaign: day {}: {} at {}, {} of {} won\n", _days, won ? "won" : "lost",
                                         _battleTown, _wins, _battles);
@@ -458,6 +466,10 @@ private:
     /// player away lately ranks below all.
     int kindOf(const std::shared_ptr<Competition>& competition) {
         if (!competition || _refusedBattles.count(competition->getCompetitionID()) != 0) {
+            return -1;
+        }
+        if (const auto lost = _lostSpecials.find(competition->getCompetitionID());
+            lost != _lostSpecials.end() && _battles - lost->second < CampaignStrategy::kBattlesToGrow) {
             return -1;
         }
         // A second lead while the hunt runs only tells again where the villain is.
@@ -520,6 +532,7 @@ private:
                     _brokenPromises[_here] = _battles;
                 }
                 _enteredBattle = rows[*row]->getCompetition();
+                _enteredKind = kinds[*row];
                 if (_options.trace && _enteredBattle) {
                     _err << fmt::format("campaign: day {}: enters {} (kind {})\n", _days,
                                         _enteredBattle->getCompetitionID(), kinds[*row]);
@@ -951,9 +964,16 @@ private:
     }
 
     /// Walks towards a cell one leg at a time, each leg short enough that its end shows on the map clear of its
-    /// buttons; on the way the map is left alone until the vehicle stands still. A leg that went nowhere (water,
-    /// a mountain or the edge of the path search lies that way) is followed by one in another direction.
+    /// buttons; on the way the map is left alone until the vehicle stands still. Where water, a mountain or the
+    /// edge of the path search's window lies between, a leg goes nowhere: its end is not tried again on this
+    /// journey, and the next leg goes round, the way least walked yet that leads nearest the goal.
     Status travelTowards(int fromCol, int fromRow, int toCol, int toRow) {
+        using Cell = std::pair<int, int>;
+        if (_walkGoal != Cell{toCol, toRow}) {
+            _walkGoal = {toCol, toRow};
+            _walked.clear();
+            _deadEnds.clear();
+        }
         if (_onLeg) {
             const bool arrived = fromCol == _legCol && fromRow == _legRow;
             const bool stopped = fromCol == _lastCol && fromRow == _lastRow;
@@ -964,34 +984,48 @@ private:
                 return run(command(Verb::Wait, {1}));
             }
             _onLeg = false;
-            _blockedLegs = fromCol == _legFromCol && fromRow == _legFromRow ? _blockedLegs + 1 : 0;
-        }
-        ++_legsOnJourney;
-        const int towardsCol = toCol > fromCol ? 1 : (toCol < fromCol ? -1 : 0);
-        const int towardsRow = toRow > fromRow ? 1 : (toRow < fromRow ? -1 : 0);
-        // The way round, in turn: along each axis alone, then slanting off to either side, then back a little.
-        const std::vector<std::pair<int, int>> detours{
-            {towardsCol, towardsRow},   {towardsCol, 0},           {0, towardsRow},
-            {towardsCol, -towardsRow},  {-towardsCol, towardsRow}, {towardsRow, towardsCol},
-            {-towardsRow, -towardsCol}, {-towardsCol, -towardsRow}};
-        const auto [stepCol, stepRow] = detours[static_cast<std::size_t>(_blockedLegs) % detours.size()];
-        const bool straight = _blockedLegs % static_cast<int>(detours.size()) == 0;
-        // The map need not be centred on the vehicle: a leg whose end it does not show is shortened.
-        for (int cols = kLegColumns, rows = kLegRows; cols > 0 || rows > 0; cols /= 2, rows /= 2) {
-            const int col = straight ? fromCol + std::clamp(toCol - fromCol, -cols, cols) : fromCol + stepCol * cols;
-            const int row = straight ? fromRow + std::clamp(toRow - fromRow, -rows, rows) : fromRow + stepRow * rows;
-            if ((col != fromCol || row != fromRow) &&
-                run(command(Verb::TapCell, {static_cast<double>(col), static_cast<double>(row)}))) {
-                _legCol = col;
-                _legRow = row;
-                _legFromCol = fromCol;
-                _legFromRow = fromRow;
-                _onLeg = true;
-                _stillSteps = 0;
-                return {};
+            if (fromCol == _legFromCol && fromRow == _legFromRow) {
+                _deadEnds.insert({_legCol, _legRow});
             }
         }
-        ++_blockedLegs;
+        ++_legsOnJourney;
+        ++_walked[{fromCol, fromRow}];
+        std::vector<Cell> ends;
+        // Straight on, the map need not be centred on the vehicle: a leg whose end it does not show is shortened.
+        for (int cols = kLegColumns, rows = kLegRows; cols > 0 || rows > 0; cols /= 2, rows /= 2) {
+            ends.emplace_back(fromCol + std::clamp(toCol - fromCol, -cols, cols),
+                              fromRow + std::clamp(toRow - fromRow, -rows, rows));
+            for (const int stepCol : {-1, 0, 1}) {
+                for (const int stepRow : {-1, 0, 1}) {
+                    ends.emplace_back(fromCol + stepCol * cols, fromRow + stepRow * rows);
+                }
+            }
+        }
+        const auto cost = [&](const Cell& end) {
+            const auto walked = _walked.find(end);
+            return CampaignStrategy::walk(end.first, end.second, toCol, toRow) +
+                   kRewalkCells * (walked == _walked.end() ? 0 : walked->second);
+        };
+        std::stable_sort(ends.begin(), ends.end(), [&](const Cell& a, const Cell& b) { return cost(a) < cost(b); });
+        for (const Cell& end : ends) {
+            if (end == Cell{fromCol, fromRow} || _deadEnds.count(end) != 0) {
+                continue;
+            }
+            if (!run(command(Verb::TapCell, {static_cast<double>(end.first), static_cast<double>(end.second)}))) {
+                _deadEnds.insert(end);
+                continue;
+            }
+            _legCol = end.first;
+            _legRow = end.second;
+            _legFromCol = fromCol;
+            _legFromRow = fromRow;
+            _onLeg = true;
+            _stillSteps = 0;
+            return {};
+        }
+        // Hemmed in on every side the legs reach: start the journey's memory afresh.
+        _deadEnds.clear();
+        _walked.clear();
         return run(command(Verb::Wait, {1}));
     }
 
@@ -1228,14 +1262,20 @@ private:
     int _stillSteps = 0;
     int _legFromCol = 0;
     int _legFromRow = 0;
-    /// Legs in a row that took the vehicle nowhere: each tries the way round in another direction.
-    int _blockedLegs = 0;
+    /// The goal of the walk under way, how often the vehicle stood on each cell on the way, and the leg ends that
+    /// took it nowhere.
+    std::pair<int, int> _walkGoal{-1, -1};
+    std::map<std::pair<int, int>, int> _walked;
+    std::set<std::pair<int, int>> _deadEnds;
     bool _optionsSet = false;
     bool _trainedThisVisit = false;
     int _trainingsThisVisit = 0;
     /// The battle last chosen from a list, and those whose confirmation turned the player away.
     std::shared_ptr<Competition> _enteredBattle;
     std::set<std::string> _refusedBattles;
+    int _enteredKind = 0;
+    /// Special battles lost, by the battle count then.
+    std::map<std::string, int> _lostSpecials;
     /// What the town chosen promised, and the towns whose lists did not show it, by the battle count then.
     int _promised = 0;
     std::map<std::string, int> _brokenPromises;
