@@ -94,6 +94,8 @@ constexpr int kHailingCells = 2;
 /// The longest leg of a journey, in cells: its end still shows on the map, clear of the buttons along its foot.
 constexpr int kLegColumns = 3;
 constexpr int kLegRows = 2;
+/// Presses on a market's chef and sack in one visit, each opening a round of cards when the cash allows.
+constexpr int kMarketPresses = 2 * (CampaignStrategy::kCarefulMarketRounds + 1);
 /// What a cell already stood on costs a walk, in cells further from its goal, each time.
 constexpr int kRewalkCells = 4;
 /// Presses on one answer of a happening on the road before the player tries the other.
@@ -247,14 +249,10 @@ private:
             return run(command(Verb::Wait, {kSettleSeconds}));
         }
         const std::string top = topName();
-        // The won ending rolls its credits; the lost one ends on the offer of a second chance, which is where
-        // the game counts as lost.
-        if (top == "GameEndCreditsScene" || saved("playerSaveData")["hasDefeatedVedoz"].boolean()) {
-            _outcome = "won";
-            return {};
-        }
-        if (top == "GameEndFinalChoiceScene") {
-            _outcome = "lost";
+        // Either ending is played through its paper, story and results: the won one ends on its credits, the lost
+        // one on the offer of a second chance, which is where the game counts as lost.
+        if (top == "GameEndCreditsScene" || top == "GameEndFinalChoiceScene") {
+            _outcome = saved("playerSaveData")["hasDefeatedVedoz"].boolean() ? "won" : "lost";
             return {};
         }
         if (top == "NotificationScene" && !_chosenIn.expired()) {
@@ -422,7 +420,7 @@ private:
                 // A lost boss, mission or lead is tried again once the school has grown on the ordinary battles
                 // around it; a lost ordinary battle sends the player elsewhere.
                 if (!won && _enteredKind > CampaignStrategy::kOrdinary && _enteredBattle) {
-                    _lostSpecials[_enteredBattle->getCompetitionID()] = _battles;
+                    _growingUntil = _battles + CampaignStrategy::kBattlesToGrow;
                 } else {
                     _strategy.battleEnded(_battleTown, won);
                 }
@@ -468,24 +466,20 @@ private:
         if (!competition || _refusedBattles.count(competition->getCompetitionID()) != 0) {
             return -1;
         }
-        if (const auto lost = _lostSpecials.find(competition->getCompetitionID());
-            lost != _lostSpecials.end() && _battles - lost->second < CampaignStrategy::kBattlesToGrow) {
-            return -1;
-        }
+        const bool growing = _battles < _growingUntil;
         // A second lead while the hunt runs only tells again where the villain is.
+        int kind = CampaignStrategy::kOrdinary;
         if (competition->hasCompetitionWithType(CompetitionType::VEDOZLOC) && !hideout()) {
-            return CampaignStrategy::kVillainLead;
+            kind = CampaignStrategy::kVillainLead;
+        } else if (competition->hasCompetitionWithType(CompetitionType::MISSION)) {
+            kind = CampaignStrategy::kMission;
+        } else if (competition->hasCompetitionWithType(CompetitionType::BOSS)) {
+            kind = CampaignStrategy::kBoss;
+        } else if (competition->hasCompetitionWithType(CompetitionType::RECRUIT)) {
+            kind = CampaignStrategy::kRecruit;
         }
-        if (competition->hasCompetitionWithType(CompetitionType::MISSION)) {
-            return CampaignStrategy::kMission;
-        }
-        if (competition->hasCompetitionWithType(CompetitionType::BOSS)) {
-            return CampaignStrategy::kBoss;
-        }
-        if (competition->hasCompetitionWithType(CompetitionType::RECRUIT)) {
-            return CampaignStrategy::kRecruit;
-        }
-        return CampaignStrategy::kOrdinary;
+        // After a lost boss, mission or lead the school grows on ordinary battles before it tries any again.
+        return growing && kind > CampaignStrategy::kOrdinary ? -1 : kind;
     }
 
     /// The best kind of battle a town holds that the school has not won yet, as the map's icons and the quest log
@@ -598,6 +592,7 @@ private:
         if (auto visit = controller<MarketplaceScene>(); visit != _marketIn.lock()) {
             _marketIn = visit;
             _marketRounds = 0;
+            _marketPresses = 0;
             _turnedCards.clear();
         }
         std::vector<CardSelectionButton*> cards;
@@ -608,7 +603,9 @@ private:
                 return run(command(Verb::Wait, {1}));
             }
         }
-        if (tryTap("chef_selection_button_1") || tryTap("sack_sprite")) {
+        // A sack the player cannot pay for stays shut, however often it is pressed.
+        if (_marketPresses < kMarketPresses && (tryTap("chef_selection_button_1") || tryTap("sack_sprite"))) {
+            ++_marketPresses;
             return run(command(Verb::Wait, {1}));
         }
         const int cash = static_cast<int>(saved("playerSaveData")["cashResourceAmount"].integer());
@@ -622,6 +619,7 @@ private:
         }
         if (tryTap("close_button")) {
             _marketRounds = 0;
+            _marketPresses = 0;
             _turnedCards.clear();
             return {};
         }
@@ -1242,6 +1240,8 @@ private:
     std::weak_ptr<MarketplaceScene> _marketIn;
     std::set<const void*> _turnedCards;
     int _marketRounds = 0;
+    /// Presses on the market's chef and sack this visit.
+    int _marketPresses = 0;
     std::size_t _inventionsTried = 0;
     std::string _here;
     std::string _battleTown;
@@ -1274,8 +1274,8 @@ private:
     std::shared_ptr<Competition> _enteredBattle;
     std::set<std::string> _refusedBattles;
     int _enteredKind = 0;
-    /// Special battles lost, by the battle count then.
-    std::map<std::string, int> _lostSpecials;
+    /// The battle count until which the school grows on ordinary battles, after a special one was lost.
+    int _growingUntil = 0;
     /// What the town chosen promised, and the towns whose lists did not show it, by the battle count then.
     int _promised = 0;
     std::map<std::string, int> _brokenPromises;

@@ -37,8 +37,8 @@ public:
     /// chef, a boss opens the way on, a mission lowers the villain's meter, and a villain's lead starts the hunt.
     enum Kind { kOrdinary = 0, kRecruit = 1, kBoss = 2, kMission = 3, kVillainLead = 4 };
 
-    /// Battles fought after losing a boss, a mission or a lead before it is tried again.
-    static constexpr int kBattlesToGrow = 3;
+    /// Ordinary battles fought after losing a boss, a mission or a lead before any of those is tried again.
+    static constexpr int kBattlesToGrow = 4;
     /// An ordinary battle lost at a town keeps the player away from it for this many later choices.
     static constexpr int kLossCooldown = 2;
     /// Ingredients bought by a careful player's visit before it leaves the market.
