@@ -258,6 +258,15 @@ private:
         if (top == "NotificationScene" && !_chosenIn.expired()) {
             _noticeOverChoice = true;
         }
+        // A visit to a market or a happening lasts while its screens stay on top, whichever controller shows them.
+        if (top != "EventsScene") {
+            _eventPresses = 0;
+        }
+        if (top != "MarketplaceScene") {
+            _marketRounds = 0;
+            _marketPresses = 0;
+            _turnedCards.clear();
+        }
         const auto found = _handlers.find(top);
         Status done = found != _handlers.end() ? (this->*(found->second))() : leaveUnknown();
         if (!done) {
@@ -589,12 +598,6 @@ private:
     }
 
     Status onMarket() {
-        if (auto visit = controller<MarketplaceScene>(); visit != _marketIn.lock()) {
-            _marketIn = visit;
-            _marketRounds = 0;
-            _marketPresses = 0;
-            _turnedCards.clear();
-        }
         std::vector<CardSelectionButton*> cards;
         collectSprites(*topScene(), cards);
         for (CardSelectionButton* card : cards) {
@@ -611,9 +614,10 @@ private:
         const int cash = static_cast<int>(saved("playerSaveData")["cashResourceAmount"].integer());
         auto market = controller<MarketplaceScene>();
         const int cost = market ? market->marketCost() : 0;
-        // The opening's market lesson has the player shop twice.
+        // The opening's market lesson has the player shop twice, once over.
         const bool lesson = !hasSeen(lesson::kMarketSecondReveal);
-        if ((lesson || _strategy.wantsMoreShopping(++_marketRounds, cash, cost)) && tryTap("shop_again_button")) {
+        const int rounds = ++_marketRounds;
+        if ((lesson ? rounds < 2 : _strategy.wantsMoreShopping(rounds, cash, cost)) && tryTap("shop_again_button")) {
             _turnedCards.clear();
             return {};
         }
@@ -737,12 +741,9 @@ private:
 
     /// A happening on the road asks the player to choose: the first answer is the kind one.
     /// An answer the happening does not take (it may cost what the player lacks) gives way to the other one.
+    /// A happening may come straight back after an answer, as another screen: the presses are counted over all
+    /// the happening's screens in a row, until the map or anything else shows.
     Status onEvent() {
-        auto screen = controller<gantrel::SceneComponent>();
-        if (screen != _eventIn.lock()) {
-            _eventIn = screen;
-            _eventPresses = 0;
-        }
         const int attempt = _eventPresses++;
         if (attempt < kPressesPerAnswer && tryTap("button_selection_1")) {
             return {};
@@ -1229,7 +1230,6 @@ private:
     std::weak_ptr<BattleResultsScene> _countedResults;
     std::weak_ptr<RecipeSelectionScene> _chosenIn;
     std::weak_ptr<gantrel::SceneComponent> _confirmed;
-    std::weak_ptr<gantrel::SceneComponent> _eventIn;
     int _eventPresses = 0;
     std::pair<int, int> _chosenCard;
     bool _continuedFromChoice = false;
@@ -1237,7 +1237,6 @@ private:
     bool _noticeOverChoice = false;
     std::weak_ptr<RecipeSelectionScene> _refusedIn;
     std::set<std::pair<int, int>> _refusedCards;
-    std::weak_ptr<MarketplaceScene> _marketIn;
     std::set<const void*> _turnedCards;
     int _marketRounds = 0;
     /// Presses on the market's chef and sack this visit.
