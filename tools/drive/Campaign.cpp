@@ -3,13 +3,17 @@
 #include "brazemire/computations/JudgingComputations.h"
 #include "brazemire/data/records/CompetitionRecords.h"
 #include "brazemire/data/records/JudgeData.h"
+#include "brazemire/data/records/RecipeRecords.h"
 #include "brazemire/data/records/TrainingData.h"
 #include "brazemire/data/records/VedozLocationRecords.h"
 #include "brazemire/managers/CalendarManager.h"
 #include "brazemire/managers/RecordsManager.h"
 #include "brazemire/managers/VedozSearchManager.h"
+#include "brazemire/objects/chef/Chef.h"
 #include "brazemire/objects/competition/Competition.h"
 #include "brazemire/objects/competition/CompetitionRound.h"
+#include "brazemire/objects/ingredient/Ingredient.h"
+#include "brazemire/objects/player/InventorySlot.h"
 #include "brazemire/objects/recipe/Recipe.h"
 #include "brazemire/scenes/battle_results_scene/BattleResultsScene.h"
 #include "brazemire/scenes/battle_rewards_scene/BattleRewardsScene.h"
@@ -22,10 +26,13 @@
 #include "brazemire/scenes/fast_travel_selection_scene/FastTravelSelectionScene.h"
 #include "brazemire/scenes/fast_travel_selection_scene/ui/FastTravelSelectionButton.h"
 #include "brazemire/scenes/fast_travel_selection_scene/ui/ResourceButton.h"
+#include "brazemire/scenes/ingredient_inventory_scene/InventorySection.h"
 #include "brazemire/scenes/kitchen_arena/managers/BattleManager.h"
 #include "brazemire/scenes/kitchen_arena/objects/judges/Judge.h"
 #include "brazemire/scenes/marketplace_scene/MarketplaceScene.h"
 #include "brazemire/scenes/marketplace_scene/ui/CardSelectionButton.h"
+#include "brazemire/scenes/recipe_invention_scene/InventionIngredientIcon.h"
+#include "brazemire/scenes/recipe_invention_scene/RecipeInventionRules.h"
 #include "brazemire/scenes/recipe_invention_scene/RecipeInventionScene.h"
 #include "brazemire/scenes/recipe_selection/RecipeSelectionScene.h"
 #include "brazemire/scenes/recipe_selection/creator_objects/ui/ChefSelectionButton.h"
@@ -94,6 +101,9 @@ constexpr int kHailingCells = 2;
 /// The longest leg of a journey, in cells: its end still shows on the map, clear of the buttons along its foot.
 constexpr int kLegColumns = 3;
 constexpr int kLegRows = 2;
+/// The fewest ingredients a pot takes, and the least chance shown for a pot that makes a whole recipe.
+constexpr std::size_t kLeastInPot = 3;
+constexpr double kWholeRecipeChance = 0.6;
 /// Presses on a market's chef and sack in one visit, each opening a round of cards when the cash allows.
 constexpr int kMarketPresses = 2 * (CampaignStrategy::kCarefulMarketRounds + 1);
 /// What a cell already stood on costs a walk, in cells further from its goal, each time.
@@ -637,6 +647,12 @@ private:
                 ++_upgradeOffers;
                 return {};
             }
+            if (!_inventedThisVisit && tryTap("invent_button")) {
+                _inventedThisVisit = true;
+                _inventingThisVisit = true;
+                _inventionWanted.clear();
+                return {};
+            }
             if (!_trainedThisVisit && tryTap("chef_stats_button")) {
                 _trainedThisVisit = true;
                 _trainingsThisVisit = 0;
@@ -691,7 +707,8 @@ private:
     }
 
     Status onInvention() {
-        if (auto scene = controller<RecipeInventionScene>(); scene && scene->isRevealing()) {
+        auto scene = controller<RecipeInventionScene>();
+        if (scene && scene->isRevealing()) {
             return run(command(Verb::Wait, {1}));
         }
         const int learned = recipeCount();
@@ -705,7 +722,113 @@ private:
             }
             return tap("go_button");
         }
+        if (_visitingHome && _inventingThisVisit && scene) {
+            return inventOn(*scene);
+        }
         return close();
+    }
+
+    /// A dish of the recipe table whose every ingredient the inventory holds and that the chef does not know yet,
+    /// the strongest first: what a player who has read the recipe library and looked in the larder would try.
+    std::vector<std::string> inventionWanted(const RecipeInventionScene& scene) {
+        const auto* rules = scene.rules();
+        auto records = engine::getRootComponent<RecordsManager>(*scene.entityPointer());
+        const auto recipes = records ? records->getRecipeRecords() : nullptr;
+        const auto chef = rules ? rules->getCurrentChef() : nullptr;
+        if (!recipes || !chef) {
+            return {};
+        }
+        std::map<std::string, int> larder;
+        for (const engine::Json& slot : saved("playerSaveData")["ingredients"].elements()) {
+            larder[slot["ingredientID"].text()] = static_cast<int>(slot["quantity"].integer());
+        }
+        const Recipe* best = nullptr;
+        for (const auto& recipe : recipes->getRecipeArray()) {
+            const auto& needs = recipe ? recipe->get_ingredientsArray() : std::vector<IngredientID>{};
+            if (needs.size() < kLeastInPot || recipe->get_recipeID().get_recipeIDString().empty() ||
+                chef->getRecipe(recipe->get_recipeID()) ||
+                _failedInventions.count(recipe->get_recipeID().get_recipeIDString()) != 0) {
+                continue;
+            }
+            const bool inLarder = std::all_of(needs.begin(), needs.end(), [&](const IngredientID& id) {
+                const auto held = larder.find(id.get_ingredientIDString());
+                return held != larder.end() && held->second > 0;
+            });
+            if (inLarder && (best == nullptr || recipe->get_basePower() > best->get_basePower())) {
+                best = recipe.get();
+            }
+        }
+        if (_options.trace) {
+            _err << fmt::format("campaign: day {}: the larder holds {} kinds; {}\n", _days, larder.size(),
+                                best != nullptr ? "invents " + best->get_recipeID().get_recipeIDString()
+                                                : std::string("no dish it holds all of"));
+        }
+        std::vector<std::string> wanted;
+        if (best != nullptr) {
+            for (const IngredientID& id : best->get_ingredientsArray()) {
+                wanted.push_back(id.get_ingredientIDString());
+            }
+            _inventionTarget = best->get_recipeID().get_recipeIDString();
+        }
+        return wanted;
+    }
+
+    /// Puts the wanted dish's ingredients into the pot, paging through the larder for each, then cooks it when the
+    /// shown chance is that of a whole recipe; one attempt a visit.
+    Status inventOn(RecipeInventionScene& scene) {
+        const auto* rules = scene.rules();
+        if (!rules) {
+            return close();
+        }
+        if (_inventionWanted.empty()) {
+            _inventionWanted = inventionWanted(scene);
+            _inventionPages = 0;
+            if (_inventionWanted.empty()) {
+                _inventingThisVisit = false;
+                return close();
+            }
+        }
+        std::set<std::string> inPot;
+        for (const auto& slot : rules->getPickedIngredients()) {
+            if (slot && slot->getSlotContent()) {
+                inPot.insert(slot->getSlotContent()->get_ingredientID().get_ingredientIDString());
+            }
+        }
+        if (inPot.size() == _inventionWanted.size()) {
+            _inventingThisVisit = false;
+            const bool whole = rules->getCalculatedSuccessChance() >= kWholeRecipeChance && rules->canAttempt();
+            // A pot that makes no whole recipe is given back rather than cooked.
+            if (!whole) {
+                _failedInventions.insert(_inventionTarget);
+                return close();
+            }
+            return tryTap("go_button") ? Status{} : close();
+        }
+        std::vector<InventorySection*> sections;
+        collectSprites(*topScene(), sections);
+        for (InventorySection* section : sections) {
+            for (const auto& icon : section->getIngredientIcons()) {
+                const auto& slot = icon ? icon->getInventorySlot() : nullptr;
+                if (!slot || !slot->getSlotContent() || icon->isDisabled() || !isShown(*icon)) {
+                    continue;
+                }
+                const std::string& id = slot->getSlotContent()->get_ingredientID().get_ingredientIDString();
+                const engine::Sprite* picture = icon->entityPointer() ? icon->entityPointer()->sprite() : nullptr;
+                if (picture != nullptr && inPot.count(id) == 0 &&
+                    std::find(_inventionWanted.begin(), _inventionWanted.end(), id) != _inventionWanted.end()) {
+                    const engine::Point at =
+                        picture->viewTransform().apply({picture->naturalWidth() / 2, picture->naturalHeight() / 2});
+                    return run(command(Verb::Drag, {at.x, at.y, kPotX, kPotY}));
+                }
+            }
+        }
+        // Not on this page of the larder: the next one, round to the first.
+        if (++_inventionPages > InventorySection::kMaxPages || !tryTap("down_arrow")) {
+            _failedInventions.insert(_inventionTarget);
+            _inventingThisVisit = false;
+            return close();
+        }
+        return {};
     }
 
     /// Improves the recipe shown by every unit the inventory holds of its ingredients, up to the screen's limit,
@@ -878,6 +1001,7 @@ private:
             _upgradesThisVisit = 0;
             _upgradeOffers = 0;
             _trainedThisVisit = false;
+            _inventedThisVisit = false;
             _upgradeTries = 0;
             return {};
         }
@@ -913,6 +1037,13 @@ private:
                 _triesHere = 0;
                 _strategy.noBattleAt(_here);
                 return run(command(Verb::Wait, {1}));
+            }
+            // A careful player fills its larder for inventing at the markets on its way, while the fees are safe.
+            const int cash = static_cast<int>(saved("playerSaveData")["cashResourceAmount"].integer());
+            if (_strategy.wantsToShopAt(destination->marketCost, cash, _battles - _lastShopping) &&
+                pressPopUpButton(&LocationPopUpSprite::marketButton)) {
+                _lastShopping = _battles;
+                return {};
             }
             return battleHere(col, row);
         }
@@ -983,7 +1114,8 @@ private:
                 return run(command(Verb::Wait, {1}));
             }
             _onLeg = false;
-            if (fromCol == _legFromCol && fromRow == _legFromRow) {
+            // The goal itself is never given up: a town's cell may take a tap only once the way to it is clear.
+            if (fromCol == _legFromCol && fromRow == _legFromRow && Cell{_legCol, _legRow} != _walkGoal) {
                 _deadEnds.insert({_legCol, _legRow});
             }
         }
@@ -1011,7 +1143,9 @@ private:
                 continue;
             }
             if (!run(command(Verb::TapCell, {static_cast<double>(end.first), static_cast<double>(end.second)}))) {
-                _deadEnds.insert(end);
+                if (end != _walkGoal) {
+                    _deadEnds.insert(end);
+                }
                 continue;
             }
             _legCol = end.first;
@@ -1268,6 +1402,16 @@ private:
     std::set<std::pair<int, int>> _deadEnds;
     bool _optionsSet = false;
     bool _trainedThisVisit = false;
+    /// A visit's invention: whether it is under way, the dish aimed at and its ingredients, the larder's pages
+    /// turned looking for them, and the dishes whose pot did not make them.
+    bool _inventedThisVisit = false;
+    bool _inventingThisVisit = false;
+    std::string _inventionTarget;
+    std::vector<std::string> _inventionWanted;
+    int _inventionPages = 0;
+    /// The battle count at the last market visit.
+    int _lastShopping = 0;
+    std::set<std::string> _failedInventions;
     int _trainingsThisVisit = 0;
     /// The battle last chosen from a list, and those whose confirmation turned the player away.
     std::shared_ptr<Competition> _enteredBattle;

@@ -33,9 +33,10 @@ public:
         /// The best kind of battle it offers, as `kindOf` ranks them.
         int bestKind = 0;
     };
-    /// The kinds of battle by what a win does for the hunt, least first: an ordinary one pays, a recruit adds a
-    /// chef, a boss opens the way on, a mission lowers the villain's meter, and a villain's lead starts the hunt.
-    enum Kind { kOrdinary = 0, kRecruit = 1, kBoss = 2, kMission = 3, kVillainLead = 4 };
+    /// The kinds of battle by what a win does for the hunt, least first: an ordinary one pays, a boss opens the way
+    /// on, a recruit adds a chef and the recipes the school needs to meet more themes, a mission lowers the
+    /// villain's meter, and a villain's lead starts the hunt.
+    enum Kind { kOrdinary = 0, kBoss = 1, kRecruit = 2, kMission = 3, kVillainLead = 4 };
 
     /// Ordinary battles fought after losing a boss, a mission or a lead before any of those is tried again.
     static constexpr int kBattlesToGrow = 4;
@@ -69,6 +70,14 @@ public:
     /// Tells the strategy that a town offered no battle after all: it is kept away from as after a loss.
     void noBattleAt(const std::string& town) { _lostAt.push_back(town); }
 
+    /// Battles between two market visits of a careful player; a careless one shops only where it is told to.
+    static constexpr int kBattlesBetweenShopping = 4;
+    /// Whether to open a market whose round costs `cost`, with `cash` in hand and this many battles fought since
+    /// the last visit.
+    bool wantsToShopAt(int cost, int cash, int battlesSinceShopping) const {
+        return !_careless && battlesSinceShopping >= kBattlesBetweenShopping && cost > 0 &&
+               cash - kCarefulMarketRounds * cost >= kCashReserve;
+    }
     /// Whether to buy one more round at a market with `cash` in hand.
     bool wantsMoreShopping(int roundsDone, int cash, int cost) const;
 
