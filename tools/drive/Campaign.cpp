@@ -104,8 +104,8 @@ constexpr int kLegRows = 2;
 /// The fewest ingredients a pot takes, and the least chance shown for a pot that makes a whole recipe.
 constexpr std::size_t kLeastInPot = 3;
 constexpr double kWholeRecipeChance = 0.6;
-/// Presses on a market's chef and sack in one visit, each opening a round of cards when the cash allows.
-constexpr int kMarketPresses = 2 * (CampaignStrategy::kCarefulMarketRounds + 1);
+/// Presses on a market's chef and sack between two cards turned, before the player gives up on the round.
+constexpr int kMarketPresses = 6;
 /// What a cell already stood on costs a walk, in cells further from its goal, each time.
 constexpr int kRewalkCells = 4;
 /// Presses on one answer of a happening on the road before the player tries the other.
@@ -613,6 +613,7 @@ private:
         for (CardSelectionButton* card : cards) {
             if (_turnedCards.count(card) == 0 && pressOn(*card)) {
                 _turnedCards.insert(card);
+                _marketPresses = 0;
                 return run(command(Verb::Wait, {1}));
             }
         }
@@ -629,6 +630,7 @@ private:
         const int rounds = ++_marketRounds;
         if ((lesson ? rounds < 2 : _strategy.wantsMoreShopping(rounds, cash, cost)) && tryTap("shop_again_button")) {
             _turnedCards.clear();
+            _marketPresses = 0;
             return {};
         }
         if (tryTap("close_button")) {
@@ -637,7 +639,8 @@ private:
             _turnedCards.clear();
             return {};
         }
-        return onward();
+        // A round the player cannot pay for: the back button leaves the market.
+        return _marketPresses >= kMarketPresses ? run(command(Verb::Back)) : onward();
     }
 
     Status onBase() {
@@ -1373,7 +1376,7 @@ private:
     std::set<std::pair<int, int>> _refusedCards;
     std::set<const void*> _turnedCards;
     int _marketRounds = 0;
-    /// Presses on the market's chef and sack this visit.
+    /// Presses on the market's chef and sack since the last card turned.
     int _marketPresses = 0;
     std::size_t _inventionsTried = 0;
     std::string _here;
