@@ -101,5 +101,17 @@ TEST(CampaignStrategy, SpendsOnlyWhatLeavesTheEntryFeesInHand) {
     }
 }
 
+TEST(CampaignStrategy, OnlyACarefulPlayerOpensAMarketOnItsWayAndNotAfterEveryBattle) {
+    const int cost = 40;
+    const int enough = CampaignStrategy::kCashReserve + CampaignStrategy::kCarefulMarketRounds * cost;
+    const int due = CampaignStrategy::kBattlesBetweenShopping;
+    EXPECT_TRUE(CampaignStrategy(false).wantsToShopAt(cost, enough, due));
+    EXPECT_FALSE(CampaignStrategy(false).wantsToShopAt(cost, enough, due - 1));
+    EXPECT_FALSE(CampaignStrategy(false).wantsToShopAt(cost, enough - 1, due));
+    // A town without a market shows no price.
+    EXPECT_FALSE(CampaignStrategy(false).wantsToShopAt(0, enough, due));
+    EXPECT_FALSE(CampaignStrategy(true).wantsToShopAt(cost, enough, due));
+}
+
 } // namespace
 } // namespace brazemire::drive
