@@ -762,7 +762,8 @@ private:
             }
         }
         if (_options.trace) {
-            _err << fmt::format("campaign: day {}: the larder holds {} kinds; {}\n", _days, larder.size(),
+            _err << fmt::format("campaign: day {}: the larder holds {} kinds, the table {} dishes; {}\n", _days,
+                                larder.size(), recipes->getRecipeArray().size(),
                                 best != nullptr ? "invents " + best->get_recipeID().get_recipeIDString()
                                                 : std::string("no dish it holds all of"));
         }
