@@ -8,12 +8,13 @@ namespace {
 using Card = CampaignStrategy::Card;
 using Town = CampaignStrategy::Town;
 
-TEST(CampaignStrategy, CarefulCooksWhatTheRoundFavoursAndCarelessTheFirstCard) {
-    // chef, card, power, adjusted power, theme hit
-    const std::vector<Card> cards{{0, 0, 30, 20, false}, {0, 1, 10, 35, false}, {1, 0, 12, 35, true}};
+TEST(CampaignStrategy, CarefulCooksWhatTheJudgesWouldScoreHighestAndCarelessTheFirstCard) {
+    // chef, card, power, adjusted power, theme hit, the judges' points
+    const std::vector<Card> cards{
+        {0, 0, 30, 40, false, 6}, {0, 1, 10, 20, true, 11}, {1, 0, 12, 25, true, 11}, {1, 1, 12, 22, true, 11}};
     const auto careful = CampaignStrategy(false).chooseCard(cards);
     ASSERT_TRUE(careful);
-    // The highest adjusted power wins over the highest power; a theme hit breaks the tie.
+    // The judges' points win over the strongest dish; among equal points the stronger dish.
     EXPECT_EQ(careful->chef, 1);
     EXPECT_EQ(careful->card, 0);
 
@@ -25,48 +26,91 @@ TEST(CampaignStrategy, CarefulCooksWhatTheRoundFavoursAndCarelessTheFirstCard) {
     EXPECT_FALSE(CampaignStrategy(false).chooseCard({}));
 }
 
-TEST(CampaignStrategy, GoesToTheNearestTownWithBattlesAndAvoidsOneLatelyLostAt) {
-    const std::vector<Town> towns{
-        {"home", 10, 10, 0, 15}, {"near", 11, 10, 2, 15}, {"far", 20, 20, 1, 15}, {"empty", 10, 11, 0, 15}};
-    CampaignStrategy careful(false);
-    EXPECT_EQ(careful.chooseDestination(towns, "home")->id, "near");
+TEST(CampaignStrategy, GoesForTheBestKindOfBattleNearestAndAvoidsATownLatelyLostAt) {
+    using K = CampaignStrategy::Kind;
+    const std::vector<Town> towns{{"home", 10, 10, 0, 15, K::kOrdinary},
+                                  {"near", 11, 10, 2, 15, K::kOrdinary},
+                                  {"boss", 30, 30, 3, 15, K::kBoss},
+                                  {"far boss", 40, 40, 3, 15, K::kBoss},
+                                  {"empty", 10, 11, 0, 15, K::kVillainLead}};
+    for (const bool careless : {false, true}) {
+        CampaignStrategy player(careless);
+        // A town without battles is no goal, whatever it promised.
+        EXPECT_EQ(player.chooseDestination(towns, "home")->id, "boss");
 
-    careful.battleEnded("near", false);
-    EXPECT_EQ(careful.chooseDestination(towns, "home")->id, "far");
-    // Later choices let the loss be forgotten.
-    for (int other = 0; other < CampaignStrategy::kLossCooldown; ++other) {
-        careful.battleEnded("far", false);
+        player.battleEnded("boss", false);
+        EXPECT_EQ(player.chooseDestination(towns, "home")->id, "far boss");
+        player.battleEnded("far boss", false);
+        EXPECT_EQ(player.chooseDestination(towns, "home")->id, "near");
+        // Later losses let the first be forgotten.
+        player.battleEnded("near", false);
+        EXPECT_EQ(player.chooseDestination(towns, "home")->id, "boss");
     }
-    EXPECT_EQ(careful.chooseDestination(towns, "home")->id, "near");
-
-    // A careless player goes back where it lost; with nothing but a lost town, so does a careful one.
-    CampaignStrategy careless(true);
-    careless.battleEnded("near", false);
-    EXPECT_EQ(careless.chooseDestination(towns, "home")->id, "near");
+    // With nothing but a lost town, the player goes back there; with no battles anywhere, nowhere.
     CampaignStrategy cornered(false);
     cornered.battleEnded("near", false);
     EXPECT_EQ(cornered.chooseDestination({towns[0], towns[1]}, "home")->id, "near");
-
-    EXPECT_FALSE(careful.chooseDestination({towns[0], towns[3]}, "home"));
+    EXPECT_FALSE(cornered.chooseDestination({towns[0], towns[4]}, "home"));
 }
 
-TEST(CampaignStrategy, ShopsOnlyWhatLeavesTheEntryFeesInHand) {
+TEST(CampaignStrategy, EntersTheFirstBattleOfTheBestKind) {
+    EXPECT_EQ(CampaignStrategy::chooseBattle({0, 2, 1, 2}), 1U);
+    EXPECT_EQ(CampaignStrategy::chooseBattle({-1, 0}), 1U);
+    EXPECT_FALSE(CampaignStrategy::chooseBattle({}));
+}
+
+TEST(CampaignStrategy, FastTravelsOnlyWhenItSavesALongWalk) {
+    const std::vector<Town> cities{{"west", 100, 100}, {"east", 500, 120}};
+    struct Case {
+        int fromCol;
+        int toCol;
+        const char* city;
+    };
+    const int saving = CampaignStrategy::kFastTravelSaving;
+    for (const Case& c : std::vector<Case>{{100, 510, "east"},
+                                           // Already near the goal: walk.
+                                           {480, 510, nullptr},
+                                           // The city nearest the goal lies 10 cells from it.
+                                           {510 + 10 + saving - 1, 510, nullptr},
+                                           {510 + 10 + saving, 510, "east"}}) {
+        const auto chosen = CampaignStrategy::chooseFastTravel(cities, c.fromCol, 120, c.toCol, 120);
+        EXPECT_EQ(chosen ? chosen->id : std::string("walk"), c.city ? c.city : "walk") << c.fromCol << " " << c.toCol;
+    }
+    EXPECT_FALSE(CampaignStrategy::chooseFastTravel({}, 0, 0, 500, 500));
+}
+
+TEST(CampaignStrategy, SpendsOnlyWhatLeavesTheEntryFeesInHand) {
     struct Case {
         bool careless;
         int roundsDone;
         int cash;
-        bool wanted;
+        bool shops;
+        bool trains;
     };
     const int cost = 15;
     const int enough = CampaignStrategy::kCashReserve + cost;
-    for (const Case& c : std::vector<Case>{{false, 0, enough, true},
-                                           {false, 0, enough - 1, false},
-                                           {false, CampaignStrategy::kCarefulMarketRounds, enough, false},
-                                           {true, 0, enough, true},
-                                           {true, 1, enough, false}}) {
-        EXPECT_EQ(CampaignStrategy(c.careless).wantsMoreShopping(c.roundsDone, c.cash, cost), c.wanted)
+    for (const Case& c : std::vector<Case>{{false, 0, enough, true, true},
+                                           {false, 0, enough - 1, false, false},
+                                           {false, CampaignStrategy::kCarefulMarketRounds, enough, false, true},
+                                           {true, 0, enough, true, false},
+                                           {true, 1, enough, false, false}}) {
+        const CampaignStrategy player(c.careless);
+        EXPECT_EQ(player.wantsMoreShopping(c.roundsDone, c.cash, cost), c.shops)
             << c.careless << " " << c.roundsDone << " " << c.cash;
+        EXPECT_EQ(player.wantsTraining(c.cash, cost), c.trains) << c.careless << " " << c.cash;
     }
+}
+
+TEST(CampaignStrategy, OnlyACarefulPlayerOpensAMarketOnItsWayAndNotAfterEveryBattle) {
+    const int cost = 40;
+    const int enough = CampaignStrategy::kCashReserve + CampaignStrategy::kCarefulMarketRounds * cost;
+    const int due = CampaignStrategy::kBattlesBetweenShopping;
+    EXPECT_TRUE(CampaignStrategy(false).wantsToShopAt(cost, enough, due));
+    EXPECT_FALSE(CampaignStrategy(false).wantsToShopAt(cost, enough, due - 1));
+    EXPECT_FALSE(CampaignStrategy(false).wantsToShopAt(cost, enough - 1, due));
+    // A town without a market shows no price.
+    EXPECT_FALSE(CampaignStrategy(false).wantsToShopAt(0, enough, due));
+    EXPECT_FALSE(CampaignStrategy(true).wantsToShopAt(cost, enough, due));
 }
 
 } // namespace

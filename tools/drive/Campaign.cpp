@@ -1,13 +1,38 @@
 #include "drive/Campaign.h"
 
+#include "brazemire/computations/JudgingComputations.h"
+#include "brazemire/data/records/CompetitionRecords.h"
+#include "brazemire/data/records/JudgeData.h"
+#include "brazemire/data/records/RecipeRecords.h"
+#include "brazemire/data/records/TrainingData.h"
+#include "brazemire/data/records/VedozLocationRecords.h"
 #include "brazemire/managers/CalendarManager.h"
+#include "brazemire/managers/RecordsManager.h"
+#include "brazemire/managers/VedozSearchManager.h"
+#include "brazemire/objects/chef/Chef.h"
 #include "brazemire/objects/competition/Competition.h"
+#include "brazemire/objects/competition/CompetitionRound.h"
+#include "brazemire/objects/ingredient/Ingredient.h"
+#include "brazemire/objects/player/InventorySlot.h"
+#include "brazemire/objects/recipe/Recipe.h"
 #include "brazemire/scenes/battle_results_scene/BattleResultsScene.h"
 #include "brazemire/scenes/battle_rewards_scene/BattleRewardsScene.h"
 #include "brazemire/scenes/battle_selection_scene/BattleSelectionButton.h"
 #include "brazemire/scenes/battle_selection_scene/BattleSelectionScene.h"
+#include "brazemire/scenes/chef_management_scene/ChefManagementScene.h"
+#include "brazemire/scenes/chef_management_scene/training_section/TrainingResultsPopUp.h"
+#include "brazemire/scenes/chef_management_scene/training_section/TrainingSectionTab.h"
+#include "brazemire/scenes/chef_management_scene/training_section/TrainingSelectionButton.h"
+#include "brazemire/scenes/fast_travel_selection_scene/FastTravelSelectionScene.h"
+#include "brazemire/scenes/fast_travel_selection_scene/ui/FastTravelSelectionButton.h"
+#include "brazemire/scenes/fast_travel_selection_scene/ui/ResourceButton.h"
+#include "brazemire/scenes/ingredient_inventory_scene/InventorySection.h"
+#include "brazemire/scenes/kitchen_arena/managers/BattleManager.h"
+#include "brazemire/scenes/kitchen_arena/objects/judges/Judge.h"
 #include "brazemire/scenes/marketplace_scene/MarketplaceScene.h"
 #include "brazemire/scenes/marketplace_scene/ui/CardSelectionButton.h"
+#include "brazemire/scenes/recipe_invention_scene/InventionIngredientIcon.h"
+#include "brazemire/scenes/recipe_invention_scene/RecipeInventionRules.h"
 #include "brazemire/scenes/recipe_invention_scene/RecipeInventionScene.h"
 #include "brazemire/scenes/recipe_selection/RecipeSelectionScene.h"
 #include "brazemire/scenes/recipe_selection/creator_objects/ui/ChefSelectionButton.h"
@@ -62,9 +87,27 @@ constexpr double kStuckMinutes = 8;
 /// Where a press moves a lesson, a line of dialogue or a show on by one step: low in the middle, over no control.
 constexpr double kOnwardX = 512;
 constexpr double kOnwardY = 690;
+/// Where a press moves the awards show on: its foot holds no control, but the show hears only presses above it.
+constexpr double kShowY = 300;
+/// The design screen's height, and how far inside the fast-travel list's band a price must lie to be pressed.
+constexpr double kDesignHeight = 771;
+constexpr double kFastTravelRowMargin = 40;
+/// Scrolls of the fast-travel list before the player gives up on finding the city it chose.
+constexpr int kFastTravelScrolls = 40;
+/// Battles after which those that turned the player away are tried again.
+constexpr int kBattlesBeforeRetrying = 10;
+/// How near the villain's airship the vehicle must stand, in cells either way, to hail it.
+constexpr int kHailingCells = 2;
 /// The longest leg of a journey, in cells: its end still shows on the map, clear of the buttons along its foot.
 constexpr int kLegColumns = 3;
 constexpr int kLegRows = 2;
+/// The fewest ingredients a pot takes, and the least chance shown for a pot that makes a whole recipe.
+constexpr std::size_t kLeastInPot = 3;
+constexpr double kWholeRecipeChance = 0.6;
+/// Presses on a market's chef and sack between two cards turned, before the player gives up on the round.
+constexpr int kMarketPresses = 6;
+/// What a cell already stood on costs a walk, in cells further from its goal, each time.
+constexpr int kRewalkCells = 4;
 /// Presses on one answer of a happening on the road before the player tries the other.
 constexpr int kPressesPerAnswer = 2;
 /// The most legs a journey takes before the player chooses where to go again.
@@ -162,6 +205,13 @@ public:
             {"RecipeInventionScene", &CampaignPlayer::onInvention},
             {"UpgradeRecipeScene", &CampaignPlayer::onUpgrade},
             {"EventsScene", &CampaignPlayer::onEvent},
+            {"OptionsScene", &CampaignPlayer::onOptions},
+            {"ChefManagementScene", &CampaignPlayer::onChefManagement},
+            {"FastTravelSelectionScene", &CampaignPlayer::onFastTravel},
+            {"NotificationScene", &CampaignPlayer::onNotice},
+            {"VedozFightNotificationScene", &CampaignPlayer::onFightOffer},
+            {"DuzozoAwardsNotificationScene", &CampaignPlayer::onAwardsInvitation},
+            {"DuzozoAwardsScene", &CampaignPlayer::onAwardsShow},
         };
     }
 
@@ -209,18 +259,23 @@ private:
             return run(command(Verb::Wait, {kSettleSeconds}));
         }
         const std::string top = topName();
-        // The won ending rolls its credits; the lost one ends on the offer of a second chance, which is where
-        // the game counts as lost.
-        if (top == "GameEndCreditsScene" || saved("playerSaveData")["hasDefeatedVedoz"].boolean()) {
-            _outcome = "won";
-            return {};
-        }
-        if (top == "GameEndFinalChoiceScene") {
-            _outcome = "lost";
+        // Either ending is played through its paper, story and results: the won one ends on its credits, the lost
+        // one on the offer of a second chance, which is where the game counts as lost.
+        if (top == "GameEndCreditsScene" || top == "GameEndFinalChoiceScene") {
+            _outcome = saved("playerSaveData")["hasDefeatedVedoz"].boolean() ? "won" : "lost";
             return {};
         }
         if (top == "NotificationScene" && !_chosenIn.expired()) {
             _noticeOverChoice = true;
+        }
+        // A visit to a market or a happening lasts while its screens stay on top, whichever controller shows them.
+        if (top != "EventsScene") {
+            _eventPresses = 0;
+        }
+        if (top != "MarketplaceScene") {
+            _marketRounds = 0;
+            _marketPresses = 0;
+            _turnedCards.clear();
         }
         const auto found = _handlers.find(top);
         Status done = found != _handlers.end() ? (this->*(found->second))() : leaveUnknown();
@@ -233,10 +288,26 @@ private:
     // --- Screens ------------------------------------------------------------------------------------------------
 
     Status onTitle() {
+        // The battles' cooking and judging shows are the player's to skip, as anyone playing a long game would.
+        if (!_optionsSet && tryTap("options_button")) {
+            return {};
+        }
         if (tryTap("continue_game_button")) {
             return {};
         }
         return tap("new_game_button");
+    }
+
+    Status onOptions() {
+        const engine::Json options = saved("gameOptions");
+        for (const auto& [key, button] :
+             {std::pair{"canSkipCooking", "skip_cooking_button"}, std::pair{"canSkipJudging", "skip_judging_button"}}) {
+            if (!options[key].boolean()) {
+                return tryTap(button) ? Status{} : close();
+            }
+        }
+        _optionsSet = true;
+        return close();
     }
 
     /// A loading screen: nothing to press, it goes by itself.
@@ -302,7 +373,8 @@ private:
                 if (card && card->get_currentRecipeData() && !card->get_isDisabled() && isShown(*card) &&
                     _refusedCards.count(place) == 0) {
                     cards.push_back({static_cast<int>(chef), index, card->currentPower(), card->adjustedPower(),
-                                     card->themeHitBadge() && card->themeHitBadge()->isVisible()});
+                                     card->themeHitBadge() && card->themeHitBadge()->isVisible(),
+                                     judgesPoints(*card->get_currentRecipeData(), card->adjustedPower())});
                 }
             }
         }
@@ -329,15 +401,56 @@ private:
         return {};
     }
 
+    /// What the round's judges would give a dish of this recipe at this power: what an attentive player weighs,
+    /// who has read the themes on the board and learned from the judges' words what each of them loves.
+    double judgesPoints(const Recipe& recipe, int power) {
+        auto battle = componentInStack<BattleManager>();
+        auto round = battle ? battle->getCurrentCompetition() : nullptr;
+        if (!round) {
+            return 0;
+        }
+        const auto themeHits =
+            static_cast<double>(recipe.getCompetitionThemeHitArray(battle->get_competitionThemesArray()).size());
+        double points = 0;
+        for (const auto& judge : battle->get_judgesArray()) {
+            if (!judge || !judge->get_judgeData()) {
+                continue;
+            }
+            const JudgeData& data = *judge->get_judgeData();
+            const ScalingFactors& scales = data.get_scalingFactors();
+            if (const auto range = data.getPowerThresholdAtCompetitionLevel(round->getCompetitionLevel())) {
+                points += JudgingComputations::computePowerPoints(power, *range, scales.powerScaling);
+            }
+            const auto loves = static_cast<double>(judge->getPreferenceHitArray(recipe).size());
+            points += themeHits * scales.themeScaling + loves * scales.prefScaling;
+        }
+        return points;
+    }
+
     Status onResults() {
         auto scene = controller<BattleResultsScene>();
         if (scene && scene != _countedResults.lock()) {
             _countedResults = scene;
+            // Every round of a battle is cooked; the judges' totals over all of them decide it at the last.
             const bool won = scene->hasPlayerWon();
-            if (scene->isLastRound() || !won) {
+            if (scene->isLastRound()) {
                 ++_battles;
                 _wins += won ? 1 : 0;
-                _strategy.battleEnded(_battleTown, won);
+                // A lost boss, mission or lead is tried again once the school has grown on the ordinary battles
+                // around it; a lost ordinary battle sends the player elsewhere.
+                if (!won && _enteredKind > CampaignStrategy::kOrdinary && _enteredBattle) {
+                    _growingUntil = _battles + CampaignStrategy::kBattlesToGrow;
+                } else {
+                    _strategy.battleEnded(_battleTown, won);
+                }
+                if (_options.trace) {
+                    _err << fmt::format("campaign: day {}: {} at {}, {} of {} won\n", _days, won ? "won" : "lost",
+                                        _battleTown, _wins, _battles);
+                }
+                // A grown school may be let into the battles that turned it away.
+                if (_battles % kBattlesBeforeRetrying == 0) {
+                    _refusedBattles.clear();
+                }
             }
         }
         if (tryTap("continue_button")) {
@@ -366,14 +479,82 @@ private:
         return onward();
     }
 
+    /// What a battle's win would do for the player, as its row's ribbon and name tell; one that turned the
+    /// player away lately ranks below all.
+    int kindOf(const std::shared_ptr<Competition>& competition) {
+        if (!competition || _refusedBattles.count(competition->getCompetitionID()) != 0) {
+            return -1;
+        }
+        const bool growing = _battles < _growingUntil;
+        // A second lead while the hunt runs only tells again where the villain is.
+        int kind = CampaignStrategy::kOrdinary;
+        if (competition->hasCompetitionWithType(CompetitionType::VEDOZLOC) && !hideout()) {
+            kind = CampaignStrategy::kVillainLead;
+        } else if (competition->hasCompetitionWithType(CompetitionType::MISSION)) {
+            kind = CampaignStrategy::kMission;
+        } else if (competition->hasCompetitionWithType(CompetitionType::BOSS)) {
+            kind = CampaignStrategy::kBoss;
+        } else if (competition->hasCompetitionWithType(CompetitionType::RECRUIT)) {
+            kind = CampaignStrategy::kRecruit;
+        }
+        // After a lost boss, mission or lead the school grows on ordinary battles before it tries any again.
+        return growing && kind > CampaignStrategy::kOrdinary ? -1 : kind;
+    }
+
+    /// The best kind of battle a town holds that the school has not won yet, as the map's icons and the quest log
+    /// tell a player; a town whose list lately did not show it is taken at its list's word.
+    int promisedKind(const WorldMapScene& map, const std::string& town) {
+        if (const auto broken = _brokenPromises.find(town);
+            broken != _brokenPromises.end() && _battles - broken->second < kBattlesBeforeRetrying) {
+            return CampaignStrategy::kOrdinary;
+        }
+        auto records = map.get_recordsManager();
+        auto competitions = records && records->getCompetitionRecords()
+                                ? records->getCompetitionRecords()->getCompetitionsByLocation(town)
+                                : std::nullopt;
+        if (!competitions) {
+            return CampaignStrategy::kOrdinary;
+        }
+        std::set<std::string> cleared;
+        for (const engine::Json& id : saved("playerSaveData")["clearedCompetitions"].elements()) {
+            cleared.insert(id.text());
+        }
+        int best = CampaignStrategy::kOrdinary;
+        for (const auto& competition : *competitions) {
+            if (competition && cleared.count(competition->getCompetitionID()) == 0) {
+                best = std::max(best, kindOf(competition));
+            }
+        }
+        return best;
+    }
+
     Status onBattleList() {
         auto scene = controller<BattleSelectionScene>();
         if (scene) {
             // The list hears presses for its rows itself, so a row's plate is pressed where it shows.
+            std::vector<int> kinds;
+            std::vector<const BattleSelectionButton*> rows;
             for (const auto& button : scene->buttons()) {
                 if (button && button->backgroundSprite() && isShown(*button->backgroundSprite())) {
-                    return pressWhereShown(*button->backgroundSprite());
+                    kinds.push_back(kindOf(button->getCompetition()));
+                    rows.push_back(button.get());
                 }
+            }
+            if (const auto row = CampaignStrategy::chooseBattle(kinds); row && kinds[*row] >= 0) {
+                if (kinds[*row] < _promised) {
+                    _brokenPromises[_here] = _battles;
+                }
+                _enteredBattle = rows[*row]->getCompetition();
+                _enteredKind = kinds[*row];
+                if (_options.trace && _enteredBattle) {
+                    _err << fmt::format("campaign: day {}: enters {} (kind {})\n", _days,
+                                        _enteredBattle->getCompetitionID(), kinds[*row]);
+                }
+                return pressWhereShown(*rows[*row]->backgroundSprite());
+            }
+            if (!kinds.empty()) {
+                // Every battle here turned the player away: they may take it once the school has grown.
+                _strategy.noBattleAt(_here);
             }
         }
         return close();
@@ -390,6 +571,10 @@ private:
             _confirmed = screen;
             _battleTown = _here;
             return {};
+        }
+        // Too dear, or the school is not known enough yet.
+        if (_enteredBattle) {
+            _refusedBattles.insert(_enteredBattle->getCompetitionID());
         }
         return close();
     }
@@ -423,37 +608,39 @@ private:
     }
 
     Status onMarket() {
-        if (auto visit = controller<MarketplaceScene>(); visit != _marketIn.lock()) {
-            _marketIn = visit;
-            _marketRounds = 0;
-            _turnedCards.clear();
-        }
         std::vector<CardSelectionButton*> cards;
         collectSprites(*topScene(), cards);
         for (CardSelectionButton* card : cards) {
             if (_turnedCards.count(card) == 0 && pressOn(*card)) {
                 _turnedCards.insert(card);
+                _marketPresses = 0;
                 return run(command(Verb::Wait, {1}));
             }
         }
-        if (tryTap("chef_selection_button_1") || tryTap("sack_sprite")) {
+        // A sack the player cannot pay for stays shut, however often it is pressed.
+        if (_marketPresses < kMarketPresses && (tryTap("chef_selection_button_1") || tryTap("sack_sprite"))) {
+            ++_marketPresses;
             return run(command(Verb::Wait, {1}));
         }
         const int cash = static_cast<int>(saved("playerSaveData")["cashResourceAmount"].integer());
         auto market = controller<MarketplaceScene>();
         const int cost = market ? market->marketCost() : 0;
-        // The opening's market lesson has the player shop twice.
+        // The opening's market lesson has the player shop twice, once over.
         const bool lesson = !hasSeen(lesson::kMarketSecondReveal);
-        if ((lesson || _strategy.wantsMoreShopping(++_marketRounds, cash, cost)) && tryTap("shop_again_button")) {
+        const int rounds = ++_marketRounds;
+        if ((lesson ? rounds < 2 : _strategy.wantsMoreShopping(rounds, cash, cost)) && tryTap("shop_again_button")) {
             _turnedCards.clear();
+            _marketPresses = 0;
             return {};
         }
         if (tryTap("close_button")) {
             _marketRounds = 0;
+            _marketPresses = 0;
             _turnedCards.clear();
             return {};
         }
-        return onward();
+        // A round the player cannot pay for: the back button leaves the market.
+        return _marketPresses >= kMarketPresses ? run(command(Verb::Back)) : onward();
     }
 
     Status onBase() {
@@ -461,6 +648,17 @@ private:
             if (_upgradesThisVisit < CampaignStrategy::kUpgradesPerVisit && _upgradeOffers < kUpgradeOffers &&
                 tryTap("upgrade_button")) {
                 ++_upgradeOffers;
+                return {};
+            }
+            if (!_inventedThisVisit && tryTap("invent_button")) {
+                _inventedThisVisit = true;
+                _inventingThisVisit = true;
+                _inventionWanted.clear();
+                return {};
+            }
+            if (!_trainedThisVisit && tryTap("chef_stats_button")) {
+                _trainedThisVisit = true;
+                _trainingsThisVisit = 0;
                 return {};
             }
             _visitingHome = false;
@@ -479,8 +677,41 @@ private:
         return close();
     }
 
+    /// On a visit home, the chef's trainings: classes paid in cash that leave the entry fees in hand, one after
+    /// the other up to the visit's number; then back to the base.
+    Status onChefManagement() {
+        auto scene = controller<ChefManagementScene>();
+        const auto& tab = scene ? scene->getTrainingTab() : nullptr;
+        if (!_visitingHome || !tab) {
+            return close();
+        }
+        if (tab->isPaymentUnderWay()) {
+            return {};
+        }
+        if (tab->getTrainingResultsPopUp() && tab->getTrainingResultsPopUp()->isVisible()) {
+            return run(command(Verb::Back));
+        }
+        if (scene->getCurrentTab() != ChefManagementSceneTab::TRAINING_TAB) {
+            return tryTap("training_button") ? Status{} : close();
+        }
+        const int cash = static_cast<int>(saved("playerSaveData")["cashResourceAmount"].integer());
+        if (_trainingsThisVisit < CampaignStrategy::kTrainingsPerVisit) {
+            for (const auto& button : tab->trainingSelectionButtons()) {
+                const auto& training = button ? button->getTrainingData() : nullptr;
+                if (training && training->getGemCost() == 0 && training->getCashCost() > 0 &&
+                    _strategy.wantsTraining(cash, training->getCashCost()) && button->backgroundSprite() &&
+                    isShown(*button->backgroundSprite())) {
+                    ++_trainingsThisVisit;
+                    return pressWhereShown(*button->backgroundSprite());
+                }
+            }
+        }
+        return close();
+    }
+
     Status onInvention() {
-        if (auto scene = controller<RecipeInventionScene>(); scene && scene->isRevealing()) {
+        auto scene = controller<RecipeInventionScene>();
+        if (scene && scene->isRevealing()) {
             return run(command(Verb::Wait, {1}));
         }
         const int learned = recipeCount();
@@ -494,7 +725,114 @@ private:
             }
             return tap("go_button");
         }
+        if (_visitingHome && _inventingThisVisit && scene) {
+            return inventOn(*scene);
+        }
         return close();
+    }
+
+    /// A dish of the recipe table whose every ingredient the inventory holds and that the chef does not know yet,
+    /// the strongest first: what a player who has read the recipe library and looked in the larder would try.
+    std::vector<std::string> inventionWanted(const RecipeInventionScene& scene) {
+        const auto* rules = scene.rules();
+        auto records = engine::getRootComponent<RecordsManager>(*scene.entityPointer());
+        const auto recipes = records ? records->getRecipeRecords() : nullptr;
+        const auto chef = rules ? rules->getCurrentChef() : nullptr;
+        if (!recipes || !chef) {
+            return {};
+        }
+        std::map<std::string, int> larder;
+        for (const engine::Json& slot : saved("playerSaveData")["ingredients"].elements()) {
+            larder[slot["ingredientID"].text()] = static_cast<int>(slot["quantity"].integer());
+        }
+        const Recipe* best = nullptr;
+        for (const auto& recipe : recipes->getRecipeArray()) {
+            const auto& needs = recipe ? recipe->get_ingredientsArray() : std::vector<IngredientID>{};
+            if (needs.size() < kLeastInPot || recipe->get_recipeID().get_recipeIDString().empty() ||
+                chef->getRecipe(recipe->get_recipeID()) ||
+                _failedInventions.count(recipe->get_recipeID().get_recipeIDString()) != 0) {
+                continue;
+            }
+            const bool inLarder = std::all_of(needs.begin(), needs.end(), [&](const IngredientID& id) {
+                const auto held = larder.find(id.get_ingredientIDString());
+                return held != larder.end() && held->second > 0;
+            });
+            if (inLarder && (best == nullptr || recipe->get_basePower() > best->get_basePower())) {
+                best = recipe.get();
+            }
+        }
+        if (_options.trace) {
+            _err << fmt::format("campaign: day {}: the larder holds {} kinds, the table {} dishes; {}\n", _days,
+                                larder.size(), recipes->getRecipeArray().size(),
+                                best != nullptr ? "invents " + best->get_recipeID().get_recipeIDString()
+                                                : std::string("no dish it holds all of"));
+        }
+        std::vector<std::string> wanted;
+        if (best != nullptr) {
+            for (const IngredientID& id : best->get_ingredientsArray()) {
+                wanted.push_back(id.get_ingredientIDString());
+            }
+            _inventionTarget = best->get_recipeID().get_recipeIDString();
+        }
+        return wanted;
+    }
+
+    /// Puts the wanted dish's ingredients into the pot, paging through the larder for each, then cooks it when the
+    /// shown chance is that of a whole recipe; one attempt a visit.
+    Status inventOn(RecipeInventionScene& scene) {
+        const auto* rules = scene.rules();
+        if (!rules) {
+            return close();
+        }
+        if (_inventionWanted.empty()) {
+            _inventionWanted = inventionWanted(scene);
+            _inventionPages = 0;
+            if (_inventionWanted.empty()) {
+                _inventingThisVisit = false;
+                return close();
+            }
+        }
+        std::set<std::string> inPot;
+        for (const auto& slot : rules->getPickedIngredients()) {
+            if (slot && slot->getSlotContent()) {
+                inPot.insert(slot->getSlotContent()->get_ingredientID().get_ingredientIDString());
+            }
+        }
+        if (inPot.size() == _inventionWanted.size()) {
+            _inventingThisVisit = false;
+            const bool whole = rules->getCalculatedSuccessChance() >= kWholeRecipeChance && rules->canAttempt();
+            // A pot that makes no whole recipe is given back rather than cooked.
+            if (!whole) {
+                _failedInventions.insert(_inventionTarget);
+                return close();
+            }
+            return tryTap("go_button") ? Status{} : close();
+        }
+        std::vector<InventorySection*> sections;
+        collectSprites(*topScene(), sections);
+        for (InventorySection* section : sections) {
+            for (const auto& icon : section->getIngredientIcons()) {
+                const auto& slot = icon ? icon->getInventorySlot() : nullptr;
+                if (!slot || !slot->getSlotContent() || icon->isDisabled() || !isShown(*icon)) {
+                    continue;
+                }
+                const std::string& id = slot->getSlotContent()->get_ingredientID().get_ingredientIDString();
+                const engine::Sprite* picture = icon->entityPointer() ? icon->entityPointer()->sprite() : nullptr;
+                if (picture != nullptr && inPot.count(id) == 0 &&
+                    std::find(_inventionWanted.begin(), _inventionWanted.end(), id) != _inventionWanted.end()) {
+                    const engine::Point at =
+                        picture->viewTransform().apply({picture->naturalWidth() / 2, picture->naturalHeight() / 2});
+                    return run(command(Verb::Drag, {at.x, at.y, kPotX, kPotY}));
+                }
+            }
+        }
+        // Not on this page of the larder: the next one, round to the first.
+        if (++_inventionPages > InventorySection::kMaxPages || !tryTap("down_arrow")) {
+            _failedInventions.insert(_inventionTarget);
+            _inventingThisVisit = false;
+            return close();
+        }
+        return {};
     }
 
     /// Improves the recipe shown by every unit the inventory holds of its ingredients, up to the screen's limit,
@@ -530,12 +868,9 @@ private:
 
     /// A happening on the road asks the player to choose: the first answer is the kind one.
     /// An answer the happening does not take (it may cost what the player lacks) gives way to the other one.
+    /// A happening may come straight back after an answer, as another screen: the presses are counted over all
+    /// the happening's screens in a row, until the map or anything else shows.
     Status onEvent() {
-        auto screen = controller<gantrel::SceneComponent>();
-        if (screen != _eventIn.lock()) {
-            _eventIn = screen;
-            _eventPresses = 0;
-        }
         const int attempt = _eventPresses++;
         if (attempt < kPressesPerAnswer && tryTap("button_selection_1")) {
             return {};
@@ -545,6 +880,65 @@ private:
         }
         return leaveUnknown();
     }
+
+    /// The list of fast journeys: the chosen city's cash price, scrolling down to it; any other visit closes it.
+    Status onFastTravel() {
+        auto scene = controller<FastTravelSelectionScene>();
+        if (!scene || _fastTravelTo.empty()) {
+            return close();
+        }
+        if (scene->isPaymentUnderWay()) {
+            return {};
+        }
+        for (const auto& button : scene->buttons()) {
+            if (!button || !button->location() || button->location()->get_locationID() != _fastTravelTo) {
+                continue;
+            }
+            // The list hears presses for its rows itself; a price is pressed where it shows inside the list's band.
+            const auto& price = button->cashButton();
+            if (price && isShown(*price)) {
+                const engine::Point middle =
+                    price->viewTransform().apply({price->naturalWidth() / 2, price->naturalHeight() / 2});
+                if (middle.y > FastTravelSelectionScene::kBandTop + kFastTravelRowMargin &&
+                    middle.y < kDesignHeight - FastTravelSelectionScene::kBandBottomMargin - kFastTravelRowMargin) {
+                    return pressWhereShown(*price);
+                }
+            }
+        }
+        if (++_fastTravelScrolls > kFastTravelScrolls || !tryTap("down_arrow")) {
+            _fastTravelTo.clear();
+            return close();
+        }
+        return {};
+    }
+
+    /// A question or a notice. The one that asks whether to pay for the chosen fast journey is answered yes.
+    Status onNotice() {
+        if (!_fastTravelTo.empty() && componentInStack<FastTravelSelectionScene>() && tryTap("left_button")) {
+            _fastTravelTo.clear();
+            return {};
+        }
+        return leaveUnknown();
+    }
+
+    /// The villain, hailed, offers the final fight: taken.
+    Status onFightOffer() {
+        if (tryTap("yes_button")) {
+            _battleTown = "vedoz";
+            return {};
+        }
+        return leaveUnknown();
+    }
+
+    Status onAwardsInvitation() {
+        if (tryTap("attend_button")) {
+            return {};
+        }
+        return leaveUnknown();
+    }
+
+    /// The awards show moves on one announcement at a time, at a press above its stage's foot.
+    Status onAwardsShow() { return run(command(Verb::TapPoint, {kOnwardX, kShowY})); }
 
     /// A screen with no handler of its own: whatever closes it or moves it on, else the back button.
     Status leaveUnknown() {
@@ -594,18 +988,24 @@ private:
         auto current = locations->findMapLocationAt(col, row);
         _here = current ? current->get_locationID() : std::string();
         std::vector<CampaignStrategy::Town> towns;
-        for (const auto& location : locations->getUnlockedLocations(false)) {
+        for (const auto& location : locations->getUnlockedLocations(true)) {
             const auto& competitions = location->getCompetitionArray();
             // A town whose battles were never drawn may still have some: it is worth the journey to find out.
             const int battles = competitions ? static_cast<int>(competitions->size()) : 1;
             towns.push_back({location->get_locationID(), location->get_col(), location->get_row(), battles,
-                             location->getMarketCostCash()});
+                             location->getMarketCostCash(), promisedKind(*map, location->get_locationID())});
         }
+        if (const auto airship = hideout()) {
+            return hunt(*map, col, row, *airship);
+        }
+        _fastTravelTo.clear();
         if (_strategy.wantsToUpgrade(_battles - _battlesAtLastVisit) && tryTap("base_scene_button")) {
             _battlesAtLastVisit = _battles;
             _visitingHome = true;
             _upgradesThisVisit = 0;
             _upgradeOffers = 0;
+            _trainedThisVisit = false;
+            _inventedThisVisit = false;
             _upgradeTries = 0;
             return {};
         }
@@ -621,10 +1021,20 @@ private:
             destination = _strategy.chooseDestination(towns, _here);
             _journeyTo = destination ? destination->id : std::string();
             _legsOnJourney = 0;
+            if (_options.trace) {
+                std::string offers;
+                for (const auto& town : towns) {
+                    if (town.bestKind > CampaignStrategy::kOrdinary) {
+                        offers += fmt::format(" {}:{}", town.id, town.bestKind);
+                    }
+                }
+                _err << fmt::format("campaign: day {}: from {} to {}; open:{}\n", _days, _here, _journeyTo, offers);
+            }
         }
         if (!destination) {
             return Failure{"no town that the player may go to holds a battle"};
         }
+        _promised = destination->bestKind;
         if (destination->id == _here) {
             // A town whose pop-up keeps showing no battle has none today, whatever its list said.
             if (++_triesHere > kTriesForABattle) {
@@ -632,14 +1042,72 @@ private:
                 _strategy.noBattleAt(_here);
                 return run(command(Verb::Wait, {1}));
             }
+            // A careful player fills its larder for inventing at the markets on its way, while the fees are safe.
+            const int cash = static_cast<int>(saved("playerSaveData")["cashResourceAmount"].integer());
+            if (_strategy.wantsToShopAt(destination->marketCost, cash, _battles - _lastShopping) &&
+                pressPopUpButton(&LocationPopUpSprite::marketButton)) {
+                _lastShopping = _battles;
+                return {};
+            }
             return battleHere(col, row);
         }
         return travelTowards(col, row, destination->col, destination->row);
     }
 
+    /// The cell of the villain's airship while a hunt for him runs.
+    std::optional<std::pair<int, int>> hideout() {
+        auto map = controller<WorldMapScene>();
+        auto search = map ? map->getVedozSearchManager() : nullptr;
+        if (!search || !search->getHasVedozSearchStarted() || !search->getVedozLocation()) {
+            return std::nullopt;
+        }
+        return std::pair{search->getVedozLocation()->getMapX(), search->getVedozLocation()->getMapY()};
+    }
+
+    /// Goes after the villain's airship: a fast journey to the open city nearest it when that saves a long walk,
+    /// then on foot until it is near enough to hail.
+    Status hunt(const WorldMapScene& map, int col, int row, std::pair<int, int> airship) {
+        const auto [shipCol, shipRow] = airship;
+        if (CampaignStrategy::walk(col, row, shipCol, shipRow) <= kHailingCells) {
+            _onLeg = false;
+            return run(command(Verb::TapCell, {static_cast<double>(shipCol), static_cast<double>(shipRow)}));
+        }
+        const std::string hunted = fmt::format("{} {}", shipCol, shipRow);
+        if (_fastTravelledFor != hunted) {
+            _fastTravelledFor = hunted;
+            const int cash = static_cast<int>(saved("playerSaveData")["cashResourceAmount"].integer());
+            std::vector<CampaignStrategy::Town> cities;
+            auto locations = map.getLocationManager();
+            const auto open = locations->getUnlockedLocations(false);
+            for (const FastTravelDestination& destination : FastTravelSelectionScene::destinationsFrom(open)) {
+                for (const auto& location : open) {
+                    if (destination.location && location->get_locationID() == destination.location->get_locationID() &&
+                        destination.cashPrice <= cash) {
+                        cities.push_back({location->get_locationID(), location->get_col(), location->get_row()});
+                    }
+                }
+            }
+            if (const auto city = CampaignStrategy::chooseFastTravel(cities, col, row, shipCol, shipRow);
+                city && tryTap("fast_travel_button")) {
+                _fastTravelTo = city->id;
+                _fastTravelScrolls = 0;
+                return {};
+            }
+        }
+        return travelTowards(col, row, shipCol, shipRow);
+    }
+
     /// Walks towards a cell one leg at a time, each leg short enough that its end shows on the map clear of its
-    /// buttons; on the way the map is left alone until the vehicle stands still.
+    /// buttons; on the way the map is left alone until the vehicle stands still. Where water, a mountain or the
+    /// edge of the path search's window lies between, a leg goes nowhere: its end is not tried again on this
+    /// journey, and the next leg goes round, the way least walked yet that leads nearest the goal.
     Status travelTowards(int fromCol, int fromRow, int toCol, int toRow) {
+        using Cell = std::pair<int, int>;
+        if (_walkGoal != Cell{toCol, toRow}) {
+            _walkGoal = {toCol, toRow};
+            _walked.clear();
+            _deadEnds.clear();
+        }
         if (_onLeg) {
             const bool arrived = fromCol == _legCol && fromRow == _legRow;
             const bool stopped = fromCol == _lastCol && fromRow == _lastRow;
@@ -650,20 +1118,51 @@ private:
                 return run(command(Verb::Wait, {1}));
             }
             _onLeg = false;
-        }
-        ++_legsOnJourney;
-        // The map need not be centred on the vehicle: a leg whose end it does not show is shortened.
-        for (int cols = kLegColumns, rows = kLegRows; cols > 0 || rows > 0; cols /= 2, rows /= 2) {
-            const int col = fromCol + std::clamp(toCol - fromCol, -cols, cols);
-            const int row = fromRow + std::clamp(toRow - fromRow, -rows, rows);
-            if (run(command(Verb::TapCell, {static_cast<double>(col), static_cast<double>(row)}))) {
-                _legCol = col;
-                _legRow = row;
-                _onLeg = true;
-                _stillSteps = 0;
-                return {};
+            // The goal itself is never given up: a town's cell may take a tap only once the way to it is clear.
+            if (fromCol == _legFromCol && fromRow == _legFromRow && Cell{_legCol, _legRow} != _walkGoal) {
+                _deadEnds.insert({_legCol, _legRow});
             }
         }
+        ++_legsOnJourney;
+        ++_walked[{fromCol, fromRow}];
+        std::vector<Cell> ends;
+        // Straight on, the map need not be centred on the vehicle: a leg whose end it does not show is shortened.
+        for (int cols = kLegColumns, rows = kLegRows; cols > 0 || rows > 0; cols /= 2, rows /= 2) {
+            ends.emplace_back(fromCol + std::clamp(toCol - fromCol, -cols, cols),
+                              fromRow + std::clamp(toRow - fromRow, -rows, rows));
+            for (const int stepCol : {-1, 0, 1}) {
+                for (const int stepRow : {-1, 0, 1}) {
+                    ends.emplace_back(fromCol + stepCol * cols, fromRow + stepRow * rows);
+                }
+            }
+        }
+        const auto cost = [&](const Cell& end) {
+            const auto walked = _walked.find(end);
+            return CampaignStrategy::walk(end.first, end.second, toCol, toRow) +
+                   kRewalkCells * (walked == _walked.end() ? 0 : walked->second);
+        };
+        std::stable_sort(ends.begin(), ends.end(), [&](const Cell& a, const Cell& b) { return cost(a) < cost(b); });
+        for (const Cell& end : ends) {
+            if (end == Cell{fromCol, fromRow} || _deadEnds.count(end) != 0) {
+                continue;
+            }
+            if (!run(command(Verb::TapCell, {static_cast<double>(end.first), static_cast<double>(end.second)}))) {
+                if (end != _walkGoal) {
+                    _deadEnds.insert(end);
+                }
+                continue;
+            }
+            _legCol = end.first;
+            _legRow = end.second;
+            _legFromCol = fromCol;
+            _legFromRow = fromRow;
+            _onLeg = true;
+            _stillSteps = 0;
+            return {};
+        }
+        // Hemmed in on every side the legs reach: start the journey's memory afresh.
+        _deadEnds.clear();
+        _walked.clear();
         return run(command(Verb::Wait, {1}));
     }
 
@@ -706,6 +1205,18 @@ private:
     std::string topName() {
         const std::vector<std::string> stack = _driver.sceneStack();
         return stack.empty() ? std::string() : stack.back();
+    }
+
+    /// The component of that kind in the highest scene of the stack that has one.
+    template <typename T>
+    std::shared_ptr<T> componentInStack() {
+        const auto& scenes = _driver.game()->runtime().director().scenes();
+        for (auto scene = scenes.rbegin(); scene != scenes.rend(); ++scene) {
+            if (auto found = *scene ? (*scene)->template getComponentFromChildren<T>() : nullptr) {
+                return found;
+            }
+        }
+        return nullptr;
     }
 
     template <typename T>
@@ -857,7 +1368,6 @@ private:
     std::weak_ptr<BattleResultsScene> _countedResults;
     std::weak_ptr<RecipeSelectionScene> _chosenIn;
     std::weak_ptr<gantrel::SceneComponent> _confirmed;
-    std::weak_ptr<gantrel::SceneComponent> _eventIn;
     int _eventPresses = 0;
     std::pair<int, int> _chosenCard;
     bool _continuedFromChoice = false;
@@ -865,9 +1375,10 @@ private:
     bool _noticeOverChoice = false;
     std::weak_ptr<RecipeSelectionScene> _refusedIn;
     std::set<std::pair<int, int>> _refusedCards;
-    std::weak_ptr<MarketplaceScene> _marketIn;
     std::set<const void*> _turnedCards;
     int _marketRounds = 0;
+    /// Presses on the market's chef and sack since the last card turned.
+    int _marketPresses = 0;
     std::size_t _inventionsTried = 0;
     std::string _here;
     std::string _battleTown;
@@ -886,6 +1397,39 @@ private:
     int _lastCol = 0;
     int _lastRow = 0;
     int _stillSteps = 0;
+    int _legFromCol = 0;
+    int _legFromRow = 0;
+    /// The goal of the walk under way, how often the vehicle stood on each cell on the way, and the leg ends that
+    /// took it nowhere.
+    std::pair<int, int> _walkGoal{-1, -1};
+    std::map<std::pair<int, int>, int> _walked;
+    std::set<std::pair<int, int>> _deadEnds;
+    bool _optionsSet = false;
+    bool _trainedThisVisit = false;
+    /// A visit's invention: whether it is under way, the dish aimed at and its ingredients, the larder's pages
+    /// turned looking for them, and the dishes whose pot did not make them.
+    bool _inventedThisVisit = false;
+    bool _inventingThisVisit = false;
+    std::string _inventionTarget;
+    std::vector<std::string> _inventionWanted;
+    int _inventionPages = 0;
+    /// The battle count at the last market visit.
+    int _lastShopping = 0;
+    std::set<std::string> _failedInventions;
+    int _trainingsThisVisit = 0;
+    /// The battle last chosen from a list, and those whose confirmation turned the player away.
+    std::shared_ptr<Competition> _enteredBattle;
+    std::set<std::string> _refusedBattles;
+    int _enteredKind = 0;
+    /// The battle count until which the school grows on ordinary battles, after a special one was lost.
+    int _growingUntil = 0;
+    /// What the town chosen promised, and the towns whose lists did not show it, by the battle count then.
+    int _promised = 0;
+    std::map<std::string, int> _brokenPromises;
+    /// The city of the fast journey under way, and the hunt (by the airship's cell) that already took one.
+    std::string _fastTravelTo;
+    int _fastTravelScrolls = 0;
+    std::string _fastTravelledFor;
 };
 
 } // namespace

@@ -9,7 +9,7 @@
 namespace brazemire::drive {
 
 struct CampaignOptions {
-    /// The assets, a fresh data folder, the seed and the day to play from.
+    /// The assets, the data folder (fresh, or a copy of saves to play on from), the seed and the day to play from.
     Driver::Options game;
     /// Plays without regard for themes or judges and never improves a recipe.
     bool careless = false;

@@ -12,8 +12,12 @@ std::optional<CampaignStrategy::Card> CampaignStrategy::chooseCard(const std::ve
     if (_careless) {
         return cards.front();
     }
-    // The adjusted power is what the judges will weigh; a theme hit breaks a tie, since it also reveals tags.
+    // The judges' points decide the round; among equals the stronger dish is the safer, and a theme hit also
+    // reveals tags.
     const auto better = [](const Card& a, const Card& b) {
+        if (a.expectedPoints != b.expectedPoints) {
+            return a.expectedPoints < b.expectedPoints;
+        }
         if (a.adjustedPower != b.adjustedPower) {
             return a.adjustedPower < b.adjustedPower;
         }
@@ -22,10 +26,12 @@ std::optional<CampaignStrategy::Card> CampaignStrategy::chooseCard(const std::ve
     return *std::max_element(cards.begin(), cards.end(), better);
 }
 
+int CampaignStrategy::walk(int fromCol, int fromRow, int toCol, int toRow) {
+    return std::max(std::abs(toCol - fromCol), std::abs(toRow - fromRow));
+}
+
 std::optional<CampaignStrategy::Town> CampaignStrategy::chooseDestination(const std::vector<Town>& towns,
                                                                           const std::string& here) const {
-    const Town* best = nullptr;
-    int bestDistance = 0;
     const Town* origin = nullptr;
     for (const Town& town : towns) {
         if (town.id == here) {
@@ -33,21 +39,26 @@ std::optional<CampaignStrategy::Town> CampaignStrategy::chooseDestination(const 
         }
     }
     const auto distance = [origin](const Town& town) {
-        return origin == nullptr ? 0 : std::abs(town.col - origin->col) + std::abs(town.row - origin->row);
+        return origin == nullptr ? 0 : walk(origin->col, origin->row, town.col, town.row);
     };
     const auto recentlyLost = [this](const Town& town) {
         const auto from = _lostAt.size() > kLossCooldown ? _lostAt.end() - kLossCooldown : _lostAt.begin();
         return std::find(from, _lostAt.end(), town.id) != _lostAt.end();
     };
     for (const bool avoidLosses : {true, false}) {
+        int bestKind = -1;
         for (const Town& town : towns) {
-            if (town.battles == 0 || (avoidLosses && !_careless && recentlyLost(town))) {
+            if (town.battles > 0 && !(avoidLosses && recentlyLost(town))) {
+                bestKind = std::max(bestKind, town.bestKind);
+            }
+        }
+        const Town* best = nullptr;
+        for (const Town& town : towns) {
+            if (town.battles == 0 || town.bestKind != bestKind || (avoidLosses && recentlyLost(town))) {
                 continue;
             }
-            const int away = distance(town);
-            if (best == nullptr || away < bestDistance) {
+            if (best == nullptr || distance(town) < distance(*best)) {
                 best = &town;
-                bestDistance = away;
             }
         }
         if (best != nullptr) {
@@ -55,6 +66,29 @@ std::optional<CampaignStrategy::Town> CampaignStrategy::chooseDestination(const 
         }
     }
     return std::nullopt;
+}
+
+std::optional<std::size_t> CampaignStrategy::chooseBattle(const std::vector<int>& kinds) {
+    const auto best = std::max_element(kinds.begin(), kinds.end());
+    if (best == kinds.end()) {
+        return std::nullopt;
+    }
+    return static_cast<std::size_t>(best - kinds.begin());
+}
+
+std::optional<CampaignStrategy::Town> CampaignStrategy::chooseFastTravel(const std::vector<Town>& cities, int fromCol,
+                                                                         int fromRow, int toCol, int toRow) {
+    const Town* best = nullptr;
+    for (const Town& city : cities) {
+        if (best == nullptr || walk(city.col, city.row, toCol, toRow) < walk(best->col, best->row, toCol, toRow)) {
+            best = &city;
+        }
+    }
+    if (best == nullptr ||
+        walk(best->col, best->row, toCol, toRow) + kFastTravelSaving > walk(fromCol, fromRow, toCol, toRow)) {
+        return std::nullopt;
+    }
+    return *best;
 }
 
 void CampaignStrategy::battleEnded(const std::string& town, bool won) {

@@ -6,18 +6,22 @@
 
 namespace brazemire::drive {
 
-/// What the automatic player decides away from the screens: which recipe to cook, where to go next and how
-/// long to shop. It knows only what the player was shown; the careless one ignores what the round asks for.
+/// What the automatic player decides away from the screens: which recipe to cook, where to go next, which battle
+/// to enter and how long to shop. It knows only what the player was shown; the careless one ignores what the
+/// round asks for and never improves its recipes.
 class CampaignStrategy {
 public:
     /// A recipe card as the round's choice shows it: its chef's tab, its place and its powers.
     struct Card {
         int chef = 0;
         int card = 0;
-        /// The recipe's power as learned, and as the round's themes and judges make it.
+        /// The recipe's power as learned, and as skill and traits make it.
         int power = 0;
         int adjustedPower = 0;
         bool hitsTheme = false;
+        /// What the seated judges would give it together: its power in their ranges for the round's level, the
+        /// themes it meets and the loves of theirs it meets.
+        double expectedPoints = 0;
     };
     /// A town the player may go to: where it lies and what it offers there and then.
     struct Town {
@@ -26,36 +30,58 @@ public:
         int row = 0;
         int battles = 0;
         int marketCost = 0;
+        /// The best kind of battle it offers, as `kindOf` ranks them.
+        int bestKind = 0;
     };
+    /// The kinds of battle by what a win does for the hunt, least first: an ordinary one pays, a boss opens the way
+    /// on, a recruit adds a chef and the recipes the school needs to meet more themes, a mission lowers the
+    /// villain's meter, and a villain's lead starts the hunt.
+    enum Kind { kOrdinary = 0, kBoss = 1, kRecruit = 2, kMission = 3, kVillainLead = 4 };
 
-    /// A battle lost at a town keeps the player away from it for this many later choices.
+    /// Ordinary battles fought after losing a boss, a mission or a lead before any of those is tried again.
+    static constexpr int kBattlesToGrow = 4;
+    /// An ordinary battle lost at a town keeps the player away from it for this many later choices.
     static constexpr int kLossCooldown = 2;
     /// Ingredients bought by a careful player's visit before it leaves the market.
     static constexpr int kCarefulMarketRounds = 2;
     /// The cash a player keeps back for entry fees before it spends on the market.
     static constexpr int kCashReserve = 400;
+    /// A fast journey is taken when it leaves at least this many cells fewer to walk.
+    static constexpr int kFastTravelSaving = 40;
 
     explicit CampaignStrategy(bool careless) : _careless(careless) {}
 
     bool careless() const { return _careless; }
 
-    /// The card to cook: for a careful player the one that scores best in this round, themes and judges
-    /// included; for a careless one the first that may be cooked.
+    /// The card to cook: for a careful player the one the judges would score highest in this round, themes and
+    /// preferences included, the higher power breaking a tie; for a careless one the first that may be cooked.
     std::optional<Card> chooseCard(const std::vector<Card>& cards) const;
 
-    /// The next town to travel to from `here`: one with battles, the nearest of those not lately lost at; none
-    /// when no town has battles.
+    /// The next town to travel to from `here`: among those not lately lost at, the nearest of those offering the
+    /// best kind of battle, else the nearest with battles; none when no town has battles. Both players follow
+    /// the story this way; only their cooking differs.
     std::optional<Town> chooseDestination(const std::vector<Town>& towns, const std::string& here) const;
+
+    /// The row of a town's battle list to enter, given each row's kind: the first of the best kind.
+    static std::optional<std::size_t> chooseBattle(const std::vector<int>& kinds);
 
     /// Tells the strategy how a battle at a town ended.
     void battleEnded(const std::string& town, bool won);
     /// Tells the strategy that a town offered no battle after all: it is kept away from as after a loss.
     void noBattleAt(const std::string& town) { _lostAt.push_back(town); }
 
+    /// Battles between two market visits of a careful player; a careless one shops only where it is told to.
+    static constexpr int kBattlesBetweenShopping = 4;
+    /// Whether to open a market whose round costs `cost`, with `cash` in hand and this many battles fought since
+    /// the last visit.
+    bool wantsToShopAt(int cost, int cash, int battlesSinceShopping) const {
+        return !_careless && battlesSinceShopping >= kBattlesBetweenShopping && cost > 0 &&
+               cash - kCarefulMarketRounds * cost >= kCashReserve;
+    }
     /// Whether to buy one more round at a market with `cash` in hand.
     bool wantsMoreShopping(int roundsDone, int cash, int cost) const;
 
-    /// Battles between two visits home to improve recipes; a careless player never goes.
+    /// Battles between two visits home to improve recipes and train; a careless player never goes.
     static constexpr int kBattlesBetweenUpgrades = 4;
     /// Recipes improved on one visit home, each by the units of every ingredient it can take.
     static constexpr int kUpgradesPerVisit = 3;
@@ -63,6 +89,18 @@ public:
     bool wantsToUpgrade(int battlesSinceVisit) const {
         return !_careless && battlesSinceVisit >= kBattlesBetweenUpgrades;
     }
+
+    /// Trainings paid for on one visit home.
+    static constexpr int kTrainingsPerVisit = 2;
+    /// Whether to pay for a training of that price with `cash` in hand: only what leaves the entry fees.
+    bool wantsTraining(int cash, int cost) const { return !_careless && cash - cost >= kCashReserve; }
+
+    /// The city to fast travel to on the way to a cell, given the cities open to it and where the player stands:
+    /// the one nearest the cell when that saves enough walking; none when walking is as good.
+    static std::optional<Town> chooseFastTravel(const std::vector<Town>& cities, int fromCol, int fromRow, int toCol,
+                                                int toRow);
+    /// Cells between two places as the vehicle walks them, diagonals counting as one.
+    static int walk(int fromCol, int fromRow, int toCol, int toRow);
 
 private:
     bool _careless;

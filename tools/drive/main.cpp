@@ -314,7 +314,11 @@ int campaign(const Arguments& arguments) {
     if (!game) {
         return finish(Failure{game.error()});
     }
+    // A game given is played on a copy, so that the same saves start every run.
     FreshFolder fresh;
+    if (Status copied = copySaves(arguments.dataFolder, fresh.path); !copied) {
+        return finish(copied);
+    }
     brazemire::drive::CampaignOptions options;
     options.game = std::move(*game);
     options.game.dataFolder = fresh.path;
@@ -404,6 +408,7 @@ int main(int argc, char** argv) {
     whole->add_option("--minutes", arguments.minutes, "Stop after this many simulated minutes")->default_val(600);
     whole->add_option("--shot", arguments.failureShot, "Where to write the last screen when the play ends");
     whole->add_flag("--trace", arguments.trace, "Tell each action on the error stream");
+    whole->add_option("--data-dir", arguments.dataFolder, "Saves to play on from (on a copy); none: a new game");
     whole->add_option("--date", arguments.date, "The day the game believes it is, YYYY-MM-DD")->capture_default_str();
     whole->add_option("--size", arguments.size, "The screen, WIDTHxHEIGHT in pixels")->capture_default_str();
     whole->add_option("--assets", arguments.assets, "The folder of baked packs")->capture_default_str();
