@@ -56,7 +56,6 @@ public:
     static constexpr double kTallNameHeight = 50;
     static constexpr double kTallNameShift = 15;
     static constexpr double kPopUpSeconds = 0.7;
-    static constexpr double kLoginPromptPauseSeconds = 0.5;
     static constexpr const char* kFallbackIconSheet = "recipes/recipes";
     static constexpr const char* kFallbackIcon = "default";
 
@@ -100,7 +99,6 @@ private:
     void askToConfirm(ResourceType resource);
     void showItemGained(std::function<void()> onClosed);
     void onGemsPaid(int gemBalance);
-    void refreshGemsThenFinish(int gemBalance);
     void setBusy(bool busy);
     void notify(const std::string& header, const std::string& body, std::function<void()> onClosed = {});
     std::weak_ptr<BlackMarketSelectionButton> weakSelf();

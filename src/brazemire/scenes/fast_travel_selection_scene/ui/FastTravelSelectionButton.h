@@ -44,7 +44,6 @@ public:
     static constexpr double kNameWidthShare = 0.4;
     static constexpr double kLongNameScale = 0.6;
     static constexpr double kGemQuestionDelaySeconds = 0.25;
-    static constexpr double kLoginPromptPauseSeconds = 0.5;
     static constexpr const char* kGood = "fast_travel";
 
     using BusyCallback = std::function<void(bool busy)>;
@@ -88,7 +87,6 @@ private:
     void payWithCash();
     void payWithGems();
     void onGemsPaid(int gemBalance);
-    void reloadCriticalDataThenTravel(int gemBalance);
     void travel();
     void setBusy(bool busy);
     void notify(const std::string& header, const std::string& body, std::function<void()> onClosed = {});
