@@ -55,7 +55,7 @@ bool NewsManager::qualifies(const NewsArticle& article, const std::string& trigg
            trigger == "vedoz_escape" || trigger == "vedoz_gameover";
 }
 
-void NewsManager::showNewsArticle(const std::string& trigger, Callback onDone,
+void NewsManager::showNewsArticle(const std::string& trigger, const Callback& onDone,
                                   const std::optional<std::string>& chefRecruit, bool shuffle, bool isAnnouncement) {
     const auto records = newsRecords();
     engine::Entity* own = entityPointer();

@@ -51,7 +51,7 @@ public:
     /// The news tables to use instead of the run's.
     void setNewsRecords(std::shared_ptr<const NewsRecords> records) { _newsRecords = std::move(records); }
 
-    void showNewsArticle(const std::string& trigger, Callback onDone = {},
+    void showNewsArticle(const std::string& trigger, const Callback& onDone = {},
                          const std::optional<std::string>& chefRecruit = std::nullopt, bool shuffle = false,
                          bool isAnnouncement = false);
     void showNewsAnnouncement(Callback onDone);
