@@ -424,6 +424,7 @@ int main(int argc, char** argv) {
     whole->add_flag("--trace", arguments.trace, "Tell each action on the error stream");
     std::vector<std::string> words = withScriptOptions(argc, argv);
     std::vector<char*> pointers;
+    pointers.reserve(words.size());
     for (std::string& word : words) {
         pointers.push_back(word.data());
     }
