@@ -20,7 +20,7 @@ struct ProductInfo {
     /// What precedes a store item's code in the id of an in-app product.
     static constexpr std::string_view kProductPrefix = "org.brazemire.game.";
     /// The billing service's public key: none by default, since this build's test purchases sign nothing.
-    static constexpr std::string_view kBillingPublicKey = "";
+    static constexpr std::string_view kBillingPublicKey{};
     /// Where a player who enjoys the game is asked to leave a rating.
     static constexpr std::string_view kStorePageAddress = "https://brazemire.org/rate";
 };

@@ -16,7 +16,8 @@ std::uint32_t rgbOf(Rgba color) {
     return (std::uint32_t{color.r} << 16) | (std::uint32_t{color.g} << 8) | std::uint32_t{color.b};
 }
 
-std::optional<Rgba> colorFromText(std::string_view digits) {
+std::optional<Rgba> colorFromText(std::string_view text) {
+    std::string_view digits = text;
     if (digits.starts_with("#")) {
         digits.remove_prefix(1);
     } else if (digits.starts_with("0x") || digits.starts_with("0X")) {

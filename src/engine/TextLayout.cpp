@@ -64,13 +64,17 @@ std::vector<std::string> wrap(platform::Font& face, const std::string& paragraph
     while (start <= paragraph.size()) {
         const std::size_t end = std::min(paragraph.find(' ', start), paragraph.size());
         const std::string word = paragraph.substr(start, end - start);
-        const std::string candidate = current.empty() ? word : current + " " + word;
+        std::string candidate = current;
+        if (!candidate.empty()) {
+            candidate += ' ';
+        }
+        candidate += word;
         const double width = widthOf(measureRun(face, candidate, glyphStyle)) + 2 * TextLayout::kMargin;
         if (!current.empty() && width > style.wrapWidth) {
             lines.push_back(current);
             current = word;
         } else {
-            current = candidate;
+            current = std::move(candidate);
         }
         start = end + 1;
     }

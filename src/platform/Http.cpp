@@ -189,7 +189,7 @@ public:
 
     void send(HttpRequest request, Done done) override {
         if (!done) {
-            done = [](Result<HttpResponse>) {};
+            done = [](const Result<HttpResponse>&) {};
         }
         auto outcome = std::make_shared<std::optional<Result<HttpResponse>>>();
         if (std::optional<std::string> refused = refusal(request)) {

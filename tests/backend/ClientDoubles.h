@@ -48,7 +48,7 @@ private:
 /// Runs posted work on threads of its own, as the game's worker pool does, and completions at deliver().
 class WorkerThreadsExecutor final : public Executor {
 public:
-    ~WorkerThreadsExecutor() { drain(); }
+    ~WorkerThreadsExecutor() override { drain(); }
     void post(std::function<void()> work, std::function<void()> done) override {
         _workers.emplace_back([this, work = std::move(work), done = std::move(done)]() mutable {
             work();
@@ -103,7 +103,7 @@ public:
         if (*mode == Mode::Through) {
             _inner->exchange(std::move(text), timeout, std::move(done));
         } else if (*mode == Mode::AnswerLost) {
-            _inner->exchange(std::move(text), timeout, [done = std::move(done)](Outcome) {
+            _inner->exchange(std::move(text), timeout, [done = std::move(done)](const Outcome&) {
                 done({false, {}, "the connection dropped"});
             });
         } else if (*mode == Mode::Failing) {
@@ -149,8 +149,7 @@ public:
         httplib::Client client(request.url.substr(0, pathStart));
         client.set_read_timeout(request.timeoutMilliseconds / 1000 + 1, 0);
         std::string path = request.url.substr(pathStart);
-        auto result = request.method == "POST" ? client.Post(path.c_str(), request.body, "application/json")
-                                               : client.Get(path.c_str());
+        auto result = request.method == "POST" ? client.Post(path, request.body, "application/json") : client.Get(path);
         if (!result) {
             _finished.emplace_back(std::move(done), platform::Failure{"no connection to " + request.url});
             return;

@@ -62,7 +62,7 @@ public:
     void addPicture(const std::string& pack, const std::string& name, int width, int height) {
         platform::Image image;
         image.size = {width, height};
-        image.rgba.assign(static_cast<std::size_t>(width * height * 4), 200);
+        image.rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 200);
         auto encoded = platform::encodePng(image);
         ASSERT_TRUE(encoded.ok());
         addFile(pack, name, std::string(encoded.value().begin(), encoded.value().end()));

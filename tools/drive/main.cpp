@@ -119,6 +119,28 @@ struct Arguments {
     std::string routesFolder = defaultRoutesFolder().string();
 };
 
+/// The options of the game itself, which the subcommands take alike.
+enum GameOption : unsigned { kSeed = 1U, kDate = 2U, kSize = 4U, kServer = 8U, kAssets = 16U };
+
+void addGameOptions(CLI::App& command, Arguments& arguments, unsigned which) {
+    if ((which & kSeed) != 0) {
+        command.add_option("--seed", arguments.seed, "The seed of all chance")->capture_default_str();
+    }
+    if ((which & kDate) != 0) {
+        command.add_option("--date", arguments.date, "The day the game believes it is, YYYY-MM-DD")
+            ->capture_default_str();
+    }
+    if ((which & kSize) != 0) {
+        command.add_option("--size", arguments.size, "The screen, WIDTHxHEIGHT in pixels")->capture_default_str();
+    }
+    if ((which & kServer) != 0) {
+        command.add_option("--server", arguments.server, "The game server to play with, an http(s) address");
+    }
+    if ((which & kAssets) != 0) {
+        command.add_option("--assets", arguments.assets, "The folder of baked packs")->capture_default_str();
+    }
+}
+
 /// Adds a debug switch given as KEY=JSON.
 brazemire::platform::Status addDebugSetting(brazemire::drive::Driver::Options& options, const std::string& setting) {
     const std::size_t equals = setting.find('=');
@@ -183,6 +205,19 @@ Status copySaves(const std::string& given, const fs::path& into) {
     return {};
 }
 
+/// The game of the command line, played in `fresh` on a copy of the saves given, or from nothing.
+Result<brazemire::drive::Driver::Options> gameOnCopy(const Arguments& arguments, const FreshFolder& fresh) {
+    auto game = gameOf(arguments);
+    if (!game) {
+        return game;
+    }
+    if (Status copied = copySaves(arguments.dataFolder, fresh.path); !copied) {
+        return Failure{copied.error()};
+    }
+    game->dataFolder = fresh.path;
+    return game;
+}
+
 /// How a subcommand ends: what went wrong on standard error, or success.
 int finish(const Status& done) {
     if (!done) {
@@ -230,17 +265,13 @@ int bench(const Arguments& arguments) {
 }
 
 int monkey(const Arguments& arguments) {
-    auto game = gameOf(arguments);
+    FreshFolder fresh;
+    auto game = gameOnCopy(arguments, fresh);
     if (!game) {
         return finish(Failure{game.error()});
     }
-    FreshFolder fresh;
-    if (Status copied = copySaves(arguments.dataFolder, fresh.path); !copied) {
-        return finish(copied);
-    }
     brazemire::drive::MonkeyOptions options;
     options.game = std::move(*game);
-    options.game.dataFolder = fresh.path;
     options.minutes = arguments.minutes;
     options.stuckMinutes = arguments.stuckMinutes;
     options.failureShot = arguments.failureShot;
@@ -248,18 +279,14 @@ int monkey(const Arguments& arguments) {
 }
 
 int killTest(const Arguments& arguments) {
-    auto game = gameOf(arguments);
+    // The kills and the damage go to a copy of the saves given, never to the saves themselves.
+    FreshFolder fresh;
+    auto game = gameOnCopy(arguments, fresh);
     if (!game) {
         return finish(Failure{game.error()});
     }
-    // The kills and the damage go to a copy of the saves given, never to the saves themselves.
-    FreshFolder fresh;
-    if (Status copied = copySaves(arguments.dataFolder, fresh.path); !copied) {
-        return finish(copied);
-    }
     brazemire::drive::KillTestOptions options;
     options.game = std::move(*game);
-    options.game.dataFolder = fresh.path;
     options.rounds = arguments.rounds;
     options.longestRoundSeconds = arguments.longestRoundSeconds;
     options.damage = arguments.damage;
@@ -310,18 +337,14 @@ int gallery(const Arguments& arguments) {
 }
 
 int campaign(const Arguments& arguments) {
-    auto game = gameOf(arguments);
+    // A game given is played on a copy, so that the same saves start every run.
+    FreshFolder fresh;
+    auto game = gameOnCopy(arguments, fresh);
     if (!game) {
         return finish(Failure{game.error()});
     }
-    // A game given is played on a copy, so that the same saves start every run.
-    FreshFolder fresh;
-    if (Status copied = copySaves(arguments.dataFolder, fresh.path); !copied) {
-        return finish(copied);
-    }
     brazemire::drive::CampaignOptions options;
     options.game = std::move(*game);
-    options.game.dataFolder = fresh.path;
     options.careless = arguments.careless;
     options.days = arguments.days;
     options.minutes = arguments.minutes;
@@ -359,49 +382,40 @@ int main(int argc, char** argv) {
     Arguments arguments;
     CLI::App* run = app.add_subcommand("run", "Play a script (- reads it from standard input)");
     run->add_option("script", arguments.script, "The script, or - for standard input")->required();
-    run->add_option("--seed", arguments.seed, "The seed of all chance")->capture_default_str();
-    run->add_option("--date", arguments.date, "The day the game believes it is, YYYY-MM-DD")->capture_default_str();
+    addGameOptions(*run, arguments, kSeed | kDate | kSize | kServer | kAssets);
     run->add_option("--data-dir", arguments.dataFolder, "Where saves go; a fresh folder of its own when not given");
-    run->add_option("--size", arguments.size, "The screen, WIDTHxHEIGHT in pixels")->capture_default_str();
-    run->add_option("--server", arguments.server, "The game server to play with, an http(s) address");
     run->add_option("--debug", arguments.debug, "A debug switch for this run, KEY=JSON (repeatable)");
-    run->add_option("--assets", arguments.assets, "The folder of baked packs")->capture_default_str();
     CLI::App* benchmark =
         app.add_subcommand("bench", "Time the game's frames in a real window (a display is needed), as JSON");
     benchmark->add_option("--size", arguments.size, "The window, WIDTHxHEIGHT in pixels")->capture_default_str();
-    benchmark->add_option("--assets", arguments.assets, "The folder of baked packs")->capture_default_str();
+    addGameOptions(*benchmark, arguments, kAssets);
     CLI::App* random =
         app.add_subcommand("monkey", "Play at random for a while, failing on what a player should never meet");
-    random->add_option("--seed", arguments.seed, "The seed of all chance")->capture_default_str();
+    addGameOptions(*random, arguments, kSeed | kDate | kSize | kServer | kAssets);
     random->add_option("--minutes", arguments.minutes, "Simulated minutes of play")->capture_default_str();
     random->add_option("--data-dir", arguments.dataFolder, "Saves to start from (played on a copy); none: a new game");
-    random->add_option("--date", arguments.date, "The day the game believes it is, YYYY-MM-DD")->capture_default_str();
-    random->add_option("--size", arguments.size, "The screen, WIDTHxHEIGHT in pixels")->capture_default_str();
-    random->add_option("--server", arguments.server, "The game server to play with, an http(s) address");
     random
         ->add_option("--stuck-minutes", arguments.stuckMinutes,
                      "How long a screen where nothing listens may hold the play")
         ->capture_default_str();
     random->add_option("--shot", arguments.failureShot, "Where to write the screen when the play fails");
-    random->add_option("--assets", arguments.assets, "The folder of baked packs")->capture_default_str();
     CLI::App* kills = app.add_subcommand("kill", "Kill the game at random moments of random play and start it again");
     kills->add_option("--seed", arguments.seed, "The seed of the first round")->capture_default_str();
+    addGameOptions(*kills, arguments, kAssets);
     kills->add_option("--rounds", arguments.rounds, "How many times to kill it")->capture_default_str();
     kills->add_option("--longest", arguments.longestRoundSeconds, "The longest a round plays, in real seconds")
         ->capture_default_str();
     kills->add_flag("--damage", arguments.damage, "Overwrite a few bytes of the save after each kill");
     kills->add_option("--data-dir", arguments.dataFolder, "The folder all rounds play on; a fresh one when not given");
-    kills->add_option("--assets", arguments.assets, "The folder of baked packs")->capture_default_str();
     CLI::App* pictures =
         app.add_subcommand("gallery", "Reach every layout the game shows in play and write each as <Layout>.png");
     pictures->add_option("folder", arguments.galleryFolder, "Where the pictures go")->required();
-    pictures->add_option("--size", arguments.size, "The screen, WIDTHxHEIGHT in pixels")->capture_default_str();
+    addGameOptions(*pictures, arguments, kSize | kAssets);
     pictures->add_option("--routes", arguments.routesFolder, "The folder of the play scripts it plays")
         ->capture_default_str();
-    pictures->add_option("--assets", arguments.assets, "The folder of baked packs")->capture_default_str();
     CLI::App* whole =
         app.add_subcommand("campaign", "Play a new game to its end as a player would, then print it as JSON");
-    whole->add_option("--seed", arguments.seed, "The seed of all chance")->capture_default_str();
+    addGameOptions(*whole, arguments, kSeed | kDate | kSize | kAssets);
     whole->add_flag("--careless", arguments.careless, "Ignore themes and judges and never improve a recipe");
     whole->add_option("--days", arguments.days, "Stop after this many days of the game's calendar; 0: play to an end")
         ->capture_default_str();
@@ -409,11 +423,9 @@ int main(int argc, char** argv) {
     whole->add_option("--shot", arguments.failureShot, "Where to write the last screen when the play ends");
     whole->add_flag("--trace", arguments.trace, "Tell each action on the error stream");
     whole->add_option("--data-dir", arguments.dataFolder, "Saves to play on from (on a copy); none: a new game");
-    whole->add_option("--date", arguments.date, "The day the game believes it is, YYYY-MM-DD")->capture_default_str();
-    whole->add_option("--size", arguments.size, "The screen, WIDTHxHEIGHT in pixels")->capture_default_str();
-    whole->add_option("--assets", arguments.assets, "The folder of baked packs")->capture_default_str();
     std::vector<std::string> words = withScriptOptions(argc, argv);
     std::vector<char*> pointers;
+    pointers.reserve(words.size());
     for (std::string& word : words) {
         pointers.push_back(word.data());
     }

@@ -119,7 +119,7 @@ struct BackendHttpServer::Impl {
                 response.set_content(R"({"error":{"table":"NOT_OFFERED"}})", std::string(kJson));
                 return;
             }
-            response.set_content(std::move(*text), std::string(kJson));
+            response.set_content(*text, std::string(kJson));
         });
         // Whatever else arrives, and bodies over the bound, still get an answer the client can read.
         server->set_error_handler([](const httplib::Request&, httplib::Response& response) {
@@ -164,9 +164,9 @@ bool BackendHttpServer::bind(std::string& error) {
     }
     _impl->route();
     if (s.port == 0) {
-        _impl->port = _impl->server->bind_to_any_port(s.host.c_str());
+        _impl->port = _impl->server->bind_to_any_port(s.host);
     } else {
-        _impl->port = _impl->server->bind_to_port(s.host.c_str(), s.port) ? s.port : -1;
+        _impl->port = _impl->server->bind_to_port(s.host, s.port) ? s.port : -1;
     }
     if (_impl->port <= 0) {
         error = fmt::format("cannot listen on {}:{}", s.host, s.port);

@@ -258,7 +258,7 @@ std::string_view checkDetails(const Good& good, const json::Value* details, std:
                                                                                                    : "INVALID_DETAILS";
     case GoodKind::ChefUnlock:
     case GoodKind::Skin:
-        return !none && details->is_string() && good.allowedDetails.count(details->get<std::string>()) != 0
+        return !none && details->is_string() && good.allowedDetails.contains(details->get<std::string>())
                    ? ""
                    : "INVALID_DETAILS";
     case GoodKind::RecipeSlot:

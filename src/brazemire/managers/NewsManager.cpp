@@ -55,7 +55,7 @@ bool NewsManager::qualifies(const NewsArticle& article, const std::string& trigg
            trigger == "vedoz_escape" || trigger == "vedoz_gameover";
 }
 
-void NewsManager::showNewsArticle(const std::string& trigger, Callback onDone,
+void NewsManager::showNewsArticle(const std::string& trigger, const Callback& onDone,
                                   const std::optional<std::string>& chefRecruit, bool shuffle, bool isAnnouncement) {
     const auto records = newsRecords();
     engine::Entity* own = entityPointer();
@@ -113,24 +113,24 @@ bool NewsManager::pushNewspaper(std::shared_ptr<NewsArticle> article, std::share
     return true;
 }
 
-void NewsManager::showNewsAnnouncement(Callback onDone) {
+void NewsManager::showNewsAnnouncement(const Callback& onDone) {
     const std::int64_t time = now();
     // None was ever printed: the first is due whatever the clock says.
     const bool neverShown = _lastDateAnnouncementShown == 0;
     if (neverShown || time - _lastDateAnnouncementShown >= kAnnouncementIntervalMilliseconds) {
         log("Showing announce");
-        showNewsArticle("announce", std::move(onDone), std::nullopt, false, true);
+        showNewsArticle("announce", onDone, std::nullopt, false, true);
         _lastDateAnnouncementShown = time;
         _hasChangedSinceStart = true;
         saveNewsManagerState();
         return;
     }
     log("Showing random");
-    showRandomDefaultNewsArticle(std::move(onDone));
+    showRandomDefaultNewsArticle(onDone);
 }
 
-void NewsManager::showRandomDefaultNewsArticle(Callback onDone) {
-    showNewsArticle("default", std::move(onDone), std::nullopt, true);
+void NewsManager::showRandomDefaultNewsArticle(const Callback& onDone) {
+    showNewsArticle("default", onDone, std::nullopt, true);
     _lastTimeDefaultNewsShown = currentDate();
     _hasChangedSinceStart = true;
     saveNewsManagerState();

@@ -51,11 +51,11 @@ public:
     /// The news tables to use instead of the run's.
     void setNewsRecords(std::shared_ptr<const NewsRecords> records) { _newsRecords = std::move(records); }
 
-    void showNewsArticle(const std::string& trigger, Callback onDone = {},
+    void showNewsArticle(const std::string& trigger, const Callback& onDone = {},
                          const std::optional<std::string>& chefRecruit = std::nullopt, bool shuffle = false,
                          bool isAnnouncement = false);
-    void showNewsAnnouncement(Callback onDone);
-    void showRandomDefaultNewsArticle(Callback onDone);
+    void showNewsAnnouncement(const Callback& onDone);
+    void showRandomDefaultNewsArticle(const Callback& onDone);
     bool canShowDefaultNewsArticle() const;
     /// When the last announcement was printed, as local date and time ("2026-01-15 09:05:00").
     std::string generateLastDateAnnouncmentShown() const;

@@ -361,7 +361,7 @@ void SceneManager::onPacksLoaded(const RequestPointer& request) {
     }
     const Manifest manifest = std::move(*request->manifest);
     request->manifest.reset();
-    const std::string name = manifest.getManifestName();
+    const std::string& name = manifest.getManifestName();
     store->loadManifest(manifest, name)
         .then(*this, [this, request, name](const engine::Result<std::shared_ptr<engine::AssetPack>>& outcome) {
             if (request->finished) {

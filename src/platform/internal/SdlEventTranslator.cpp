@@ -182,7 +182,7 @@ int SdlEventTranslator::pointerForFinger(SDL_FingerID finger) {
         taken.insert(pointer);
     }
     int pointer = 1;
-    while (taken.count(pointer) != 0) {
+    while (taken.contains(pointer)) {
         ++pointer;
     }
     _fingers.emplace(finger, pointer);

@@ -98,8 +98,9 @@ int main(int argc, char** argv) {
         auto sprite = std::make_shared<engine::Sprite>();
         run.root()->addChild(place);
         place->addComponent(sprite);
-        sprite->setXY(70 + (i % static_cast<int>(kColumns)) * kColumnWidth,
-                      300 + (i / static_cast<int>(kColumns)) * kRowHeight);
+        const int column = i % static_cast<int>(kColumns);
+        const int row = i / static_cast<int>(kColumns);
+        sprite->setXY(70 + column * kColumnWidth, 300 + row * kRowHeight);
         sprite->setScale(kJudgeScale);
         auto movie = std::make_shared<spine_adapter::SpineMovie>(std::move(*data), std::nullopt);
         movie->loop(0, target.animation);

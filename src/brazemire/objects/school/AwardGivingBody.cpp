@@ -206,8 +206,8 @@ std::string AwardGivingBody::getMostUsedGeography() {
             }
         }
         for (const auto& [geography, count] : counts) {
-            auto entry =
-                std::find_if(kept.begin(), kept.end(), [&](const auto& counted) { return counted.first == geography; });
+            auto entry = std::find_if(kept.begin(), kept.end(),
+                                      [&name = geography](const auto& counted) { return counted.first == name; });
             if (entry == kept.end()) {
                 kept.emplace_back(geography, count);
             } else {

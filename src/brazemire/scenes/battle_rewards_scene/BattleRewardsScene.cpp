@@ -120,7 +120,7 @@ std::string BattleRewardsScene::posePath() const {
     };
     auto assets = root.getComponent<engine::AssetLoader>();
     if (chef && assets) {
-        const std::string path = poseOf(chef->get_chefID().chefIDString, _playerWon ? "success" : "failure");
+        std::string path = poseOf(chef->get_chefID().chefIDString, _playerWon ? "success" : "failure");
         if (assets->getTexture(path, false)) {
             return path;
         }

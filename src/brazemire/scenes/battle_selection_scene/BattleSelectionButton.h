@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Sprite.h"
+#include "brazemire/ui/list_window/ListWindowRow.h"
 
 #include <functional>
 #include <memory>
@@ -24,7 +24,7 @@ class CompetitionRound;
 /// One competition of a location's battle list: its name, icon and level, what it costs to enter and what it
 /// may win, and a ribbon for the special kinds. It has no pointer listener: the list hands it each tap and it
 /// answers when the tap lies on its plate.
-class BattleSelectionButton final : public engine::Sprite {
+class BattleSelectionButton final : public ListWindowRow {
 public:
     static constexpr const char* kPlatePicture = "ui/bgs/ui_map_boxsc_01";
     static constexpr double kPlateScaleX = 2.2;
@@ -48,9 +48,10 @@ public:
 
     /// Opens the confirmation when the view point lies on the plate where the player can see it.
     bool checkForClick(double viewX, double viewY);
+    bool answerTap(double viewX, double viewY) override { return checkForClick(viewX, viewY); }
 
     const std::shared_ptr<Competition>& getCompetition() const { return _competition; }
-    const std::shared_ptr<engine::ImageSprite>& backgroundSprite() const { return _backgroundSprite; }
+    const std::shared_ptr<engine::ImageSprite>& backgroundSprite() const override { return _backgroundSprite; }
     const std::shared_ptr<engine::TextSprite>& titleLabel() const { return _titleLabel; }
     /// The pieces by what they show ("cash", "gems", "free", "level", "icon", "medal", "ribbon", "ribbon icon",
     /// "reward cash", "reward fame", "reward gems", "reward ingredient"), null when the button lacks it.

@@ -238,7 +238,8 @@ void EventsLogScene::updateLogEntries(EventCategoryType category) {
         const auto fights = fightsOf(category);
         _maxPageIndex = determineMaxPageIndex(fights.size());
         for (int row = 0; row < kRowsPerPage; ++row) {
-            const auto at = static_cast<std::size_t>(row + kRowsPerPage * _pageIndex);
+            const int shown = row + kRowsPerPage * _pageIndex;
+            const auto at = static_cast<std::size_t>(shown);
             if (at < fights.size() && fights[at]) {
                 showFight(row, *fights[at]);
             }
@@ -251,7 +252,8 @@ void EventsLogScene::updateLogEntries(EventCategoryType category) {
     auto records = engine::getRootComponent<RecordsManager>(*own);
     const auto tips = records ? records->getTipRecords() : nullptr;
     for (int row = 0; row < kRowsPerPage && tips; ++row) {
-        const auto at = static_cast<std::size_t>(row + kRowsPerPage * _pageIndex);
+        const int shown = row + kRowsPerPage * _pageIndex;
+        const auto at = static_cast<std::size_t>(shown);
         if (at >= tipIDs.size()) {
             break;
         }

@@ -3,21 +3,18 @@
 #include "brazemire/backend/CriticalDataManager.h"
 #include "brazemire/config/GlobalConfig.h"
 #include "brazemire/enums/CurrencyType.h"
-#include "brazemire/enums/GSAuthenticationType.h"
-#include "brazemire/enums/ResourceType.h"
 #include "brazemire/managers/LoginManager.h"
 #include "brazemire/managers/SaveManager.h"
 #include "brazemire/objects/player/FameManager.h"
 #include "brazemire/objects/player/Player.h"
 #include "brazemire/objects/resource/Resource.h"
+#include "brazemire/scenes/notification_scene/GemPurchaseFollowUp.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
 #include "brazemire/tools/FadedBackground.h"
-#include "brazemire/ui/notification/NotificationPanel.h"
 #include "engine/Entity.h"
 #include "engine/SceneLayout.h"
 #include "gantrel/scenes/SceneManager.h"
 #include "gantrel/text/HighlightableTextSprite.h"
-#include "gantrel/utils/MiscUtils.h"
 #include "pallimo/creator/ui/ButtonWithText.h"
 
 #include <algorithm>
@@ -190,77 +187,23 @@ void GameEndFinalChoiceScene::onGemsBought(int gemBalance) {
     NotificationScene::showNotificationScene(
         *entityPointer(), "Success!", "You have successfully paid with gems!", "OK", [self, gemBalance] {
             auto alive = self.lock();
-            engine::Entity* at = alive && !alive->isDisposed() ? alive->entityPointer() : nullptr;
-            if (at == nullptr) {
+            if (!alive || alive->isDisposed() || alive->entityPointer() == nullptr) {
                 return;
             }
-            auto login = engine::getRootComponent<LoginManager>(*at);
-            if (!login || login->getLoginAuthenticationType() != GSAuthenticationType::DEVICE) {
-                alive->refreshAfterPayment(gemBalance);
-                return;
-            }
-            // A device account could lose what it paid for with the device: it is asked to register.
-            gantrel::MiscUtils::callWithDelay(
-                at,
-                [self, gemBalance] {
-                    auto asking = self.lock();
-                    engine::Entity* here = asking && !asking->isDisposed() ? asking->entityPointer() : nullptr;
-                    auto prompt = here != nullptr ? engine::getRootComponent<LoginManager>(*here) : nullptr;
-                    if (!prompt) {
-                        if (here != nullptr) {
-                            asking->refreshAfterPayment(gemBalance);
-                        }
+            GemPurchaseFollowUp::start(
+                alive, alive->_player, gemBalance, alive->_gemAmount,
+                [self] {
+                    auto paid = self.lock();
+                    if (!paid || paid->isDisposed()) {
                         return;
                     }
-                    prompt->showLoginPrompt([self, gemBalance](bool) {
-                        auto answered = self.lock();
-                        engine::Entity* now = answered && !answered->isDisposed() ? answered->entityPointer() : nullptr;
-                        if (now == nullptr) {
-                            return;
-                        }
-                        gantrel::MiscUtils::callWithDelay(
-                            now,
-                            [self, gemBalance] {
-                                if (auto again = self.lock(); again && !again->isDisposed()) {
-                                    again->refreshAfterPayment(gemBalance);
-                                }
-                            },
-                            kLoginPromptPauseSeconds);
-                    });
+                    if (paid->_toCallOnClickedGemsButton) {
+                        paid->_toCallOnClickedGemsButton();
+                    }
+                    paid->closeScene();
                 },
                 kLoginPromptPauseSeconds);
         });
-}
-
-void GameEndFinalChoiceScene::refreshAfterPayment(int gemBalance) {
-    std::weak_ptr<GameEndFinalChoiceScene> self = weakSelf();
-    auto onRecord = [self, gemBalance](const engine::Json& record) {
-        auto alive = self.lock();
-        engine::Entity* at = alive && !alive->isDisposed() ? alive->entityPointer() : nullptr;
-        if (at == nullptr) {
-            return;
-        }
-        if (alive->_player) {
-            if (record.isMissing()) {
-                alive->_player->getGemResource().setAmount(gemBalance);
-            } else {
-                alive->_player->loadCriticalData(record);
-            }
-        }
-        if (auto panel = engine::getRootComponent<NotificationPanel>(*at)) {
-            panel->pushResourceNotification(ResourceType::GEM, -alive->_gemAmount);
-        }
-        if (alive->_toCallOnClickedGemsButton) {
-            alive->_toCallOnClickedGemsButton();
-        }
-        alive->closeScene();
-    };
-    auto critical = engine::getRootComponent<CriticalDataManager>(*entityPointer());
-    if (!critical) {
-        onRecord(engine::Json());
-        return;
-    }
-    critical->getUpdatedCriticalData(onRecord);
 }
 
 void GameEndFinalChoiceScene::endPayment() {

@@ -56,7 +56,6 @@ protected:
 private:
     void payWithGems();
     void onGemsBought(int gemBalance);
-    void refreshAfterPayment(int gemBalance);
     void endPayment();
     void setButtonsEnabled(bool enabled);
     void closeScene();

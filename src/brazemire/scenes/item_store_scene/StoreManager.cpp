@@ -157,13 +157,13 @@ void StoreManager::handleItemClicked(const std::shared_ptr<StoreItem>& item, Com
     const auto* costume = dynamic_cast<const ChefsStoreItem*>(item.get());
     if (item->getCategory() == ItemStoreCategory::SKINS && costume != nullptr && skins &&
         skins->hasBoughtSkin(costume->getSkinID())) {
-        handleItemEquipping(item, std::move(toCallOnSuccessful));
+        handleItemEquipping(item, toCallOnSuccessful);
         return;
     }
     handleItemPurchase(item, std::move(toCallOnSuccessful));
 }
 
-void StoreManager::handleItemEquipping(const std::shared_ptr<StoreItem>& item, Completion toCallOnSuccessful) {
+void StoreManager::handleItemEquipping(const std::shared_ptr<StoreItem>& item, const Completion& toCallOnSuccessful) {
     const auto* costume = dynamic_cast<const ChefsStoreItem*>(item.get());
     auto skins = engine::getRootComponent<SkinManager>(*entityPointer());
     if (costume == nullptr || !skins) {
@@ -577,7 +577,7 @@ void StoreManager::onClickedContinue() {
     _revealedIngredients.clear();
 }
 
-void StoreManager::finish(Completion toCallOnSuccessful) {
+void StoreManager::finish(const Completion& toCallOnSuccessful) {
     _isPurchaseUnderWay = false;
     if (toCallOnSuccessful) {
         toCallOnSuccessful();

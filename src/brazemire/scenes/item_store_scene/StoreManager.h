@@ -65,7 +65,7 @@ private:
     void setupFadedBackgound();
     void setupContinueButton();
     void settlePendingPacks();
-    void handleItemEquipping(const std::shared_ptr<StoreItem>& item, Completion toCallOnSuccessful);
+    void handleItemEquipping(const std::shared_ptr<StoreItem>& item, const Completion& toCallOnSuccessful);
     void handleItemPurchase(const std::shared_ptr<StoreItem>& item, Completion toCallOnSuccessful);
     void onConfirmed(const std::shared_ptr<StoreItem>& item, Completion toCallOnSuccessful);
     void continueToPurchase(const std::shared_ptr<StoreItem>& item, Completion toCallOnSuccessful);
@@ -78,7 +78,7 @@ private:
     void startReveal(Completion toCallOnSuccessful);
     void onCardButtonClicked(Completion toCallOnSuccessful);
     void onClickedContinue();
-    void finish(Completion toCallOnSuccessful);
+    void finish(const Completion& toCallOnSuccessful);
     void fail(const std::string& header, const std::string& text, const std::string& button = "OK");
     void showCover();
     void hideCover();

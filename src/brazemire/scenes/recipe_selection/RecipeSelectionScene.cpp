@@ -313,7 +313,7 @@ void RecipeSelectionScene::updateRecipeCards(const Battler& battler, bool isInit
             shown->unsetForRolodex();
             continue;
         }
-        const auto recipe = recipes[static_cast<std::size_t>(i)];
+        const auto& recipe = recipes[static_cast<std::size_t>(i)];
         if (!isInitialSetUp || i == 0) {
             fillCard(*shown, i, battler, recipe, isInitialSetUp);
             continue;
@@ -330,16 +330,16 @@ void RecipeSelectionScene::updateRecipeCards(const Battler& battler, bool isInit
     }
 }
 
-void RecipeSelectionScene::fillCard(RecipeCardUI& shown, int index, const Battler& battler,
+void RecipeSelectionScene::fillCard(RecipeCardUI& card, int index, const Battler& battler,
                                     const std::shared_ptr<Recipe>& recipe, bool isInitialSetUp) {
     auto battle = _battleManager.lock();
     const RulesContext* context = battle ? battle->rulesContext() : nullptr;
-    engine::Sprite* picture = shown.entityPointer() ? shown.entityPointer()->sprite() : nullptr;
+    engine::Sprite* picture = card.entityPointer() ? card.entityPointer()->sprite() : nullptr;
     if (context == nullptr || picture == nullptr) {
         return;
     }
-    if (shown.signalOnClicked.listenerCount() == 0) {
-        shown.signalOnClicked.connect(*this, [this] { onClickedRecipeCard(); });
+    if (card.signalOnClicked.listenerCount() == 0) {
+        card.signalOnClicked.connect(*this, [this] { onClickedRecipeCard(); });
     }
     if (index < kAnimatedCards) {
         picture->alpha = 1;
@@ -347,7 +347,7 @@ void RecipeSelectionScene::fillCard(RecipeCardUI& shown, int index, const Battle
     }
     if (auto assets = engine::getRootComponent<engine::AssetLoader>(*entityPointer())) {
         std::weak_ptr<engine::AssetLoader> weakAssets = assets;
-        shown.setPictureLookup([weakAssets, this](const Recipe& dish, RecipeCardUI::PictureLoaded onLoaded) {
+        card.setPictureLookup([weakAssets, this](const Recipe& dish, RecipeCardUI::PictureLoaded onLoaded) {
             auto loader = weakAssets.lock();
             return loader ? RecipeAssetsManager::getRecipeTexture(dish.get_recipeID().get_recipeIDString(), *loader,
                                                                   *this, std::move(onLoaded))
@@ -359,19 +359,19 @@ void RecipeSelectionScene::fillCard(RecipeCardUI& shown, int index, const Battle
     if (!round || !battler.get_chef()) {
         return;
     }
-    shown.assignRecipe(school.get(), *battler.get_chef(), *round, recipe, *context);
+    card.assignRecipe(school.get(), *battler.get_chef(), *round, recipe, *context);
     if (school && school->hasThemeHit(*recipe, battle->get_competitionThemesArray())) {
-        shown.showThemeHitBadge();
+        card.showThemeHitBadge();
     } else {
-        shown.hideThemeHitBadge();
+        card.hideThemeHitBadge();
     }
-    shown.enable();
-    shown.setupForRolodex();
+    card.enable();
+    card.setupForRolodex();
     if (battler.hasBeenSelectedBefore(*recipe) && !_allowUsedRecipes) {
-        shown.disable();
+        card.disable();
     }
     if (isInitialSetUp && index < kAnimatedCards) {
-        shown.playEnterAnimation();
+        card.playEnterAnimation();
     }
 }
 

@@ -182,7 +182,7 @@ void SocialRankingScene::showRankings(bool friends) {
     }
 }
 
-void SocialRankingScene::askSession(bool social, RankingsAnswer answer) {
+void SocialRankingScene::askSession(bool social, const RankingsAnswer& answer) {
     // Without a connection or a link the session would answer with no rows, which would read as an empty
     // board: that is no list, and the next showing asks again.
     auto session = engine::getRootComponent<GameSparksManager>(*entityPointer());
@@ -232,7 +232,8 @@ void SocialRankingScene::closeLoadingOverlay() {
     _loadingOverlay.reset();
 }
 
-void SocialRankingScene::addPortraitsPerEntry(std::shared_ptr<Rankings> entries, std::function<void()> done) {
+void SocialRankingScene::addPortraitsPerEntry(const std::shared_ptr<Rankings>& entries,
+                                              const std::function<void()>& done) {
     engine::Entity& root = entityPointer()->topmost();
     auto shared = root.getComponent<CharacterUtils>();
     const CharacterUtils fallback;

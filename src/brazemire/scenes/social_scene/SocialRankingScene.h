@@ -76,7 +76,7 @@ private:
     void setupCloseButton();
     void setupButtons();
     void onRankingsAnswered(bool friends, std::shared_ptr<Rankings> rankings);
-    void addPortraitsPerEntry(std::shared_ptr<Rankings> entries, std::function<void()> done);
+    void addPortraitsPerEntry(const std::shared_ptr<Rankings>& entries, const std::function<void()>& done);
     void updateRankingEntries(const Rankings* entries);
     void showRow(int row, const LeaderboardEntry& entry, const std::string& ownId);
     void showPicture(int row, const LeaderboardEntry& entry);
@@ -85,7 +85,7 @@ private:
     void showLonelyMessage();
     void hideLonelyMessage();
     void closeLoadingOverlay();
-    void askSession(bool social, RankingsAnswer answer);
+    void askSession(bool social, const RankingsAnswer& answer);
     void setShown(const std::string& name, bool shown) const;
 
     CityRankingsMaker _makeCityRankings;

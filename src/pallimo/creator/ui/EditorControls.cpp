@@ -23,8 +23,9 @@ void registerEditorControls(engine::EditorClassRegistry& classes,
     classes.add<OutlinedVectorGraphics>(OutlinedVectorGraphics::kClassPath);
     classes.add<VectorGraphicsButton>(VectorGraphicsButton::kClassPath);
     classes.add<DraggableArea>(DraggableArea::kClassPath);
-    classes.add(HelpIconButton::kClassPath,
-                [makeBreakdownTooltip] { return std::make_shared<HelpIconButton>(makeBreakdownTooltip); });
+    classes.add(HelpIconButton::kClassPath, [makeBreakdownTooltip = std::move(makeBreakdownTooltip)] {
+        return std::make_shared<HelpIconButton>(makeBreakdownTooltip);
+    });
 }
 
 } // namespace brazemire::pallimo::creator

@@ -27,8 +27,6 @@
 namespace brazemire {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr const char* kIcons = R"({"texturepacker": 1, "atlases": [{"image": "ui_icons.png", "items": [
   {"name": "reward_cash_01", "frame": [0, 0, 60, 60]}, {"name": "reward_gem_icon", "frame": [60, 0, 60, 60]},
   {"name": "reward_fame", "frame": [120, 0, 60, 60]}, {"name": "reward_ingredient", "frame": [180, 0, 60, 60]}]}]})";

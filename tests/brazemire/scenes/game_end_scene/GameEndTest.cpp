@@ -60,7 +60,8 @@ void fillPacks(testing::TestPacks& packs) {
                                                                    {"events_scene", "EventsScene"},
                                                                    {"notification_scene", "NotificationScene"}};
     for (const auto& [pack, layout] : layouts) {
-        packs.addFile(pack, layout + ".scene", shipped(pack + "/" + layout + ".scene"));
+        const std::string file = layout + ".scene";
+        packs.addFile(pack, file, shipped(pack + "/" + file));
         packs.catalogue().setRequiredPacks(layout, {pack});
     }
     for (const auto& [name, width, height] :

@@ -4,7 +4,6 @@
 #include "brazemire/data/GameTables.h"
 #include "brazemire/data/records/BlackMarketRecords.h"
 #include "brazemire/enums/CurrencyType.h"
-#include "brazemire/enums/GSAuthenticationType.h"
 #include "brazemire/managers/LoginManager.h"
 #include "brazemire/managers/SaveManager.h"
 #include "brazemire/objects/ingredient/Ingredient.h"
@@ -13,6 +12,7 @@
 #include "brazemire/objects/resource/Resource.h"
 #include "brazemire/scenes/black_market_scene/BlackMarketItemGainedScene.h"
 #include "brazemire/scenes/fast_travel_selection_scene/ui/ResourceButton.h"
+#include "brazemire/scenes/notification_scene/GemPurchaseFollowUp.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
 #include "brazemire/ui/notification/NotificationPanel.h"
 #include "engine/AssetLoader.h"
@@ -25,7 +25,6 @@
 #include "engine/Utf8.h"
 #include "gantrel/font/FontFetcher.h"
 #include "gantrel/scenes/SceneManager.h"
-#include "gantrel/utils/MiscUtils.h"
 #include "pallimo/scenes/transitions/PopEnterTransition.h"
 
 #include <algorithm>
@@ -308,60 +307,22 @@ void BlackMarketSelectionButton::onGemsPaid(int gemBalance) {
     std::weak_ptr<BlackMarketSelectionButton> self = weakSelf();
     showItemGained([self, gemBalance] {
         auto alive = self.lock();
-        engine::Entity* at = alive ? alive->entityPointer() : nullptr;
-        if (at == nullptr) {
-            return;
-        }
-        auto login = engine::getRootComponent<LoginManager>(*at);
-        if (!login || login->getLoginAuthenticationType() != GSAuthenticationType::DEVICE) {
-            alive->refreshGemsThenFinish(gemBalance);
-            return;
-        }
-        login->showLoginPrompt([self, gemBalance](bool) {
-            auto answered = self.lock();
-            if (!answered || answered->entityPointer() == nullptr) {
-                return;
-            }
-            gantrel::MiscUtils::callWithDelay(
-                answered->entityPointer(),
-                [self, gemBalance] {
-                    if (auto again = self.lock()) {
-                        again->refreshGemsThenFinish(gemBalance);
-                    }
-                },
-                kLoginPromptPauseSeconds);
-        });
-    });
-}
-
-void BlackMarketSelectionButton::refreshGemsThenFinish(int gemBalance) {
-    auto critical = engine::getRootComponent<CriticalDataManager>(*entityPointer());
-    std::weak_ptr<BlackMarketSelectionButton> self = weakSelf();
-    auto onRecord = [self, gemBalance](const engine::Json& record) {
-        auto alive = self.lock();
         if (!alive || alive->entityPointer() == nullptr) {
             return;
         }
-        if (record.isMissing()) {
-            alive->_player->getGemResource().setAmount(gemBalance);
-        } else {
-            alive->_player->loadCriticalData(record);
-        }
-        if (auto panel = engine::getRootComponent<NotificationPanel>(*alive->entityPointer())) {
-            panel->pushGemNotification(-alive->_blackMarketItem->getGemCost());
-        }
-        // The goods were added when the backend sold them; this keeps the refreshed balance.
-        grantAndSave(*alive->entityPointer(), *alive->_player, nullptr, 0);
-        if (alive->_toCallOnSuccessfullyBought) {
-            alive->_toCallOnSuccessfullyBought();
-        }
-        alive->setBusy(false);
-    };
-    if (!critical) {
-        onRecord(engine::Json(nullptr));
-        return;
-    }
-    critical->getUpdatedCriticalData(onRecord);
+        GemPurchaseFollowUp::start(alive, alive->_player, gemBalance, alive->_blackMarketItem->getGemCost(), [self] {
+            auto paid = self.lock();
+            if (!paid || paid->entityPointer() == nullptr) {
+                return;
+            }
+            // The goods were added when the backend sold them; this keeps the refreshed balance.
+            grantAndSave(*paid->entityPointer(), *paid->_player, nullptr, 0);
+            if (paid->_toCallOnSuccessfullyBought) {
+                paid->_toCallOnSuccessfullyBought();
+            }
+            paid->setBusy(false);
+        });
+    });
 }
 
 void BlackMarketSelectionButton::onPurchaseSuccessful(int pricePaid) {

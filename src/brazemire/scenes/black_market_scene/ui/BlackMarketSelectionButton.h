@@ -3,7 +3,7 @@
 #include "brazemire/enums/RarityType.h"
 #include "brazemire/enums/ResourceType.h"
 #include "brazemire/enums/VirtualGoodType.h"
-#include "engine/Sprite.h"
+#include "brazemire/ui/list_window/ListWindowRow.h"
 
 #include <functional>
 #include <memory>
@@ -30,7 +30,7 @@ class ResourceButton;
 ///
 /// Cash is taken when the pop-up is closed, together with the goods. Gems are taken by the backend, so the
 /// goods are added and saved as soon as it confirms, whatever happens to the screen afterwards.
-class BlackMarketSelectionButton final : public engine::Sprite {
+class BlackMarketSelectionButton final : public ListWindowRow {
 public:
     static constexpr const char* kBoxPicture = "ui/bgs/ui_map_boxsc_01";
     static constexpr double kBoxScaleX = 2;
@@ -56,7 +56,6 @@ public:
     static constexpr double kTallNameHeight = 50;
     static constexpr double kTallNameShift = 15;
     static constexpr double kPopUpSeconds = 0.7;
-    static constexpr double kLoginPromptPauseSeconds = 0.5;
     static constexpr const char* kFallbackIconSheet = "recipes/recipes";
     static constexpr const char* kFallbackIcon = "default";
 
@@ -70,6 +69,7 @@ public:
 
     /// Answers a tap at that view point: true when it lay on one of the row's prices.
     bool checkForClickedButton(double viewX, double viewY);
+    bool answerTap(double viewX, double viewY) override { return checkForClickedButton(viewX, viewY); }
     void onCashButtonClicked();
     void onGemButtonClicked();
     /// Adds the offer to the player and saves; `pricePaid` is what it cost.
@@ -81,7 +81,7 @@ public:
 
     const std::shared_ptr<BlackMarketItem>& blackMarketItem() const { return _blackMarketItem; }
     const std::shared_ptr<Ingredient>& currentIngredient() const { return _currentIngredient; }
-    const std::shared_ptr<engine::ImageSprite>& backgroundSprite() const { return _backgroundSprite; }
+    const std::shared_ptr<engine::ImageSprite>& backgroundSprite() const override { return _backgroundSprite; }
     const std::shared_ptr<ResourceButton>& cashButton() const { return _cashButton; }
     const std::shared_ptr<ResourceButton>& gemButton() const { return _gemButton; }
     const std::shared_ptr<engine::TextSprite>& nameLabel() const { return _nameLabel; }
@@ -99,7 +99,6 @@ private:
     void askToConfirm(ResourceType resource);
     void showItemGained(std::function<void()> onClosed);
     void onGemsPaid(int gemBalance);
-    void refreshGemsThenFinish(int gemBalance);
     void setBusy(bool busy);
     void notify(const std::string& header, const std::string& body, std::function<void()> onClosed = {});
     std::weak_ptr<BlackMarketSelectionButton> weakSelf();

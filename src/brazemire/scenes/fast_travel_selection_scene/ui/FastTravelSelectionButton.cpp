@@ -2,12 +2,12 @@
 
 #include "brazemire/backend/CriticalDataManager.h"
 #include "brazemire/enums/CurrencyType.h"
-#include "brazemire/enums/GSAuthenticationType.h"
 #include "brazemire/managers/LoginManager.h"
 #include "brazemire/map/travel/MapLocationInfo.h"
 #include "brazemire/objects/player/Player.h"
 #include "brazemire/objects/resource/Resource.h"
 #include "brazemire/scenes/fast_travel_selection_scene/ui/ResourceButton.h"
+#include "brazemire/scenes/notification_scene/GemPurchaseFollowUp.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
 #include "brazemire/scenes/world_map_scene/FastTravelManager.h"
 #include "brazemire/tools/IDUtils.h"
@@ -264,55 +264,15 @@ void FastTravelSelectionButton::onGemsPaid(int gemBalance) {
     std::weak_ptr<FastTravelSelectionButton> self = weakSelf();
     notify("Success!", "You have successfully paid with gems!", [self, gemBalance] {
         auto alive = self.lock();
-        engine::Entity* at = alive ? alive->entityPointer() : nullptr;
-        auto login = at != nullptr ? engine::getRootComponent<LoginManager>(*at) : nullptr;
-        if (!alive || at == nullptr) {
-            return;
-        }
-        if (!login || login->getLoginAuthenticationType() != GSAuthenticationType::DEVICE) {
-            alive->reloadCriticalDataThenTravel(gemBalance);
-            return;
-        }
-        login->showLoginPrompt([self, gemBalance](bool) {
-            auto answered = self.lock();
-            if (!answered || answered->entityPointer() == nullptr) {
-                return;
-            }
-            gantrel::MiscUtils::callWithDelay(
-                answered->entityPointer(),
-                [self, gemBalance] {
-                    if (auto again = self.lock()) {
-                        again->reloadCriticalDataThenTravel(gemBalance);
-                    }
-                },
-                kLoginPromptPauseSeconds);
-        });
-    });
-}
-
-void FastTravelSelectionButton::reloadCriticalDataThenTravel(int gemBalance) {
-    auto critical = engine::getRootComponent<CriticalDataManager>(*entityPointer());
-    std::weak_ptr<FastTravelSelectionButton> self = weakSelf();
-    auto onRecord = [self, gemBalance](const engine::Json& record) {
-        auto alive = self.lock();
         if (!alive || alive->entityPointer() == nullptr) {
             return;
         }
-        if (record.isMissing()) {
-            alive->_player->getGemResource().setAmount(gemBalance);
-        } else {
-            alive->_player->loadCriticalData(record);
-        }
-        if (auto panel = engine::getRootComponent<NotificationPanel>(*alive->entityPointer())) {
-            panel->pushGemNotification(-alive->gemPrice());
-        }
-        alive->travel();
-    };
-    if (!critical) {
-        onRecord(engine::Json(nullptr));
-        return;
-    }
-    critical->getUpdatedCriticalData(onRecord);
+        GemPurchaseFollowUp::start(alive, alive->_player, gemBalance, alive->gemPrice(), [self] {
+            if (auto paid = self.lock()) {
+                paid->travel();
+            }
+        });
+    });
 }
 
 void FastTravelSelectionButton::travel() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "brazemire/enums/ResourceType.h"
-#include "engine/Sprite.h"
+#include "brazemire/ui/list_window/ListWindowRow.h"
 
 #include <functional>
 #include <memory>
@@ -32,7 +32,7 @@ struct FastTravelDestination {
 /// list hands it each tap; a tap on a price asks the player to confirm, and a confirmed payment closes the
 /// list and starts the journey. From the tap until the payment is answered the row reports itself busy, so
 /// the list takes no other tap and does not close: one payment makes one journey.
-class FastTravelSelectionButton final : public engine::Sprite {
+class FastTravelSelectionButton final : public ListWindowRow {
 public:
     static constexpr const char* kPlatePicture = "ui/bgs/ui_map_boxsc_01";
     static constexpr double kPlateScaleX = 2;
@@ -44,7 +44,6 @@ public:
     static constexpr double kNameWidthShare = 0.4;
     static constexpr double kLongNameScale = 0.6;
     static constexpr double kGemQuestionDelaySeconds = 0.25;
-    static constexpr double kLoginPromptPauseSeconds = 0.5;
     static constexpr const char* kGood = "fast_travel";
 
     using BusyCallback = std::function<void(bool busy)>;
@@ -57,6 +56,7 @@ public:
 
     /// Answers a tap at that view point: true when it lay on one of the row's prices.
     bool checkForClickedButton(double viewX, double viewY);
+    bool answerTap(double viewX, double viewY) override { return checkForClickedButton(viewX, viewY); }
     /// The payment in the chosen resource, once the player said yes.
     void onContinued();
     void closeScene();
@@ -67,7 +67,7 @@ public:
     int gemPrice() const { return _destination.gemPrice; }
     const std::shared_ptr<MapLocationInfo>& location() const { return _destination.location; }
     std::optional<ResourceType> selectedResourceType() const { return _selectedResourceType; }
-    const std::shared_ptr<engine::ImageSprite>& backgroundSprite() const { return _backgroundSprite; }
+    const std::shared_ptr<engine::ImageSprite>& backgroundSprite() const override { return _backgroundSprite; }
     const std::shared_ptr<ResourceButton>& cashButton() const { return _cashButton; }
     const std::shared_ptr<ResourceButton>& gemButton() const { return _gemButton; }
     /// The name, cell and country labels, top to bottom.
@@ -87,7 +87,6 @@ private:
     void payWithCash();
     void payWithGems();
     void onGemsPaid(int gemBalance);
-    void reloadCriticalDataThenTravel(int gemBalance);
     void travel();
     void setBusy(bool busy);
     void notify(const std::string& header, const std::string& body, std::function<void()> onClosed = {});

@@ -166,11 +166,11 @@ std::string BattleAchievementManager::judgeVoicePath(const std::string& judgeID)
     engine::Entity* own = entityPointer();
     auto audio = own != nullptr ? engine::getRootComponent<gantrel::AudioPlayer>(*own) : nullptr;
     const std::string prefix = "sfx/" + judgeID + "_orgasmic_";
-    const std::string drawn = prefix + std::to_string(1 + drawIndex(kJudgeVoiceCount));
+    std::string drawn = prefix + std::to_string(1 + drawIndex(kJudgeVoiceCount));
     if (audio && audio->doesAudioExist(drawn)) {
         return drawn;
     }
-    const std::string first = prefix + "1";
+    std::string first = prefix + "1";
     if (audio && audio->doesAudioExist(first)) {
         return first;
     }

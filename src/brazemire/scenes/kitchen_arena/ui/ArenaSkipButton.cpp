@@ -9,7 +9,7 @@
 
 namespace brazemire {
 
-void ArenaSkipButton::setup(const engine::Component& owner, bool offered, std::function<void()> onPressed) {
+void ArenaSkipButton::setup(const engine::Component& owner, bool offered, const std::function<void()>& onPressed) {
     engine::Entity* own = owner.entityPointer();
     if (own == nullptr) {
         return;

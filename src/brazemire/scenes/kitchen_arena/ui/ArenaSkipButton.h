@@ -24,7 +24,7 @@ public:
 
     /// Takes the layout's button above `owner`. Offered, it slides in and its tap, or one press of back
     /// (whether or not it finds the button on offer), calls `onPressed`; not offered, it stays hidden.
-    void setup(const engine::Component& owner, bool offered, std::function<void()> onPressed);
+    void setup(const engine::Component& owner, bool offered, const std::function<void()>& onPressed);
     void slideIn();
     /// Fades out; it answers nothing until it slides in again.
     void fadeOut();

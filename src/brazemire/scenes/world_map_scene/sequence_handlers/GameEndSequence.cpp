@@ -165,17 +165,22 @@ void GameEndSequence::showNewsModule() {
     playNextSequence();
 }
 
-void GameEndSequence::showEndEvent() {
+void GameEndSequence::pushAfterStep(std::function<std::shared_ptr<gantrel::SceneComponent>()> makeScreen,
+                                    std::shared_ptr<engine::SceneTransition> transition, const std::string& sceneName) {
     std::weak_ptr<GameEndSequence> self = weakSelf();
     gantrel::MiscUtils::callWithDelay(
         entityPointer(),
-        [self] {
+        [self, makeScreen = std::move(makeScreen), transition = std::move(transition), sceneName] {
             if (auto alive = self.lock(); alive && !alive->isDisposed()) {
-                alive->pushWhenFree(std::make_shared<GameEndEventsScene>(alive->_hasWon), popEnter(),
-                                    EventsScene::kLayoutName);
+                alive->pushWhenFree(makeScreen(), transition, sceneName);
             }
         },
         kStepSeconds);
+}
+
+void GameEndSequence::showEndEvent() {
+    pushAfterStep([hasWon = _hasWon] { return std::make_shared<GameEndEventsScene>(hasWon); }, popEnter(),
+                  EventsScene::kLayoutName);
 }
 
 void GameEndSequence::showVedozAwardEvent() {
@@ -183,15 +188,7 @@ void GameEndSequence::showVedozAwardEvent() {
         playNextSequence();
         return;
     }
-    std::weak_ptr<GameEndSequence> self = weakSelf();
-    gantrel::MiscUtils::callWithDelay(
-        entityPointer(),
-        [self] {
-            if (auto alive = self.lock(); alive && !alive->isDisposed()) {
-                alive->pushWhenFree(std::make_shared<VedozAwardEndEventsScene>(), popEnter(), EventsScene::kLayoutName);
-            }
-        },
-        kStepSeconds);
+    pushAfterStep([] { return std::make_shared<VedozAwardEndEventsScene>(); }, popEnter(), EventsScene::kLayoutName);
 }
 
 void GameEndSequence::showFinalResultsScene() {
@@ -224,17 +221,8 @@ void GameEndSequence::showCreditsScene() {
         playNextSequence();
         return;
     }
-    std::weak_ptr<GameEndSequence> self = weakSelf();
-    gantrel::MiscUtils::callWithDelay(
-        entityPointer(),
-        [self] {
-            if (auto alive = self.lock(); alive && !alive->isDisposed()) {
-                alive->pushWhenFree(
-                    std::make_shared<GameEndCreditsScene>(),
-                    std::make_shared<engine::FadeTransition>(GameEndSequence::kPopUpSeconds, engine::ease::expoOut));
-            }
-        },
-        kStepSeconds);
+    pushAfterStep([] { return std::make_shared<GameEndCreditsScene>(); },
+                  std::make_shared<engine::FadeTransition>(kPopUpSeconds, engine::ease::expoOut));
 }
 
 void GameEndSequence::showLastChoice() {

@@ -81,6 +81,9 @@ private:
     void pushWhenFree(const std::shared_ptr<gantrel::SceneComponent>& screen,
                       std::shared_ptr<engine::SceneTransition> transition, const std::string& sceneName = {},
                       bool movesOnWhenClosed = true);
+    /// A step's pause, then the screen `makeScreen` makes is pushed as `pushWhenFree` does.
+    void pushAfterStep(std::function<std::shared_ptr<gantrel::SceneComponent>()> makeScreen,
+                       std::shared_ptr<engine::SceneTransition> transition, const std::string& sceneName = {});
     /// Lowers the meter by the second wind's ticks and saves it, once for the whole ending.
     std::function<void()> secondWindGrant();
     void coverTheMap();
