@@ -32,7 +32,7 @@ TEST(FoodArtTest, RepositoryDrawsEveryIngredientAndDistinctDishes) {
     ASSERT_TRUE(art) << (problems.empty() ? "" : problems.front().text());
     std::optional<std::vector<RecipeFacts>> recipes = FoodArt::readRecipes(kContent, problems);
     ASSERT_TRUE(recipes);
-    EXPECT_EQ(art->ingredients().size(), 254U);
+    EXPECT_EQ(art->ingredients().size(), 255U);
     std::set<std::string> sources;
     for (const auto& [id, ingredient] : art->ingredients()) {
         EXPECT_TRUE(sources.insert(ingredient.sourceKey()).second) << id << " shares its picture";

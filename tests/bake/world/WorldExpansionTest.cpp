@@ -155,6 +155,22 @@ TEST_F(WorldExpansionTest, ArenasLeaveLevelFeesAndRewardsToTheArenaRules) {
     EXPECT_EQ(arena["competitionIcon"], "arena");
 }
 
+TEST(WorldExpansionArenaTest, AnArenaThatNamesItsPoolsKeepsThemAsWritten) {
+    WorldSources sources = testing::smallWorld();
+    auto& arena = sources.arenas["paris_pvparena1"];
+    arena["rewards"] = {"duck", "fig"};
+    arena["tags"] = {"cheesy", "hearty"};
+    arena["dishes"] = {"gratin", "coq_au_vin"};
+    WorldTables tables = WorldExpansion::expand(sources);
+    ASSERT_TRUE(tables.problems.empty()) << tables.problems.front().reason;
+    const auto& row = tables.pvpCompetitions["data"][0];
+    EXPECT_EQ(row["ingredientsRewardPool"], "duck, fig");
+    EXPECT_EQ(row["themePool_tag"], "cheesy, hearty");
+    EXPECT_EQ(row["dishPool"], "gratin, coq_au_vin");
+    // What the row leaves out still comes from its cuisine.
+    EXPECT_EQ(row["themePool_geography"], "french");
+}
+
 TEST_F(WorldExpansionTest, MusicHasEveryCountryAndTheSceneRows) {
     const auto& data = tables.music["data"];
     EXPECT_EQ(data["france"]["pool"], "Europe, Flying");
@@ -200,6 +216,16 @@ TEST(WorldExpansionFaultTest, ReportsUnknownIdsInMarketsJudgesAndSpecials) {
              s.fights["boss"]["atlantis_boss"] = {{"introDialogue", "Hello."}};
          },
          "\"atlantis_boss\", which is no competition"},
+        {"an arena dish that is no recipe",
+         [](WorldSources& s) {
+             s.arenas["paris_pvparena1"]["dishes"] = {"coq_au_vin", "ghost_soup"};
+         },
+         "gives its opponent \"ghost_soup\", which is no recipe"},
+        {"an arena theme its cuisine cannot hit",
+         [](WorldSources& s) {
+             s.arenas["paris_pvparena1"]["tags"] = {"cheesy", "fiery"};
+         },
+         "themes \"fiery\", which no dish of its cuisine carries"},
         {"a visit reward somewhere unknown",
          [](WorldSources& s) {
              s.visits["atlantis"] = {{"ingredient", "egg"}};

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <tuple>
 
 namespace brazemire::bake::tables {
 
@@ -290,6 +291,14 @@ private:
             typedField(table, "competitionIcon_type", "competitionIcon");
             field(table, "themePool_ingredient", _ingredient, true);
             field(table, "preselectedThemes_ingredients", _ingredient, true);
+            // A theme no recipe carries can never be hit.
+            for (const auto& [pool, preselected, kind] :
+                 {std::tuple{"themePool_tag", "preselectedThemes_tag", &_tag},
+                  std::tuple{"themePool_geography", "preselectedThemes_geography", &_geography},
+                  std::tuple{"themePool_type", "preselectedThemes_type", &_type}}) {
+                field(table, pool, *kind, true);
+                field(table, preselected, *kind, true);
+            }
             field(table, "ingredientsRewardPool", _ingredient, true);
             field(table, "chefRestrictions", _chef, true, {"any"});
         }

@@ -697,6 +697,38 @@ void CompetitionTableBuilder::addFinals() {
     }
 }
 
+bool CompetitionTableBuilder::applyArenaPools(const std::string& id, const nlohmann::ordered_json& fight,
+                                              const Kitchen& kitchen, RoundPlan& round) {
+    const std::string what = "the arena \"" + id + "\"";
+    bool fine = true;
+    if (fight.contains("rewards")) {
+        round.rewardPool = textList(fight["rewards"]);
+    }
+    if (fight.contains("dishes")) {
+        round.dishPool = textList(fight["dishes"]);
+        for (const std::string& dish : round.dishPool) {
+            if (!_recipes.knows(dish)) {
+                _problems.push_back({std::string(kArenasFile), 0,
+                                     what + " gives its opponent \"" + dish + "\", which is no recipe", id});
+                fine = false;
+            }
+        }
+    }
+    if (fight.contains("tags")) {
+        round.tagPool = textList(fight["tags"]);
+        // A theme that no dish of the arena's cuisine carries could only be hit by a chef who travelled far.
+        const std::vector<std::string> cooked = _recipes.tagsOf(kitchen.recipes());
+        for (const std::string& tag : round.tagPool) {
+            if (std::find(cooked.begin(), cooked.end(), tag) == cooked.end()) {
+                _problems.push_back({std::string(kArenasFile), 0,
+                                     what + " themes \"" + tag + "\", which no dish of its cuisine carries", id});
+                fine = false;
+            }
+        }
+    }
+    return fine;
+}
+
 nlohmann::ordered_json CompetitionTableBuilder::buildArenas() {
     nlohmann::ordered_json rows = nlohmann::ordered_json::array();
     std::set<std::string> seen;
@@ -734,6 +766,9 @@ nlohmann::ordered_json CompetitionTableBuilder::buildArenas() {
         std::vector<std::string> pool = kitchen.market().common;
         pool.insert(pool.end(), kitchen.market().uncommon.begin(), kitchen.market().uncommon.end());
         round.rewardPool = StableHash::pick(pool, 8, id + "/rewards");
+        if (!applyArenaPools(id, fight, kitchen, round)) {
+            continue;
+        }
         nlohmann::ordered_json row = round.toRow();
         // Arena battles take their level, fee, rewards and fame change from the arena rules, not from the
         // row.

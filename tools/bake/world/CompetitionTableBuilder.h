@@ -49,6 +49,9 @@ private:
                           const std::string& placeName) const;
     std::vector<std::string> rivalNames(const std::string& rival) const;
     bool checkJudges(const std::vector<std::string>& judges, const std::string& file, const std::string& what);
+    /// An arena row may name its own reward, dish and tag pools in place of those drawn from its cuisine.
+    bool applyArenaPools(const std::string& id, const nlohmann::ordered_json& fight, const Kitchen& kitchen,
+                         RoundPlan& round);
 
     const WorldSources& _sources;
     const PlaceCatalogue& _places;
