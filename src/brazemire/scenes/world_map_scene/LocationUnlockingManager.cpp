@@ -80,6 +80,7 @@ void LocationUnlockingManager::saveUnlockedLocations() {
     engine::Entity* own = entityPointer();
     if (auto saves = own != nullptr ? engine::getRootComponent<SaveManager>(*own) : nullptr) {
         saves->saveUnlockedLocations(RowReader::toJson(lists().unlocked));
+        savePlayerWithLists(*saves);
     }
 }
 
@@ -87,6 +88,15 @@ void LocationUnlockingManager::savePendingLockedLocations() {
     engine::Entity* own = entityPointer();
     if (auto saves = own != nullptr ? engine::getRootComponent<SaveManager>(*own) : nullptr) {
         saves->savePendingLockedLocations(RowReader::toJson(lists().pending));
+        savePlayerWithLists(*saves);
+    }
+}
+
+void LocationUnlockingManager::savePlayerWithLists(SaveManager& saves) {
+    // The player save carries the same lists and is what goes up with them; an arrival saves the player
+    // before it opens the place, so without this the player save would miss it until some later save.
+    if (const auto player = _player.lock()) {
+        saves.savePlayerData(player->generateSaveData());
     }
 }
 

@@ -13,6 +13,7 @@ class CompetitionRecords;
 class LocationManager;
 class MapLocation;
 class Player;
+class SaveManager;
 struct LocationUnlockLists;
 
 /// The chain in which cities open. A won boss fight announces the cities its location opens: they are
@@ -68,6 +69,7 @@ public:
 
 private:
     std::shared_ptr<CompetitionRecords> competitionRecords() const;
+    void savePlayerWithLists(SaveManager& saves);
     void logToDebugOverlay(const std::string& line) const;
 
     std::weak_ptr<LocationManager> _locationManager;
