@@ -37,6 +37,25 @@ LocationUnlockingManager::LocationUnlockingManager(std::weak_ptr<LocationManager
 
 LocationUnlockingManager::~LocationUnlockingManager() = default;
 
+LocationUnlockLists& LocationUnlockingManager::lists() const {
+    if (!_lists) {
+        const auto registry = _locationManager.lock();
+        _lists = registry ? registry->getUnlockLists() : nullptr;
+        if (!_lists) {
+            _lists = std::make_shared<LocationUnlockLists>();
+        }
+    }
+    return *_lists;
+}
+
+const std::vector<std::string>& LocationUnlockingManager::getUnlockedLocations() const {
+    return lists().unlocked;
+}
+
+const std::vector<std::string>& LocationUnlockingManager::getPendingUnlockedLocations() const {
+    return lists().pending;
+}
+
 void LocationUnlockingManager::unlockLocation(const std::string& locationID, bool force) {
     const auto registry = _locationManager.lock();
     const auto location = registry ? registry->getMapLocationByID(locationID) : nullptr;
@@ -51,8 +70,8 @@ void LocationUnlockingManager::unlockLocation(const std::string& locationID, boo
 }
 
 void LocationUnlockingManager::addToUnlockedLocationsArray(const std::string& locationID) {
-    if (!contains(_unlockedLocations, locationID)) {
-        _unlockedLocations.push_back(locationID);
+    if (!contains(lists().unlocked, locationID)) {
+        lists().unlocked.push_back(locationID);
         saveUnlockedLocations();
     }
 }
@@ -60,14 +79,24 @@ void LocationUnlockingManager::addToUnlockedLocationsArray(const std::string& lo
 void LocationUnlockingManager::saveUnlockedLocations() {
     engine::Entity* own = entityPointer();
     if (auto saves = own != nullptr ? engine::getRootComponent<SaveManager>(*own) : nullptr) {
-        saves->saveUnlockedLocations(RowReader::toJson(_unlockedLocations));
+        saves->saveUnlockedLocations(RowReader::toJson(lists().unlocked));
+        savePlayerWithLists(*saves);
     }
 }
 
 void LocationUnlockingManager::savePendingLockedLocations() {
     engine::Entity* own = entityPointer();
     if (auto saves = own != nullptr ? engine::getRootComponent<SaveManager>(*own) : nullptr) {
-        saves->savePendingLockedLocations(RowReader::toJson(_pendingUnlockedLocations));
+        saves->savePendingLockedLocations(RowReader::toJson(lists().pending));
+        savePlayerWithLists(*saves);
+    }
+}
+
+void LocationUnlockingManager::savePlayerWithLists(SaveManager& saves) {
+    // The player save carries the same lists and is what goes up with them; an arrival saves the player
+    // before it opens the place, so without this the player save would miss it until some later save.
+    if (const auto player = _player.lock()) {
+        saves.savePlayerData(player->generateSaveData());
     }
 }
 
@@ -80,17 +109,17 @@ void LocationUnlockingManager::setLocationsToPending(const std::optional<Locatio
             continue;
         }
         location->setAsPendingLocked(true);
-        if (!contains(_pendingUnlockedLocations, location->get_locationID())) {
-            _pendingUnlockedLocations.push_back(location->get_locationID());
+        if (!contains(lists().pending, location->get_locationID())) {
+            lists().pending.push_back(location->get_locationID());
         }
     }
 }
 
 void LocationUnlockingManager::removeFromPendingList(const std::string& locationID) {
-    if (_pendingUnlockedLocations.empty()) {
+    if (lists().pending.empty()) {
         return;
     }
-    removeFirst(_pendingUnlockedLocations, locationID);
+    removeFirst(lists().pending, locationID);
     savePendingLockedLocations();
 }
 
@@ -183,12 +212,12 @@ void LocationUnlockingManager::validateAllLocations() {
         }
     }
 
-    _pendingUnlockedLocations = std::move(pending);
+    lists().pending = std::move(pending);
     saveUnlockedLocations();
-    if (_pendingUnlockedLocations.empty()) {
+    if (lists().pending.empty()) {
         return;
     }
-    if (const auto cities = registry->convertFromArrayString(_pendingUnlockedLocations)) {
+    if (const auto cities = registry->convertFromArrayString(lists().pending)) {
         for (const auto& city : *cities) {
             city->setAsPendingLocked(true, true);
         }

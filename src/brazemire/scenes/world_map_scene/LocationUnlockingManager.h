@@ -13,14 +13,17 @@ class CompetitionRecords;
 class LocationManager;
 class MapLocation;
 class Player;
+class SaveManager;
+struct LocationUnlockLists;
 
 /// The chain in which cities open. A won boss fight announces the cities its location opens: they are
 /// pending, show fireworks and can be visited and fought in, and the player's first arrival opens each for
 /// good. Every set-up of the map that follows no boss victory rebuilds the whole chain from the player's
 /// cleared competitions. It keeps the opened and the announced ids in order and saves both lists.
 ///
-/// The lock state itself lives on the shared locations; each world-map scene makes a new manager whose lists
-/// start empty.
+/// The lock state itself lives on the shared locations, and so do the two lists that record it: each
+/// world-map scene makes a new manager, which goes on with the lists of the locations it is given, so a save
+/// made at any moment, before this map's chain has run too, holds what is open.
 class LocationUnlockingManager final : public engine::Component {
 public:
     static constexpr engine::ComponentKind kKind = 21;
@@ -61,18 +64,21 @@ public:
     /// False for an unknown id; with `countPending` an announced location counts as open.
     bool isLocationUnlocked(const std::string& locationID, bool countPending = false) const;
 
-    const std::vector<std::string>& getUnlockedLocations() const { return _unlockedLocations; }
-    const std::vector<std::string>& getPendingUnlockedLocations() const { return _pendingUnlockedLocations; }
+    const std::vector<std::string>& getUnlockedLocations() const;
+    const std::vector<std::string>& getPendingUnlockedLocations() const;
 
 private:
     std::shared_ptr<CompetitionRecords> competitionRecords() const;
+    void savePlayerWithLists(SaveManager& saves);
     void logToDebugOverlay(const std::string& line) const;
 
     std::weak_ptr<LocationManager> _locationManager;
     std::weak_ptr<Player> _player;
     std::shared_ptr<CompetitionRecords> _competitionRecords;
-    std::vector<std::string> _unlockedLocations;
-    std::vector<std::string> _pendingUnlockedLocations;
+    /// The locations' lists, taken on first use; a manager without locations keeps its own.
+    LocationUnlockLists& lists() const;
+
+    mutable std::shared_ptr<LocationUnlockLists> _lists;
 };
 
 } // namespace brazemire

@@ -143,16 +143,34 @@ TEST_F(Unlocking, ACityOpenedByArrivalIsPendingAgainAfterARestartButNotAfterABat
     chain().unlockLocation("rouen");
     chain().removeFromPendingList("rouen");
 
+    chain().unlockLocation("giverny");
+
     setUpScene();
+    // The map after a battle saves before its chain runs: what it saves then must still be what is open.
+    EXPECT_EQ(chain().getUnlockedLocations(), (IDs{"paris", "rouen", "giverny"}));
+    EXPECT_EQ(chain().getPendingUnlockedLocations(), (IDs{"dijon"}));
     chain().validateAllLocations();
     EXPECT_TRUE(location("rouen")->getIsUnlocked()) << "the same records keep what the arrival opened";
+    EXPECT_EQ(chain().getUnlockedLocations(), (IDs{"paris", "rouen", "giverny"})) << "a town opened by a visit";
     EXPECT_EQ(chain().getPendingUnlockedLocations(), (IDs{"dijon"}));
+    EXPECT_EQ(stored(SaveManager::kUnlockedLocations), json(R"(["paris", "rouen", "giverny"])"));
 
     rebuildRecords();
+    EXPECT_TRUE(chain().getUnlockedLocations().empty()) << "new records, a new chain";
     chain().validateAllLocations();
     EXPECT_FALSE(location("rouen")->getIsUnlocked());
     EXPECT_TRUE(location("rouen")->getIsPendingLocked());
+    EXPECT_EQ(chain().getUnlockedLocations(), (IDs{"paris"}));
     EXPECT_EQ(chain().getPendingUnlockedLocations(), (IDs{"rouen", "dijon"}));
+}
+
+TEST_F(Unlocking, ABossVictoryAfterABattleAddsToWhatWasAnnouncedBefore) {
+    clear({"paris_boss"});
+    chain().validateAllLocations();
+    setUpScene();
+    chain().prepareNextLocations("dijon");
+    EXPECT_EQ(chain().getPendingUnlockedLocations(), (IDs{"rouen", "dijon", "lille", "lyon"}));
+    EXPECT_EQ(stored(SaveManager::kPendingUnlockedLocations), json(R"(["rouen", "dijon", "lille", "lyon"])"));
 }
 
 } // namespace

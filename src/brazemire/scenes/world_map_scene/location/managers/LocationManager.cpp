@@ -152,6 +152,10 @@ LocationManager::LocationList LocationManager::getUnlockedLocations(bool include
     return unlocked;
 }
 
+std::shared_ptr<LocationUnlockLists> LocationManager::getUnlockLists() const {
+    return _locationRecords ? MapLocation::fetchUnlockLists(*_locationRecords) : nullptr;
+}
+
 LocationManager::LocationList LocationManager::getUnlockedFastTravelLocations() const {
     LocationList destinations;
     for (const auto& location : _locationsArray) {

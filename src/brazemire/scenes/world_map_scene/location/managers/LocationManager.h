@@ -21,6 +21,7 @@ class CompetitionRecords;
 class LocationObject;
 class LocationRecords;
 class LocationUnlockingManager;
+struct LocationUnlockLists;
 class MapLocation;
 class WorldMapLocationsHost;
 
@@ -70,6 +71,8 @@ public:
     /// The open locations without repeats: those the unlocking chain opened, in its order, then those it
     /// announced when pending ones count, then every other open one in table order.
     LocationList getUnlockedLocations(bool includePending = true) const;
+    /// The unlocking chain's lists for these locations; null without records.
+    std::shared_ptr<LocationUnlockLists> getUnlockLists() const;
     /// The open locations with a fast-travel price, cheapest in cash first; places taken out of play are left
     /// out.
     LocationList getUnlockedFastTravelLocations() const;

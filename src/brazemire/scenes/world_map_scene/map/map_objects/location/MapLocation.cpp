@@ -30,7 +30,20 @@ namespace {
 /// The locations one set of records made, kept with those records.
 struct MapLocationList final : LocationRecords::BuiltLocations {
     std::vector<std::shared_ptr<MapLocation>> locations;
+    std::shared_ptr<LocationUnlockLists> unlockLists = std::make_shared<LocationUnlockLists>();
 };
+
+std::shared_ptr<MapLocationList> builtLocations(LocationRecords& records) {
+    auto built = std::dynamic_pointer_cast<MapLocationList>(records.getBuiltLocations());
+    if (!built) {
+        built = std::make_shared<MapLocationList>();
+        for (const auto& row : records.fetchLocations()) {
+            built->locations.push_back(MapLocation::createFromJSON(row.locationID, row.row));
+        }
+        records.setBuiltLocations(built);
+    }
+    return built;
+}
 
 int priceAmount(const std::optional<std::string>& price) {
     return price ? RowReader::integer(engine::Json(*price)) : 0;
@@ -90,15 +103,11 @@ std::shared_ptr<MapLocation> MapLocation::createFromJSON(const std::string& loca
 }
 
 const std::vector<std::shared_ptr<MapLocation>>& MapLocation::fetchLocations(LocationRecords& records) {
-    auto built = std::dynamic_pointer_cast<MapLocationList>(records.getBuiltLocations());
-    if (!built) {
-        built = std::make_shared<MapLocationList>();
-        for (const auto& row : records.fetchLocations()) {
-            built->locations.push_back(createFromJSON(row.locationID, row.row));
-        }
-        records.setBuiltLocations(built);
-    }
-    return built->locations;
+    return builtLocations(records)->locations;
+}
+
+std::shared_ptr<LocationUnlockLists> MapLocation::fetchUnlockLists(LocationRecords& records) {
+    return builtLocations(records)->unlockLists;
 }
 
 void MapLocation::setMarketIngredients(IDList staple, IDList common, IDList uncommon, IDList rare) {

@@ -21,6 +21,14 @@ class LocationObject;
 class LocationRecords;
 class WorldMapLocationsHost;
 
+/// Which locations the unlocking chain has opened and which it has announced, each list in its order. It is
+/// kept with the locations, so it lasts exactly as long as their lock state: a map set up after a battle
+/// goes on with the lists the previous map left, and records built again start with empty ones.
+struct LocationUnlockLists {
+    std::vector<std::string> unlocked;
+    std::vector<std::string> pending;
+};
+
 /// One city or town of the world map: its row of the locations table (names, kind, cell, markets and prices,
 /// fast-travel prices, visit reward, the cities its boss opens) and its live state (locked, pending or
 /// unlocked, its picture on the map, its current competitions). It also handles the player's arrival.
@@ -52,6 +60,8 @@ public:
     /// The locations of these records, made from their rows the first time and the same objects afterwards,
     /// until the records are built again.
     static const std::vector<std::shared_ptr<MapLocation>>& fetchLocations(LocationRecords& records);
+    /// The unlocking chain's lists for these records' locations.
+    static std::shared_ptr<LocationUnlockLists> fetchUnlockLists(LocationRecords& records);
 
     void setMarketIngredients(IDList staple, IDList common, IDList uncommon, IDList rare);
     void setCosts(int tipCost, int marketCostCash, int marketCostGem);
