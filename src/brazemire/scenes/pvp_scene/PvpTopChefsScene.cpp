@@ -197,20 +197,20 @@ void PvpTopChefsScene::loadProfilePicsPack() {
     auto gathered = std::make_shared<Pictures>();
     auto pending = std::make_shared<std::size_t>(ids.size());
     std::weak_ptr<PvpTopChefsScene> self = weakSelf();
-    for (const auto& [uid, socialID] : ids) {
-        pictures->getProfilePicTexture(socialID,
-                                       [self, gathered, pending, uid](std::shared_ptr<engine::Texture> picture) {
-                                           if (picture) {
-                                               (*gathered)[uid] = std::move(picture);
-                                           }
-                                           if (--*pending > 0) {
-                                               return;
-                                           }
-                                           if (auto alive = self.lock(); alive && !alive->isDisposed()) {
-                                               alive->_profilePicsPack = *gathered;
-                                               alive->updatePage();
-                                           }
-                                       });
+    for (const auto& [leader, socialID] : ids) {
+        pictures->getProfilePicTexture(
+            socialID, [self, gathered, pending, uid = leader](std::shared_ptr<engine::Texture> picture) {
+                if (picture) {
+                    (*gathered)[uid] = std::move(picture);
+                }
+                if (--*pending > 0) {
+                    return;
+                }
+                if (auto alive = self.lock(); alive && !alive->isDisposed()) {
+                    alive->_profilePicsPack = *gathered;
+                    alive->updatePage();
+                }
+            });
     }
 }
 
