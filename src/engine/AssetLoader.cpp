@@ -596,6 +596,9 @@ std::shared_ptr<const std::string> AssetLoader::getFile(const std::string& name,
 Json AssetLoader::getJson(const std::string& name, bool mustExist) {
     for (const auto& pack : _loaded) {
         if (Json document = pack->json(name); !document.isAbsent()) {
+            // Handed over once: the caller keeps what it made of it, and a large document would otherwise
+            // stay in memory as long as its pack.
+            pack->addJson(name, Json());
             return document;
         }
         if (const auto text = isJsonFile(name) ? pack->file(name) : nullptr) {
@@ -603,7 +606,6 @@ Json AssetLoader::getJson(const std::string& name, bool mustExist) {
             if (!document.ok()) {
                 break;
             }
-            pack->addJson(name, document.value());
             return document.value();
         }
     }

@@ -75,7 +75,7 @@ public:
     void letGoOfFirstUse(const std::string& pack, const std::vector<std::string>& prefixes);
     /// Has the ".json" files of a pack whose names start with one of the prefixes read as documents while the
     /// pack loads, off the game's thread: for the few large documents getJson is asked for. Any other is read
-    /// when getJson first asks for it, so that files read only as text hold no document beside it.
+    /// when getJson asks for it, so that files read only as text hold no document beside it.
     void readDocumentsOnLoad(const std::string& pack, std::vector<std::string> prefixes);
     /// Loads a manifest made at run time. With a name it is registered like a pack (and the same name asked
     /// again gives the same promise); without one it joins the lookups and cannot be released by name. A
@@ -100,8 +100,9 @@ public:
     std::shared_ptr<Font> getFont(const std::string& name, bool mustExist = true);
     std::shared_ptr<const std::string> getFile(const std::string& name, bool mustExist = true);
     std::shared_ptr<TextureSheet> getSheet(const std::string& name, bool mustExist = true);
-    /// A ".json" file by its name as a document, kept once read; absent when no loaded pack holds it or it is
-    /// not valid JSON.
+    /// A ".json" file by its name as a document, the caller's to keep: one read while its pack loaded is handed
+    /// over once, any other is read from its text each time. Absent when no loaded pack holds it or it is not
+    /// valid JSON.
     Json getJson(const std::string& name, bool mustExist = true);
     /// A layout by name, read from its ".scene" file.
     std::shared_ptr<const LayoutDocument> getLayout(const std::string& name, bool mustExist = true);

@@ -374,6 +374,7 @@ TEST_F(AssetTest, JsonDocumentsAreReadOnLoadOrWhenFirstAskedFor) {
     Outcome& owner = watcher();
     assets().signalMissing.connect(owner, [&](const std::string& name) { missing.push_back(name); });
     EXPECT_EQ(assets().getJson("world/full.json")["layers"].size(), 2u);
+    EXPECT_EQ(assets().getJson("world/full.json")["layers"].size(), 2u) << "asked again, read again from its text";
     EXPECT_EQ(assets().getJson("notes/plain.json")["version"].integer(), 3) << "read when asked for";
     EXPECT_EQ(*assets().getFile("notes/plain.json"), R"({"version": 3})") << "its text stays";
     EXPECT_TRUE(missing.empty());
