@@ -149,6 +149,9 @@ void Brazemire::onStart() {
         for (auto& [pack, prefixes] : AssetPacksManager::picturesOnFirstUse()) {
             assets->loadOnFirstUse(pack, std::move(prefixes));
         }
+        for (auto& [pack, prefixes] : AssetPacksManager::documentsOnLoad()) {
+            assets->readDocumentsOnLoad(pack, std::move(prefixes));
+        }
     }
     const auto host = root->getComponent<BackendHost>();
     if (auto saves = root->getComponent<SaveManager>(); saves && host && !host->isEmbedded()) {

@@ -31,7 +31,8 @@ struct AssetLoader::Source {
     AssetType type = AssetType::File;
     std::int64_t expectedBytes = 0;
     double density = 1;
-    std::string md5; ///< the catalogue's digest of the bytes; empty when unknown
+    std::string md5;            ///< the catalogue's digest of the bytes; empty when unknown
+    bool readsDocument = false; ///< a ".json" file read as a document while it loads
 };
 
 /// What a worker made of a file; filled off the game's thread, read on it.
@@ -84,7 +85,7 @@ void decode(const Source& source, std::vector<std::uint8_t> bytes, platform::Aud
     case AssetType::File:
         into.bytes = std::move(bytes);
         // Big tables and maps would stall a frame if they were read on the game's thread.
-        if (source.type == AssetType::File && isJsonFile(source.lookupName)) {
+        if (source.readsDocument) {
             auto document =
                 Json::parse(std::string_view(reinterpret_cast<const char*>(into.bytes.data()), into.bytes.size()),
                             source.shownPath);
@@ -165,6 +166,10 @@ AssetLoader::PackPromise AssetLoader::loadPack(const std::string& name) {
         source.expectedBytes = entry.bytes;
         source.density = entry.density;
         source.md5 = entry.md5;
+        if (const auto prefixes = _documentPrefixes.find(name);
+            source.type == AssetType::File && isJsonFile(source.lookupName) && prefixes != _documentPrefixes.end()) {
+            source.readsDocument = startsWithAny(source.lookupName, prefixes->second);
+        }
         if (const auto prefixes = _firstUsePrefixes.find(name); source.type == AssetType::Picture &&
                                                                 prefixes != _firstUsePrefixes.end() &&
                                                                 startsWithAny(source.lookupName, prefixes->second)) {
@@ -179,6 +184,23 @@ AssetLoader::PackPromise AssetLoader::loadPack(const std::string& name) {
 
 void AssetLoader::loadOnFirstUse(const std::string& pack, std::vector<std::string> prefixes) {
     _firstUsePrefixes[pack] = std::move(prefixes);
+}
+
+void AssetLoader::readDocumentsOnLoad(const std::string& pack, std::vector<std::string> prefixes) {
+    _documentPrefixes[pack] = std::move(prefixes);
+}
+
+void AssetLoader::letGoOfFirstUse(const std::string& pack, const std::vector<std::string>& prefixes) {
+    const auto loaded = _loadedByName.find(pack);
+    const auto waiting = _firstUse.find(pack);
+    if (loaded == _loadedByName.end() || waiting == _firstUse.end()) {
+        return;
+    }
+    for (const auto& [name, source] : waiting->second) {
+        if (startsWithAny(name, prefixes)) {
+            loaded->second.first->removeTexture(name);
+        }
+    }
 }
 
 AssetLoader::PackPromise AssetLoader::loadManifest(const AssetManifest& manifest, std::optional<std::string> name) {
@@ -387,8 +409,8 @@ std::shared_ptr<Texture> AssetLoader::readOnFirstUse(AssetPack& pack, const std:
     if (found == packFound->second.end()) {
         return nullptr;
     }
+    // Kept after the read, so that a picture let go of can be read again.
     const std::shared_ptr<const Source> source = found->second;
-    packFound->second.erase(found);
     std::shared_ptr<TexturePage> page;
     if (const auto shared = _pagesByDigest.find(source->md5); !source->md5.empty() && shared != _pagesByDigest.end()) {
         page = shared->second.lock();
@@ -402,7 +424,8 @@ std::shared_ptr<Texture> AssetLoader::readOnFirstUse(AssetPack& pack, const std:
             decode(*source, std::move(bytes.value()), _sources.audio, decoded);
         }
         if (!decoded.failure.empty()) {
-            // A broken file is not an absent one: it is told even where the caller can do without it.
+            // A broken file is not an absent one: it is told even where the caller can do without it, once.
+            packFound->second.erase(name);
             signalMissing.emit(decoded.failure);
             return nullptr;
         }
@@ -573,7 +596,17 @@ std::shared_ptr<const std::string> AssetLoader::getFile(const std::string& name,
 Json AssetLoader::getJson(const std::string& name, bool mustExist) {
     for (const auto& pack : _loaded) {
         if (Json document = pack->json(name); !document.isAbsent()) {
+            // Handed over once: the caller keeps what it made of it, and a large document would otherwise
+            // stay in memory as long as its pack.
+            pack->addJson(name, Json());
             return document;
+        }
+        if (const auto text = isJsonFile(name) ? pack->file(name) : nullptr) {
+            auto document = Json::parse(*text, name);
+            if (!document.ok()) {
+                break;
+            }
+            return document.value();
         }
     }
     if (mustExist) {

@@ -69,6 +69,14 @@ public:
     /// read on the game's thread the first time getTexture asks for it. For pictures the game picks one of by
     /// name, so that the many it does not draw take no memory.
     void loadOnFirstUse(const std::string& pack, std::vector<std::string> prefixes);
+    /// The pack stops holding the pictures it read on first use whose names start with one of the prefixes: a
+    /// picture nobody draws any more is freed, and the next getTexture reads it again (or shares the pixels of
+    /// a holder that still draws it).
+    void letGoOfFirstUse(const std::string& pack, const std::vector<std::string>& prefixes);
+    /// Has the ".json" files of a pack whose names start with one of the prefixes read as documents while the
+    /// pack loads, off the game's thread: for the few large documents getJson is asked for. Any other is read
+    /// when getJson asks for it, so that files read only as text hold no document beside it.
+    void readDocumentsOnLoad(const std::string& pack, std::vector<std::string> prefixes);
     /// Loads a manifest made at run time. With a name it is registered like a pack (and the same name asked
     /// again gives the same promise); without one it joins the lookups and cannot be released by name. A
     /// file that cannot be read is left out and reported through signalMissing; the load fails only when no
@@ -92,8 +100,9 @@ public:
     std::shared_ptr<Font> getFont(const std::string& name, bool mustExist = true);
     std::shared_ptr<const std::string> getFile(const std::string& name, bool mustExist = true);
     std::shared_ptr<TextureSheet> getSheet(const std::string& name, bool mustExist = true);
-    /// A ".json" file by its name, read when its pack loaded, off the game's thread; absent when no loaded pack
-    /// holds it or it is not valid JSON.
+    /// A ".json" file by its name as a document, the caller's to keep: one read while its pack loaded is handed
+    /// over once, any other is read from its text each time. Absent when no loaded pack holds it or it is not
+    /// valid JSON.
     Json getJson(const std::string& name, bool mustExist = true);
     /// A layout by name, read from its ".scene" file.
     std::shared_ptr<const LayoutDocument> getLayout(const std::string& name, bool mustExist = true);
@@ -155,6 +164,7 @@ private:
     std::deque<WaitingPicture> _waitingPictures;
     std::map<std::string, std::weak_ptr<TexturePage>, std::less<>> _pagesByDigest;
     std::map<std::string, std::vector<std::string>, std::less<>> _firstUsePrefixes;
+    std::map<std::string, std::vector<std::string>, std::less<>> _documentPrefixes;
     std::map<std::string, FirstUse, std::less<>> _firstUse;
     std::shared_ptr<bool> _alive;
 };

@@ -69,6 +69,12 @@ void AssetPack::addTexture(std::string name, std::shared_ptr<Texture> texture) {
     _textures[std::move(name)] = std::move(texture);
 }
 
+void AssetPack::removeTexture(std::string_view name) {
+    if (const auto found = _textures.find(name); found != _textures.end()) {
+        _textures.erase(found);
+    }
+}
+
 void AssetPack::addSound(std::string name, std::shared_ptr<Sound> sound) {
     _sounds[std::move(name)] = std::move(sound);
 }

@@ -40,6 +40,7 @@ public:
     std::vector<std::string> names() const;
 
     void addTexture(std::string name, std::shared_ptr<Texture> texture);
+    void removeTexture(std::string_view name);
     void addSound(std::string name, std::shared_ptr<Sound> sound);
     void addFont(std::string name, std::shared_ptr<Font> font);
     void addFile(std::string name, std::shared_ptr<const std::string> bytes);

@@ -310,6 +310,36 @@ TEST_F(AssetTest, PicturesLeftForFirstUseAreReadWhenAskedFor) {
     EXPECT_NE(assets().getTexture("bg/kitchen_dojo"), nullptr) << "a reload leaves it for first use again";
 }
 
+TEST_F(AssetTest, PicturesLetGoOfAreFreedAndReadAgain) {
+    folder.addPicture("arena", "bg/kitchen_dojo.png", 64, 32);
+    folder.addPicture("arena", "bg/kitchen_lab.png", 64, 32);
+    folder.addPicture("arena", "chefs/vinny.png", 16, 16);
+    auto entries = *folder.catalogue().pack("arena");
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        entries[i].md5 = "digest " + std::to_string(i);
+    }
+    folder.catalogue().setPack("arena", entries);
+    assets().loadOnFirstUse("arena", {"bg/", "chefs/"});
+    load("arena");
+    std::shared_ptr<Texture> drawn = assets().getTexture("bg/kitchen_dojo");
+    std::weak_ptr<Texture> undrawn = assets().getTexture("bg/kitchen_lab");
+    std::weak_ptr<Texture> chef = assets().getTexture("chefs/vinny");
+    ASSERT_TRUE(drawn && !undrawn.expired() && !chef.expired());
+
+    assets().letGoOfFirstUse("arena", {"bg/"});
+    EXPECT_TRUE(undrawn.expired()) << "nobody draws it: freed";
+    EXPECT_FALSE(chef.expired()) << "outside the prefixes: still held";
+    const std::shared_ptr<Texture> again = assets().getTexture("bg/kitchen_dojo");
+    ASSERT_NE(again, nullptr) << "read again when asked for";
+    EXPECT_EQ(again->page(), drawn->page()) << "sharing the pixels of the holder that still draws it";
+    EXPECT_NE(assets().getTexture("bg/kitchen_lab"), nullptr);
+
+    assets().letGoOfFirstUse("nothing", {""});
+    assets().releasePack("arena");
+    assets().letGoOfFirstUse("arena", {""});
+    EXPECT_EQ(assets().getTexture("bg/kitchen_dojo", false), nullptr) << "a released pack stays released";
+}
+
 TEST_F(AssetTest, MissingRequiredAssetsAreReported) {
     load("common");
     std::vector<std::string> missing;
@@ -332,6 +362,26 @@ TEST_F(AssetTest, JsonFilesAreReadWhenThePackLoads) {
     load("common");
     EXPECT_EQ(assets().getJson("tables/tips.json")["version"].integer(), 1);
     EXPECT_TRUE(assets().getJson("tables/none.json", false).isAbsent());
+}
+
+TEST_F(AssetTest, JsonDocumentsAreReadOnLoadOrWhenFirstAskedFor) {
+    folder.addFile("maps", "world/full.json", R"({"layers": [1, 2]})");
+    folder.addFile("maps", "world/broken.json", R"({"layers": )");
+    folder.addFile("maps", "notes/plain.json", R"({"version": 3})");
+    assets().readDocumentsOnLoad("maps", {"world/"});
+    load("maps");
+    std::vector<std::string> missing;
+    Outcome& owner = watcher();
+    assets().signalMissing.connect(owner, [&](const std::string& name) { missing.push_back(name); });
+    EXPECT_EQ(assets().getJson("world/full.json")["layers"].size(), 2u);
+    EXPECT_EQ(assets().getJson("world/full.json")["layers"].size(), 2u) << "asked again, read again from its text";
+    EXPECT_EQ(assets().getJson("notes/plain.json")["version"].integer(), 3) << "read when asked for";
+    EXPECT_EQ(*assets().getFile("notes/plain.json"), R"({"version": 3})") << "its text stays";
+    EXPECT_TRUE(missing.empty());
+    for (const char* broken : {"world/broken.json", "notes/none.json"}) {
+        EXPECT_TRUE(assets().getJson(broken).isAbsent()) << broken;
+    }
+    EXPECT_EQ(missing, (std::vector<std::string>{"world/broken.json", "notes/none.json"}));
 }
 
 TEST_F(AssetTest, FontsLoad) {

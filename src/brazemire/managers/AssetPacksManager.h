@@ -48,12 +48,27 @@ public:
     static constexpr std::array<const char*, 1> duzozoAwardsSceneToDispose{"duzozo_awards_scene"};
 
     /// Pictures the game picks one of by name, read only when first asked for: the kitchen's venue art and the
-    /// arena's chef flipbooks (of 24 venues a battle draws one), and the lessons' story pictures.
+    /// arena's chef flipbooks (of 24 venues a battle draws one), the lessons' story pictures, the battle lessons'
+    /// characters (most battles have no lesson), the judges' reactions with their backdrops (a battle shows
+    /// three judges, each with one backdrop), and the battle choice's panel, which nothing in a battle draws.
     static std::vector<std::pair<std::string, std::vector<std::string>>> picturesOnFirstUse() {
-        return {{"kitchen_arena",
-                 {"images/backgrounds/battle_kitchen_", "images/objects/battle_kitchen_", "images/characters/chefs/"}},
-                {"tutorial_scene", {"images/"}}};
+        return {{"kitchen_arena", {kitchenVenuePictures[0], kitchenVenuePictures[1], "images/characters/chefs/"}},
+                {"tutorial_scene", {"images/"}},
+                {"tutorial_battle", {""}},
+                {"judge_reaction_scene", {judgeReactionPictures.begin(), judgeReactionPictures.end()}},
+                {"battle_selection_scene", {battleChoicePanel.begin(), battleChoicePanel.end()}}};
     }
+    /// The battle choice's large panel: a battle lets go of it, since the map reads it again when it is shown.
+    static constexpr std::array<const char*, 1> battleChoicePanel{"images/ui/ui_map_boxb_01"};
+    /// Documents read while their pack loads, off the game's thread: the world map, too large to read in a frame.
+    static std::vector<std::pair<std::string, std::vector<std::string>>> documentsOnLoad() {
+        return {{"a_world_map_scene", {"world_map/"}}};
+    }
+    /// The venue art of the kitchen: the battle lets go of those it does not draw once it has dressed the kitchen.
+    static constexpr std::array<const char*, 2> kitchenVenuePictures{"images/backgrounds/battle_kitchen_",
+                                                                     "images/objects/battle_kitchen_"};
+    /// The reactions' pictures, let go of when a reaction closes.
+    static constexpr std::array<const char*, 2> judgeReactionPictures{"bgs/", "judge_reactions/"};
 
     /// A list of one's own to add to or hand to the scene manager.
     template <std::size_t N>

@@ -203,6 +203,7 @@ void ModuleSwitchManager::switchToArena(engine::AssetLoader& assets, gantrel::Sc
     // The loading screen has taken the map's place, so its pictures can go before the arena's are read rather
     // than after: the two sets never lie in memory together.
     release(assets, AssetPacksManager::worldMapSceneToDispose);
+    assets.letGoOfFirstUse("battle_selection_scene", AssetPacksManager::copyOf(AssetPacksManager::battleChoicePanel));
 }
 
 void ModuleSwitchManager::switchFromBattleToWorld(engine::AssetLoader& assets, gantrel::SceneManager& scenes,

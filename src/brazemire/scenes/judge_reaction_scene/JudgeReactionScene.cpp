@@ -4,6 +4,7 @@
 #include "brazemire/computations/JudgingComputations.h"
 #include "brazemire/config/GlobalConfig.h"
 #include "brazemire/data/GameTables.h"
+#include "brazemire/managers/AssetPacksManager.h"
 #include "brazemire/objects/recipe/Recipe.h"
 #include "brazemire/scenes/judge_reaction_scene/creator_objects/ui/JudgeReactionContainer.h"
 #include "brazemire/scenes/kitchen_arena/KitchenArenaScene.h"
@@ -282,6 +283,13 @@ void JudgeReactionScene::closeReaction() {
 }
 
 void JudgeReactionScene::onDispose() {
+    // The next reaction may show other judges: the pictures of this one are freed once nothing draws them.
+    if (entityPointer() != nullptr) {
+        if (auto assets = engine::getRootComponent<engine::AssetLoader>(*entityPointer())) {
+            assets->letGoOfFirstUse("judge_reaction_scene",
+                                    AssetPacksManager::copyOf(AssetPacksManager::judgeReactionPictures));
+        }
+    }
     gantrel::SceneComponent::onDispose();
     _closeTapSC.disconnect();
     _judgeToComment = nullptr;

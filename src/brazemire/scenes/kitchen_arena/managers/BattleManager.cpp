@@ -7,6 +7,7 @@
 #include "brazemire/data/records/JudgeRecords.h"
 #include "brazemire/data/records/PvpCompetition.h"
 #include "brazemire/data/typedefs/CarryOverBattleState.h"
+#include "brazemire/managers/AssetPacksManager.h"
 #include "brazemire/managers/DuzozoStatsManager.h"
 #include "brazemire/managers/RecordsManager.h"
 #include "brazemire/managers/SaveManager.h"
@@ -150,6 +151,8 @@ void BattleManager::dressKitchen() {
     dress("cooking_table_1", kChefTablePrefix, getCurrentCompetition(), 1, 0);
     dress("cooking_table_2", kChefTablePrefix, getCurrentCompetition(), 0, 0);
     dress("judges_table", kJudgeTablePrefix, getCurrentCompetition(), 0.5, 0);
+    // The layout's own venue has served to place the real one: only what is drawn stays in memory.
+    assets->letGoOfFirstUse("kitchen_arena", AssetPacksManager::copyOf(AssetPacksManager::kitchenVenuePictures));
 }
 
 void BattleManager::grantTutorialRecipes() {
