@@ -79,9 +79,10 @@ void ModuleSwitchManager::enterBattle(std::shared_ptr<WorldSceneSavedState> kept
     _additionalLoadedAssetsToWorld = std::move(extraPacks);
 }
 
-std::vector<std::string> ModuleSwitchManager::leaveBattle(const std::optional<std::string>& recruitedChefID) {
+std::vector<std::string> ModuleSwitchManager::leaveBattle(const std::optional<std::string>& recruitedChefID,
+                                                          const School* school) {
     auto released = ModuleSwitchPlans::packsReleasedAfterBattle(
-        _additionalLoadedAssetsToWorld.value_or(std::vector<std::string>{}), recruitedChefID);
+        _additionalLoadedAssetsToWorld.value_or(std::vector<std::string>{}), recruitedChefID, school);
     _additionalLoadedAssetsToWorld.reset();
     return released;
 }
@@ -219,7 +220,9 @@ void ModuleSwitchManager::switchFromBattleToWorld(engine::AssetLoader& assets, g
     worldMap->loadSavedState(kept);
     const auto recruit = result ? result->recruitedChefID : std::nullopt;
     worldMap->carryOverBattleResultsState(std::move(result));
-    auto released = self->leaveBattle(recruit);
+    // The kept profile is the one the battle changed: its school holds every recruit of the battle's rounds.
+    const auto school = kept && kept->player ? kept->player->getSchool() : nullptr;
+    auto released = self->leaveBattle(recruit, school.get());
     const std::weak_ptr<engine::Component> weakAssets = assets.weak_from_this();
     scenes.switchScene(worldMap, fade(), std::make_shared<LoadingScene>(kWorldLoadingAnimation),
                        AssetPacksManager::copyOf(AssetPacksManager::worldMapSceneToLoad), std::nullopt,

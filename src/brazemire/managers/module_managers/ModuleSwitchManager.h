@@ -27,6 +27,7 @@ class DuzozoStatsManager;
 class GameScoreManager;
 class Player;
 class PvpCompetition;
+class School;
 class WorldMapScene;
 struct BattlePlan;
 struct BattleResultState;
@@ -92,8 +93,9 @@ public:
 
     /// The bookkeeping of a switch into a battle: the world map is kept and the battle's extra packs noted.
     void enterBattle(std::shared_ptr<WorldSceneSavedState> kept, std::vector<std::string> extraPacks);
-    /// The bookkeeping of the way back: the packs to release now, in order; the extra packs are forgotten.
-    std::vector<std::string> leaveBattle(const std::optional<std::string>& recruitedChefID);
+    /// The bookkeeping of the way back: the packs to release now, in order, sparing those of the school's
+    /// members; the extra packs are forgotten.
+    std::vector<std::string> leaveBattle(const std::optional<std::string>& recruitedChefID, const School* school);
 
 private:
     /// Into a battle of the planned opponents: keeps the world map, saves, and switches to the arena.

@@ -269,12 +269,13 @@ AwardsShowPlan ModuleSwitchPlans::planAwardsShow(const std::vector<std::shared_p
     return plan;
 }
 
-std::vector<std::string>
-ModuleSwitchPlans::packsReleasedAfterBattle(const std::vector<std::string>& extraPacks,
-                                            const std::optional<std::string>& recruitedChefID) {
+std::vector<std::string> ModuleSwitchPlans::packsReleasedAfterBattle(const std::vector<std::string>& extraPacks,
+                                                                     const std::optional<std::string>& recruitedChefID,
+                                                                     const School* school) {
     auto released = AssetPacksManager::copyOf(AssetPacksManager::kitchenArenaSceneToDispose);
     for (const auto& pack : extraPacks) {
-        if (!recruitedChefID || pack != *recruitedChefID) {
+        const bool isRecruit = recruitedChefID && pack == *recruitedChefID;
+        if (!isRecruit && !(school != nullptr && school->isMember(ChefID(pack)))) {
             released.push_back(pack);
         }
     }

@@ -98,10 +98,13 @@ public:
     static AwardsShowPlan planAwardsShow(const std::vector<std::shared_ptr<AwardCategory>>& categories,
                                          const School& school);
 
-    /// The packs a finished battle releases, in order: the arena's own, the extra packs but the recruit's
-    /// (the recruit now belongs to the school and keeps its pack), and the opponents' pictures.
+    /// The packs a finished battle releases, in order: the arena's own, the extra packs, and the opponents'
+    /// pictures. A chef of the school as the battle leaves it keeps its pack, as does the recruit: a chef
+    /// recruited in a round before the last joins the school although the result names nobody, and the next
+    /// battle draws every member from the pack it has held since joining.
     static std::vector<std::string> packsReleasedAfterBattle(const std::vector<std::string>& extraPacks,
-                                                             const std::optional<std::string>& recruitedChefID);
+                                                             const std::optional<std::string>& recruitedChefID,
+                                                             const School* school);
 };
 
 } // namespace brazemire

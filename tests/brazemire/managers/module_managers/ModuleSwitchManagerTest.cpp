@@ -36,13 +36,14 @@ TEST(ModuleSwitchManagerTest, EachBattleReleasesItsOwnPacksOnlyAndTheWorldStateO
     auto kept = std::make_shared<WorldSceneSavedState>();
     kept->playerPosition = {120, 98};
     switcher->enterBattle(kept, {"maksim", "maksim", "anna"});
-    EXPECT_EQ(switcher->leaveBattle("maksim"), afterArena({"anna"}));
+    EXPECT_EQ(switcher->leaveBattle("maksim", nullptr), afterArena({"anna"}));
     EXPECT_FALSE(switcher->getAdditionalLoadedAssetsToWorld()) << "no battle under way";
     EXPECT_EQ(switcher->getWorldSceneSavedState(), kept);
 
     switcher->enterBattle(std::make_shared<WorldSceneSavedState>(), {"luigi"});
-    EXPECT_EQ(switcher->leaveBattle(std::nullopt), afterArena({"luigi"})) << "nothing of the first battle again";
-    EXPECT_EQ(switcher->leaveBattle(std::nullopt), afterArena({})) << "a second way back has no extras left";
+    EXPECT_EQ(switcher->leaveBattle(std::nullopt, nullptr), afterArena({"luigi"}))
+        << "nothing of the first battle again";
+    EXPECT_EQ(switcher->leaveBattle(std::nullopt, nullptr), afterArena({})) << "a second way back has no extras left";
 }
 
 // The arena takes the entry fee before it switches: a switch that cannot happen must say so, or the arena

@@ -138,11 +138,33 @@ TEST_F(ModuleSwitchPlansTest, ACampaignBattleLoadsEachRoundsOpponentItsNewPictur
     EXPECT_EQ(plan.opponentPictures, Names{"coq_au_vin"}) << "the school holds the quiche already";
 
     // Winning recruits the chef: none of the three entries is released, and the arena's packs come first.
-    const auto afterRecruit = ModuleSwitchPlans::packsReleasedAfterBattle(plan.extraPacks, "maksim");
+    const auto afterRecruit = ModuleSwitchPlans::packsReleasedAfterBattle(plan.extraPacks, "maksim", &school);
     const auto arenaList = AssetPacksManager::copyOf(AssetPacksManager::kitchenArenaSceneToDispose);
     EXPECT_EQ(afterRecruit, with(arenaList, {"chairman", "duchess", "anna", "nigel", "to_dispose_opponent_recipes"}));
-    const auto afterLoss = ModuleSwitchPlans::packsReleasedAfterBattle(plan.extraPacks, std::nullopt);
+    const auto afterLoss = ModuleSwitchPlans::packsReleasedAfterBattle(plan.extraPacks, std::nullopt, &school);
     EXPECT_EQ(afterLoss, with(arenaList, with(plan.extraPacks, {"to_dispose_opponent_recipes"})));
+}
+
+// Each round has its own controller and only the last one's recruit reaches the result: a chef won in the
+// first round of two must still keep the pack the next battle draws him from.
+TEST_F(ModuleSwitchPlansTest, AChefRecruitedBeforeTheLastRoundKeepsHisPackThoughTheResultNamesNobody) {
+    const std::vector<std::shared_ptr<CompetitionRound>> rounds = {
+        makeRound({"maksim", Names{"Maksim"}, {"coq_au_vin"}, std::nullopt, "maksim", judges({"anna"})}),
+        makeRound({"luigi", Names{"Luigi"}, {"coq_au_vin"}, std::nullopt, std::nullopt, std::nullopt}),
+    };
+    const auto plan = ModuleSwitchPlans::planBattle(rounds, school, tables, random);
+    ASSERT_EQ(plan.extraPacks, (Names{"maksim", "luigi", "anna"}));
+    const auto arenaList = AssetPacksManager::copyOf(AssetPacksManager::kitchenArenaSceneToDispose);
+
+    school.addMember(plan.opponents[0], *shared, nullptr);
+    EXPECT_EQ(ModuleSwitchPlans::packsReleasedAfterBattle(plan.extraPacks, std::nullopt, &school),
+              with(arenaList, {"luigi", "anna", "to_dispose_opponent_recipes"}))
+        << "the second round was lost: the result names no recruit, yet Maksim is in the school";
+
+    school.removeMember(ChefID("maksim"));
+    EXPECT_EQ(ModuleSwitchPlans::packsReleasedAfterBattle(plan.extraPacks, std::nullopt, &school),
+              with(arenaList, {"maksim", "luigi", "anna", "to_dispose_opponent_recipes"}))
+        << "a dismissed chef is no member: his pack goes";
 }
 
 TEST_F(ModuleSwitchPlansTest, ACampaignOpponentComesFromTheEnemiesFirstAndNeverIsThePlayersOwnChef) {
