@@ -12,7 +12,13 @@ if [ -n "${extra_tables:-}" ]; then
 fi
 "$server" --listen 127.0.0.1:0 --db "$work/backend.sqlite" --tables "$tables" 2>"$work/server.log" &
 server_pid=$!
-trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+# A caller that starts more of its own sets its own trap, ending with stop_server.
+stop_server() {
+    kill "$server_pid" 2>/dev/null || true
+    wait "$server_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap stop_server EXIT
 port=""
 for _ in $(seq 100); do
     port="$(sed -n 's/^brazemire-server: listening on 127\.0\.0\.1:\([0-9]*\).*/\1/p' "$work/server.log")"
