@@ -1,5 +1,6 @@
 #include "platform/Background.h"
 
+#include <SDL_thread.h>
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -51,7 +52,12 @@ struct Background::Pool {
 Background::Background(int threads) : _pool(std::make_unique<Pool>()) {
     const int count = std::max(threads, 1);
     for (int i = 0; i < count; ++i) {
-        _pool->workers.emplace_back([pool = _pool.get()] { pool->runJobs(); });
+        _pool->workers.emplace_back([pool = _pool.get()] {
+            pool->runJobs();
+            // A decoder that failed on this thread left its message in the library's storage for the thread,
+            // which only goes when it is asked to.
+            SDL_TLSCleanup();
+        });
     }
 }
 
