@@ -133,8 +133,9 @@ TEST(HeadlessPlatform, ALargeTurnedPictureShowsOnlyItsOwnPartOfThePage) {
     page.size = {1200, 600};
     for (int y = 0; y < page.size.height; ++y) {
         for (int x = 0; x < page.size.width; ++x) {
-            const std::array<std::uint8_t, 4> texel =
-                x < 600 ? std::array<std::uint8_t, 4>{255, 0, 0, 255} : std::array<std::uint8_t, 4>{0, 255, 0, 255};
+            const std::array<std::uint8_t, 4> texel = x < page.size.width / 2
+                                                          ? std::array<std::uint8_t, 4>{255, 0, 0, 255}
+                                                          : std::array<std::uint8_t, 4>{0, 255, 0, 255};
             page.rgba.insert(page.rgba.end(), texel.begin(), texel.end());
         }
     }
@@ -173,6 +174,64 @@ TEST(HeadlessPlatform, ALargeTurnedPictureShowsOnlyItsOwnPartOfThePage) {
     }
     EXPECT_EQ(green, 0) << "the neighbouring picture of the page shows through";
     EXPECT_EQ(uncovered, 0);
+}
+
+TEST(HeadlessPlatform, ALargeQuarterTurnedOrMirroredPictureShowsOnlyItsOwnPartOfThePage) {
+    // An upright rectangle whose picture is turned by a quarter or mirrored is no plain copy for SDL: it goes
+    // through the rasteriser like a slanted one, and far past the canvas it must be cut the same way.
+    Result<std::unique_ptr<HeadlessPlatform>> made = createHeadlessPlatform({{1024, 768}, 1'768'435'200'000});
+    ASSERT_TRUE(made) << (made ? "" : made.error());
+    Renderer& renderer = (*made)->renderer();
+    Image page;
+    page.size = {2400, 1200};
+    for (int y = 0; y < page.size.height; ++y) {
+        for (int x = 0; x < page.size.width; ++x) {
+            const std::array<std::uint8_t, 4> texel = x < page.size.width / 2
+                                                          ? std::array<std::uint8_t, 4>{255, 0, 0, 255}
+                                                          : std::array<std::uint8_t, 4>{0, 255, 0, 255};
+            page.rgba.insert(page.rgba.end(), texel.begin(), texel.end());
+        }
+    }
+    auto texture = renderer.createTexture(page);
+    const float left = -1600;
+    const float right = 2700;
+    const float top = 100;
+    const float bottom = 700;
+    struct Case {
+        const char* name;
+        std::array<Vertex, 4> vertices;
+    };
+    const Rgba white{255, 255, 255, 255};
+    // Corners in the order top left, top right, bottom left, bottom right.
+    const std::array<Case, 2> cases{
+        Case{"a quarter turn",
+             {Vertex{left, top, white, 0.02F, 0.98F}, Vertex{right, top, white, 0.02F, 0.02F},
+              Vertex{left, bottom, white, 0.48F, 0.98F}, Vertex{right, bottom, white, 0.48F, 0.02F}}},
+        Case{"mirrored",
+             {Vertex{left, top, white, 0.48F, 0.02F}, Vertex{right, top, white, 0.02F, 0.02F},
+              Vertex{left, bottom, white, 0.48F, 0.98F}, Vertex{right, bottom, white, 0.02F, 0.98F}}},
+    };
+    const std::array<int, 6> indices{0, 1, 2, 2, 1, 3};
+    for (const Case& drawn : cases) {
+        renderer.begin({0, 0, 0, 255});
+        renderer.draw(texture.get(), BlendMode::Normal, drawn.vertices, indices);
+        renderer.present();
+        Result<Image> shot = renderer.readPixels();
+        ASSERT_TRUE(shot);
+        int green = 0;
+        int uncovered = 0;
+        for (int y = 0; y < shot->size.height; ++y) {
+            for (int x = 0; x < shot->size.width; ++x) {
+                const Rgba at = pixelAt(*shot, x, y);
+                green += at.g > 40 ? 1 : 0;
+                if (y > top + 2 && y < bottom - 2 && at.r < 150) {
+                    ++uncovered;
+                }
+            }
+        }
+        EXPECT_EQ(green, 0) << drawn.name << ": the neighbouring picture of the page shows through";
+        EXPECT_EQ(uncovered, 0) << drawn.name;
+    }
 }
 
 TEST(HeadlessPlatform, HandsOverInjectedEventsInOrderOnce) {

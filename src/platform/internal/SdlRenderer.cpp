@@ -24,11 +24,21 @@ constexpr float kLongestSoftwareEdge = 256;
 /// Each cut halves the edges, so this many are enough for any triangle a screen can show.
 constexpr int kMostCuts = 8;
 
-/// Half of a turned picture has no edge along an axis; half of an upright one has two, and SDL draws those
-/// pairs as plain rectangles, which must stay as they are.
+/// SDL draws a pair of triangles as a plain rectangle only when the picture stands upright in it: each edge along an
+/// axis keeps the picture's other coordinate and runs the same way as the picture. Those pairs must stay as they are.
+/// Any other triangle goes through the rasteriser, including half of a picture turned by a quarter or mirrored.
+bool isUprightEdge(const Vertex& p, const Vertex& q) {
+    if (p.y == q.y) {
+        return p.v == q.v && (q.x - p.x) * (q.u - p.u) >= 0;
+    }
+    if (p.x == q.x) {
+        return p.u == q.u && (q.y - p.y) * (q.v - p.v) >= 0;
+    }
+    return false;
+}
+
 bool isSlanted(const Vertex& a, const Vertex& b, const Vertex& c) {
-    auto straight = [](const Vertex& p, const Vertex& q) { return p.x == q.x || p.y == q.y; };
-    return !straight(a, b) && !straight(b, c) && !straight(c, a);
+    return int(isUprightEdge(a, b)) + int(isUprightEdge(b, c)) + int(isUprightEdge(c, a)) < 2;
 }
 
 float longestEdge(const Vertex& a, const Vertex& b, const Vertex& c) {
