@@ -187,8 +187,8 @@ void LoginScene::onRegisterButtonClicked() {
     });
     // The register form covers this one but for its close button, which would pass for the form's own.
     form->signalOnSceneClosed.connectOnce(*this, [this] { setCloseButtonShown(true); });
-    if (scenes->pushScene(form, std::make_shared<pallimo::PopEnterTransition>(kRegisterEnterSeconds,
-                                                                               engine::ease::expoOut))) {
+    if (scenes->pushScene(
+            form, std::make_shared<pallimo::PopEnterTransition>(kRegisterEnterSeconds, engine::ease::expoOut))) {
         setCloseButtonShown(false);
     }
 }
