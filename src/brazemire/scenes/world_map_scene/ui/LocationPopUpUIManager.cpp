@@ -7,9 +7,9 @@
 #include "brazemire/scenes/world_map_scene/WorldMapScene.h"
 #include "brazemire/scenes/world_map_scene/map/map_objects/location/MapLocation.h"
 #include "brazemire/scenes/world_map_scene/ui/LocationPopUpSprite.h"
+#include "engine/Entity.h"
 #include "tiled/TileData.h"
 #include "tiled/TiledTile.h"
-#include "engine/Entity.h"
 
 namespace brazemire {
 
