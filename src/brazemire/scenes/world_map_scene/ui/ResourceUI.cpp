@@ -185,9 +185,10 @@ void ResourceUI::spawnFadeAwayText(int change, const engine::TextSprite& label) 
     double startY = gain ? at.y - kFloatStartDistance : at.y + kFloatStartDistance;
     if (gain) {
         // The strip is docked at the screen's top, where a gain would rise off the screen: it starts low
-        // enough to stay whole until it has faded.
+        // enough for its figures, which stand within half the font's size of their middle, to stay whole
+        // until it has faded.
         const double screenTop = viewTransform().inverse().apply({0, 0}).y;
-        startY = std::max(startY, screenTop + text->naturalHeight() / 2 + kFloatDrift);
+        startY = std::max(startY, screenTop + kFloatFontSize / 2 + kFloatDrift);
     }
     text->setXY(at.x + kFloatOffsetX, startY);
     auto holder = engine::Entity::create("fade_away_text");

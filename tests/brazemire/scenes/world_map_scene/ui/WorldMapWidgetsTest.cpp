@@ -164,7 +164,8 @@ TEST_F(WorldMapWidgetsTest, AGainAtALabelByTheScreensTopStaysWholeOnTheScreenAsI
     const auto placedAt = [](const engine::Sprite& sprite) {
         return sprite.viewTransform().apply({sprite.anchorX.get(), sprite.anchorY.get()});
     };
-    const auto topOf = [&](const engine::TextSprite& text) { return placedAt(text).y - text.naturalHeight() / 2; };
+    // The figures stand within half the font's size of the number's middle.
+    const auto topOf = [&](const engine::TextSprite& text) { return placedAt(text).y - text.fontSize() / 2; };
     const double startY = gain.y.get();
     EXPECT_GE(topOf(gain), 0);
     EXPECT_NEAR(placedAt(gain).x, placedAt(label).x - 5, 1e-6);
