@@ -185,8 +185,18 @@ void LoginScene::onRegisterButtonClicked() {
     form->signalOnSuccessfullyRegistered.connectOnce(*this, [this](const engine::Json& record) {
         callWithDelay(kAfterRegisteredSeconds, [this, record] { finish(record, true); });
     });
-    scenes->pushScene(form,
-                      std::make_shared<pallimo::PopEnterTransition>(kRegisterEnterSeconds, engine::ease::expoOut));
+    // The register form covers this one but for its close button, which would pass for the form's own.
+    form->signalOnSceneClosed.connectOnce(*this, [this] { setCloseButtonShown(true); });
+    if (scenes->pushScene(
+            form, std::make_shared<pallimo::PopEnterTransition>(kRegisterEnterSeconds, engine::ease::expoOut))) {
+        setCloseButtonShown(false);
+    }
+}
+
+void LoginScene::setCloseButtonShown(bool shown) {
+    if (auto close = layout() ? layout()->find<engine::Sprite>("close_button") : nullptr) {
+        close->setVisible(shown);
+    }
 }
 
 void LoginScene::onAuthenticatedToGameSparks(bool success, const std::string& message) {

@@ -48,6 +48,7 @@ private:
     void onFbButtonClicked();
     void onFacebookToken(const std::string& token);
     void onRegisterButtonClicked();
+    void setCloseButtonShown(bool shown);
     void onAuthenticatedToGameSparks(bool success, const std::string& message);
     void closeScene();
     /// Leaves after a login or a registration, and then reports it.

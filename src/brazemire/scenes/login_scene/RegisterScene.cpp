@@ -146,6 +146,8 @@ void RegisterScene::onRegisteredToGameSparks(bool success, const std::string& me
     signalOnSuccessfullyRegistered.emit(
         LoginManager::makeCredentials(_email, _pass, std::nullopt, GSAuthenticationType::NORMAL));
     _isClosed = true;
+    // Popping takes the listeners with it, so the opener hears of the close first.
+    signalOnSceneClosed.emit();
     if (auto scenes = sceneManager()) {
         scenes->closeScene(*this);
     }
@@ -162,6 +164,7 @@ void RegisterScene::closeScene() {
         return;
     }
     _isClosed = true;
+    signalOnSceneClosed.emit();
     scenes->closeScene(*this);
 }
 

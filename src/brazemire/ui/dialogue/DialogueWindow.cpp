@@ -76,6 +76,18 @@ double DialogueWindow::layoutHeight() const {
     return layout ? layout->naturalHeight() : 0;
 }
 
+double DialogueWindow::screenBottom() const {
+    // A screen taller than the layout shows more below it: the window docks to the screen's edge, so that it
+    // neither floats above the bottom nor peeks out while put away.
+    engine::Entity* host = entityPointer();
+    auto stage = host != nullptr ? engine::getRootComponent<engine::Stage>(*host) : nullptr;
+    if (!stage) {
+        return layoutHeight();
+    }
+    const engine::Rect visible = stage->visibleArea();
+    return std::max(layoutHeight(), visible.y + visible.height);
+}
+
 void DialogueWindow::onStart() {
     ImageSprite::onStart();
     placeUnderLayout();
@@ -88,7 +100,7 @@ void DialogueWindow::placeUnderLayout() {
     }
     _placedUnderLayout = true;
     x = layoutWidth() / 2;
-    y = layoutHeight() + anchorY;
+    y = screenBottom() + anchorY;
     _initialYPosition = y;
 
     _textEntity = holding(_textSprite, "dialogue_text");
@@ -218,7 +230,7 @@ void DialogueWindow::setupStill() {
     _stillSprite->setTexture(picture);
     _stillSprite->setAnchor(_stillSprite->naturalWidth() / 2, kPoseAnchorY * _stillSprite->naturalHeight());
     _stillSprite->setVisible(true);
-    _stillSprite->y = layoutHeight();
+    _stillSprite->y = screenBottom();
     _stillSprite->scaleX = _stillPostionLeft ? 1 : -1;
 }
 
@@ -245,7 +257,7 @@ double DialogueWindow::stillOutOfViewX() const {
 }
 
 void DialogueWindow::playEnterAnimation() {
-    y.animateTo(layoutHeight() - (naturalHeight() + anchorY) * scaleY, kSlideSeconds, engine::ease::expoOut);
+    y.animateTo(screenBottom() - (naturalHeight() + anchorY) * scaleY, kSlideSeconds, engine::ease::expoOut);
     if (_stillSprite) {
         _stillSprite->x = stillOutOfViewX();
         _stillSprite->x.animateTo((_stillPostionLeft ? kLeftPoseX : kRightPoseX) * layoutWidth(), kPoseSlideSeconds);

@@ -108,6 +108,8 @@ private:
 
     double layoutWidth() const;
     double layoutHeight() const;
+    /// The bottom edge of the screen, in the layout's units.
+    double screenBottom() const;
     std::shared_ptr<engine::SceneLayout> sceneLayout() const;
 
     std::shared_ptr<DialogueSet> _dialogueSet;

@@ -121,6 +121,28 @@ TEST_F(LocationPictures, CitiesStartHiddenAndNameThemselvesOnlyOnceVisited) {
     EXPECT_FALSE(city->get_imageSprite()->isVisible());
 }
 
+TEST_F(LocationPictures, TheNameWaitsWhileThePopUpsPlateNamesThePlace) {
+    addVehicle();
+    auto paris = addLocation("paris", false, 112, 116);
+    auto city = pictureOf(*paris);
+    harness->frames(1);
+    const auto& label = city->get_locationNameLabel();
+    city->show();
+    city->setNameCoveredByPopUp(true);
+    // The first visit names the place while the pop-up stands over it.
+    scene->visited.insert("paris");
+    city->showLocationNameLabel();
+    EXPECT_FALSE(label->isVisible());
+    city->setNameCoveredByPopUp(false);
+    EXPECT_TRUE(label->isVisible());
+
+    // A name put away while covered stays away once the pop-up has gone.
+    city->setNameCoveredByPopUp(true);
+    city->hide();
+    city->setNameCoveredByPopUp(false);
+    EXPECT_FALSE(label->isVisible());
+}
+
 TEST_F(LocationPictures, NeighboursNamesDoNotCoverEachOther) {
     addVehicle();
     for (const char* id : {"saint_malo", "cancale", "rennes"}) {

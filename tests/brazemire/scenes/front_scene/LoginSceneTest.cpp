@@ -20,14 +20,16 @@ namespace {
 using testing::ScreenRun;
 using Names = std::vector<std::string>;
 
-std::string shippedLayout() {
-    std::ifstream file(std::string(BRAZEMIRE_CONTENT_DIR) + "/packs/login_scene/LoginScene.scene");
+std::string shippedLayout(const std::string& name = "LoginScene") {
+    std::ifstream file(std::string(BRAZEMIRE_CONTENT_DIR) + "/packs/login_scene/" + name + ".scene");
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 void addLoginPacks(brazemire::testing::TestPacks& packs) {
     packs.addFile("login_scene", "LoginScene.scene", shippedLayout());
+    packs.addFile("login_scene", "RegisterScene.scene", shippedLayout("RegisterScene"));
     packs.catalogue().setRequiredPacks("LoginScene", {"login_scene"});
+    packs.catalogue().setRequiredPacks("RegisterScene", {"login_scene"});
     packs.addPicture("boot", "ui/windows/rounded_wide_window.png", 900, 526);
     packs.addPicture("boot", "ui/windows/header_bg.png", 520, 96);
     packs.addPicture("boot", "ui/buttons/button_bg_orange.png", 240, 86);
@@ -133,6 +135,22 @@ TEST_F(LoginSceneTest, AFormUnwoundByASwitchStillAnswersItsOpenerOnce) {
     screen.manager->switchScene(std::make_shared<gantrel::testing::Probe>("Other", screen.journal));
     screen.run->runFor(2);
     EXPECT_EQ(logged, Names{"null"});
+}
+
+TEST_F(LoginSceneTest, TheCloseButtonHidesBehindTheRegisterFormUntilThatCloses) {
+    open(true);
+    auto loginLayout = screen.manager->getTopScene()->getComponentFromChildren<engine::SceneLayout>();
+    ASSERT_TRUE(loginLayout);
+    const engine::Sprite& close = *loginLayout->findEntity("close_button")->sprite();
+    tapOn("register_button");
+    screen.run->runFor(1.5);
+    ASSERT_EQ(stack(), (Names{"Screen", "LoginScene", "RegisterScene"}));
+    EXPECT_FALSE(close.isVisible()) << "it would pass for the register form's own";
+    tapOn("cancel_button");
+    screen.run->runFor(1.5);
+    ASSERT_EQ(stack(), (Names{"Screen", "LoginScene"}));
+    EXPECT_TRUE(close.isVisible());
+    EXPECT_TRUE(logged.empty());
 }
 
 TEST_F(LoginSceneTest, ATypedAddressSitsCentredInItsBoxAndALongOneFitsInIt) {

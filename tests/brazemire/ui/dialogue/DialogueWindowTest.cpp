@@ -256,5 +256,22 @@ TEST_F(WideDialogueWindowTest, TheBoxStopsAtNineTenthsAndSitsOnTheLayoutsBottomE
     EXPECT_NEAR(window->y + window->naturalHeight() * window->scaleY, 771, 1e-6);
 }
 
+class TallDialogueWindowTest : public DialogueWindowTest {
+protected:
+    TallDialogueWindowTest() : DialogueWindowTest({1280, 1024}) {}
+    /// A 5:4 screen shows the 1025 x 771 layout whole across and more of it below and above.
+    static double screenBottom() { return 771 / 2.0 + 1024 / (1280 / 1025.0) / 2; }
+};
+
+TEST_F(TallDialogueWindowTest, TheBoxSitsOnTheScreensBottomEdgeAndHidesWhollyBelowIt) {
+    const auto topOf = [this] { return window->y - window->anchorY * window->scaleY; };
+    EXPECT_GE(topOf(), screenBottom() - 1e-6) << "put away, nothing of it shows";
+    window->show(linesOf({"Tall."}));
+    screen.run->runFor(1);
+    EXPECT_NEAR(window->y + (window->naturalHeight() - window->anchorY) * window->scaleY, screenBottom(), 1e-6);
+    window->hide(true);
+    EXPECT_GE(topOf(), screenBottom() - 1e-6);
+}
+
 } // namespace
 } // namespace brazemire

@@ -39,9 +39,12 @@ constexpr double kIncreaseGap = 10;
 constexpr double kMessageX = 140;
 constexpr double kMessageWrap = 520;
 constexpr double kMessageTop = 70;
-constexpr double kRewardShift = 50;
+// The reward's card is smaller, so its words sit in the middle of the room right of the card, clear of the
+// window's border.
+constexpr double kRewardShift = -20;
 constexpr double kMiddleGap = 8;
-constexpr double kLevelUpCentre = 180;
+// The middle of the room between the last bar and the OK button, which the message and the level line share.
+constexpr double kLevelUpCentre = 110;
 
 void stop(std::shared_ptr<engine::ScriptRunner>& pending) {
     if (pending) {
@@ -364,7 +367,7 @@ void TrainingResultsPopUp::finishLevelUpAnnouncement() {
     const double l = _secondLine->naturalHeight();
     const double x = _isStatResult ? kMessageX : kMessageX + kRewardShift;
     _messageLabel->setAnchor(_messageLabel->naturalWidth() / 2, m / 2);
-    _messageLabel->setXY(x, kLevelUpCentre - (m + l) / 4);
+    _messageLabel->setXY(x, kLevelUpCentre - l / 2);
     _secondLine->setAnchor(_secondLine->naturalWidth() / 2, 0);
     _secondLine->setXY(x, _messageLabel->y + m / 2);
 }

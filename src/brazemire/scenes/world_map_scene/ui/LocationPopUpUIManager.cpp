@@ -2,11 +2,14 @@
 
 #include "brazemire/map/WorldTiledMap.h"
 #include "brazemire/map/travel/MapLocationInfo.h"
+#include "brazemire/map/travel/map_objects/location/LocationObject.h"
 #include "brazemire/scenes/world_map_scene/WorldMapManager.h"
 #include "brazemire/scenes/world_map_scene/WorldMapScene.h"
 #include "brazemire/scenes/world_map_scene/map/map_objects/location/MapLocation.h"
 #include "brazemire/scenes/world_map_scene/ui/LocationPopUpSprite.h"
 #include "engine/Entity.h"
+#include "tiled/TileData.h"
+#include "tiled/TiledTile.h"
 
 namespace brazemire {
 
@@ -42,6 +45,8 @@ void LocationPopUpUIManager::popUpAt(const tiled::TiledTile& cellView, const std
     }
     _locationPopUp->show();
     _locationPopUp->setLocationName(name);
+    const auto cell = cellView.getTileData();
+    coverNameOf(cell ? cell->getResidentOfType<LocationObject>() : nullptr);
     if (const auto map = scene->get_tiledMap()) {
         const engine::Point at = map->coordinateToPos(cellView);
         _locationPopUp->setXY(at.x, at.y);
@@ -98,6 +103,17 @@ void LocationPopUpUIManager::closePopUp() {
     _locationPopUp->hide();
     _locationPopUp->hideButtons();
     _locationPopUp->hideLockIcon();
+    coverNameOf(nullptr);
+}
+
+void LocationPopUpUIManager::coverNameOf(const std::shared_ptr<LocationObject>& place) {
+    if (auto before = _coveredPlace.lock(); before && before != place) {
+        before->setNameCoveredByPopUp(false);
+    }
+    if (place) {
+        place->setNameCoveredByPopUp(true);
+    }
+    _coveredPlace = place;
 }
 
 } // namespace brazemire

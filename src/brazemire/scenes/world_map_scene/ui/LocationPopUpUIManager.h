@@ -9,6 +9,7 @@
 
 namespace brazemire {
 
+class LocationObject;
 class LocationPopUpSprite;
 class MapLocation;
 class WorldMapManager;
@@ -45,7 +46,11 @@ protected:
     void onStart() override;
 
 private:
+    /// The place whose map name the pop-up's plate stands in for, if any.
+    void coverNameOf(const std::shared_ptr<LocationObject>& place);
+
     std::weak_ptr<WorldMapManager> _worldMapManager;
+    std::weak_ptr<LocationObject> _coveredPlace;
     std::shared_ptr<LocationPopUpSprite> _locationPopUp;
     BattleSelectionButton::ConfirmationMaker _makeConfirmation;
 };

@@ -16,6 +16,7 @@
 #include "gantrel/font/FontFetcher.h"
 #include "gantrel/utils/MiscUtils.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace brazemire {
@@ -181,7 +182,14 @@ void ResourceUI::spawnFadeAwayText(int change, const engine::TextSprite& label) 
     text->setPointerEnabled(false);
     text->centerAnchor();
     const engine::Point at = positionInStrip(label);
-    const double startY = gain ? at.y - kFloatStartDistance : at.y + kFloatStartDistance;
+    double startY = gain ? at.y - kFloatStartDistance : at.y + kFloatStartDistance;
+    if (gain) {
+        // The strip is docked at the screen's top, where a gain would rise off the screen: it starts low
+        // enough for its figures, which stand within half the font's size of their middle, to stay whole
+        // until it has faded.
+        const double screenTop = viewTransform().inverse().apply({0, 0}).y;
+        startY = std::max(startY, screenTop + kFloatFontSize / 2 + kFloatDrift);
+    }
     text->setXY(at.x + kFloatOffsetX, startY);
     auto holder = engine::Entity::create("fade_away_text");
     owner->addChild(holder);

@@ -22,7 +22,7 @@ using testing::ScreenRun;
 /// shifted container, as the world map docks it, so a floating number must follow the label there.
 constexpr const char* kHostLayout = R"({"format": 1, "width": 1025, "height": 771, "layers": [{"name": "ui",
   "objects": [
-    {"name": "strip", "type": "empty", "x": 100, "y": 40, "children": [
+    {"name": "strip", "type": "empty", "x": 100, "y": 80, "children": [
       {"name": "cash_icon", "type": "fill", "x": 0, "y": 0, "width": 20, "height": 20, "fill": "#f6c445"},
       {"name": "cash_label", "type": "text", "font": "fonts/roboto", "fontSize": 24, "text": "x", "x": 60, "y": 10},
       {"name": "gem_icon", "type": "fill", "x": 120, "y": 0, "width": 20, "height": 20, "fill": "#4cc3e0"},
@@ -149,6 +149,29 @@ TEST_F(WorldMapWidgetsTest, AGainFloatsUpInGreenAndALossSinksInRedAndBothFadeAwa
     EXPECT_GT(gain.alpha.get(), 0);
     screen.run->runFor(2.5);
     EXPECT_TRUE(floats(*strip).empty());
+}
+
+TEST_F(WorldMapWidgetsTest, AGainAtALabelByTheScreensTopStaysWholeOnTheScreenAsItRises) {
+    player->getCashResource().setAmount(100);
+    auto strip = place(std::make_shared<ResourceUI>(player));
+    // As the map docks its strip: the label 10 below the top edge, where 30 above would be off the screen.
+    object("strip").y = 0;
+    const auto& label = screen.screenLayout()->get<engine::TextSprite>("cash_label");
+    player->getCashResource().increaseAmount(50);
+    auto numbers = floats(*strip);
+    ASSERT_EQ(numbers.size(), 1U);
+    const auto& gain = *numbers[0];
+    const auto placedAt = [](const engine::Sprite& sprite) {
+        return sprite.viewTransform().apply({sprite.anchorX.get(), sprite.anchorY.get()});
+    };
+    // The figures stand within half the font's size of the number's middle.
+    const auto topOf = [&](const engine::TextSprite& text) { return placedAt(text).y - text.fontSize() / 2; };
+    const double startY = gain.y.get();
+    EXPECT_GE(topOf(gain), 0);
+    EXPECT_NEAR(placedAt(gain).x, placedAt(label).x - 5, 1e-6);
+    screen.run->runFor(1);
+    EXPECT_LT(gain.y.get(), startY);
+    EXPECT_GE(topOf(gain), -1e-9);
 }
 
 TEST_F(WorldMapWidgetsTest, ANothingChangeWigglesTheIconWithoutAFloatingNumber) {

@@ -107,7 +107,7 @@ void LocationObject::setupLocationNameLabel() {
     _locationNameLabel->setPointerEnabled(false);
     _locationNameLabel->setXY(get_tileWidth() / 2, -(get_tileHeight() / 2 + kLabelRise));
     styleLabel(kLabelFontSize, kLabelStroke);
-    _locationNameLabel->setVisible(false);
+    setLabelShown(false);
     addPicture(_locationNameLabel, "location_name");
 }
 
@@ -145,7 +145,7 @@ void LocationObject::hide() {
         _imageSprite->setVisible(false);
     }
     if (_locationNameLabel) {
-        _locationNameLabel->setVisible(false);
+        setLabelShown(false);
     }
 }
 
@@ -156,8 +156,22 @@ void LocationObject::showLocationNameLabel() {
 }
 
 void LocationObject::showLabel() {
-    _locationNameLabel->setVisible(true);
-    placeLabelClearOfNeighbours();
+    setLabelShown(true);
+}
+
+void LocationObject::setLabelShown(bool shown) {
+    _isLabelWanted = shown;
+    _locationNameLabel->setVisible(shown && !_isNameCovered);
+    if (_locationNameLabel->isVisible()) {
+        placeLabelClearOfNeighbours();
+    }
+}
+
+void LocationObject::setNameCoveredByPopUp(bool covered) {
+    _isNameCovered = covered;
+    if (_locationNameLabel) {
+        setLabelShown(_isLabelWanted);
+    }
 }
 
 engine::Rect LocationObject::labelBoxAt(double top) const {
@@ -219,7 +233,7 @@ void LocationObject::handleTownVisibility() {
     } else if (!near && !_isHidden) {
         playHideAnimation();
         if (_locationNameLabel) {
-            _locationNameLabel->setVisible(false);
+            setLabelShown(false);
         }
         _isHidden = true;
     }

@@ -69,6 +69,9 @@ public:
     void show(bool animate = false);
     void hide();
     void showLocationNameLabel();
+    /// While the location pop-up stands over this place its plate names it, so the map's own name, which
+    /// would stand beside the plate over the vehicle, waits until the pop-up has gone.
+    void setNameCoveredByPopUp(bool covered);
     bool isATown() const;
     bool isHidden() const { return _isHidden; }
     bool getIsHidden() const { return _isHidden; }
@@ -106,6 +109,8 @@ private:
     void styleLabel(double fontSize, double stroke);
     /// Shows the name, below the picture instead of above it when a neighbour's name already stands there.
     void showLabel();
+    /// Whether the name should show; it does unless the pop-up covers it.
+    void setLabelShown(bool shown);
     void placeLabelClearOfNeighbours();
     /// The name's box in the map layer, with its top edge at `top` in the object's own units.
     engine::Rect labelBoxAt(double top) const;
@@ -123,6 +128,8 @@ private:
     std::shared_ptr<engine::ImageSprite> _miniMissionIcon;
     std::shared_ptr<FireworksAnimatedSprite> _fireworksSprite;
     bool _isHidden = true;
+    bool _isLabelWanted = false;
+    bool _isNameCovered = false;
 };
 
 } // namespace brazemire
