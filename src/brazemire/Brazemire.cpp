@@ -63,6 +63,7 @@ namespace {
 
 constexpr const char* kBootstrapPack = "bootstrap";
 constexpr const char* kLoadingScenePack = "loading_scene";
+constexpr const char* kCommonPack = "common";
 constexpr const char* kSplashAnimation = "ingredient";
 
 /// The ingredient types' shown names in the ingredient table's order, for the type filters; none before the
@@ -175,6 +176,12 @@ void Brazemire::toCallAfterLoadingLoadingScene() {
     if (debug && assets) {
         debug->setup(PackTableFiles(*assets));
     }
+    if (assets) {
+        // The splash's shared pack is the largest of its list: read during the wait before the first switch,
+        // it is in by the time the splash asks for it, which then waits only for its own small pack. A
+        // failure here is the switch's to report, as it asks again.
+        assets->loadPack(kCommonPack);
+    }
     std::weak_ptr<engine::Component> self = weak_from_this();
     gantrel::MiscUtils::callWithDelay(
         entityPointer(),
@@ -197,7 +204,7 @@ void Brazemire::switchToSplash() {
     manager->switchScene(
         std::make_shared<SplashScene>(_titleScreen, _titleScreen ? titlePacks : std::vector<std::string>{}),
         std::make_shared<engine::FadeTransition>(kSplashFadeSeconds), std::make_shared<LoadingScene>(kSplashAnimation),
-        {"splash_scene", kLoadingScenePack, "common"});
+        {"splash_scene", kLoadingScenePack, kCommonPack});
 }
 
 void Brazemire::applySavedMute() {

@@ -49,6 +49,7 @@ TEST(Startup, ReachesTheLoadingScreenASecondAfterItsPacksAndTheSplashASecondAfte
     EXPECT_GE(firstSceneAt - packsLoadedAt, Brazemire::kFirstSwitchDelaySeconds - kFrame);
     EXPECT_EQ(testing::stackOf(run.director()), Names{"LoadingScene"});
     EXPECT_FALSE(run.assets().isPackLoaded("splash_scene")) << "the splash's pack is read behind the loading screen";
+    EXPECT_TRUE(run.assets().isPackLoaded("common")) << "the splash's large shared pack is read during the wait";
 
     run.frames(3);
     auto layout = run.director().topScene()->getComponentFromChildren<engine::SceneLayout>();

@@ -149,7 +149,10 @@ std::map<std::string, Json> validTables() {
     t["vedoz_locations"] = {{"tibet", {{"vedozfight_id", "vedozfight_tibet"}, {"mapX", 545}, {"mapY", 213}}}};
     t["music"] = {{"france", {{"pool", "Europe, Flying"}}}};
     t["trainings"] = {{{"training_ID", "class_1"}, {"success_chance", "80%"}, {"chef_restriction", "any"}},
-                      {{"training_ID", "brainboost_1"}, {"success_chance", "15%*skill"}, {"gem_cost", 15}}};
+                      {{"training_ID", "brainboost_1"},
+                       {"success_chance", "15%*skill"},
+                       {"gem_cost", 15},
+                       {"success_others", "Unlocks Recipe Slot"}}};
     t["store"] = {{{"item_id", "vedori_floral"},
                    {"category", "skins"},
                    {"gs_shortcode", "skin_standard"},
@@ -427,6 +430,8 @@ const Fault kFaults[] = {
      "three different traits"},
     {"hopeless training", [](auto& t) { t["trainings"][0]["success_chance"] = "0%"; }, "trainings", "class_1",
      "no chance above 0"},
+    {"recipe slot for cash", [](auto& t) { t["trainings"][0]["success_others"] = "Unlocks Recipe Slot"; }, "trainings",
+     "class_1", "only brainboost_1 can sell"},
     {"award without an enemy", [](auto& t) { set(t, "awards", "the_duzozo", "contender_id", "vedori"); }, "awards",
      "the_duzozo", "no enemy among its contenders"},
     {"school award naming nobody",

@@ -1,7 +1,9 @@
 #include "tables/TableChecks.h"
 #include "tables/TableProblems.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <set>
@@ -12,6 +14,7 @@ namespace {
 
 constexpr std::array<const char*, 3> kTraitKeys = {"trait_1", "trait_2", "trait_3"};
 constexpr std::string_view kDefaultSkin = "_default";
+constexpr std::string_view kRecipeSlotTraining = "brainboost_1";
 
 // A training's chance is a percentage, optionally times a stat ("80%", "15%*skill").
 std::optional<double> percentOf(const std::string& formula) {
@@ -43,11 +46,25 @@ void checkChefs(const GameTable& chefs, TableProblems& problems) {
     }
 }
 
+// The game reads the reward by its name in any case, or by the table's own wording.
+bool grantsRecipeSlot(const nlohmann::ordered_json& row) {
+    std::string reward = textOf(row, "success_others");
+    std::transform(reward.begin(), reward.end(), reward.begin(),
+                   [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
+    return reward == "unlock_recipe_slot" || reward == "unlocks recipe slot";
+}
+
 void checkTrainings(const GameTable& trainings, TableProblems& problems) {
     for (const TableRow& row : trainings.rows()) {
         std::optional<double> chance = percentOf(textOf(*row, "success_chance"));
         if (!chance || *chance <= 0) {
             problems.row(trainings, row, "has no chance above 0 in \"success_chance\", so it can never succeed");
+        }
+        // A recipe slot is the server's, bought with gems as brainboost_1; any other row would take its price
+        // and announce a slot the chef never gets.
+        if (grantsRecipeSlot(*row) && row.id != kRecipeSlotTraining) {
+            problems.row(trainings, row,
+                         fmt::format("promises a recipe slot, which only {} can sell", kRecipeSlotTraining));
         }
     }
 }

@@ -230,6 +230,9 @@ void Player::loadSaveData(const engine::Json& save) {
     _visitedLocations = RowReader::textArray(save["visitedLocations"]);
     _tipsLogArray = RowReader::textArray(save["tipsLogArray"]);
     _recentlyClearedCompetitions = RowReader::textArray(save["recentlyClearedCompetitions"]);
+    // What was open when the game last saved stands until the map's unlocking chain has run again.
+    _worldMapParts.unlockedLocations = RowReader::textArray(save["unlockedLocations"]);
+    _worldMapParts.pendingUnlockedLocations = RowReader::textArray(save["pendingUnlockedLocations"]);
     _clearedMilestones.clear();
     for (const auto& name : RowReader::textArray(save["clearedMilestones"])) {
         clearMilestone(EnumUtil::getEnumConstructorFromString<MilestoneType>(name));

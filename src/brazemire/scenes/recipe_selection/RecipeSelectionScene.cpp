@@ -168,7 +168,9 @@ void RecipeSelectionScene::setupChefIconButtons() {
         tab->setupChef(chefs[i], [this](ChefSelectionButton& pressed, const std::shared_ptr<Chef>& chef) {
             onChefSelected(pressed, chef);
         });
-        if (RecipeSelectionRules::isChefRefused(*firstRound, *chefs[i])) {
+        // The team was made in the first round: a chef who joined in a round since has no place in it and
+        // nothing to cook in this battle.
+        if (RecipeSelectionRules::isChefRefused(*firstRound, *chefs[i]) || !battlerOf(*chefs[i])) {
             tab->disable();
         }
         _chefTabs.push_back(tab);

@@ -48,6 +48,16 @@ LocationUnlockLists& LocationUnlockingManager::lists() const {
     return *_lists;
 }
 
+LocationUnlockLists& LocationUnlockingManager::listsToChange() {
+    LocationUnlockLists& changing = lists();
+    changing.written = true;
+    return changing;
+}
+
+bool LocationUnlockingManager::hasWrittenLists() const {
+    return lists().written;
+}
+
 const std::vector<std::string>& LocationUnlockingManager::getUnlockedLocations() const {
     return lists().unlocked;
 }
@@ -71,7 +81,7 @@ void LocationUnlockingManager::unlockLocation(const std::string& locationID, boo
 
 void LocationUnlockingManager::addToUnlockedLocationsArray(const std::string& locationID) {
     if (!contains(lists().unlocked, locationID)) {
-        lists().unlocked.push_back(locationID);
+        listsToChange().unlocked.push_back(locationID);
         saveUnlockedLocations();
     }
 }
@@ -110,7 +120,7 @@ void LocationUnlockingManager::setLocationsToPending(const std::optional<Locatio
         }
         location->setAsPendingLocked(true);
         if (!contains(lists().pending, location->get_locationID())) {
-            lists().pending.push_back(location->get_locationID());
+            listsToChange().pending.push_back(location->get_locationID());
         }
     }
 }
@@ -119,7 +129,7 @@ void LocationUnlockingManager::removeFromPendingList(const std::string& location
     if (lists().pending.empty()) {
         return;
     }
-    removeFirst(lists().pending, locationID);
+    removeFirst(listsToChange().pending, locationID);
     savePendingLockedLocations();
 }
 
@@ -170,6 +180,7 @@ void LocationUnlockingManager::validateAllLocations() {
         return;
     }
 
+    listsToChange();
     std::vector<std::string> pending;
     unlockLocation(kStartingLocation, true);
     player->addVisitedLocation(kStartingLocation);
@@ -212,7 +223,7 @@ void LocationUnlockingManager::validateAllLocations() {
         }
     }
 
-    lists().pending = std::move(pending);
+    listsToChange().pending = std::move(pending);
     saveUnlockedLocations();
     if (lists().pending.empty()) {
         return;

@@ -66,6 +66,8 @@ public:
 
     const std::vector<std::string>& getUnlockedLocations() const;
     const std::vector<std::string>& getPendingUnlockedLocations() const;
+    /// Whether the chain has written the lists for these locations yet; before, they are empty and say nothing.
+    bool hasWrittenLists() const;
 
 private:
     std::shared_ptr<CompetitionRecords> competitionRecords() const;
@@ -77,6 +79,8 @@ private:
     std::shared_ptr<CompetitionRecords> _competitionRecords;
     /// The locations' lists, taken on first use; a manager without locations keeps its own.
     LocationUnlockLists& lists() const;
+    /// The lists, to change them.
+    LocationUnlockLists& listsToChange();
 
     mutable std::shared_ptr<LocationUnlockLists> _lists;
 };

@@ -1316,8 +1316,8 @@ WorldMapSaveParts WorldMapScene::currentWorldMapSaveParts() const {
         parts.playerLocation = MapCoordinate{cell->col + _tiledMap->getGlobalX(), cell->row + _tiledMap->getGlobalY()};
     }
     // Each list comes from the manager that owns it while the scene lives; what the player kept stands in for
-    // a manager this scene does not have.
-    if (_locationUnlockingManager) {
+    // a manager this scene does not have, and for unlocking lists the chain has not written yet.
+    if (_locationUnlockingManager && _locationUnlockingManager->hasWrittenLists()) {
         parts.unlockedLocations = _locationUnlockingManager->getUnlockedLocations();
         parts.pendingUnlockedLocations = _locationUnlockingManager->getPendingUnlockedLocations();
     }

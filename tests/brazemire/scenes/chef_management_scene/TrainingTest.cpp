@@ -209,12 +209,13 @@ TEST_F(TrainingTest, RewardsAreGrantedWithoutARollAndNamedOnTheRewardLayout) {
     EXPECT_FALSE(popUp.thirdLine()->isVisible());
     tab->getTrainingResultsPopUp()->onCloseButtonClicked();
 
-    // A slot paid in cash comes with the training itself.
+    // Only the server's record brings a recipe slot: a cash training that names one grants none, as the
+    // record would take it back at the next start.
     const int slots = chef->getRecipeSlotCount();
     tab->onTrainingButtonClicked(training("library_10", R"("cash_cost": 10, "chef_level_max": 101,
         "success_chance": "100%", "success_others": "UNLOCK_RECIPE_SLOT")"));
-    EXPECT_EQ(chef->getRecipeSlotCount(), slots + 1);
-    EXPECT_EQ(popUp.secondLine()->text(), "Maksim now has " + std::to_string(slots + 1) + " recipe slots!");
+    EXPECT_EQ(chef->getRecipeSlotCount(), slots);
+    EXPECT_EQ(popUp.secondLine()->text(), "Maksim now has " + std::to_string(slots) + " recipe slots!");
     EXPECT_EQ(successes, 2);
 }
 

@@ -242,6 +242,18 @@ TEST_F(RecipeSelectionSceneTest, InALaterRoundTheChefsCookedRecipeIsGreyedWhileO
     EXPECT_TRUE(handedBack.empty());
 }
 
+// A chef recruited after the first round of a recruit fight is in the school but not in the battle's team.
+TEST_F(RecipeSelectionSceneTest, AChefWhoJoinedDuringTheBattleHasAnInertTab) {
+    startBattle(std::nullopt, 2);
+    const auto dario = member("dario", Gender::MALE, {"saltimbocca"});
+    openSelection();
+    ASSERT_EQ(selection->chefTabs().size(), 3U);
+    EXPECT_FALSE(selection->chefTabs()[0]->isDisabled());
+    EXPECT_TRUE(selection->chefTabs()[2]->isDisabled()) << "he joined after the team was made";
+    tapOn(*selection->chefTabs()[2]->entityPointer()->sprite());
+    EXPECT_EQ(selection->currentSelectedChef(), bruno) << "his tab shows no other chef's dishes as his";
+}
+
 /// The same screen over the baked packs, for a look at it.
 class RecipeSelectionLookTest : public RecipeSelectionSceneTest {
 protected:

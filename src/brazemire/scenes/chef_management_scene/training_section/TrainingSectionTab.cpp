@@ -611,11 +611,6 @@ void TrainingSectionTab::continueToTrainingUsingCash(const std::shared_ptr<Train
     }
     cash.decreaseAmount(cost);
     logToOverlay(fmt::format("Paid {} cash for {}", cost, training->getTrainingID()));
-    // A slot bought with cash has no gem payment to bring it, so the training itself grants it.
-    if (training->getSuccessRewardType() == SuccessRewardType::UNLOCK_RECIPE_SLOT &&
-        chef->getRecipeSlotCount() < chef->getRecipeSlotMaxCount()) {
-        chef->increaseSlotCountBy(1);
-    }
     applyTrainingSuccess(*training, chef);
 }
 
@@ -647,6 +642,8 @@ void TrainingSectionTab::applyTrainingSuccess(const TrainingData& training, cons
             chef->unlockTraitByIndex(2);
             break;
         case SuccessRewardType::UNLOCK_RECIPE_SLOT:
+            // The slot is the server's: the record reloaded after the gem payment carries it, and one granted
+            // here would be taken back by that record at the next start.
             break;
         case SuccessRewardType::RESET_STATS:
             chef->resetStats();

@@ -261,7 +261,9 @@ void BattleResultsSequence::showRecruitmentSection() {
         }
         const std::string& name = chef->get_fullName();
         std::weak_ptr<BattleResultsSequence> weak = std::static_pointer_cast<BattleResultsSequence>(shared_from_this());
-        if (!school->hasMemberSlotsLeft()) {
+        // A chef who joined in an earlier round of this fight holds his place already: telling him there is no
+        // room would tell the player he never came.
+        if (!school->hasMemberSlotsLeft() && !school->isMember(chef->get_chefID())) {
             NotificationScene::showNotificationScene(
                 *own, "Maybe next time",
                 name +

@@ -132,6 +132,7 @@ protected:
     std::shared_ptr<CastTables> tables;
     std::shared_ptr<const StoreRecords> store = storeTable();
     std::vector<std::string> problems;
+    std::vector<std::string> missing;
 };
 
 TEST_F(ChefActorTest, AChefOrSkinWithoutAFigureShowsVedori) {
@@ -139,22 +140,26 @@ TEST_F(ChefActorTest, AChefOrSkinWithoutAFigureShowsVedori) {
         const char* chef;
         std::optional<std::string> skin;
         const char* folder;
+        bool missing; // a figure the tables and store promise, which no loaded pack holds
     };
     const std::vector<Case> cases{
-        {"astrid", std::nullopt, "actor/astrid"},
-        {"astrid", "default", "actor/astrid"},
-        {"Astrid", "white", "actor/astrid_white"},
-        {"krimson", std::nullopt, "actor/krimson"}, // an opponent of the enemies table
-        {"astrid", "plaid", "actor/vedori"},        // sold, but its folder is in no loaded pack
-        {"astrid", "blue", "actor/vedori"},         // packed, but the store sells no such skin
-        {"astrid", "../../white", "actor/vedori"},
-        {"vedori", "white", "actor/vedori"},      // sold, but not packed
-        {"nobody", std::nullopt, "actor/vedori"}, // no chef of the tables
-        {"../astrid", std::nullopt, "actor/vedori"},
+        {"astrid", std::nullopt, "actor/astrid", false},
+        {"astrid", "default", "actor/astrid", false},
+        {"Astrid", "white", "actor/astrid_white", false},
+        {"krimson", std::nullopt, "actor/krimson", false}, // an opponent of the enemies table
+        {"astrid", "plaid", "actor/vedori", true},         // sold, but its folder is in no loaded pack
+        {"astrid", "blue", "actor/vedori", false},         // packed, but the store sells no such skin
+        {"astrid", "../../white", "actor/vedori", false},
+        {"vedori", "white", "actor/vedori", true},       // sold, but not packed
+        {"nobody", std::nullopt, "actor/vedori", false}, // no chef of the tables
+        {"../astrid", std::nullopt, "actor/vedori", false},
     };
+    run.assets().signalMissing.connect(run.assets(), [this](const std::string& name) { missing.push_back(name); });
     for (const Case& c : cases) {
+        missing.clear();
         EXPECT_EQ(ChefActor::chooseFolder(ChefID(c.chef), c.skin, run.assets(), roster()), c.folder)
             << c.chef << " " << c.skin.value_or("(none)");
+        EXPECT_EQ(missing.size(), c.missing ? 1U : 0U) << c.chef << " " << c.skin.value_or("(none)");
     }
     const ChefFigureRoster withoutStore(tables, nullptr);
     EXPECT_EQ(ChefActor::chooseFolder(ChefID("astrid"), "white", run.assets(), withoutStore), "actor/vedori");

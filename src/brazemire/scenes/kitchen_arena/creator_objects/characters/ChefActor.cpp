@@ -52,8 +52,12 @@ std::string ChefActor::chooseFolder(const ChefID& chefID, const std::optional<st
         }
         folder += "_" + *skinName;
     }
-    if (!assets.getFile(spine_adapter::SkeletonFolder::atlasFile(folder), false)) {
+    const std::string atlas = spine_adapter::SkeletonFolder::atlasFile(folder);
+    if (!assets.getFile(atlas, false)) {
         gantrel::Debug::logWarning("Cannot find the skeleton of " + folder + "; showing " + kFallbackFolder);
+        // A chef the tables know always has a figure baked in his pack: a pack that is not loaded shows the
+        // player another chef, which is as much a missing asset as a blank picture is.
+        assets.signalMissing.emit(atlas);
         return kFallbackFolder;
     }
     return folder;

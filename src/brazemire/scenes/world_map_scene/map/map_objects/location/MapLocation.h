@@ -27,6 +27,9 @@ class WorldMapLocationsHost;
 struct LocationUnlockLists {
     std::vector<std::string> unlocked;
     std::vector<std::string> pending;
+    /// Whether the chain has written them yet for these locations. Until it has, they are not what is open:
+    /// after a start the chain runs a moment after the map, and a save in between keeps the saved lists.
+    bool written = false;
 };
 
 /// One city or town of the world map: its row of the locations table (names, kind, cell, markets and prices,
