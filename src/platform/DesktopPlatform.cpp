@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <string_view>
 #include <thread>
 
 namespace brazemire::platform {
@@ -68,6 +69,15 @@ Result<std::unique_ptr<Platform>> createDesktopPlatform(const DesktopOptions& op
     auto video = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     if (!video->started()) {
         return Failure{fmt::format("Cannot open the display: {}", SDL_GetError())};
+    }
+    // Without a desktop to show on, SDL falls back on drivers that draw nowhere, and the game would run unseen.
+    // They serve only when asked for by name.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if ((asked == nullptr || asked[0] == '\0') && driver != nullptr &&
+        (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) {
+        return Failure{"Cannot open the display: no desktop display could be reached (DISPLAY and WAYLAND_DISPLAY "
+                       "name none that answers)"};
     }
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

@@ -181,6 +181,20 @@ TEST_F(DesktopPlatformTest, SoundWorksWhetherOrNotADeviceOpened) {
     EXPECT_FALSE(audio.isPlaying(playback));
 }
 
+// Started with no desktop to show on (over a remote shell, say), the game says so instead of running unseen on
+// a driver that draws nowhere.
+TEST(DesktopPlatformWithoutADisplay, RefusesToPlayUnseen) {
+    ::unsetenv("SDL_VIDEODRIVER");
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    DesktopOptions options;
+    options.windowedSize = kWindowed;
+    options.fullscreen = false;
+    Result<std::unique_ptr<Platform>> made = createDesktopPlatform(options);
+    ASSERT_FALSE(made);
+    EXPECT_NE(made.error().find("Cannot open the display"), std::string::npos) << made.error();
+}
+
 } // namespace
 } // namespace brazemire::platform
 
