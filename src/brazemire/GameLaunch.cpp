@@ -134,7 +134,8 @@ void GameLaunch::addBackend(platform::Platform& platform, const Options& options
             tell(options, fmt::format("{} The game goes on offline.", asSentence(error)));
         }
     }
-    _runtime->root()->addComponent(std::make_shared<BackendHost>(parts, _embeddedBackend));
+    _runtime->root()->addComponent(
+        std::make_shared<BackendHost>(parts, _embeddedBackend, options.commitWatch.answered));
 }
 
 void GameLaunch::tell(const Options& options, std::string message) {

@@ -117,6 +117,7 @@ struct Arguments {
     bool trace = false;
     std::string galleryFolder;
     std::string routesFolder = defaultRoutesFolder().string();
+    std::string keptFolder;
 };
 
 /// The options of the game itself, which the subcommands take alike.
@@ -350,7 +351,19 @@ int campaign(const Arguments& arguments) {
     options.minutes = arguments.minutes;
     options.shot = arguments.failureShot;
     options.trace = arguments.trace;
-    return finish(brazemire::drive::runCampaign(options, std::cout, std::cerr));
+    const Status played = brazemire::drive::runCampaign(options, std::cout, std::cerr);
+    // The game has closed and written its last frame, so the folder is whole and may be played on from.
+    if (!arguments.keptFolder.empty()) {
+        std::error_code error;
+        fs::create_directories(arguments.keptFolder, error);
+        fs::copy(fresh.path, arguments.keptFolder, fs::copy_options::recursive | fs::copy_options::overwrite_existing,
+                 error);
+        if (error) {
+            return finish(
+                Failure{fmt::format("cannot keep the saves in {}: {}", arguments.keptFolder, error.message())});
+        }
+    }
+    return finish(played);
 }
 
 /// A script may name its own options on lines that begin "#! ", such as "#! --debug skipAllTutorials=true", so
@@ -423,6 +436,7 @@ int main(int argc, char** argv) {
     whole->add_option("--shot", arguments.failureShot, "Where to write the last screen when the play ends");
     whole->add_flag("--trace", arguments.trace, "Tell each action on the error stream");
     whole->add_option("--data-dir", arguments.dataFolder, "Saves to play on from (on a copy); none: a new game");
+    whole->add_option("--keep-saves", arguments.keptFolder, "Where to leave a copy of the saves the play ended with");
     std::vector<std::string> words = withScriptOptions(argc, argv);
     std::vector<char*> pointers;
     pointers.reserve(words.size());
