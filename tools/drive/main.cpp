@@ -276,6 +276,7 @@ int monkey(const Arguments& arguments) {
     options.minutes = arguments.minutes;
     options.stuckMinutes = arguments.stuckMinutes;
     options.failureShot = arguments.failureShot;
+    options.trace = arguments.trace;
     return finish(brazemire::drive::runMonkey(options, std::cout, std::cerr));
 }
 
@@ -412,6 +413,7 @@ int main(int argc, char** argv) {
                      "How long a screen where nothing listens may hold the play")
         ->capture_default_str();
     random->add_option("--shot", arguments.failureShot, "Where to write the screen when the play fails");
+    random->add_flag("--trace", arguments.trace, "Tell each action on the error stream");
     CLI::App* kills = app.add_subcommand("kill", "Kill the game at random moments of random play and start it again");
     kills->add_option("--seed", arguments.seed, "The seed of the first round")->capture_default_str();
     addGameOptions(*kills, arguments, kAssets);
