@@ -337,7 +337,7 @@ private:
             return Failure{"the child process could not be made"};
         }
         if (again == 0) {
-            startAgain(_options, before->holdsAGame && !_options.damage);
+            startAgain(_options, _holdsAGame && !_options.damage);
         }
         return waitFor(again);
     }
@@ -366,6 +366,9 @@ private:
             return Failure{now.error()};
         }
         const std::string& found = now->digest;
+        // What the store holds is what the game confirmed; a game it holds must be continued, while one the
+        // play cleared (a new game asked for) is rightly gone.
+        _holdsAGame = now->holdsAGame;
         if (!log.sawCommit) {
             ++_beforeFirstCommit;
         }
@@ -510,6 +513,7 @@ private:
     /// Every event the backend answered as done so far, by request id, with the digest of its answer.
     std::map<std::string, std::string> _answers;
     std::string _deviceSecret;
+    bool _holdsAGame = false;
     int _secretsSeen = 0;
 };
 
