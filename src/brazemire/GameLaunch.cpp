@@ -102,6 +102,9 @@ void GameLaunch::openStores(const Options& options) {
     auto secrets = platform::ProtectedStore::open(options.dataFolder);
     if (secrets) {
         _protectedStore = std::move(*secrets);
+        if (_protectedStore->recovered()) {
+            tell(options, *_protectedStore->recovered());
+        }
     } else {
         tell(options,
              fmt::format("{} Your login will be kept only until the game closes.", asSentence(secrets.error())));

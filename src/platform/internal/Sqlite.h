@@ -37,6 +37,10 @@ private:
     sqlite3* _db = nullptr;
 };
 
+/// Moves a damaged database and its companion files to a fresh name beside it, never over another file:
+/// "save.sqlite" becomes "save.<label>-<time>.sqlite". Gives the new name.
+Result<std::filesystem::path> moveAside(const std::filesystem::path& database, const std::string& label);
+
 /// A prepared statement, finalised with its owner.
 class Statement {
 public:
