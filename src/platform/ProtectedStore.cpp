@@ -56,23 +56,29 @@ constexpr std::string_view kUpsert = "INSERT INTO secrets (key, nonce, sealed) V
                                      "ON CONFLICT (key) DO UPDATE SET nonce = excluded.nonce, sealed = excluded.sealed";
 constexpr std::string_view kErase = "DELETE FROM secrets WHERE key = ?";
 
-/// Opens the secrets' database, checks it through and makes sure its table is there and usable.
-Result<Database> openSoundSecrets(const std::filesystem::path& path) {
+/// Opens the secrets' database, checks it through and makes sure its table is there and usable. `damaged`
+/// tells a spoilt file from one that cannot be used now (a full disk), which must be left as it is.
+Result<Database> openSoundSecrets(const std::filesystem::path& path, bool& damaged) {
+    damaged = false;
     Result<Database> db = Database::open(path, true);
     if (!db) {
         return db;
     }
-    if (!db->passesIntegrityCheck()) {
-        return Failure{fmt::format("{} is damaged", path.string())};
+    if (const Database::Check check = db->checkThrough(); check != Database::Check::Sound) {
+        damaged = check == Database::Check::Damaged;
+        return Failure{damaged ? fmt::format("{} is damaged", path.string())
+                               : fmt::format("Cannot use {}: {}", path.string(), db->lastError())};
     }
     if (Status made = db->execute("CREATE TABLE IF NOT EXISTS secrets (key TEXT PRIMARY KEY NOT NULL, "
                                   "nonce BLOB NOT NULL, sealed BLOB NOT NULL) WITHOUT ROWID");
         !made) {
+        damaged = db->lastFailureIsDamage();
         return Failure{fmt::format("Cannot use {}: {}", path.string(), made.error())};
     }
     // A damaged table definition can pass the check and still refuse every statement.
     for (const std::string_view sql : {kSelect, kUpsert, kErase}) {
         if (!Statement(*db, sql).prepared()) {
+            damaged = true;
             return Failure{fmt::format("Cannot use {}: {}", path.string(), db->lastError())};
         }
     }
@@ -100,11 +106,15 @@ Result<std::unique_ptr<ProtectedStore>> ProtectedStore::open(const std::filesyst
     if (!key) {
         return Failure{key.error()};
     }
-    // The folder is writable, so a file that does not check through is damaged: it goes aside and the secrets
-    // start anew, or every later run would keep its login only in memory. Its secrets could not be read anyway.
+    // A damaged file goes aside and the secrets start anew, or every later run would keep its login only in
+    // memory; its secrets could not be read anyway.
     const std::filesystem::path path = folder / kSecretsFile;
     std::optional<std::string> recovered;
-    Result<Database> db = openSoundSecrets(path);
+    bool damaged = false;
+    Result<Database> db = openSoundSecrets(path, damaged);
+    if (!db && !damaged) {
+        return Failure{db.error()};
+    }
     if (!db) {
         Result<std::filesystem::path> aside = internal::moveAside(path, "damaged");
         if (!aside) {
@@ -113,7 +123,7 @@ Result<std::unique_ptr<ProtectedStore>> ProtectedStore::open(const std::filesyst
         recovered = fmt::format("The saved login was damaged. It was moved to {}; log in again to play with your "
                                 "account.",
                                 aside->string());
-        db = openSoundSecrets(path);
+        db = openSoundSecrets(path, damaged);
         if (!db) {
             return Failure{db.error()};
         }

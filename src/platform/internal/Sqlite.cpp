@@ -127,11 +127,20 @@ std::string Database::lastError() const {
 }
 
 bool Database::passesIntegrityCheck() {
+    return checkThrough() == Check::Sound;
+}
+
+Database::Check Database::checkThrough() {
     Statement check(*this, "PRAGMA integrity_check");
     if (!check.prepared() || !check.step()) {
-        return false;
+        return lastFailureIsDamage() ? Check::Damaged : Check::NotKnown;
     }
-    return check.text(0) == "ok";
+    return check.text(0) == "ok" ? Check::Sound : Check::Damaged;
+}
+
+bool Database::lastFailureIsDamage() const {
+    const int code = _db != nullptr ? sqlite3_extended_errcode(_db) & 0xff : SQLITE_OK;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
 void Database::close() {

@@ -30,6 +30,13 @@ public:
     std::string lastError() const;
     /// Whether the file is a sound database, by SQLite's own full check.
     bool passesIntegrityCheck();
+    /// What SQLite's full check says: sound, spoilt, or not known now because it could not be run (a failing
+    /// read, a full disk); then lastFailureIsDamage() tells whether that failure itself came of a spoilt file.
+    enum class Check { Sound, Damaged, NotKnown };
+    Check checkThrough();
+    /// Whether the last failure on this connection says the file is spoilt, rather than that it cannot be
+    /// used now (a full disk, a failing read, no right to write), which leaves the file as sound as it was.
+    bool lastFailureIsDamage() const;
     void close();
 
 private:
