@@ -4,12 +4,7 @@
 #include "platform/internal/FolderLock.h"
 #include "platform/internal/Sqlite.h"
 
-#include <cerrno>
 #include <chrono>
-#include <cstdio>
-#include <cstring>
-#include <ctime>
-#include <fcntl.h>
 #include <fmt/format.h>
 
 namespace brazemire::platform {

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 #include <utility>
 
 namespace brazemire::platform::internal {
