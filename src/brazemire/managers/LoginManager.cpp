@@ -112,7 +112,7 @@ void LoginManager::connectBehindOverlay(const std::string& overlayText, std::fun
         _connectingOverlay = showOverlay(overlayText);
     }
     auto self = weakSelf();
-    gs->signalOnConnected().connectOnce(*this, [self, onAnswer](bool connected) {
+    gs->signalOnConnected().connectOnce(*this, [self, onAnswer = std::move(onAnswer)](bool connected) {
         if (const auto alive = self.lock(); alive && --alive->_connectsAwaited == 0) {
             alive->closeOverlay(std::exchange(alive->_connectingOverlay, nullptr));
         }

@@ -9,7 +9,8 @@
 //   mixed    all of the above at once
 // It prints its own port on its first line and ends after SECONDS or on SIGTERM, telling on standard error how
 // many requests met which fate.
-#include <arpa/inet.h>
+#include "LoopbackServer.h"
+
 #include <array>
 #include <atomic>
 #include <chrono>
@@ -95,10 +96,7 @@ std::string askUpstream(std::string request) {
     if (upstream < 0) {
         return {};
     }
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<std::uint16_t>(upstreamPort));
+    sockaddr_in address = brazemire::test::loopbackAddress(upstreamPort);
     std::string answer;
     if (connect(upstream, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && sendAll(upstream, request)) {
         char buffer[8192];
@@ -236,19 +234,12 @@ int main(int argc, char** argv) {
     randomness.seed(std::strtoull(argv[3], nullptr, 10));
     const int lifetimeSeconds = std::atoi(argv[4]);
     std::signal(SIGTERM, stop);
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(listener, 64) != 0 || getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        std::perror("unruly_proxy");
+    const int listener = brazemire::test::listenOnFreeLoopbackPort("unruly_proxy");
+    if (listener < 0) {
         return 1;
     }
-    std::printf("%d\n", ntohs(address.sin_port));
-    std::fflush(stdout);
     started = std::chrono::steady_clock::now();
+    // Its own loop rather than the shared one, so that a SIGTERM ends it with its tally told.
     const auto end = started + std::chrono::seconds(lifetimeSeconds);
     while (!stopping && std::chrono::steady_clock::now() < end) {
         pollfd waiting{listener, POLLIN, 0};
