@@ -102,6 +102,9 @@ void GameLaunch::openStores(const Options& options) {
     auto secrets = platform::ProtectedStore::open(options.dataFolder);
     if (secrets) {
         _protectedStore = std::move(*secrets);
+        if (_protectedStore->recovered()) {
+            tell(options, *_protectedStore->recovered());
+        }
     } else {
         tell(options,
              fmt::format("{} Your login will be kept only until the game closes.", asSentence(secrets.error())));
@@ -134,7 +137,8 @@ void GameLaunch::addBackend(platform::Platform& platform, const Options& options
             tell(options, fmt::format("{} The game goes on offline.", asSentence(error)));
         }
     }
-    _runtime->root()->addComponent(std::make_shared<BackendHost>(parts, _embeddedBackend));
+    _runtime->root()->addComponent(
+        std::make_shared<BackendHost>(parts, _embeddedBackend, options.commitWatch.answered));
 }
 
 void GameLaunch::tell(const Options& options, std::string message) {

@@ -62,9 +62,11 @@ public:
         /// Watches each frame's commit, for a test that kills the game at random: `before` sees the store with
         /// the frame's writes gathered, `after` hears whether they went through. Frames that wrote nothing are
         /// not watched.
+        /// `answered` hears each request the embedded backend answered, with its answer, as the game gets it.
         struct CommitWatch {
             std::function<void(const platform::KeyValueStore&)> before;
             std::function<void(bool committed)> after;
+            std::function<void(const std::string& request, const std::string& answer)> answered;
         };
         CommitWatch commitWatch;
     };

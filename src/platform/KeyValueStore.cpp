@@ -4,12 +4,7 @@
 #include "platform/internal/FolderLock.h"
 #include "platform/internal/Sqlite.h"
 
-#include <cerrno>
 #include <chrono>
-#include <cstdio>
-#include <cstring>
-#include <ctime>
-#include <fcntl.h>
 #include <fmt/format.h>
 
 namespace brazemire::platform {
@@ -18,6 +13,7 @@ namespace {
 
 using internal::Database;
 using internal::FolderLock;
+using internal::moveAside;
 using internal::Statement;
 
 constexpr const char* kStoreFile = "save.sqlite";
@@ -28,103 +24,51 @@ constexpr std::string_view kUpsert =
     "INSERT INTO entries (key, value) VALUES (?, ?) ON CONFLICT (key) DO UPDATE SET value = excluded.value";
 constexpr std::string_view kErase = "DELETE FROM entries WHERE key = ?";
 constexpr const char* kLockFile = "save.lock";
-/// Companion files SQLite keeps beside a database; they belong to it and move with it.
-constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
-/// A name of a moved-aside file is tried with counters up to this before giving up.
-constexpr int kMaxAsideAttempts = 1000;
-
 using Clock = std::chrono::steady_clock;
-
-std::string timestampForFileName() {
-    const std::time_t now = std::time(nullptr);
-    std::tm parts{};
-    ::gmtime_r(&now, &parts);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
-    return text;
-}
 
 bool fileExists(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::exists(path, error);
 }
 
-/// Renames a file without ever replacing one already there; false with errno set when it could not.
-bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return true;
-    }
-    if (errno != EINVAL && errno != ENOSYS) {
-        return false;
-    }
-    // A file system without the no-replace rename: a hard link fails on an existing name just the same.
-    if (::link(from.c_str(), to.c_str()) != 0) {
-        return false;
-    }
-    return ::unlink(from.c_str()) == 0;
-}
-
-/// Moves a damaged database and its companions to a fresh name beside it; gives the new name.
-Result<std::filesystem::path> moveAside(const std::filesystem::path& database, const std::string& label) {
-    const std::string stamp = timestampForFileName();
-    for (int attempt = 0; attempt < kMaxAsideAttempts; ++attempt) {
-        const std::string suffix = attempt == 0 ? "" : fmt::format("-{}", attempt);
-        const std::filesystem::path target =
-            database.parent_path() / fmt::format("save.{}-{}{}.sqlite", label, stamp, suffix);
-        bool taken = fileExists(target);
-        for (const char* companion : kCompanionSuffixes) {
-            taken = taken || fileExists(target.string() + companion);
-        }
-        if (taken) {
-            continue;
-        }
-        if (!renameWithoutReplacing(database, target)) {
-            if (errno == EEXIST) {
-                continue;
-            }
-            return Failure{
-                fmt::format("Cannot move the damaged save {} aside: {}", database.string(), std::strerror(errno))};
-        }
-        for (const char* companion : kCompanionSuffixes) {
-            const std::filesystem::path from = database.string() + companion;
-            if (fileExists(from)) {
-                renameWithoutReplacing(from, target.string() + companion);
-            }
-        }
-        return target;
-    }
-    return Failure{fmt::format("Cannot find a free name to move the damaged save {} aside", database.string())};
-}
-
-/// Opens the live store, checks it through and makes sure its table is there.
-Result<Database> openSoundStore(const std::filesystem::path& path) {
+/// Opens the live store, checks it through and makes sure its table is there. `damaged` tells a spoilt file
+/// from one that cannot be used now.
+Result<Database> openSoundStore(const std::filesystem::path& path, bool& damaged) {
+    damaged = false;
     Result<Database> opened = Database::open(path, true);
     if (!opened) {
         return opened;
     }
     Database& db = *opened;
+    const auto cannotUse = [&](const std::string& why) {
+        damaged = db.lastFailureIsDamage();
+        return Failure{damaged ? fmt::format("The save {} is damaged: {}", path.string(), why)
+                               : fmt::format("Cannot use the save {}: {}", path.string(), why)};
+    };
     {
         Statement journal(db, "PRAGMA journal_mode=WAL");
         if (!journal.step() || journal.text(0) != "wal") {
-            return Failure{fmt::format("Cannot use the save {}: {}", path.string(), db.lastError())};
+            return cannotUse(db.lastError());
         }
     }
     // In WAL mode this still never loses consistency; a power cut may only cost the last moments.
     if (Status status = db.execute("PRAGMA synchronous=NORMAL"); !status) {
-        return Failure{fmt::format("Cannot use the save {}: {}", path.string(), status.error())};
+        return cannotUse(status.error());
     }
-    if (!db.passesIntegrityCheck()) {
-        return Failure{fmt::format("The save {} is damaged", path.string())};
+    if (const Database::Check check = db.checkThrough(); check != Database::Check::Sound) {
+        damaged = check == Database::Check::Damaged;
+        return damaged ? Failure{fmt::format("The save {} is damaged", path.string())} : cannotUse(db.lastError());
     }
     if (Status status = db.execute("CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, "
                                    "value TEXT NOT NULL) WITHOUT ROWID");
         !status) {
-        return Failure{fmt::format("Cannot use the save {}: {}", path.string(), status.error())};
+        return cannotUse(status.error());
     }
     // A damaged byte in the table's own definition passes the integrity check but leaves a table that no
     // statement of ours can read or write.
     for (const std::string_view sql : {kSelectAll, kSelectOne, kUpsert, kErase}) {
         if (!Statement(db, sql).prepared()) {
+            damaged = true;
             return Failure{fmt::format("The save {} is damaged: {}", path.string(), db.lastError())};
         }
     }
@@ -146,13 +90,25 @@ Status copyDatabase(Database& from, Database& to) {
 }
 
 /// Whether the copy can take over: it opens, checks through, and has the table.
-bool copyIsSound(const std::filesystem::path& copy) {
+/// Whether the last good copy checks through; a copy that cannot be read now (a full disk) is not known.
+Database::Check checkCopy(const std::filesystem::path& copy) {
     Result<Database> opened = Database::open(copy, false);
-    if (!opened || !opened->passesIntegrityCheck()) {
-        return false;
+    if (!opened) {
+        return Database::Check::NotKnown;
+    }
+    if (const Database::Check check = opened->checkThrough(); check != Database::Check::Sound) {
+        return check;
     }
     Statement table(*opened, "SELECT count(*) FROM entries");
-    return table.step();
+    if (!table.step()) {
+        return opened->lastFailureIsDamage() || !table.prepared() ? Database::Check::Damaged
+                                                                  : Database::Check::NotKnown;
+    }
+    return Database::Check::Sound;
+}
+
+bool copyIsSound(const std::filesystem::path& copy) {
+    return checkCopy(copy) == Database::Check::Sound;
 }
 
 Status restoreFromCopy(const std::filesystem::path& copy, const std::filesystem::path& store) {
@@ -284,19 +240,39 @@ Result<KeyValueStore::Opened> KeyValueStore::open(const std::filesystem::path& f
     const std::filesystem::path copyPath = folder / kCopyFile;
 
     Opened opened;
-    Result<Database> db = openSoundStore(storePath);
+    // A store that went missing while its last good copy stayed (a restore cut short by a full disk) is the
+    // copy's to fill, not a new game's.
+    if (!fileExists(storePath) && fileExists(copyPath) && copyIsSound(copyPath)) {
+        if (!restoreFromCopy(copyPath, storePath)) {
+            std::error_code ignored;
+            std::filesystem::remove(storePath, ignored);
+            return Failure{fmt::format("Cannot bring the save {} back from its last good copy", storePath.string())};
+        }
+        opened.recovered = "The save was missing. The last good copy took its place.";
+    }
+    bool damaged = false;
+    Result<Database> db = openSoundStore(storePath, damaged);
+    // A store that cannot be used now is left as it is, for a later start that can.
+    if (!db && !damaged) {
+        return Failure{db.error()};
+    }
     if (!db) {
         Result<std::filesystem::path> aside = moveAside(storePath, "damaged");
         if (!aside) {
             return Failure{fmt::format("{}; {}", db.error(), aside.error())};
         }
-        const bool restored = fileExists(copyPath) && copyIsSound(copyPath) && restoreFromCopy(copyPath, storePath);
+        const Database::Check copy = fileExists(copyPath) ? checkCopy(copyPath) : Database::Check::Damaged;
+        const bool restored = copy == Database::Check::Sound && restoreFromCopy(copyPath, storePath);
         if (!restored) {
-            if (fileExists(copyPath)) {
-                moveAside(copyPath, "damaged-copy");
-            }
             if (fileExists(storePath)) {
                 moveAside(storePath, "unrestorable");
+            }
+            // A copy that could not be read or copied now (a full disk) stays, for the next start to restore.
+            if (copy != Database::Check::Damaged) {
+                return Failure{fmt::format("{}, and its last good copy could not take its place now", db.error())};
+            }
+            if (fileExists(copyPath)) {
+                moveAside(copyPath, "damaged-copy");
             }
         }
         opened.recovered =
@@ -305,7 +281,7 @@ Result<KeyValueStore::Opened> KeyValueStore::open(const std::filesystem::path& f
                      : fmt::format("The save was damaged and no good copy was left. It was moved to {} and a new "
                                    "save was started.",
                                    aside->string());
-        db = openSoundStore(storePath);
+        db = openSoundStore(storePath, damaged);
         if (!db) {
             return Failure{db.error()};
         }

@@ -63,7 +63,8 @@ struct KeyValueStore::Opened {
 };
 
 /// Secrets at rest (credentials, tokens): values encrypted with a key made for this install and kept in a
-/// file of mode 0600 beside the store. Reading a value that cannot be decrypted gives none.
+/// file of mode 0600 beside the store. Reading a value that cannot be decrypted gives none. A damaged file of
+/// secrets is moved aside and an empty one started, which `recovered` reports.
 class ProtectedStore {
     struct Impl;
 
@@ -75,6 +76,9 @@ public:
     ~ProtectedStore();
     ProtectedStore(const ProtectedStore&) = delete;
     ProtectedStore& operator=(const ProtectedStore&) = delete;
+
+    /// Set when the secrets were damaged and started anew: says where the damaged file went.
+    const std::optional<std::string>& recovered() const;
 
     std::optional<std::string> get(const std::string& key) const;
     Status set(const std::string& key, const std::string& secret);

@@ -51,11 +51,46 @@ Result<SecretKey> loadOrMakeKey(const std::filesystem::path& path) {
     return key;
 }
 
+constexpr std::string_view kSelect = "SELECT nonce, sealed FROM secrets WHERE key = ?";
+constexpr std::string_view kUpsert = "INSERT INTO secrets (key, nonce, sealed) VALUES (?, ?, ?) "
+                                     "ON CONFLICT (key) DO UPDATE SET nonce = excluded.nonce, sealed = excluded.sealed";
+constexpr std::string_view kErase = "DELETE FROM secrets WHERE key = ?";
+
+/// Opens the secrets' database, checks it through and makes sure its table is there and usable. `damaged`
+/// tells a spoilt file from one that cannot be used now (a full disk), which must be left as it is.
+Result<Database> openSoundSecrets(const std::filesystem::path& path, bool& damaged) {
+    damaged = false;
+    Result<Database> db = Database::open(path, true);
+    if (!db) {
+        return db;
+    }
+    if (const Database::Check check = db->checkThrough(); check != Database::Check::Sound) {
+        damaged = check == Database::Check::Damaged;
+        return Failure{damaged ? fmt::format("{} is damaged", path.string())
+                               : fmt::format("Cannot use {}: {}", path.string(), db->lastError())};
+    }
+    if (Status made = db->execute("CREATE TABLE IF NOT EXISTS secrets (key TEXT PRIMARY KEY NOT NULL, "
+                                  "nonce BLOB NOT NULL, sealed BLOB NOT NULL) WITHOUT ROWID");
+        !made) {
+        damaged = db->lastFailureIsDamage();
+        return Failure{fmt::format("Cannot use {}: {}", path.string(), made.error())};
+    }
+    // A damaged table definition can pass the check and still refuse every statement.
+    for (const std::string_view sql : {kSelect, kUpsert, kErase}) {
+        if (!Statement(*db, sql).prepared()) {
+            damaged = true;
+            return Failure{fmt::format("Cannot use {}: {}", path.string(), db->lastError())};
+        }
+    }
+    return db;
+}
+
 } // namespace
 
 struct ProtectedStore::Impl {
     SecretKey key{};
     Database db;
+    std::optional<std::string> recovered;
 
     ~Impl() { sodium_memzero(key.data(), key.size()); }
 };
@@ -71,16 +106,30 @@ Result<std::unique_ptr<ProtectedStore>> ProtectedStore::open(const std::filesyst
     if (!key) {
         return Failure{key.error()};
     }
-    Result<Database> db = Database::open(folder / kSecretsFile, true);
-    if (!db) {
+    // A damaged file goes aside and the secrets start anew, or every later run would keep its login only in
+    // memory; its secrets could not be read anyway.
+    const std::filesystem::path path = folder / kSecretsFile;
+    std::optional<std::string> recovered;
+    bool damaged = false;
+    Result<Database> db = openSoundSecrets(path, damaged);
+    if (!db && !damaged) {
         return Failure{db.error()};
     }
-    if (Status made = db->execute("CREATE TABLE IF NOT EXISTS secrets (key TEXT PRIMARY KEY NOT NULL, "
-                                  "nonce BLOB NOT NULL, sealed BLOB NOT NULL) WITHOUT ROWID");
-        !made) {
-        return Failure{fmt::format("Cannot use {}: {}", (folder / kSecretsFile).string(), made.error())};
+    if (!db) {
+        Result<std::filesystem::path> aside = internal::moveAside(path, "damaged");
+        if (!aside) {
+            return Failure{fmt::format("{}; {}", db.error(), aside.error())};
+        }
+        recovered = fmt::format("The saved login was damaged. It was moved to {}; log in again to play with your "
+                                "account.",
+                                aside->string());
+        db = openSoundSecrets(path, damaged);
+        if (!db) {
+            return Failure{db.error()};
+        }
     }
     auto impl = std::make_unique<Impl>();
+    impl->recovered = std::move(recovered);
     impl->key = *key;
     sodium_memzero(key->data(), key->size());
     impl->db = std::move(*db);
@@ -91,8 +140,12 @@ ProtectedStore::ProtectedStore(std::unique_ptr<Impl> impl) : _impl(std::move(imp
 
 ProtectedStore::~ProtectedStore() = default;
 
+const std::optional<std::string>& ProtectedStore::recovered() const {
+    return _impl->recovered;
+}
+
 std::optional<std::string> ProtectedStore::get(const std::string& key) const {
-    Statement select(_impl->db, "SELECT nonce, sealed FROM secrets WHERE key = ?");
+    Statement select(_impl->db, kSelect);
     select.bind(1, key);
     if (!select.step()) {
         return std::nullopt;
@@ -118,8 +171,7 @@ Status ProtectedStore::set(const std::string& key, const std::string& secret) {
     crypto_secretbox_easy(reinterpret_cast<unsigned char*>(sealed.data()),
                           reinterpret_cast<const unsigned char*>(secret.data()), secret.size(), nonce.data(),
                           _impl->key.data());
-    Statement upsert(_impl->db, "INSERT INTO secrets (key, nonce, sealed) VALUES (?, ?, ?) "
-                                "ON CONFLICT (key) DO UPDATE SET nonce = excluded.nonce, sealed = excluded.sealed");
+    Statement upsert(_impl->db, kUpsert);
     upsert.bind(1, key).bindBlob(2, nonce.data(), static_cast<int>(nonce.size()));
     upsert.bindBlob(3, sealed.data(), static_cast<int>(sealed.size()));
     upsert.step();
@@ -130,7 +182,7 @@ Status ProtectedStore::set(const std::string& key, const std::string& secret) {
 }
 
 Status ProtectedStore::remove(const std::string& key) {
-    Statement erase(_impl->db, "DELETE FROM secrets WHERE key = ?");
+    Statement erase(_impl->db, kErase);
     erase.bind(1, key);
     erase.step();
     if (erase.failed()) {

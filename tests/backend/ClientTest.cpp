@@ -80,6 +80,24 @@ TEST_F(Client, AnswersArriveOnALaterFrameExactlyOnce) {
     EXPECT_EQ(reports, (std::vector<bool>{true, true}));
 }
 
+TEST_F(Client, TheEmbeddedTransportsWatchHearsEachRequestWithItsAnswerAsItArrives) {
+    std::vector<std::pair<std::string, std::string>> heard;
+    EmbeddedTransport transport(shared, executor, [&heard](const std::string& request, const std::string& answer) {
+        heard.emplace_back(request, answer);
+    });
+    std::optional<std::string> got;
+    transport.exchange(
+        encodeRequest(Request{"req-watch-0001", "",
+                              RegistrationRequest{"device-watch-000001", "device-watch-000001", "w", "linux"}}),
+        1000, [&got](Transport::Outcome outcome) { got = outcome.answerText; });
+    EXPECT_TRUE(heard.empty()) << "heard only as the answer reaches the game";
+    executor.deliver();
+    ASSERT_TRUE(got);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_NE(heard[0].first.find("req-watch-0001"), std::string::npos);
+    EXPECT_EQ(heard[0].second, *got);
+}
+
 TEST_F(Client, UnansweredRequestsTimeOutOnceAndLateAnswersAreDropped) {
     auto client = makeClient();
     client->connect();

@@ -227,6 +227,46 @@ TEST(KeyValueStore, DamagedStoreWithoutAGoodCopyStartsAfreshAndSaysSo) {
     EXPECT_EQ(filesNamed(folder.path(), "damaged").size(), 1u);
 }
 
+TEST(KeyValueStore, AStoreThatCannotBeWrittenAtTheStartIsLeftWholeForALaterStart) {
+    TemporaryFolder folder;
+    {
+        auto store = openStore(folder.path());
+        ASSERT_TRUE(store);
+        store->set("playerSaveData", "kept");
+        ASSERT_TRUE(store->commit());
+    }
+    {
+        // A disk with no room left: the store's companion files cannot even be made.
+        FileSizeLimit full(1);
+        Result<KeyValueStore::Opened> refused = KeyValueStore::open(folder.path());
+        ASSERT_FALSE(refused);
+        EXPECT_NE(refused.error().find("Cannot use the save"), std::string::npos) << refused.error();
+    }
+    EXPECT_TRUE(filesNamed(folder.path(), "damaged").empty());
+    EXPECT_EQ(openStore(folder.path())->get("playerSaveData"), "kept");
+}
+
+TEST(KeyValueStore, ACopyThatCouldNotTakeOverForLackOfRoomDoesSoAtTheNextStart) {
+    TemporaryFolder folder;
+    {
+        auto store = openStore(folder.path());
+        ASSERT_TRUE(store);
+        store->set("playerSaveData", "kept");
+        ASSERT_TRUE(store->commit());
+    }
+    replaceWithText(folder / "save.sqlite");
+    {
+        FileSizeLimit full(1);
+        ASSERT_FALSE(KeyValueStore::open(folder.path()));
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / "save.good.sqlite")) << "the good copy is not set aside";
+
+    Result<KeyValueStore::Opened> opened = KeyValueStore::open(folder.path());
+    ASSERT_TRUE(opened) << opened.error();
+    ASSERT_TRUE(opened->recovered);
+    EXPECT_EQ(opened->store->get("playerSaveData"), "kept");
+}
+
 TEST(KeyValueStore, InMemoryStoreBehavesTheSameAndKeepsNothing) {
     auto store = KeyValueStore::openInMemory();
     store->set("a", "1");

@@ -70,5 +70,64 @@ TEST(ProtectedStore, SecretsUnderAnotherKeyReadAsNone) {
     EXPECT_EQ((*renewed)->get("loginCredentials"), "fresh");
 }
 
+/// Ways a disk spoils the file of secrets while nobody has it open.
+void replaceWithText(const std::filesystem::path& file) {
+    std::ofstream(file, std::ios::trunc) << "plain words, not a database at all";
+}
+
+void breakTableDefinition(const std::filesystem::path& file) {
+    std::string bytes;
+    {
+        std::ifstream in(file, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::size_t at = bytes.find("sealed BLOB NOT NULL");
+    ASSERT_NE(at, std::string::npos);
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    stream.seekp(static_cast<std::streamoff>(at + 2));
+    stream.put(')');
+}
+
+void scribbleOverPages(const std::filesystem::path& file) {
+    const auto size = std::filesystem::file_size(file);
+    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+    for (std::uintmax_t at = 100; at < size; at += 7) {
+        stream.seekp(static_cast<std::streamoff>(at));
+        stream.put(static_cast<char>(at * 31));
+    }
+}
+
+TEST(ProtectedStore, DamagedSecretsGoAsideAndNewOnesAreKeptFromThenOn) {
+    for (const auto damage : {replaceWithText, breakTableDefinition, scribbleOverPages}) {
+        TemporaryFolder folder;
+        {
+            auto store = ProtectedStore::open(folder.path());
+            ASSERT_TRUE(store);
+            ASSERT_TRUE((*store)->set("deviceId", "first device"));
+            EXPECT_FALSE((*store)->recovered());
+        }
+        damage(folder / "protected.sqlite");
+
+        auto store = ProtectedStore::open(folder.path());
+        ASSERT_TRUE(store) << store.error();
+        ASSERT_TRUE((*store)->recovered());
+        EXPECT_NE((*store)->recovered()->find("protected.damaged-"), std::string::npos) << *(*store)->recovered();
+        EXPECT_EQ((*store)->get("deviceId"), std::nullopt);
+        ASSERT_TRUE((*store)->set("deviceId", "second device"));
+        store->reset();
+
+        // The new file is the one read from now on, and the damaged one is kept beside it.
+        auto reopened = ProtectedStore::open(folder.path());
+        ASSERT_TRUE(reopened);
+        EXPECT_FALSE((*reopened)->recovered());
+        EXPECT_EQ((*reopened)->get("deviceId"), "second device");
+        std::size_t aside = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+            aside += entry.path().filename().string().rfind("protected.damaged-", 0) == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(aside, 1u);
+    }
+}
+
 } // namespace
 } // namespace brazemire::platform

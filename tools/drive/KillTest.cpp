@@ -1,8 +1,11 @@
 #include "drive/KillTest.h"
 
+#include "backend/protocol/Codec.h"
+#include "brazemire/backend/BackendHost.h"
 #include "drive/Monkey.h"
 #include "platform/KeyValueStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -12,13 +15,16 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <poll.h>
 #include <random>
+#include <sqlite3.h>
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <variant>
 #include <vector>
 
 namespace brazemire::drive {
@@ -36,22 +42,94 @@ constexpr int kContinueSeconds = 120;
 constexpr int kChildFailed = 3;
 /// The key a started game keeps its player under.
 constexpr const char* kPlayerSave = "playerSaveData";
+/// The protected store's files in the data folder, and the secret that names this install to the backend.
+constexpr const char* kSecretsFile = "protected.sqlite";
+constexpr const char* kSecretsKeyFile = "protected.key";
+constexpr const char* kDeviceSecret = "deviceId";
+
+/// Builds a digest of texts, the same for the same texts in the same order.
+class Digest {
+public:
+    Digest& mix(const std::string& text) {
+        for (const unsigned char c : text) {
+            _hash = (_hash ^ c) * 1099511628211ULL;
+        }
+        _hash = (_hash ^ 0xffU) * 1099511628211ULL;
+        return *this;
+    }
+    std::string text() const { return fmt::format("{:016x}", _hash); }
+
+private:
+    std::uint64_t _hash = 1469598103934665603ULL;
+};
 
 /// A digest of every stored key and value, the same for the same content.
 std::string digestOf(const platform::KeyValueStore& store) {
-    std::uint64_t hash = 1469598103934665603ULL;
-    const auto mix = [&hash](const std::string& text) {
-        for (const unsigned char c : text) {
-            hash = (hash ^ c) * 1099511628211ULL;
-        }
-        hash = (hash ^ 0xffU) * 1099511628211ULL;
-    };
+    Digest digest;
     for (const auto& [key, value] : store.all()) {
-        mix(key);
-        mix(value);
+        digest.mix(key).mix(value);
     }
-    return fmt::format("{:016x}", hash);
+    return digest.text();
 }
+
+/// A connection to one of the data folder's SQLite files as it lies, changing none of its settings.
+class SqliteFile {
+public:
+    explicit SqliteFile(const std::filesystem::path& path) {
+        if (sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            _error = _db != nullptr ? sqlite3_errmsg(_db) : "out of memory";
+        }
+    }
+    ~SqliteFile() { sqlite3_close(_db); }
+    SqliteFile(const SqliteFile&) = delete;
+    SqliteFile& operator=(const SqliteFile&) = delete;
+
+    /// Why the file did not open, or empty.
+    const std::string& error() const { return _error; }
+
+    /// The first column of each row the query gives, with `bound` as its one parameter when not empty; none
+    /// when the query fails.
+    std::optional<std::vector<std::string>> column(const char* sql, const std::string& bound = {}) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(_db, sql, -1, &statement, nullptr) != SQLITE_OK) {
+            return std::nullopt;
+        }
+        if (!bound.empty()) {
+            sqlite3_bind_text(statement, 1, bound.data(), static_cast<int>(bound.size()), SQLITE_TRANSIENT);
+        }
+        std::vector<std::string> rows;
+        int code = SQLITE_ROW;
+        while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+            const auto* text = sqlite3_column_blob(statement, 0);
+            rows.emplace_back(static_cast<const char*>(text),
+                              static_cast<std::size_t>(sqlite3_column_bytes(statement, 0)));
+        }
+        sqlite3_finalize(statement);
+        if (code != SQLITE_DONE) {
+            return std::nullopt;
+        }
+        return rows;
+    }
+
+    /// Whether SQLite's own full check finds the file sound; the reason it does not otherwise.
+    std::optional<std::string> problem() {
+        if (!_error.empty()) {
+            return _error;
+        }
+        auto said = column("PRAGMA integrity_check");
+        if (!said || said->empty()) {
+            return std::string(sqlite3_errmsg(_db));
+        }
+        if (said->front() != "ok") {
+            return said->front();
+        }
+        return std::nullopt;
+    }
+
+private:
+    sqlite3* _db = nullptr;
+    std::string _error;
+};
 
 void writeLine(int fd, const std::string& line) {
     std::string text = line + "\n";
@@ -70,12 +148,14 @@ void writeLine(int fd, const std::string& line) {
     }
 }
 
-/// What the killed game said of its commits: "P <digest>" as one began, "C" once it went through.
+/// What the killed game said of its commits: "P <digest>" as one began, "C" once it went through; and of the
+/// embedded backend's answers: "A <request id> <digest of the answer>" for each event it answered as done.
 struct CommitLog {
     std::string pending;
     std::string committed;
     std::string buffer;
     bool sawCommit = false;
+    std::map<std::string, std::string> answered;
 
     void take(const char* data, std::size_t size) {
         buffer.append(data, size);
@@ -89,6 +169,9 @@ struct CommitLog {
             } else if (line == "C" && !pending.empty()) {
                 committed = pending;
                 pending.clear();
+            } else if (line.rfind("A ", 0) == 0 && line.find(' ', 2) != std::string::npos) {
+                const std::size_t space = line.find(' ', 2);
+                answered[line.substr(2, space - 2)] = line.substr(space + 1);
             }
         }
     }
@@ -107,6 +190,15 @@ struct CommitLog {
     monkey.game.commitWatch.after = [fd](bool committed) {
         if (committed) {
             writeLine(fd, "C");
+        }
+    };
+    // An event the backend answered as done was committed in its database before the answer left it.
+    monkey.game.commitWatch.answered = [fd](const std::string& request, const std::string& answer) {
+        const auto asked = backend::decodeRequest(request);
+        const auto got = backend::decodeAnswer(answer);
+        if (asked && got && !got.value->failed() &&
+            std::holds_alternative<backend::LogEventRequest>(asked.value->body)) {
+            writeLine(fd, fmt::format("A {} {}", got.value->requestId, Digest().mix(answer).text()));
         }
     };
     std::ostringstream ignored;
@@ -188,8 +280,10 @@ public:
 
     void report(std::ostream& out) const {
         out << fmt::format(R"({{"rounds": {}, "killed_before_a_commit": {}, "killed_mid_commit": {}, )"
-                           R"("killed_between_commits": {}, "damaged": {}}})",
-                           _rounds, _beforeFirstCommit, _midCommit, _betweenCommits, _damaged)
+                           R"("killed_between_commits": {}, "damaged": {}, "backend_answers_kept": {}, )"
+                           R"("secrets_checked": {}}})",
+                           _rounds, _beforeFirstCommit, _midCommit, _betweenCommits, _damaged, _answers.size(),
+                           _secretsSeen)
             << '\n';
     }
 
@@ -229,6 +323,12 @@ private:
         if (Status kept = checkStore(log); !kept) {
             return kept;
         }
+        if (Status kept = checkBackend(log); !kept) {
+            return kept;
+        }
+        if (Status kept = checkSecrets(); !kept) {
+            return kept;
+        }
         if (_options.damage) {
             damageStore();
         }
@@ -237,7 +337,7 @@ private:
             return Failure{"the child process could not be made"};
         }
         if (again == 0) {
-            startAgain(_options, before->holdsAGame && !_options.damage);
+            startAgain(_options, _holdsAGame && !_options.damage);
         }
         return waitFor(again);
     }
@@ -266,6 +366,9 @@ private:
             return Failure{now.error()};
         }
         const std::string& found = now->digest;
+        // What the store holds is what the game confirmed; a game it holds must be continued, while one the
+        // play cleared (a new game asked for) is rightly gone.
+        _holdsAGame = now->holdsAGame;
         if (!log.sawCommit) {
             ++_beforeFirstCommit;
         }
@@ -279,6 +382,78 @@ private:
         }
         return Failure{fmt::format("the store holds {}, neither the last commit done ({}) nor the one under way ({})",
                                    found, log.committed, log.pending.empty() ? "none" : log.pending)};
+    }
+
+    /// The embedded backend's database is sound and still holds every event it answered as done, in this round
+    /// or an earlier one, with the answer it gave.
+    Status checkBackend(const CommitLog& log) {
+        const std::filesystem::path file = _options.game.dataFolder / BackendHost::kEmbeddedDatabaseName;
+        _answers.insert(log.answered.begin(), log.answered.end());
+        if (!std::filesystem::exists(file)) {
+            return _answers.empty() ? Status{} : Failure{"the backend's database is gone"};
+        }
+        SqliteFile db(file);
+        if (auto problem = db.problem()) {
+            return Failure{"the backend's database is damaged: " + *problem};
+        }
+        for (const auto& [request, digest] : _answers) {
+            auto kept = db.column("SELECT answer FROM applied_requests WHERE request_id = ?1", request);
+            if (!kept) {
+                return Failure{"the backend's database cannot be read"};
+            }
+            if (kept->empty()) {
+                return Failure{fmt::format("the backend lost the event {} it had answered as done", request)};
+            }
+            if (Digest().mix(kept->front()).text() != digest) {
+                return Failure{fmt::format("the backend keeps another answer to the event {} than it gave", request)};
+            }
+        }
+        return {};
+    }
+
+    /// The protected store opens, every secret in it can be read, and this install's own secret, once made,
+    /// never changes: a lost one would make the backend see a new device and a new player.
+    Status checkSecrets() {
+        const std::filesystem::path folder = _options.game.dataFolder;
+        if (!std::filesystem::exists(folder / kSecretsFile)) {
+            return _deviceSecret.empty() ? Status{} : Failure{"the protected store is gone"};
+        }
+        std::vector<std::string> keys;
+        {
+            SqliteFile db(folder / kSecretsFile);
+            if (auto problem = db.problem()) {
+                return Failure{"the protected store is damaged: " + *problem};
+            }
+            auto listed = db.column("SELECT key FROM secrets");
+            if (!listed) {
+                return Failure{"the protected store's secrets cannot be listed"};
+            }
+            keys = std::move(*listed);
+        }
+        if (!keys.empty() && std::filesystem::file_size(folder / kSecretsKeyFile) == 0) {
+            return Failure{"the protected store's key is empty"};
+        }
+        auto opened = platform::ProtectedStore::open(folder);
+        if (!opened) {
+            return Failure{"the protected store did not open: " + opened.error()};
+        }
+        for (const std::string& key : keys) {
+            const auto secret = (*opened)->get(key);
+            if (!secret) {
+                return Failure{fmt::format("the protected store's secret {} cannot be read", key)};
+            }
+            if (key == kDeviceSecret) {
+                if (!_deviceSecret.empty() && *secret != _deviceSecret) {
+                    return Failure{"this install's secret changed"};
+                }
+                _deviceSecret = *secret;
+            }
+        }
+        if (!_deviceSecret.empty() && std::find(keys.begin(), keys.end(), kDeviceSecret) == keys.end()) {
+            return Failure{"this install's secret is gone"};
+        }
+        _secretsSeen = std::max(_secretsSeen, static_cast<int>(keys.size()));
+        return {};
     }
 
     /// Overwrites a few bytes of the save file where it lies, as a failing disk would.
@@ -335,6 +510,11 @@ private:
     int _betweenCommits = 0;
     int _damaged = 0;
     int _beforeFirstCommit = 0;
+    /// Every event the backend answered as done so far, by request id, with the digest of its answer.
+    std::map<std::string, std::string> _answers;
+    std::string _deviceSecret;
+    bool _holdsAGame = false;
+    int _secretsSeen = 0;
 };
 
 } // namespace

@@ -44,7 +44,7 @@ public:
 class Monkey {
 public:
     Monkey(const MonkeyOptions& options, std::ostream& err)
-        : _options(options), _driver(options.game, _discard, err), _random(options.game.seed) {}
+        : _options(options), _err(err), _driver(options.game, _discard, err), _random(options.game.seed) {}
 
     Status play() {
         if (Status started = startAndReachTitle(); !started) {
@@ -217,6 +217,12 @@ private:
     }
 
     void remember(std::string action) {
+        if (_options.trace) {
+            _err << fmt::format("{:.2f} [{}] {}\n",
+                                static_cast<double>(_driver.framesRun()) /
+                                    (Driver::kFramesPerSecond * kSecondsPerMinute),
+                                fmt::join(_driver.sceneStack(), " "), action);
+        }
         _lastActions.push_back(std::move(action));
         if (_lastActions.size() > kRememberedActions) {
             _lastActions.pop_front();
@@ -231,6 +237,7 @@ private:
     std::size_t index(std::size_t count) { return std::uniform_int_distribution<std::size_t>(0, count - 1)(_random); }
 
     const MonkeyOptions& _options;
+    std::ostream& _err;
     Discard _discard;
     Driver _driver;
     std::mt19937_64 _random;

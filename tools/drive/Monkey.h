@@ -21,6 +21,8 @@ struct MonkeyOptions {
     double restartEveryMinutes = 15;
     /// Where the screen is written when the play fails; empty for nowhere.
     std::filesystem::path failureShot;
+    /// Tells each action, with the simulated minute and the scenes it was done on, on the error stream.
+    bool trace = false;
 };
 
 /// Plays the real game at random, as a restless player would: taps on what listens and anywhere else, drags,

@@ -117,6 +117,7 @@ struct Arguments {
     bool trace = false;
     std::string galleryFolder;
     std::string routesFolder = defaultRoutesFolder().string();
+    std::string keptFolder;
 };
 
 /// The options of the game itself, which the subcommands take alike.
@@ -275,6 +276,7 @@ int monkey(const Arguments& arguments) {
     options.minutes = arguments.minutes;
     options.stuckMinutes = arguments.stuckMinutes;
     options.failureShot = arguments.failureShot;
+    options.trace = arguments.trace;
     return finish(brazemire::drive::runMonkey(options, std::cout, std::cerr));
 }
 
@@ -350,7 +352,19 @@ int campaign(const Arguments& arguments) {
     options.minutes = arguments.minutes;
     options.shot = arguments.failureShot;
     options.trace = arguments.trace;
-    return finish(brazemire::drive::runCampaign(options, std::cout, std::cerr));
+    const Status played = brazemire::drive::runCampaign(options, std::cout, std::cerr);
+    // The game has closed and written its last frame, so the folder is whole and may be played on from.
+    if (!arguments.keptFolder.empty()) {
+        std::error_code error;
+        fs::create_directories(arguments.keptFolder, error);
+        fs::copy(fresh.path, arguments.keptFolder, fs::copy_options::recursive | fs::copy_options::overwrite_existing,
+                 error);
+        if (error) {
+            return finish(
+                Failure{fmt::format("cannot keep the saves in {}: {}", arguments.keptFolder, error.message())});
+        }
+    }
+    return finish(played);
 }
 
 /// A script may name its own options on lines that begin "#! ", such as "#! --debug skipAllTutorials=true", so
@@ -399,6 +413,7 @@ int main(int argc, char** argv) {
                      "How long a screen where nothing listens may hold the play")
         ->capture_default_str();
     random->add_option("--shot", arguments.failureShot, "Where to write the screen when the play fails");
+    random->add_flag("--trace", arguments.trace, "Tell each action on the error stream");
     CLI::App* kills = app.add_subcommand("kill", "Kill the game at random moments of random play and start it again");
     kills->add_option("--seed", arguments.seed, "The seed of the first round")->capture_default_str();
     addGameOptions(*kills, arguments, kAssets);
@@ -423,6 +438,7 @@ int main(int argc, char** argv) {
     whole->add_option("--shot", arguments.failureShot, "Where to write the last screen when the play ends");
     whole->add_flag("--trace", arguments.trace, "Tell each action on the error stream");
     whole->add_option("--data-dir", arguments.dataFolder, "Saves to play on from (on a copy); none: a new game");
+    whole->add_option("--keep-saves", arguments.keptFolder, "Where to leave a copy of the saves the play ended with");
     std::vector<std::string> words = withScriptOptions(argc, argv);
     std::vector<char*> pointers;
     pointers.reserve(words.size());

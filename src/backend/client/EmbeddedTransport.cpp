@@ -4,14 +4,18 @@
 
 namespace brazemire::backend {
 
-EmbeddedTransport::EmbeddedTransport(std::shared_ptr<BackendService> service, Executor& executor)
-    : _service(std::move(service)), _executor(executor) {}
+EmbeddedTransport::EmbeddedTransport(std::shared_ptr<BackendService> service, Executor& executor, AnswerWatch watch)
+    : _service(std::move(service)), _executor(executor), _watch(std::move(watch)) {}
 
 void EmbeddedTransport::exchange(std::string requestText, int, Done done) {
     auto answer = std::make_shared<std::string>();
+    auto request = std::make_shared<const std::string>(std::move(requestText));
     // The worker holds its own reference: the service outlives a transport dropped while work is running.
-    _executor.post([service = _service, text = std::move(requestText), answer] { *answer = service->handleText(text); },
-                   [answer, done = std::move(done)] {
+    _executor.post([service = _service, request, answer] { *answer = service->handleText(*request); },
+                   [request, answer, watch = _watch, done = std::move(done)] {
+                       if (watch) {
+                           watch(*request, *answer);
+                       }
                        done({true, std::move(*answer), {}});
                    });
 }

@@ -3,7 +3,9 @@
 #include "backend/client/Executor.h"
 #include "backend/client/Transport.h"
 
+#include <functional>
 #include <memory>
+#include <string>
 
 namespace brazemire::backend {
 
@@ -13,7 +15,10 @@ class BackendService;
 /// and the database never hold up a frame, and the answers come back on a later frame.
 class EmbeddedTransport final : public Transport {
 public:
-    EmbeddedTransport(std::shared_ptr<BackendService> service, Executor& executor);
+    /// Hears each request with the answer it got, on the game's thread as the answer arrives.
+    using AnswerWatch = std::function<void(const std::string& request, const std::string& answer)>;
+
+    EmbeddedTransport(std::shared_ptr<BackendService> service, Executor& executor, AnswerWatch watch = {});
 
     void exchange(std::string requestText, int timeoutMilliseconds, Done done) override;
     void probe(std::function<void(bool)> done) override;
@@ -22,6 +27,7 @@ public:
 private:
     std::shared_ptr<BackendService> _service;
     Executor& _executor;
+    AnswerWatch _watch;
 };
 
 } // namespace brazemire::backend

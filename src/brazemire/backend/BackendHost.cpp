@@ -43,8 +43,8 @@ private:
 
 } // namespace
 
-BackendHost::BackendHost(Parts parts, std::shared_ptr<backend::BackendService> service)
-    : _parts(parts), _service(std::move(service)), _baseAddress(kEmbeddedAddress),
+BackendHost::BackendHost(Parts parts, std::shared_ptr<backend::BackendService> service, AnswerWatch watch)
+    : _parts(parts), _service(std::move(service)), _watch(std::move(watch)), _baseAddress(kEmbeddedAddress),
       _queueStore(std::make_unique<backend::KeyValueQueueStore>(parts.store)),
       _executor(std::make_unique<backend::BackgroundExecutor>(parts.background)) {}
 
@@ -69,7 +69,7 @@ std::unique_ptr<backend::BackendClient> BackendHost::makeClient() {
             transport = std::make_unique<UnreachableTransport>(error);
         }
     } else if (_service) {
-        transport = std::make_unique<backend::EmbeddedTransport>(_service, *_executor);
+        transport = std::make_unique<backend::EmbeddedTransport>(_service, *_executor, _watch);
     } else {
         transport = std::make_unique<UnreachableTransport>("The game's own backend could not be opened.");
     }

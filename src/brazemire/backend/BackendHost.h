@@ -3,6 +3,7 @@
 #include "engine/Component.h"
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,9 +41,12 @@ public:
         platform::Background& background;
     };
 
+    /// Hears each request the embedded backend answered, with its answer, as the answer reaches the game.
+    using AnswerWatch = std::function<void(const std::string& request, const std::string& answer)>;
+
     /// The embedded backend. `service` may be null when its database could not be opened: every connection
     /// attempt then fails, and the game plays offline.
-    BackendHost(Parts parts, std::shared_ptr<backend::BackendService> service);
+    BackendHost(Parts parts, std::shared_ptr<backend::BackendService> service, AnswerWatch watch = {});
     /// A shared backend at `serverAddress`; `caFile` names extra certificates to trust, or is empty.
     BackendHost(Parts parts, std::string serverAddress, std::string caFile);
     ~BackendHost() override;
@@ -62,6 +66,7 @@ public:
 private:
     Parts _parts;
     std::shared_ptr<backend::BackendService> _service;
+    AnswerWatch _watch;
     std::string _serverAddress;
     std::string _caFile;
     std::string _baseAddress;

@@ -11,6 +11,8 @@
 #include "gantrel/utils/MiscUtils.h"
 #include "pallimo/scenes/transitions/PopEnterTransition.h"
 
+#include <utility>
+
 namespace brazemire {
 
 namespace {
@@ -106,11 +108,13 @@ void LoginManager::connectBehindOverlay(const std::string& overlayText, std::fun
             entityPointer(), [onAnswer] { onAnswer(false); }, 0);
         return;
     }
-    auto overlay = showOverlay(overlayText);
+    if (_connectsAwaited++ == 0) {
+        _connectingOverlay = showOverlay(overlayText);
+    }
     auto self = weakSelf();
-    gs->signalOnConnected().connectOnce(*this, [self, overlay, onAnswer](bool connected) {
-        if (const auto alive = self.lock()) {
-            alive->closeOverlay(overlay);
+    gs->signalOnConnected().connectOnce(*this, [self, onAnswer = std::move(onAnswer)](bool connected) {
+        if (const auto alive = self.lock(); alive && --alive->_connectsAwaited == 0) {
+            alive->closeOverlay(std::exchange(alive->_connectingOverlay, nullptr));
         }
         onAnswer(connected);
     });

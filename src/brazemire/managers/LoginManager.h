@@ -69,7 +69,9 @@ private:
     std::shared_ptr<GameSparksManager> session() const;
     std::shared_ptr<SaveManager> saves() const;
     std::weak_ptr<LoginManager> weakSelf();
-    /// Connects anew and answers once with the outcome, behind an overlay that is gone when it answers.
+    /// Connects anew and answers once with the outcome, behind an overlay that is gone when it answers. Flows
+    /// that wait for a connection at once (a quiet retry and a second press) share one overlay, since each
+    /// connection's outcome answers them all and an overlay covered by another's could not be closed.
     void connectBehindOverlay(const std::string& overlayText, std::function<void(bool connected)> onAnswer);
     std::shared_ptr<gantrel::SceneComponent> showOverlay(const std::string& text);
     void closeOverlay(const std::shared_ptr<gantrel::SceneComponent>& overlay);
@@ -83,6 +85,8 @@ private:
 
     std::optional<GSAuthenticationType> _loginAuthenticationType;
     std::shared_ptr<GameDialogs> _dialogs;
+    std::shared_ptr<gantrel::SceneComponent> _connectingOverlay;
+    int _connectsAwaited = 0;
 };
 
 } // namespace brazemire

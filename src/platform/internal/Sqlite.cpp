@@ -1,9 +1,87 @@
 #include "platform/internal/Sqlite.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 #include <utility>
 
 namespace brazemire::platform::internal {
+
+namespace {
+
+/// Companion files SQLite keeps beside a database; they belong to it and move with it.
+constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm", "-journal"};
+/// A name of a moved-aside file is tried with counters up to this before giving up.
+constexpr int kMaxAsideAttempts = 1000;
+
+std::string timestampForFileName() {
+    const std::time_t now = std::time(nullptr);
+    std::tm parts{};
+    ::gmtime_r(&now, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &parts);
+    return text;
+}
+
+bool fileExists(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::exists(path, error);
+}
+
+/// Renames a file without ever replacing one already there; false with errno set when it could not.
+bool renameWithoutReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
+        return true;
+    }
+    if (errno != EINVAL && errno != ENOSYS) {
+        return false;
+    }
+    // A file system without the no-replace rename: a hard link fails on an existing name just the same.
+    if (::link(from.c_str(), to.c_str()) != 0) {
+        return false;
+    }
+    return ::unlink(from.c_str()) == 0;
+}
+
+} // namespace
+
+Result<std::filesystem::path> moveAside(const std::filesystem::path& database, const std::string& label) {
+    const std::string stamp = timestampForFileName();
+    // The name before its first dot: the last good copy "save.good.sqlite" goes aside as a "save." file too.
+    const std::string name = database.filename().string();
+    const std::string stem = name.substr(0, name.find('.'));
+    for (int attempt = 0; attempt < kMaxAsideAttempts; ++attempt) {
+        const std::string suffix = attempt == 0 ? "" : fmt::format("-{}", attempt);
+        const std::filesystem::path target =
+            database.parent_path() / fmt::format("{}.{}-{}{}.sqlite", stem, label, stamp, suffix);
+        bool taken = fileExists(target);
+        for (const char* companion : kCompanionSuffixes) {
+            taken = taken || fileExists(target.string() + companion);
+        }
+        if (taken) {
+            continue;
+        }
+        if (!renameWithoutReplacing(database, target)) {
+            if (errno == EEXIST) {
+                continue;
+            }
+            return Failure{
+                fmt::format("Cannot move the damaged file {} aside: {}", database.string(), std::strerror(errno))};
+        }
+        for (const char* companion : kCompanionSuffixes) {
+            const std::filesystem::path from = database.string() + companion;
+            if (fileExists(from)) {
+                renameWithoutReplacing(from, target.string() + companion);
+            }
+        }
+        return target;
+    }
+    return Failure{fmt::format("Cannot find a free name to move the damaged file {} aside", database.string())};
+}
 
 Database::~Database() {
     close();
@@ -50,11 +128,20 @@ std::string Database::lastError() const {
 }
 
 bool Database::passesIntegrityCheck() {
+    return checkThrough() == Check::Sound;
+}
+
+Database::Check Database::checkThrough() {
     Statement check(*this, "PRAGMA integrity_check");
     if (!check.prepared() || !check.step()) {
-        return false;
+        return lastFailureIsDamage() ? Check::Damaged : Check::NotKnown;
     }
-    return check.text(0) == "ok";
+    return check.text(0) == "ok" ? Check::Sound : Check::Damaged;
+}
+
+bool Database::lastFailureIsDamage() const {
+    const int code = _db != nullptr ? sqlite3_extended_errcode(_db) & 0xff : SQLITE_OK;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
 }
 
 void Database::close() {

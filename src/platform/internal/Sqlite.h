@@ -30,12 +30,23 @@ public:
     std::string lastError() const;
     /// Whether the file is a sound database, by SQLite's own full check.
     bool passesIntegrityCheck();
+    /// What SQLite's full check says: sound, spoilt, or not known now because it could not be run (a failing
+    /// read, a full disk); then lastFailureIsDamage() tells whether that failure itself came of a spoilt file.
+    enum class Check { Sound, Damaged, NotKnown };
+    Check checkThrough();
+    /// Whether the last failure on this connection says the file is spoilt, rather than that it cannot be
+    /// used now (a full disk, a failing read, no right to write), which leaves the file as sound as it was.
+    bool lastFailureIsDamage() const;
     void close();
 
 private:
     explicit Database(sqlite3* db) : _db(db) {}
     sqlite3* _db = nullptr;
 };
+
+/// Moves a damaged database and its companion files to a fresh name beside it, never over another file:
+/// "save.sqlite" becomes "save.<label>-<time>.sqlite". Gives the new name.
+Result<std::filesystem::path> moveAside(const std::filesystem::path& database, const std::string& label);
 
 /// A prepared statement, finalised with its owner.
 class Statement {
