@@ -235,7 +235,9 @@ void Json::makeOwn() {
     _node = nodeOf(_node ? *_node->value : Value());
 }
 
-Json& Json::set(std::string_view key, Json value) {
+Json& Json::set(std::string_view key, const Json& value) {
+    // Copied first: `value` may be this very document, which the next line may detach.
+    Value copy = value._node ? *value._node->value : Value();
     makeOwn();
     if (!_node->value->is_object()) {
         if (!_node->value->is_null()) {
@@ -243,7 +245,7 @@ Json& Json::set(std::string_view key, Json value) {
         }
         *_node->value = Value::object();
     }
-    (*_node->value)[std::string(key)] = value._node ? *value._node->value : Value();
+    (*_node->value)[std::string(key)] = std::move(copy);
     return *this;
 }
 
@@ -256,7 +258,8 @@ Json& Json::erase(std::string_view key) {
     return *this;
 }
 
-Json& Json::push(Json value) {
+Json& Json::push(const Json& value) {
+    Value copy = value._node ? *value._node->value : Value();
     makeOwn();
     if (!_node->value->is_array()) {
         if (!_node->value->is_null()) {
@@ -264,7 +267,7 @@ Json& Json::push(Json value) {
         }
         *_node->value = Value::array();
     }
-    _node->value->push_back(value._node ? *value._node->value : Value());
+    _node->value->push_back(std::move(copy));
     return *this;
 }
 

@@ -69,6 +69,15 @@ TEST(JsonTest, ChangingACopyLeavesTheOriginalAlone) {
     EXPECT_EQ(whole["gems"].integer(), 5);
 }
 
+TEST(JsonTest, ADocumentSetOrPushedIntoItselfIsCopiedAsItWas) {
+    Json row = parsed(R"({"a": 1})");
+    row.set("self", row);
+    EXPECT_EQ(row.dump(), R"({"a":1,"self":{"a":1}})");
+    Json list = Json::array().push(1);
+    list.push(list);
+    EXPECT_EQ(list.dump(), "[1,[1]]");
+}
+
 TEST(JsonTest, BuiltValuesPrintWholeRealsWithoutAFraction) {
     Json save = Json::object();
     save.set("fame", 2.0).set("power", 12.5).set("name", "Vedori").set("flags", Json::array().push(true).push(nullptr));
