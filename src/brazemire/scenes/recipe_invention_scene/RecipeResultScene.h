@@ -104,7 +104,6 @@ private:
     void onSalvageButtonClicked();
     void purchaseSalvage();
     void onSalvagePaid();
-    void reloadCriticalDataThenShowSalvage();
     void showSalvagedIngredients();
     void setBusy(bool busy) { _isBusy = busy; }
 
