@@ -39,6 +39,7 @@
 #include "pallimo/scenes/transitions/PopEnterTransition.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace brazemire {
 
@@ -65,7 +66,7 @@ bool potHolds(const std::vector<std::shared_ptr<InventorySlot>>& pot, const Ingr
 
 engine::Rgba rgb(std::uint32_t colour, double alpha = 1) {
     return {static_cast<std::uint8_t>((colour >> 16) & 0xFF), static_cast<std::uint8_t>((colour >> 8) & 0xFF),
-            static_cast<std::uint8_t>(colour & 0xFF), static_cast<std::uint8_t>(alpha * 255 + 0.5)};
+            static_cast<std::uint8_t>(colour & 0xFF), static_cast<std::uint8_t>(std::lround(alpha * 255))};
 }
 
 } // namespace

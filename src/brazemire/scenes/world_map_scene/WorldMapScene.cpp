@@ -217,7 +217,7 @@ std::shared_ptr<RecordsManager> WorldMapScene::get_recordsManager() const {
 
 void WorldMapScene::onStart() {
     gantrel::SceneComponent::onStart();
-    __isElementsOccluded = false;
+    _isElementsOccluded = false;
     // Map input stays shut from the very start: a tap on the home base before the trigger sequence runs
     // would leave the map with a battle's rewards unpaid.
     _hasFinishedTriggers = false;
@@ -1018,10 +1018,10 @@ void WorldMapScene::setLayerVisible(const char* layerName, bool visible) {
 }
 
 void WorldMapScene::hideElementsOnOccluded(bool keepTopLayer) {
-    if (!__isElementsOccluded) {
+    if (!_isElementsOccluded) {
         return;
     }
-    __isElementsOccluded = false;
+    _isElementsOccluded = false;
     if (!keepTopLayer) {
         setLayerVisible(kTopUILayer, false);
     }
@@ -1036,10 +1036,10 @@ void WorldMapScene::hideElementsOnOccluded(bool keepTopLayer) {
 }
 
 void WorldMapScene::showElementsOnOccluded() {
-    if (__isElementsOccluded) {
+    if (_isElementsOccluded) {
         return;
     }
-    __isElementsOccluded = true;
+    _isElementsOccluded = true;
     setLayerVisible(kTopUILayer, true);
     setLayerVisible(kBottomUILayer, true);
     auto tutorials = engine::getRootComponent<TutorialManager>(*entityPointer());

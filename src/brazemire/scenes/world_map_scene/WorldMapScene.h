@@ -331,7 +331,7 @@ private:
     /// from the scene's start until then, so a tap cannot leave the map before a battle's rewards are paid.
     bool _hasFinishedTriggers = false;
     /// True while the interface and the map's upper layers are shown by a show after a pop-up.
-    bool __isElementsOccluded = false;
+    bool _isElementsOccluded = false;
 };
 
 } // namespace brazemire
