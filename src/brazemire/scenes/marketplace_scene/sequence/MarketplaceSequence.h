@@ -55,9 +55,6 @@ public:
     void onShopAgainButtonClicked();
     void onCancelButtonClicked();
 
-    const std::vector<std::shared_ptr<Chef>>& rolledCharacters() const { return _rolledCharacters; }
-    const std::vector<std::shared_ptr<Ingredient>>& rolledIngredients() const { return _rolledIngredients; }
-
 private:
     bool setUp();
     void showCharacterSelection();
