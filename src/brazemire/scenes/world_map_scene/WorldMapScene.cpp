@@ -328,6 +328,10 @@ void WorldMapScene::addOwnChild(const char* name, const std::shared_ptr<engine::
 }
 
 void WorldMapScene::setup() {
+    engine::Entity* own = entityPointer();
+    if (own == nullptr || !layout()) {
+        return;
+    }
     // A layer of a layout is a bare entity: a plain sprite on each lets the scene and the HUD show and hide
     // it whole.
     for (const auto& layer : layout()->document().layers()) {
@@ -343,7 +347,7 @@ void WorldMapScene::setup() {
     auto mainLayer = layout()->layer(kMainLayer);
     _mapLayer = engine::Entity::create("map_layer");
     _mapLayer->addComponent(std::make_shared<engine::Sprite>());
-    (mainLayer ? *mainLayer : *entityPointer()).addChild(_mapLayer);
+    (mainLayer ? *mainLayer : *own).addChild(_mapLayer);
 
     std::optional<MapCoordinate> savedPosition;
     if (_playerSave) {

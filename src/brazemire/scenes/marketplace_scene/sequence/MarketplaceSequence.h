@@ -46,7 +46,7 @@ public:
 
     MarketplaceSequence(std::shared_ptr<Player> player, std::shared_ptr<MapLocation> location, int marketCost,
                         std::shared_ptr<DuzozoStatsManager> duzozoStatsManager,
-                        std::shared_ptr<WorldMapScene> worldMapScene, bool showAgainButton);
+                        const std::shared_ptr<WorldMapScene>& worldMapScene, bool showAgainButton);
 
     void onChefSelectionButtonClicked(const ChefID& chefID);
     void onCardButtonClicked();
