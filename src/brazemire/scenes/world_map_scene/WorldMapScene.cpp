@@ -679,12 +679,12 @@ void WorldMapScene::setupCampaignAfterMap() {
             if (!scene) {
                 return nullptr;
             }
-            auto attend = [weak](std::shared_ptr<Player> player, std::shared_ptr<DuzozoStatsManager> stats, int year) {
+            auto attend = [weak](const std::shared_ptr<Player>& player, std::shared_ptr<DuzozoStatsManager> stats,
+                                 int year) {
                 auto map = weak.lock();
                 engine::Entity* own = map ? map->entityPointer() : nullptr;
                 auto assets = own != nullptr ? engine::getRootComponent<engine::AssetLoader>(*own) : nullptr;
-                return assets &&
-                       ModuleSwitchManager::switchFromWorldToDuzozo(*assets, std::move(player), std::move(stats), year);
+                return assets && ModuleSwitchManager::switchFromWorldToDuzozo(*assets, player, std::move(stats), year);
             };
             auto invitation = std::make_shared<DuzozoAwardsNotificationScene>(
                 scene->_player, scene->_duzozoStatsManager, awardsYear, std::move(attend));
