@@ -28,5 +28,4 @@ private:
 /// A text as a JSON string literal, with quotes and escapes.
 std::string quoteJson(std::string_view text);
 
-
 } // namespace brazemire::backend
