@@ -72,7 +72,7 @@ private:
                            Completion toCallOnSuccessful);
     void showPaidNotice(const std::shared_ptr<StoreItem>& item, Completion toCallOnSuccessful);
     void showSuccessNotification(const std::shared_ptr<StoreItem>& item, Completion toCallOnSuccessful);
-    void startReveal(Completion toCallOnSuccessful);
+    void startReveal(const Completion& toCallOnSuccessful);
     void onCardButtonClicked(Completion toCallOnSuccessful);
     void onClickedContinue();
     void finish(const Completion& toCallOnSuccessful);
