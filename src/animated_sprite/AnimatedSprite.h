@@ -47,7 +47,6 @@ public:
     bool isAnimationExisting(const std::string& name) const;
     void cacheAnimationList();
 
-    bool isSetUp() const { return _isSetUp; }
     /// The player, once the sprite is on an entity; null before and after disposal.
     const std::shared_ptr<AnimatedSpritePlayer>& player() const { return _player; }
     /// The sprite that carries the current animation's offset; null before the sprite is on an entity.

@@ -266,7 +266,7 @@ void ListPicker::confirm() {
         closed.index = _marked;
         closed.item = _request.items[static_cast<std::size_t>(_marked)];
     }
-    answer(std::move(closed));
+    answer(closed);
 }
 
 void ListPicker::cancel() {
@@ -282,7 +282,7 @@ void ListPicker::tell(const ListPickerEvent& event) {
     listener(event);
 }
 
-void ListPicker::answer(ListPickerEvent event) {
+void ListPicker::answer(const ListPickerEvent& event) {
     if (isDisposed()) {
         return;
     }

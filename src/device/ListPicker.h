@@ -84,7 +84,7 @@ private:
     void confirm();
     void cancel();
     void tell(const ListPickerEvent& event);
-    void answer(ListPickerEvent event);
+    void answer(const ListPickerEvent& event);
     double listLocalY(engine::Point atView) const;
 
     ListPickerRequest _request;

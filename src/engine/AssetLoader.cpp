@@ -127,9 +127,9 @@ struct AssetLoader::Load {
     std::vector<std::string> leftOut;
     std::string firstFailure;
 
-    Load(std::string packName, bool isNamed, SettleQueue& queue, std::weak_ptr<LifeToken> queueAlive)
+    Load(std::string packName, bool isNamed, SettleQueue& queue, const std::weak_ptr<LifeToken>& queueAlive)
         : name(packName), named(isNamed), pack(std::make_shared<AssetPack>(std::move(packName))),
-          resolver(queue, std::move(queueAlive)) {}
+          resolver(queue, queueAlive) {}
 };
 
 AssetLoader::AssetLoader(Catalogue catalogue, Sources sources)
@@ -236,7 +236,7 @@ AssetLoader::PackPromise AssetLoader::loadManifest(const AssetManifest& manifest
     return start(load);
 }
 
-AssetLoader::PackPromise AssetLoader::start(std::shared_ptr<Load> load) {
+AssetLoader::PackPromise AssetLoader::start(const std::shared_ptr<Load>& load) {
     if (load->named) {
         _loading[load->name] = load;
     } else {

@@ -133,7 +133,7 @@ private:
         std::function<void()> read;
     };
     using FirstUse = std::map<std::string, std::shared_ptr<const Source>, std::less<>>;
-    PackPromise start(std::shared_ptr<Load> load);
+    PackPromise start(const std::shared_ptr<Load>& load);
     void deliver(const std::shared_ptr<Load>& load, const Source& source, Decoded& decoded);
     bool shareLoadedPicture(Load& load, const Source& source);
     void readWaitingPictures();

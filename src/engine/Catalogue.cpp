@@ -70,9 +70,4 @@ void Catalogue::setRequiredPacks(std::string layoutName, std::vector<std::string
     _scenes[std::move(layoutName)] = std::move(packs);
 }
 
-void Catalogue::setDesignSize(double width, double height) {
-    _designWidth = width;
-    _designHeight = height;
-}
-
 } // namespace brazemire::engine

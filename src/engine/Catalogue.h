@@ -43,7 +43,6 @@ public:
     /// Adds or replaces a pack; tests and tools build catalogues this way.
     void setPack(std::string name, std::vector<Entry> entries);
     void setRequiredPacks(std::string layoutName, std::vector<std::string> packs);
-    void setDesignSize(double width, double height);
 
 private:
     Json _document;

@@ -13,7 +13,6 @@ public:
     EditorButton();
 
     double pressDistance() const { return _pressDistance; }
-    bool isPressed() const { return _pressed; }
 
 protected:
     void onStart() override;

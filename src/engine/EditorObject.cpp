@@ -13,14 +13,6 @@ bool EditorObject::setProperty(std::string_view name, const Json& value) {
     return false;
 }
 
-std::vector<std::string> EditorObject::propertyNames() const {
-    std::vector<std::string> names;
-    for (const Property& property : _properties) {
-        names.push_back(property.name);
-    }
-    return names;
-}
-
 void EditorObject::declareProperty(std::string name, double& field) {
     _properties.push_back({std::move(name), [&field](const Json& value) {
                                const auto number = value.asNumber();

@@ -29,7 +29,6 @@ public:
     /// Sets a declared property from the layout's value; false for a name not declared or a value of the
     /// wrong kind, which leaves the field as it was.
     bool setProperty(std::string_view name, const Json& value);
-    std::vector<std::string> propertyNames() const;
 
 protected:
     void declareProperty(std::string name, double& field);

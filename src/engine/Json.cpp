@@ -17,6 +17,44 @@ struct Json::Node {
 
 namespace {
 
+/// What a node holds, as a value of its own.
+Value copied(const std::shared_ptr<Json::Node>& node) {
+    return node ? *node->value : Value();
+}
+
+/// What a node holds, moved out when nothing else shares its document.
+Value taken(const std::shared_ptr<Json::Node>& node) {
+    if (!node) {
+        return Value();
+    }
+    if (node.use_count() == 1 && node->document.use_count() == 1 && node->value == node->document.get()) {
+        return std::move(*node->value);
+    }
+    return *node->value;
+}
+
+/// Sets a member of an object, or of null made an object first; any other value stays as it is.
+void placeMember(Value& target, std::string_view key, Value&& member) {
+    if (!target.is_object()) {
+        if (!target.is_null()) {
+            return;
+        }
+        target = Value::object();
+    }
+    target[std::string(key)] = std::move(member);
+}
+
+/// Appends to an array, or to null made an array first; any other value stays as it is.
+void placeElement(Value& target, Value&& element) {
+    if (!target.is_array()) {
+        if (!target.is_null()) {
+            return;
+        }
+        target = Value::array();
+    }
+    target.push_back(std::move(element));
+}
+
 std::optional<double> numberFromText(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
     while (!text.empty() && blank(text.front())) {
@@ -235,15 +273,18 @@ void Json::makeOwn() {
     _node = nodeOf(_node ? *_node->value : Value());
 }
 
-Json& Json::set(std::string_view key, Json value) {
+Json& Json::set(std::string_view key, const Json& value) {
+    // Copied first: `value` may be this very document, which the next line may detach.
+    Value copy = copied(value._node);
     makeOwn();
-    if (!_node->value->is_object()) {
-        if (!_node->value->is_null()) {
-            return *this;
-        }
-        *_node->value = Value::object();
-    }
-    (*_node->value)[std::string(key)] = value._node ? *value._node->value : Value();
+    placeMember(*_node->value, key, std::move(copy));
+    return *this;
+}
+
+Json& Json::set(std::string_view key, Json&& value) {
+    Value moved = taken(value._node);
+    makeOwn();
+    placeMember(*_node->value, key, std::move(moved));
     return *this;
 }
 
@@ -256,15 +297,17 @@ Json& Json::erase(std::string_view key) {
     return *this;
 }
 
-Json& Json::push(Json value) {
+Json& Json::push(const Json& value) {
+    Value copy = copied(value._node);
     makeOwn();
-    if (!_node->value->is_array()) {
-        if (!_node->value->is_null()) {
-            return *this;
-        }
-        *_node->value = Value::array();
-    }
-    _node->value->push_back(value._node ? *value._node->value : Value());
+    placeElement(*_node->value, std::move(copy));
+    return *this;
+}
+
+Json& Json::push(Json&& value) {
+    Value moved = taken(value._node);
+    makeOwn();
+    placeElement(*_node->value, std::move(moved));
     return *this;
 }
 

@@ -81,11 +81,13 @@ public:
     bool boolean(bool fallback = false) const { return asBoolean().value_or(fallback); }
 
     /// Sets a member, making this an object first when it is absent or null.
-    Json& set(std::string_view key, Json value);
+    Json& set(std::string_view key, const Json& value);
+    Json& set(std::string_view key, Json&& value);
     /// Removes a member; nothing happens without one.
     Json& erase(std::string_view key);
     /// Appends an element, making this an array first when it is absent or null.
-    Json& push(Json value);
+    Json& push(const Json& value);
+    Json& push(Json&& value);
 
     /// The document as text: compact, or indented by `indent` spaces. Whole reals print without a fraction
     /// and other reals in their shortest form; an absent value writes as null.

@@ -115,7 +115,7 @@ std::shared_ptr<SceneLayout> LayoutBuilder::build(const std::string& layoutName,
     return build(document, layoutName, parent);
 }
 
-std::shared_ptr<SceneLayout> LayoutBuilder::build(std::shared_ptr<const LayoutDocument> document,
+std::shared_ptr<SceneLayout> LayoutBuilder::build(const std::shared_ptr<const LayoutDocument>& document,
                                                   const std::string& name, Entity& parent) {
     if (!document || parent.isDisposed()) {
         return nullptr;

@@ -27,7 +27,7 @@ public:
     /// and starts its placed objects. Null, reported, when no loaded pack holds it.
     std::shared_ptr<SceneLayout> build(const std::string& layoutName, Entity& parent);
     /// Builds a layout document the same way.
-    std::shared_ptr<SceneLayout> build(std::shared_ptr<const LayoutDocument> document, const std::string& name,
+    std::shared_ptr<SceneLayout> build(const std::shared_ptr<const LayoutDocument>& document, const std::string& name,
                                        Entity& parent);
     /// Builds one placed object (and its children) under `parent`, registering it with `layout`; not started.
     std::shared_ptr<Entity> buildObject(const LayoutObject& record, SceneLayout& layout, Entity& parent);

@@ -85,10 +85,10 @@ class Resolver {
 public:
     /// A pending promise whose continuations will run through `queue`; `queueAlive` is the token of whoever
     /// owns the queue, so that nothing is posted to a queue that is gone.
-    Resolver(SettleQueue& queue, std::weak_ptr<LifeToken> queueAlive)
+    Resolver(SettleQueue& queue, const std::weak_ptr<LifeToken>& queueAlive)
         : _state(std::make_shared<typename Promise<T>::State>()) {
         _state->queue = &queue;
-        _state->queueAlive = std::move(queueAlive);
+        _state->queueAlive = queueAlive;
     }
 
     Promise<T> promise() const { return Promise<T>(_state); }

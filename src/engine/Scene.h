@@ -15,7 +15,6 @@ public:
     explicit Scene(bool opaque = true) : _opaque(opaque) {}
 
     bool isOpaque() const { return _opaque; }
-    void setOpaque(bool opaque) { _opaque = opaque; }
 
     /// Covered by a push, or leaving the stack.
     Signal<> signalHidden;

@@ -60,7 +60,6 @@ public:
     Rgba tint() const { return _tint; }
     void setTint(Rgba tint) { _tint = tint; }
     platform::BlendMode blendMode() const { return _blend; }
-    void setBlendMode(platform::BlendMode blend) { _blend = blend; }
 
     /// A rectangle in this sprite's own units outside of which it and its subtree are neither drawn nor hit.
     const std::optional<Rect>& clip() const { return _clip; }

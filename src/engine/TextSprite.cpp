@@ -27,11 +27,6 @@ void TextSprite::setText(std::string text) {
     relayout();
 }
 
-void TextSprite::setFont(std::shared_ptr<Font> font) {
-    _font = std::move(font);
-    relayout();
-}
-
 void TextSprite::setFontSize(double fontSize) {
     _style.fontSize = fontSize;
     relayout();

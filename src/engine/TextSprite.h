@@ -21,7 +21,6 @@ public:
     const std::string& text() const { return _text; }
     void setText(std::string text);
     const std::shared_ptr<Font>& font() const { return _font; }
-    void setFont(std::shared_ptr<Font> font);
 
     double fontSize() const { return _style.fontSize; }
     void setFontSize(double fontSize);

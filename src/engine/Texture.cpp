@@ -8,7 +8,7 @@ namespace brazemire::engine {
 Texture::Texture(std::shared_ptr<TexturePage> page, platform::PixelRect region, double density)
     : _page(std::move(page)), _region(region), _density(density > 0 ? density : 1) {}
 
-Texture::Texture(std::shared_ptr<TexturePage> page, double density)
+Texture::Texture(const std::shared_ptr<TexturePage>& page, double density)
     : Texture(page, platform::PixelRect{0, 0, page ? page->pixelSize().width : 0, page ? page->pixelSize().height : 0},
               density) {}
 

@@ -14,7 +14,7 @@ class Texture {
 public:
     Texture(std::shared_ptr<TexturePage> page, platform::PixelRect region, double density);
     /// The whole page.
-    Texture(std::shared_ptr<TexturePage> page, double density);
+    Texture(const std::shared_ptr<TexturePage>& page, double density);
 
     double width() const { return _region.width / _density; }
     double height() const { return _region.height / _density; }

@@ -180,6 +180,16 @@ std::string lower(std::string_view text) {
     return mapCharacters(text, lowerOf);
 }
 
+std::string replaceAll(std::string text, std::string_view what, std::string_view with) {
+    if (what.empty()) {
+        return text;
+    }
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size())) {
+        text.replace(at, what.size(), with);
+    }
+    return text;
+}
+
 char32_t decode(std::string_view text, std::size_t& offset) {
     if (offset >= text.size()) {
         return 0;

@@ -21,6 +21,9 @@ std::string lower(std::string_view text);
 char32_t decode(std::string_view text, std::size_t& offset);
 /// Appends a code point's bytes.
 void append(std::string& text, char32_t codePoint);
+/// The text with every occurrence of `what` replaced by `with`, left to right, never inside a replacement; an
+/// empty `what` changes nothing.
+std::string replaceAll(std::string text, std::string_view what, std::string_view with);
 
 } // namespace utf8
 

@@ -360,8 +360,8 @@ std::map<std::string, std::string> KeyValueStore::all() const {
 
 void KeyValueStore::replaceAll(std::map<std::string, std::string> values) {
     _impl->pending.clear();
-    for (auto& [key, value] : values) {
-        _impl->pending.emplace(key, std::move(value));
+    for (auto& entry : values) {
+        _impl->pending.emplace(entry.first, std::move(entry.second));
     }
     _impl->replacing = true;
 }

@@ -100,12 +100,6 @@ void AnimationState::apply(Skeleton& skeleton) {
     }
 }
 
-void AnimationState::clearTrack(int trackIndex) {
-    if (trackIndex >= 0 && static_cast<std::size_t>(trackIndex) < _tracks.size()) {
-        _tracks[static_cast<std::size_t>(trackIndex)] = Track();
-    }
-}
-
 const TrackEntry* AnimationState::current(int trackIndex) const {
     if (trackIndex < 0 || static_cast<std::size_t>(trackIndex) >= _tracks.size()) {
         return nullptr;

@@ -43,8 +43,6 @@ public:
     /// Poses the skeleton with every track's current entry. When an entry starts, the skeleton first goes back to
     /// its setup pose, so nothing of the animation before it lingers.
     void apply(Skeleton& skeleton);
-    void clearTrack(int track);
-    void clearTracks() { _tracks.clear(); }
 
     /// The entry playing on the track, or null.
     const TrackEntry* current(int track) const;

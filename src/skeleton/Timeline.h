@@ -24,7 +24,6 @@ public:
     Kind kind() const { return _kind; }
     /// The bone or slot index the keys drive; unused for the draw order.
     int target() const { return _target; }
-    std::size_t keyCount() const { return _times.size(); }
     double duration() const { return _times.empty() ? 0 : _times.back(); }
 
     /// Rotate: angle; translate and scale: x, y; colour: r, g, b, a. `curve` eases towards the next key.

@@ -46,11 +46,8 @@ public:
     int get_tileWidth() const { return _tileWidth; }
     int get_tileHeight() const { return _tileHeight; }
     const std::vector<std::shared_ptr<TiledLayer>>& get_layers() const { return _layers; }
-    const std::vector<std::shared_ptr<Tileset>>& get_tilesets() const { return _tilesets; }
     int getNumOfRows() const { return _numOfRows; }
     int getNumOfColumns() const { return _numOfColumns; }
-    std::optional<TiledMapOrientation> get_orientation() const { return _orientation; }
-    const std::string& get_backgroundColor() const { return _backgroundColor; }
     /// The container that carries the zoom scale; null until the map is on an entity.
     const std::shared_ptr<engine::Sprite>& get_tileMapLayer() const { return _tileMapLayer; }
     /// The factory new cells get.

@@ -25,7 +25,6 @@ public:
     void updateTileMapPosition();
 
     double get_cameraX() const { return _cameraX; }
-    double get_cameraY() const { return _cameraY; }
 
 protected:
     void onStart() override { updateTileMapPosition(); }

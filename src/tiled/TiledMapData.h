@@ -62,7 +62,6 @@ public:
 
     int get_numOfCols() const { return _numOfCols; }
     int get_numOfRows() const { return _numOfRows; }
-    int get_numOfLayers() const { return _numOfLayers; }
 
     /// Drops every cell and the id cache.
     void dispose();

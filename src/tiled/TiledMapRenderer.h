@@ -37,7 +37,6 @@ public:
     /// Null until the renderer has started.
     const std::shared_ptr<TiledMapCamera>& get_tiledMapCamera() const { return _tiledMapCamera; }
     const std::shared_ptr<TiledMap>& get_tiledMap() const { return _tiledMap; }
-    const MapArea& get_mapArea() const { return _mapArea; }
     /// The positions whose layer-0 view is on the map.
     const std::vector<MapCoordinates>& get_currentlyShownMapCoordinates() const {
         return _currentlyShownMapCoordinates;

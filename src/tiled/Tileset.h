@@ -25,8 +25,6 @@ public:
     int get_firstGid() const { return _firstGid; }
     engine::Point get_tileOffset() const { return _tileOffset; }
     const std::string& get_name() const { return _name; }
-    const std::string& get_image() const { return _image; }
-    const std::optional<std::vector<Terrain>>& get_terrains() const { return _terrains; }
 
     /// The tile of a local id, or null where the set has none.
     std::shared_ptr<Tile> getTileAtIndex(int localId) const;

@@ -344,7 +344,7 @@ TEST(ServerListening, ServesOverTlsWithItsCertificate) {
     std::thread serving([&server] { server.serve(); });
 
     httplib::SSLClient secure("127.0.0.1", server.port());
-    secure.set_ca_cert_path(certificate.c_str());
+    secure.set_ca_cert_path(certificate);
     secure.enable_server_certificate_verification(true);
     auto health = secure.Get("/health");
     ASSERT_TRUE(health);

@@ -1,11 +1,11 @@
 #include "ServiceFixture.h"
 
 #include <chrono>
+#include <csignal>
 #include <httplib.h>
 #include <map>
 #include <mutex>
 #include <netinet/in.h>
-#include <signal.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
@@ -21,7 +21,10 @@ int freeLoopbackPort() {
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    if (::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(probe);
+        return 0;
+    }
     socklen_t size = sizeof address;
     ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size);
     ::close(probe);
@@ -110,6 +113,7 @@ TEST(CrashSafety, KillingTheServerUnderLoadLosesNoConfirmedPurchaseAndAppliesNon
     std::mutex lock;
     std::map<std::string, std::string> confirmed;
     std::vector<std::thread> buyers;
+    buyers.reserve(kThreads);
     for (int t = 0; t < kThreads; ++t) {
         buyers.emplace_back([&, t] {
             httplib::Client mine("127.0.0.1", port);

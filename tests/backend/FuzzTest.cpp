@@ -37,6 +37,7 @@ std::vector<std::string> requestSamples(const std::string& session) {
         {"b5", "", TableDownloadRequest{"store"}},
     };
     std::vector<std::string> samples;
+    samples.reserve(requests.size());
     for (const Request& request : requests) {
         samples.push_back(encodeRequest(request));
     }

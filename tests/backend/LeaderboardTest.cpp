@@ -21,6 +21,7 @@ protected:
 
 TEST_F(Leaderboard, RanksByScoreThenFameAndReadsAroundThePlayer) {
     std::vector<std::string> sessions;
+    sessions.reserve(40);
     for (int i = 0; i < 40; ++i) {
         sessions.push_back(scoredPlayer("p" + std::to_string(i), 1000 - i * 10, i));
     }

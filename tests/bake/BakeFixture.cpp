@@ -37,7 +37,7 @@ void BakeFixture::catalogue(const std::string& packs, const std::string& scenes)
 }
 
 BakeReport BakeFixture::bake(BakeOptions options) {
-    return bakeInto(output(), options);
+    return bakeInto(output(), std::move(options));
 }
 
 BakeReport BakeFixture::bakeInto(const std::filesystem::path& output, BakeOptions options) {

@@ -6,21 +6,9 @@
 set -euo pipefail
 build="$1"
 shots="$2"
-work="$(mktemp -d)"
-game_pid=""
-cleanup() {
-    if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
-        kill "$game_pid"
-        wait "$game_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+name=installed
+source "$(dirname "$0")/game-window.sh"
 mkdir -p "$shots" "$work/elsewhere"
-fail() {
-    echo "installed: $*" >&2
-    exit 1
-}
 
 prefix="$work/prefix"
 cmake --install "$build" --prefix "$prefix" >"$work/install.txt" 2>&1 || {
@@ -37,20 +25,11 @@ cd "$work/elsewhere"
 # Without --assets, the program names the installed packs as its own.
 "$prefix/bin/brazemire" --help | grep -qF "$prefix/share/brazemire/assets" ||
     fail "the installed program does not take the packs installed beside it"
-SDL_AUDIODRIVER=dummy "$prefix/bin/brazemire" --windowed --data-dir "$work/data" >"$work/out.txt" 2>&1 &
-game_pid=$!
-window="$(timeout 30 xdotool search --sync --name '^Brazemire$' | head -n 1)" || true
-[ -n "$window" ] || {
-    cat "$work/out.txt" >&2
-    fail "the installed game's window did not appear"
-}
+start_game "$prefix/bin/brazemire" --windowed --data-dir "$work/data"
 # The loading screen reads the packs; a missing one is told on the error stream and fails here.
 sleep 8
-xwd -root -silent | convert xwd:- "$shots/installed-title.png"
-kill -0 "$game_pid" 2>/dev/null || {
-    cat "$work/out.txt" >&2
-    fail "the installed game stopped"
-}
+shoot "$shots/installed-title.png"
+expect_running
 if grep -q '^brazemire: ' "$work/out.txt"; then
     cat "$work/out.txt" >&2
     fail "the installed game told a problem"

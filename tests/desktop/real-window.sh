@@ -7,29 +7,11 @@ set -euo pipefail
 game="$1"
 assets="$2"
 shots="$3"
-work="$(mktemp -d)"
-game_pid=""
-cleanup() {
-    if [ -n "$game_pid" ] && kill -0 "$game_pid" 2>/dev/null; then
-        kill "$game_pid"
-        wait "$game_pid" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+name=real-window
+source "$(dirname "$0")/game-window.sh"
 mkdir -p "$shots"
 
-shoot() {
-    xwd -root -silent | convert xwd:- "$1"
-}
-
-SDL_AUDIODRIVER=dummy "$game" --windowed --data-dir "$work/data" --assets "$assets" >"$work/out.txt" 2>&1 &
-game_pid=$!
-window="$(timeout 30 xdotool search --sync --name '^Brazemire$' | head -n 1)"
-if [ -z "$window" ]; then
-    echo "real-window: the game's window did not appear" >&2
-    exit 1
-fi
+start_game "$game" --windowed --data-dir "$work/data" --assets "$assets"
 # The loading screen and the splash come before the title. A click that lands before the title is up starts
 # nothing, so the click is tried again until the new game's first lesson is written down (the title writes
 # nothing of the kind).
@@ -54,16 +36,7 @@ sleep 10
 shoot "$shots/real-window-new-game.png"
 xdotool key --window "$window" Escape
 sleep 2
-if ! kill -0 "$game_pid" 2>/dev/null; then
-    echo "real-window: the game stopped:" >&2
-    cat "$work/out.txt" >&2
-    exit 1
-fi
-kill "$game_pid"
-wait "$game_pid" 2>/dev/null || true
-game_pid=""
-if [ -z "$started" ]; then
-    echo "real-window: the click on new game started no game" >&2
-    exit 1
-fi
+expect_running
+stop_game
+[ -n "$started" ] || fail "the click on new game started no game"
 echo "real-window: the title, a click on new game and Escape played; the new game is in the save"

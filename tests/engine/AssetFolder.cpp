@@ -58,7 +58,7 @@ void AssetFolder::overwrite(const std::string& pack, const std::string& name, co
 std::string AssetFolder::pngBytes(int width, int height) {
     platform::Image image;
     image.size = {width, height};
-    image.rgba.assign(static_cast<std::size_t>(width * height * 4), 200);
+    image.rgba.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 200);
     auto encoded = platform::encodePng(image);
     if (!encoded.ok()) {
         throw std::runtime_error(encoded.error());

@@ -5,7 +5,6 @@
 #include "engine/Entity.h"
 #include "engine/FillSprite.h"
 #include "engine/ImageSprite.h"
-#include "engine/MeshSprite.h"
 #include "engine/PatternSprite.h"
 #include "engine/ShapeSprite.h"
 #include "engine/Texture.h"
@@ -162,21 +161,6 @@ TEST_F(DrawingTest, ShapesFillAndStroke) {
         area += std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x)) / 2;
     }
     EXPECT_DOUBLE_EQ(area, 20 * 10 + 10 * 20);
-}
-
-TEST_F(DrawingTest, AMeshDrawsItsTrianglesFromItsPage) {
-    auto page = makeTexture(64, 64)->page();
-    auto mesh = place<MeshSprite>(*root);
-    mesh->setXY(10, 0);
-    mesh->setMesh(page, {{{0, 0}, {0, 0}, {}}, {{20, 0}, {1, 0}, {}}, {{0, 20}, {0, 1}, {255, 0, 0, 255}}}, {0, 1, 2});
-    drawFrame();
-    ASSERT_EQ(renderer.calls.size(), 1u);
-    EXPECT_EQ(renderer.calls[0].texture, page->device());
-    EXPECT_FLOAT_EQ(renderer.calls[0].vertices[1].x, 30);
-    EXPECT_EQ(renderer.calls[0].vertices[2].color, (platform::Rgba{255, 0, 0, 255}));
-    mesh->setMesh(page, {{{0, 0}, {0, 0}, {}}}, {0, 1, 2});
-    drawFrame();
-    EXPECT_TRUE(renderer.calls.empty()) << "a triangle naming a missing corner draws nothing";
 }
 
 TEST_F(DrawingTest, TheBoundsOfASubtreeTakeInEveryDescendant) {

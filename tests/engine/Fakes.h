@@ -53,7 +53,7 @@ public:
     platform::Result<platform::Image> readPixels() override {
         platform::Image image;
         image.size = output;
-        image.rgba.assign(static_cast<std::size_t>(output.width * output.height * 4), 0);
+        image.rgba.assign(static_cast<std::size_t>(output.width) * static_cast<std::size_t>(output.height) * 4, 0);
         return image;
     }
     int drawCallsLastFrame() const override { return static_cast<int>(calls.size()); }

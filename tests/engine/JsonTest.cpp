@@ -69,6 +69,29 @@ TEST(JsonTest, ChangingACopyLeavesTheOriginalAlone) {
     EXPECT_EQ(whole["gems"].integer(), 5);
 }
 
+TEST(JsonTest, SettingOrPushingNeverChangesWhatTheValueShares) {
+    Json row = parsed(R"({"a": 1})");
+    row.set("self", row);
+    EXPECT_EQ(row.dump(), R"({"a":1,"self":{"a":1}})") << "a document set into itself is copied as it was";
+    Json list = Json::array().push(1);
+    list.push(list);
+    EXPECT_EQ(list.dump(), "[1,[1]]");
+
+    // A value moved in is taken whole only when nothing else shares its document.
+    const Json original = parsed(R"({"b": 2})");
+    Json copy = original;
+    Json inner = original["b"];
+    Json holder = Json::object();
+    holder.set("copy", std::move(copy)).set("inner", std::move(inner));
+    holder.push(Json::object());
+    Json alone = parsed("[3]");
+    Json array = Json::array();
+    array.push(std::move(alone));
+    EXPECT_EQ(original.dump(), R"({"b":2})");
+    EXPECT_EQ(holder.dump(), R"({"copy":{"b":2},"inner":2})") << "an object takes no element";
+    EXPECT_EQ(array.dump(), "[[3]]");
+}
+
 TEST(JsonTest, BuiltValuesPrintWholeRealsWithoutAFraction) {
     Json save = Json::object();
     save.set("fame", 2.0).set("power", 12.5).set("name", "Vedori").set("flags", Json::array().push(true).push(nullptr));

@@ -5,6 +5,7 @@
 #include "engine/MoviePlayer.h"
 #include "engine/TreeWalk.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace brazemire::engine {
@@ -21,7 +22,7 @@ protected:
         holder->addComponent(player);
     }
     void seconds(double duration) {
-        const int frames = static_cast<int>(duration * 60 + 0.5);
+        const auto frames = static_cast<int>(std::lround(duration * 60));
         for (int i = 0; i < frames; ++i) {
             walk.update(*holder, 1.0 / 60);
         }

@@ -7,6 +7,7 @@
 #include "engine/SceneDirector.h"
 #include "engine/TreeWalk.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -33,7 +34,7 @@ struct SceneWorld {
         DeferredRelease::releaseAll();
     }
     void runFor(double seconds) {
-        const int frames = static_cast<int>(seconds * 60 + 0.5);
+        const auto frames = static_cast<int>(std::lround(seconds * 60));
         for (int i = 0; i < frames; ++i) {
             frame();
         }

@@ -21,7 +21,7 @@ constexpr int kColumns = 100;
 
 } // namespace
 
-SteadyScene::SteadyScene(std::shared_ptr<Font> font) {
+SteadyScene::SteadyScene(const std::shared_ptr<Font>& font) {
     _root->addComponent(_director);
     auto scene = Entity::create("scene");
     scene->addComponent(std::make_shared<Scene>());
@@ -41,7 +41,9 @@ SteadyScene::SteadyScene(std::shared_ptr<Font> font) {
         } else {
             sprite = std::make_shared<ImageSprite>(sheet->subTexture({double(i % 16) * 16, 0, 16, 16}));
         }
-        sprite->setXY((i % kColumns) * 10.0, (i / kColumns) * 15.0);
+        const int column = i % kColumns;
+        const int row = i / kColumns;
+        sprite->setXY(column * 10.0, row * 15.0);
         if (i % 10 == 0) {
             sprite->rotation.animateTo(360, 1000);
             sprite->alpha.animateTo(0.5, 1000, ease::sineInOut);

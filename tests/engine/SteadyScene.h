@@ -19,7 +19,7 @@ public:
     static constexpr int kSprites = 5000;
 
     /// With a font, a few of the sprites are texts.
-    explicit SteadyScene(std::shared_ptr<Font> font = nullptr);
+    explicit SteadyScene(const std::shared_ptr<Font>& font = nullptr);
     ~SteadyScene();
 
     /// Updates and draws one frame; everything after the first few frames is steady state.

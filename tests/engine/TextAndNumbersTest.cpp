@@ -32,6 +32,13 @@ TEST(Utf8Test, BrokenBytesAreKeptAndCountedOneEach) {
     EXPECT_EQ(utf8::upper(broken), std::string("A") + '\xC3' + "B");
 }
 
+TEST(Utf8Test, ReplaceAllNeverLooksInsideWhatItPutIn) {
+    EXPECT_EQ(utf8::replaceAll("<n> and <n>", "<n>", "Zoë"), "Zoë and Zoë");
+    EXPECT_EQ(utf8::replaceAll("aa", "a", "aa"), "aaaa") << "a replacement holding the pattern ends";
+    EXPECT_EQ(utf8::replaceAll("text", "", "x"), "text");
+    EXPECT_EQ(utf8::replaceAll("<n>", "<n>", ""), "");
+}
+
 TEST(NumbersTest, RealsPrintInTheirShortestForm) {
     EXPECT_EQ(formatReal(2), "2");
     EXPECT_EQ(formatReal(12.5), "12.5");

@@ -17,7 +17,7 @@ using Strings = std::vector<std::string>;
 
 class DropDownSelectionTest : public testing::DropDownFixture {
 public:
-    std::shared_ptr<DropDownSelection> filled(Strings items = {"Apple", "Beet", "Carrot", "Dill"},
+    std::shared_ptr<DropDownSelection> filled(const Strings& items = {"Apple", "Beet", "Carrot", "Dill"},
                                               bool relayout = true) {
         auto list = place(std::make_shared<DropDownSelection>(kWidth, kHeight));
         for (const auto& item : items) {

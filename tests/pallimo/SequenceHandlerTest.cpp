@@ -36,7 +36,7 @@ struct Stage {
 TEST(SequenceHandler, StepsThatMoveOnAtOnceAllRunInOneUpdate) {
     Stage stage;
     std::shared_ptr<Show> show;
-    auto step = [&](std::string name) {
+    auto step = [&](const std::string& name) {
         return [&stage, &show, name] {
             stage.steps.push_back(name);
             show->playNextSequence();

@@ -200,6 +200,7 @@ TEST(DesktopPlatformWithoutADisplay, RefusesToPlayUnseen) {
 
 // The machine's GL driver, loaded for a hardware renderer, leaves allocations of its own behind at exit. Leak
 // checks of this layer's own drawing code run in the headless tests, which share the renderer with these.
-extern "C" const char* __asan_default_options() {
+// The name is the sanitizer's own hook, reserved for it.
+extern "C" const char* __asan_default_options() { // NOLINT(bugprone-reserved-identifier)
     return "detect_leaks=0";
 }

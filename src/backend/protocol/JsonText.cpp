@@ -46,9 +46,4 @@ std::string quoteJson(std::string_view text) {
     return json::dump(json::Value(std::string(text)));
 }
 
-bool isJsonObject(std::string_view text) {
-    auto value = json::parse(text, limits::kMaxMessageBytes);
-    return value && value->is_object();
-}
-
 } // namespace brazemire::backend

@@ -28,7 +28,4 @@ private:
 /// A text as a JSON string literal, with quotes and escapes.
 std::string quoteJson(std::string_view text);
 
-/// Whether the text is well-formed JSON and its value an object.
-bool isJsonObject(std::string_view text);
-
 } // namespace brazemire::backend

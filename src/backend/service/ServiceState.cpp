@@ -80,12 +80,6 @@ std::optional<PlayerRow> loadPlayer(Database& db, std::int64_t id) {
     return readPlayer(query);
 }
 
-std::optional<PlayerRow> loadPlayerByPublicId(Database& db, std::string_view publicId) {
-    Statement query = db.prepare(std::string(kPlayerColumns) + "WHERE p.public_id = ?1");
-    query.bind(1, publicId);
-    return readPlayer(query);
-}
-
 std::optional<CriticalData> CriticalData::load(Database& db, std::int64_t playerId) {
     Statement query = db.prepare("SELECT gems, chef_slots, chefs_bought, skins_bought, equipped_skins, "
                                  "ads_disabled, recipe_slots FROM players WHERE id = ?1");

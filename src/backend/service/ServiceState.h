@@ -56,7 +56,6 @@ struct PlayerRow {
 };
 
 std::optional<PlayerRow> loadPlayer(Database& db, std::int64_t id);
-std::optional<PlayerRow> loadPlayerByPublicId(Database& db, std::string_view publicId);
 
 /// The server-held part of a player's state.
 struct CriticalData {

@@ -88,7 +88,7 @@ void BackendRecordsSource::download(const std::string& url, std::size_t maxBytes
         return;
     }
     if (const std::string table = tableNameAt(host->baseAddress(), url); !table.empty()) {
-        session->downloadTable(table, [answer, maxBytes](std::shared_ptr<const std::string> body) {
+        session->downloadTable(table, [answer, maxBytes](const std::shared_ptr<const std::string>& body) {
             answer(body && body->size() <= maxBytes ? body : nullptr);
         });
         return;

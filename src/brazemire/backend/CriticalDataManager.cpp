@@ -24,7 +24,7 @@ void CriticalDataManager::getUpdatedCriticalData(RecordCallback callback) {
     std::weak_ptr<CriticalDataManager> self = std::static_pointer_cast<CriticalDataManager>(shared_from_this());
     gs->runLoadEvent(
         "get_player_main_critical", "playerMainCritical",
-        [self, callback](const engine::Json& record) {
+        [self, callback = std::move(callback)](const engine::Json& record) {
             const auto alive = self.lock();
             if (!alive || record.isMissing()) {
                 callback(engine::Json(nullptr));
@@ -54,7 +54,7 @@ void CriticalDataManager::getCurrentGemCount(GemCountCallback callback) {
     std::weak_ptr<CriticalDataManager> self = std::static_pointer_cast<CriticalDataManager>(shared_from_this());
     gs->runLoadEvent(
         "get_gem_count", "gemCount",
-        [self, callback](const engine::Json& count) {
+        [self, callback = std::move(callback)](const engine::Json& count) {
             const auto gems = count.asNumber();
             if (!gems) {
                 callback(std::nullopt);

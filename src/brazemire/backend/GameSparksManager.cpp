@@ -464,84 +464,88 @@ void GameSparksManager::getLeaderboardRankings(bool isSocial,
     // A caller waits behind an overlay: every refusal still answers, with no rows.
     if (!_isConnected || !_client) {
         log("Not connected. Connect first before getting ranking.");
-        soon([callback] { callback({}); });
+        soon([callback = std::move(callback)] { callback({}); });
         return;
     }
     if (!_isAccountLinkedToFacebook) {
         log("Not connected to Facebook. Connect first before getting ranking.");
-        soon([callback] { callback({}); });
+        soon([callback = std::move(callback)] { callback({}); });
         return;
     }
     log("Attempting to get leaderboard ranking");
     auto self = weakSelf();
-    readLeaderboard(isSocial, false, [self, isSocial, callback](std::vector<LeaderboardEntry> top) {
-        const auto alive = self.lock();
-        if (!alive) {
-            return;
-        }
-        gantrel::MiscUtils::callWithDelay(
-            alive->entityPointer(),
-            [self, isSocial, callback, top = std::move(top)] {
-                const auto later = self.lock();
-                if (!later || later->isDisposed()) {
-                    return;
-                }
-                later->log("Attempting to get around me ranking");
-                later->readLeaderboard(isSocial, true, [self, callback, top](std::vector<LeaderboardEntry> around) {
-                    const auto last = self.lock();
-                    if (!last) {
-                        return;
-                    }
-                    const std::string playerId = last->_loggedInID.value_or("");
-                    last->log(isPlayerInTopPlaces(top, around, playerId)
-                                  ? "Player is in top 5."
-                                  : "Player is not in top 5. Adding around me entries.");
-                    auto result = combineRankings(top, around, playerId);
-                    callback(std::move(result));
-                });
-            },
-            kLeaderboardAroundMeDelaySeconds);
-    });
+    readLeaderboard(isSocial, false,
+                    [self, isSocial, callback = std::move(callback)](std::vector<LeaderboardEntry> top) {
+                        const auto alive = self.lock();
+                        if (!alive) {
+                            return;
+                        }
+                        gantrel::MiscUtils::callWithDelay(
+                            alive->entityPointer(),
+                            [self, isSocial, callback, top = std::move(top)] {
+                                const auto later = self.lock();
+                                if (!later || later->isDisposed()) {
+                                    return;
+                                }
+                                later->log("Attempting to get around me ranking");
+                                later->readLeaderboard(
+                                    isSocial, true, [self, callback, top](const std::vector<LeaderboardEntry>& around) {
+                                        const auto last = self.lock();
+                                        if (!last) {
+                                            return;
+                                        }
+                                        const std::string playerId = last->_loggedInID.value_or("");
+                                        last->log(isPlayerInTopPlaces(top, around, playerId)
+                                                      ? "Player is in top 5."
+                                                      : "Player is not in top 5. Adding around me entries.");
+                                        auto result = combineRankings(top, around, playerId);
+                                        callback(std::move(result));
+                                    });
+                            },
+                            kLeaderboardAroundMeDelaySeconds);
+                    });
 }
 
 void GameSparksManager::getCurrentFriends(std::function<void(std::vector<FriendPlayer>)> callback) {
     log("Attempting to get list of friends");
     if (!_client) {
-        soon([callback] { callback({}); });
+        soon([callback = std::move(callback)] { callback({}); });
         return;
     }
     auto self = weakSelf();
-    _client->send(backend::ListGameFriendsRequest{}, {}, [self, callback](const backend::Answer& answer) {
-        const auto alive = self.lock();
-        if (!alive || alive->isDisposed()) {
-            return;
-        }
-        if (answer.failed()) {
-            alive->log("Error in requesting list of friends: " + answer.error);
-            callback({});
-            return;
-        }
-        std::vector<FriendPlayer> friends;
-        for (const engine::Json& row : parsedOrNull(answer.data).elements()) {
-            friends.push_back({row["id"].text(), row["displayName"].text(), socialIdOf(row["externalIds"])});
-        }
-        callback(std::move(friends));
-    });
+    _client->send(
+        backend::ListGameFriendsRequest{}, {}, [self, callback = std::move(callback)](const backend::Answer& answer) {
+            const auto alive = self.lock();
+            if (!alive || alive->isDisposed()) {
+                return;
+            }
+            if (answer.failed()) {
+                alive->log("Error in requesting list of friends: " + answer.error);
+                callback({});
+                return;
+            }
+            std::vector<FriendPlayer> friends;
+            for (const engine::Json& row : parsedOrNull(answer.data).elements()) {
+                friends.push_back({row["id"].text(), row["displayName"].text(), socialIdOf(row["externalIds"])});
+            }
+            callback(std::move(friends));
+        });
 }
 
 void GameSparksManager::downloadTable(const std::string& tableName,
                                       std::function<void(std::shared_ptr<const std::string>)> done) {
     if (!_isConnected || !_client) {
-        soon([done] { done(nullptr); });
+        soon([done = std::move(done)] { done(nullptr); });
         return;
     }
     auto self = weakSelf();
-    _client->send(backend::TableDownloadRequest{tableName}, {}, [self, done](const backend::Answer& answer) {
-        if (const auto alive = self.lock(); !alive || alive->isDisposed()) {
-            return;
-        }
-        done(answer.failed() || answer.data.empty() ? nullptr : std::make_shared<const std::string>(answer.data));
-    });
+    _client->send(
+        backend::TableDownloadRequest{tableName}, {}, [self, done = std::move(done)](const backend::Answer& answer) {
+            if (const auto alive = self.lock(); !alive || alive->isDisposed()) {
+                return;
+            }
+            done(answer.failed() || answer.data.empty() ? nullptr : std::make_shared<const std::string>(answer.data));
+        });
 }
 
 // Events.
@@ -696,7 +700,7 @@ void GameSparksManager::grantGemPack(const std::string& shortCode, int gems, con
 void GameSparksManager::sendPurchase(const std::string& shortCode, int quantity, const engine::Json& details,
                                      const std::string& purchaseId, GrantCallback report) {
     if (!_client) {
-        soon([report] { report(false, 0, false); });
+        soon([report = std::move(report)] { report(false, 0, false); });
         return;
     }
     engine::Json good = engine::Json::object();
@@ -708,7 +712,7 @@ void GameSparksManager::sendPurchase(const std::string& shortCode, int quantity,
     }
     sendEvent("purchase_virtual_good", {{"virtual_good", good}},
               {false, false, backend::BackendClient::kDefaultTimeoutSeconds},
-              [this, shortCode, report](const backend::Answer& answer) {
+              [this, shortCode, report = std::move(report)](const backend::Answer& answer) {
                   if (answer.failed()) {
                       log("Error in buying virtual good: " + shortCode +
                           ". LogEventResponse: " + errorOf(answer).dump());

@@ -217,8 +217,8 @@ const std::vector<BundlePart>& bundleParts() {
     return parts;
 }
 
-void gatherFrom(std::weak_ptr<SaveManager> weakSaves, std::size_t index, std::shared_ptr<engine::Json> bundle,
-                CloudSave::BundleCallback done) {
+void gatherFrom(const std::weak_ptr<SaveManager>& weakSaves, std::size_t index,
+                const std::shared_ptr<engine::Json>& bundle, CloudSave::BundleCallback done) {
     const auto saves = weakSaves.lock();
     if (!saves) {
         return;
@@ -229,7 +229,7 @@ void gatherFrom(std::weak_ptr<SaveManager> weakSaves, std::size_t index, std::sh
         return;
     }
     const BundlePart& part = bundleParts()[index];
-    (saves.get()->*part.load)(*saves, [weakSaves, index, bundle, done](const engine::Json& value) {
+    (saves.get()->*part.load)(*saves, [weakSaves, index, bundle, done = std::move(done)](const engine::Json& value) {
         const BundlePart& loaded = bundleParts()[index];
         if (!value.isMissing()) {
             bundle->set(loaded.name, loaded.toBundle(value));
@@ -356,7 +356,7 @@ void CloudSave::writeBundle(engine::Entity& anyEntity, const engine::Json& bundl
 void CloudSave::saveToCloud(engine::Entity& anyEntity, const engine::Json& bundle, BundleCallback onSaveSuccessful,
                             BundleCallback onSaveError) {
     auto once = std::make_shared<Once>();
-    auto failed = [once, bundle, onSaveError] {
+    auto failed = [once, bundle, onSaveError = std::move(onSaveError)] {
         if (onSaveError) {
             onSaveError(bundle);
         }
@@ -371,7 +371,7 @@ void CloudSave::saveToCloud(engine::Entity& anyEntity, const engine::Json& bundl
     std::weak_ptr<GameSparksManager> weakSession = session;
     session->runEventV2(
         "saveCloudData", {{"data", hex}, {"isBackupData", 0}},
-        [once, weakSession, bundle, onSaveSuccessful](const engine::Json&) {
+        [once, weakSession, bundle, onSaveSuccessful = std::move(onSaveSuccessful)](const engine::Json&) {
             if (!once->claim()) {
                 return;
             }
@@ -398,7 +398,7 @@ void CloudSave::saveToCloud(engine::Entity& anyEntity, const engine::Json& bundl
 void CloudSave::loadFromCloud(engine::Entity& anyEntity, const engine::Json& currentBundle,
                               LoadedCallback onLoadSuccessful, std::function<void()> onLoadError) {
     auto once = std::make_shared<Once>();
-    auto failed = [onLoadError] {
+    auto failed = [onLoadError = std::move(onLoadError)] {
         if (onLoadError) {
             onLoadError();
         }
@@ -412,7 +412,8 @@ void CloudSave::loadFromCloud(engine::Entity& anyEntity, const engine::Json& cur
     std::weak_ptr<engine::Entity> weakRoot = anyEntity.topmost().shared_from_this();
     session->runEventV2(
         "loadCloudData", {{"backupData", convertSaveToHex(currentBundle)}},
-        [once, weakSession, weakRoot, onLoadSuccessful, failed](const engine::Json& scriptData) {
+        [once, weakSession, weakRoot, onLoadSuccessful = std::move(onLoadSuccessful),
+         failed](const engine::Json& scriptData) {
             if (!once->claim()) {
                 return;
             }

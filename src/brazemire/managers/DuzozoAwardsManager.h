@@ -36,10 +36,6 @@ public:
     void saveLastYearHeld();
     void loadLastYearHeld();
 
-    /// The calendar year of the last invitation; 0 before the first.
-    int getYearDuzozoLastHeld() const { return _yearDuzozoLastHeld; }
-    int getDuzozoAwardDays() const { return _duzozoAwardDays; }
-
 protected:
     void onStart() override;
 

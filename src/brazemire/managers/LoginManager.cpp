@@ -105,7 +105,7 @@ void LoginManager::connectBehindOverlay(const std::string& overlayText, std::fun
     const auto gs = session();
     if (!gs) {
         gantrel::MiscUtils::callWithDelay(
-            entityPointer(), [onAnswer] { onAnswer(false); }, 0);
+            entityPointer(), [onAnswer = std::move(onAnswer)] { onAnswer(false); }, 0);
         return;
     }
     if (_connectsAwaited++ == 0) {
@@ -199,7 +199,7 @@ void LoginManager::ensureUserIsConnectedAndLogged(ResultCallback toCallOnLoggedO
 
 void LoginManager::reconnectThenLogin(ResultCallback toCallOnLoggedOrRegistered) {
     auto self = weakSelf();
-    onClickedConnect([self, toCallOnLoggedOrRegistered](bool connected) {
+    onClickedConnect([self, toCallOnLoggedOrRegistered = std::move(toCallOnLoggedOrRegistered)](bool connected) {
         const auto alive = self.lock();
         if (connected && alive) {
             alive->showLoginScene(toCallOnLoggedOrRegistered);
@@ -325,12 +325,13 @@ void LoginManager::logInWith(const engine::Json& credentials, ResultCallback toC
         // A social login without its token can never succeed: it is as good as refused.
         forget();
         gantrel::MiscUtils::callWithDelay(
-            entityPointer(), [toCallOnFinished] { toCallOnFinished(false); }, 0);
+            entityPointer(), [toCallOnFinished = std::move(toCallOnFinished)] { toCallOnFinished(false); }, 0);
         return;
     }
     std::weak_ptr<GameSparksManager> weakSession = gs;
     gs->signalOnAuthenticated().connectOnce(
-        *this, [self, weakSession, forget, toCallOnFinished](bool success, const std::string&) {
+        *this,
+        [self, weakSession, forget, toCallOnFinished = std::move(toCallOnFinished)](bool success, const std::string&) {
             if (success) {
                 if (const auto alive = self.lock()) {
                     alive->debugLog("Successfully connected using the local login credentials.");

@@ -70,7 +70,6 @@ public:
     /// climb with it.
     int takePageCount() { return _pagesShown++; }
 
-    CalendarDate getLastTimeDefaultNewsShown() const { return _lastTimeDefaultNewsShown; }
     std::int64_t getLastDateAnnouncementShown() const { return _lastDateAnnouncementShown; }
 
 protected:

@@ -27,14 +27,15 @@ void RecipeAssetsManager::loadRecipeAssets(const std::vector<std::string>& recip
     }
     const gantrel::Manifest manifest = generateManifest(missing, packName.value_or(""));
     assets.loadManifest(manifest, packName)
-        .then(owner, [onFinished](const engine::Result<std::shared_ptr<engine::AssetPack>>& outcome) {
-            if (!outcome.ok()) {
-                gantrel::Debug::logWarning("Recipe pictures could not be loaded: " + outcome.error());
-            }
-            if (onFinished) {
-                onFinished(outcome.ok());
-            }
-        });
+        .then(owner,
+              [onFinished = std::move(onFinished)](const engine::Result<std::shared_ptr<engine::AssetPack>>& outcome) {
+                  if (!outcome.ok()) {
+                      gantrel::Debug::logWarning("Recipe pictures could not be loaded: " + outcome.error());
+                  }
+                  if (onFinished) {
+                      onFinished(outcome.ok());
+                  }
+              });
 }
 
 std::shared_ptr<engine::Texture> RecipeAssetsManager::getRecipeTexture(const std::string& recipeID,
@@ -51,15 +52,16 @@ std::shared_ptr<engine::Texture> RecipeAssetsManager::getRecipeTexture(const std
     }
     if (onLoaded) {
         const std::weak_ptr<engine::Component> store = assets.weak_from_this();
-        loadRecipeAssets({recipeID}, assets, packName, owner, [store, recipeID, onLoaded](bool ok) {
-            const auto loader = std::static_pointer_cast<engine::AssetLoader>(store.lock());
-            if (!ok || !loader) {
-                return;
-            }
-            if (auto picture = loader->getTexture(recipeID, false)) {
-                onLoaded(picture);
-            }
-        });
+        loadRecipeAssets({recipeID}, assets, packName, owner,
+                         [store, recipeID, onLoaded = std::move(onLoaded)](bool ok) {
+                             const auto loader = std::static_pointer_cast<engine::AssetLoader>(store.lock());
+                             if (!ok || !loader) {
+                                 return;
+                             }
+                             if (auto picture = loader->getTexture(recipeID, false)) {
+                                 onLoaded(picture);
+                             }
+                         });
     }
     return standIn;
 }

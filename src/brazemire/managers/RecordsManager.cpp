@@ -164,7 +164,7 @@ void RecordsManager::loadAndPrepareVersions(Callback callback) {
     }
     log(std::string("Loading and preparing versions for build: ") + kBuildVersion);
     auto self = weakSelf();
-    loadRecordVersionsFromSave([self, callback = std::move(callback)](engine::Json versions) mutable {
+    loadRecordVersionsFromSave([self, callback = std::move(callback)](const engine::Json& versions) mutable {
         const auto manager = self.lock();
         if (!manager || manager->isDisposed()) {
             return;
@@ -172,7 +172,7 @@ void RecordsManager::loadAndPrepareVersions(Callback callback) {
         manager->_recordsToRequestFromGS = std::vector<std::string>{};
         manager->_liveVersions.clear();
         manager->log("Getting the latest versions from GS...");
-        auto finish = std::make_shared<Once>([callback = std::move(callback)](Copies) { callback(); });
+        auto finish = std::make_shared<Once>([callback = std::move(callback)](const Copies&) { callback(); });
         if (!manager->_sources.backend) {
             manager->log(std::string("Did not get a valid json data versions for build ") + kBuildVersion);
             (*finish)(Copies{});
@@ -197,7 +197,7 @@ void RecordsManager::loadAndPrepareVersions(Callback callback) {
     });
 }
 
-void RecordsManager::onLiveVersions(const engine::Json& answer, engine::Json versions) {
+void RecordsManager::onLiveVersions(const engine::Json& answer, const engine::Json& versions) {
     const engine::Json live = answer["json_versions"];
     if (!live.isObject()) {
         log(std::string("Did not get a valid json data versions for build ") + kBuildVersion);
@@ -252,7 +252,7 @@ void RecordsManager::loadRecordVersionsFromSave(std::function<void(engine::Json)
 
 // The build.
 
-void RecordsManager::loadAllRecords(std::shared_ptr<const TableFiles> files, Callback callback) {
+void RecordsManager::loadAllRecords(const std::shared_ptr<const TableFiles>& files, Callback callback) {
     if (_hasLoadedAllRecords) {
         callback();
         return;
@@ -264,23 +264,24 @@ void RecordsManager::loadAllRecords(std::shared_ptr<const TableFiles> files, Cal
     log("To exclude from loading from deviceJsonRecords: " +
         (_recordsToRequestFromGS ? listAsText(*_recordsToRequestFromGS) : std::string("null")));
     auto self = weakSelf();
-    loadRecordsFromSave(_recordsToRequestFromGS, [self, files, callback](Copies deviceCopies) {
-        const auto manager = self.lock();
-        if (!manager) {
-            return;
-        }
-        auto build = [self, files, callback, deviceCopies](Copies downloaded) {
-            if (const auto alive = self.lock()) {
-                alive->initializeTheRecords(files, alive->collate(deviceCopies, downloaded), callback);
+    loadRecordsFromSave(
+        _recordsToRequestFromGS, [self, files, callback = std::move(callback)](const Copies& deviceCopies) {
+            const auto manager = self.lock();
+            if (!manager) {
+                return;
             }
-        };
-        const auto& backend = manager->_sources.backend;
-        if (backend && backend->isLoggedIn() && manager->_recordsToRequestFromGS) {
-            manager->loadRecordsFromGS(*manager->_recordsToRequestFromGS, build);
-        } else {
-            build(Copies{});
-        }
-    });
+            auto build = [self, files, callback, deviceCopies](const Copies& downloaded) {
+                if (const auto alive = self.lock()) {
+                    alive->initializeTheRecords(files, alive->collate(deviceCopies, downloaded), callback);
+                }
+            };
+            const auto& backend = manager->_sources.backend;
+            if (backend && backend->isLoggedIn() && manager->_recordsToRequestFromGS) {
+                manager->loadRecordsFromGS(*manager->_recordsToRequestFromGS, build);
+            } else {
+                build(Copies{});
+            }
+        });
 }
 
 void RecordsManager::loadRecordsFromSave(const std::optional<std::vector<std::string>>& toExclude,
@@ -380,7 +381,7 @@ void RecordsManager::onTableUrls(const engine::Json& answer, const std::vector<s
     for (const auto& [name, url] : downloads) {
         _sources.backend->download(
             url, kMaxDownloadBytes,
-            [self, name = name, outstanding, partial, finish](std::shared_ptr<const std::string> body) {
+            [self, name = name, outstanding, partial, finish](const std::shared_ptr<const std::string>& body) {
                 const auto manager = self.lock();
                 if (!manager || manager->isDisposed()) {
                     return;
@@ -445,7 +446,7 @@ bool RecordsManager::fitsPackagedTable(const std::string& tableName, const engin
     return hasPackagedShape(copy, OfflineDatabaseReaderWriter::getData(tableName, *_packagedFiles));
 }
 
-void RecordsManager::initializeTheRecords(std::shared_ptr<const TableFiles> files, Copies takenCopies,
+void RecordsManager::initializeTheRecords(const std::shared_ptr<const TableFiles>& files, Copies takenCopies,
                                           Callback callback) {
     if (_loadedJsonRecordVersionsMap) {
         _sources.storage->saveVersions(*_loadedJsonRecordVersionsMap);
@@ -476,6 +477,7 @@ void RecordsManager::initializeTheRecords(std::shared_ptr<const TableFiles> file
 void RecordsManager::parseLargeTablesAside(const TableFiles& files) {
     // The texts are fetched here, on the game's thread, which owns the loaded packs; only parsing moves away.
     std::vector<std::pair<std::string, std::shared_ptr<const std::string>>> texts;
+    texts.reserve(std::size(kTablesParsedAside));
     for (const char* tableName : kTablesParsedAside) {
         texts.emplace_back(tableName, files.readFile(std::string(tableName) + ".json"));
     }
@@ -525,7 +527,7 @@ void RecordsManager::continueBuilding() {
     }
 }
 
-std::vector<RecordsManager::BuildStep> RecordsManager::buildSteps(std::shared_ptr<const TableFiles> files,
+std::vector<RecordsManager::BuildStep> RecordsManager::buildSteps(const std::shared_ptr<const TableFiles>& files,
                                                                   Copies copies) {
     // The largest tables (competitions, tips, world events) are built in steps of their own, so that no frame
     // carries two of them.

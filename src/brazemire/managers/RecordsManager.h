@@ -96,13 +96,13 @@ public:
     /// The version check of the title: which tables the backend has other versions of. Calls back once.
     void loadAndPrepareVersions(Callback callback);
     /// Builds every table, once per manager; calls back once they all exist.
-    void loadAllRecords(std::shared_ptr<const TableFiles> files, Callback callback);
+    void loadAllRecords(const std::shared_ptr<const TableFiles>& files, Callback callback);
 
     void loadRecordVersionsFromSave(std::function<void(engine::Json)> callback);
     void loadRecordsFromSave(const std::optional<std::vector<std::string>>& toExclude,
                              std::function<void(Copies)> callback);
     void loadRecordsFromGS(const std::vector<std::string>& toDownload, std::function<void(Copies)> callback);
-    void initializeTheRecords(std::shared_ptr<const TableFiles> files, Copies taken, Callback callback);
+    void initializeTheRecords(const std::shared_ptr<const TableFiles>& files, Copies takenCopies, Callback callback);
 
     /// The tables the last version check found changed; none before a check.
     const std::optional<std::vector<std::string>>& getRecordsToRequest() const { return _recordsToRequestFromGS; }
@@ -171,7 +171,7 @@ private:
     std::weak_ptr<RecordsManager> weakSelf();
     /// Runs `action` after a delay on a child of the manager's entity, so that it ends with the manager.
     void later(double delaySeconds, std::function<void()> action);
-    void onLiveVersions(const engine::Json& answer, engine::Json versions);
+    void onLiveVersions(const engine::Json& answer, const engine::Json& versions);
     void onTableUrls(const engine::Json& answer, const std::vector<std::string>& names,
                      const std::shared_ptr<Copies>& partial,
                      const std::shared_ptr<std::function<void(Copies)>>& finish);
@@ -180,7 +180,7 @@ private:
     Copies collate(const Copies& deviceCopies, const Copies& downloadedCopies) const;
     /// A copy that is usable and shaped as the packaged table; the packaged one is read for the comparison.
     bool fitsPackagedTable(const std::string& tableName, const engine::Json& copy) const;
-    std::vector<BuildStep> buildSteps(std::shared_ptr<const TableFiles> files, Copies taken);
+    std::vector<BuildStep> buildSteps(const std::shared_ptr<const TableFiles>& files, Copies copies);
 
     Sources _sources;
     std::optional<std::vector<std::string>> _recordsToRequestFromGS;

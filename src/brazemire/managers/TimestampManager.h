@@ -15,7 +15,6 @@ public:
     /// Milliseconds since 1970 from the run's clock; 0 while the component is on no run.
     std::int64_t getCurrentTimestamp() const;
     void saveCurrentTimestamp() { _keptTimestamp = getCurrentTimestamp(); }
-    std::int64_t getKeptTimestamp() const { return _keptTimestamp; }
 
 private:
     std::int64_t _keptTimestamp = 0;

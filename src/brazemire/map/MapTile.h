@@ -20,8 +20,6 @@ public:
     engine::Signal<const std::shared_ptr<MapTile>&>& get_signalOnTileClicked() { return _signalOnTileClicked; }
     engine::Signal<const std::shared_ptr<MapTile>&> signalOnFinishedSetup;
 
-    std::shared_ptr<tiled::TiledMap> get_tileMap() const { return _tileMap.lock(); }
-
 protected:
     void onStart() override;
 

@@ -40,9 +40,6 @@ public:
     /// Takes a new partition: nothing when it is the last one taken.
     void updateCurrentClusterPartition(const tiled::TiledMapPartition& partition, int visibleColumns, int visibleRows);
 
-    const std::optional<tiled::TiledMapPartition>& get_lastPartition() const { return _lastPartition; }
-    const std::optional<tiled::TiledMapPartition>& get_currentCluster() const { return _currentCluster; }
-
     /// After each partition taken.
     engine::Signal<> signalOnChangedPartition;
 

@@ -35,6 +35,7 @@ void TestBillingService::start(const std::string& publicKey, std::weak_ptr<Liste
 
 void TestBillingService::loadProductDetails(const std::vector<std::string>& itemIds) {
     std::vector<ProductDetails> details;
+    details.reserve(itemIds.size());
     for (const auto& id : itemIds) {
         details.push_back({id, shortCodeOf(id), "A test product: nothing is paid for it.", kTestPrice});
     }

@@ -262,7 +262,7 @@ bool SceneManager::startPush(RequestPointer request) {
     if (request->loadingController) {
         request->loadingEntity = showLoadingScene(request->loadingController, true, false);
     }
-    later([this, request] { loadAssociatedAssetPack(request); }, kPushOverlayWaitSeconds);
+    later([this, request = std::move(request)] { loadAssociatedAssetPack(request); }, kPushOverlayWaitSeconds);
     return true;
 }
 

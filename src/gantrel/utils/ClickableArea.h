@@ -20,7 +20,6 @@ public:
     void setWidth(double width) { _rectangle.width = width; }
     void setHeight(double height) { _rectangle.height = height; }
     double areaWidth() const { return _rectangle.width; }
-    double areaHeight() const { return _rectangle.height; }
     void setOnClickFunction(std::function<void()> toCall) { _toCallOnClicked = std::move(toCall); }
 
     /// Whether a pointer at a view position lands inside the area. Inside a layout the rectangle is measured in

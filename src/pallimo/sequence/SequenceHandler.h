@@ -34,8 +34,6 @@ public:
     void playCurrentSequence();
     virtual void endSequence();
 
-    std::int32_t currentSequenceIndex() const { return _currentSequenceIndex; }
-
 protected:
     void onAdded() override;
     void onDispose() override;

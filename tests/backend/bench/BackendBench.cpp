@@ -118,11 +118,12 @@ void MixedEventsOverLoopback(benchmark::State& state) {
     };
 
     int run = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         ++run;
         std::vector<std::vector<double>> latencies(kThreads);
         auto start = std::chrono::steady_clock::now();
         std::vector<std::thread> clients;
+        clients.reserve(kThreads);
         for (int t = 0; t < kThreads; ++t) {
             clients.emplace_back([&, t] {
                 httplib::Client client("127.0.0.1", server.port());
@@ -131,7 +132,8 @@ void MixedEventsOverLoopback(benchmark::State& state) {
                 for (int i = 0; i < kEventsPerThread; ++i) {
                     const auto& [key, attributes] = mix[static_cast<std::size_t>(i) % mix.size()];
                     const std::string& session =
-                        sessions[static_cast<std::size_t>(t + kThreads * (i % (kPlayers / kThreads)))];
+                        sessions[static_cast<std::size_t>(t) + static_cast<std::size_t>(kThreads) *
+                                                                   static_cast<std::size_t>(i % (kPlayers / kThreads))];
                     std::string id = "run" + std::to_string(run) + "-" + std::to_string(t) + "-" + std::to_string(i);
                     auto sent = std::chrono::steady_clock::now();
                     auto answer = client.Post("/request", eventText(id, session, key, attributes), "application/json");
@@ -210,7 +212,7 @@ Population& population(int players) {
 void LeaderboardTopFive(benchmark::State& state) {
     Population& world = population(static_cast<int>(state.range(0)));
     int i = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(world.service->handle({"top" + std::to_string(++i), world.middleSession,
                                                         LeaderboardRequest{"main_leaderboard", 5, false, false}}));
     }
@@ -220,7 +222,7 @@ BENCHMARK(LeaderboardTopFive)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosec
 void LeaderboardAroundMe(benchmark::State& state) {
     Population& world = population(static_cast<int>(state.range(0)));
     int i = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         benchmark::DoNotOptimize(world.service->handle({"around" + std::to_string(++i), world.middleSession,
                                                         LeaderboardRequest{"main_leaderboard", 1, false, true}}));
     }
@@ -230,7 +232,7 @@ BENCHMARK(LeaderboardAroundMe)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrose
 void ArenaCityDetails(benchmark::State& state) {
     Population& world = population(static_cast<int>(state.range(0)));
     int i = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         ++i;
         const std::string& session = world.sampled[static_cast<std::size_t>(i) % world.sampled.size()];
         benchmark::DoNotOptimize(

@@ -152,7 +152,7 @@ TEST_F(BackdropStepKindTest, TheLoopEndsWhereItStartsAndTheRevealLeavesEveryPiec
     const Json json = skeleton();
     for (const auto& [bone, timelines] : json["animations"]["Loop"]["bones"].items()) {
         for (const auto& [kind, keys] : timelines.items()) {
-            SCOPED_TRACE(bone + " " + kind);
+            SCOPED_TRACE(std::string(bone).append(" ").append(kind));
             ASSERT_GE(keys.size(), 2u);
             EXPECT_DOUBLE_EQ(keys.back()["time"].get<double>(), 4) << "every timeline spans the whole loop";
             if (kind == "rotate") {

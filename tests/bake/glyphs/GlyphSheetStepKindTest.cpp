@@ -80,7 +80,8 @@ int pixelsOf(const platform::Image& image, const CharLine& cell, int red, int gr
     int count = 0;
     for (int y = cell.at("y"); y < cell.at("y") + cell.at("height"); ++y) {
         for (int x = cell.at("x"); x < cell.at("x") + cell.at("width"); ++x) {
-            const std::uint8_t* pixel = &image.rgba[static_cast<std::size_t>((y * image.size.width + x) * 4)];
+            const int at = y * image.size.width + x;
+            const std::uint8_t* pixel = &image.rgba[static_cast<std::size_t>(at) * 4];
             if (pixel[3] > 240 && std::abs(pixel[0] - red) < 8 && std::abs(pixel[1] - green) < 8 &&
                 std::abs(pixel[2] - blue) < 8) {
                 ++count;
@@ -144,7 +145,8 @@ TEST_F(GlyphSheetStepKindTest, PlacesGlyphsOnOneBaselineWithTheirShadowBelow) {
         int lowest = -1;
         for (int y = cell.at("y"); y < cell.at("y") + cell.at("height"); ++y) {
             for (int x = cell.at("x"); x < cell.at("x") + cell.at("width"); ++x) {
-                const std::uint8_t* pixel = &image.rgba[static_cast<std::size_t>((y * image.size.width + x) * 4)];
+                const int at = y * image.size.width + x;
+                const std::uint8_t* pixel = &image.rgba[static_cast<std::size_t>(at) * 4];
                 if (pixel[2] > 200 && pixel[0] < 40 && pixel[3] > 60) {
                     lowest = y;
                 }

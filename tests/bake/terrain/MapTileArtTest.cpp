@@ -127,7 +127,8 @@ std::vector<std::uint32_t> edgeOf(const std::vector<std::uint32_t>& pixels, int 
     for (int i = 0; i < kSide; ++i) {
         int x = side == kE ? kSide - 1 : side == kW ? 0 : i;
         int y = side == kS ? kSide - 1 : side == kN ? 0 : i;
-        line.push_back(pixels[static_cast<std::size_t>(y * kSide + x)]);
+        const int at = y * kSide + x;
+        line.push_back(pixels[static_cast<std::size_t>(at)]);
     }
     return line;
 }

@@ -246,7 +246,7 @@ std::vector<std::shared_ptr<CompetitionRound>> makeRounds(const std::vector<Roun
     return rounds;
 }
 
-std::shared_ptr<JudgeData> makeJudge(const std::string& id, Gender gender, std::vector<std::string> preferences,
+std::shared_ptr<JudgeData> makeJudge(const std::string& id, Gender gender, const std::vector<std::string>& preferences,
                                      ScalingFactors scales, JudgingThreshold range) {
     std::vector<JudgePreference> loves;
     for (const auto& text : preferences) {

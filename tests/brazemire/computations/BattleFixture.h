@@ -94,7 +94,8 @@ std::vector<std::shared_ptr<CompetitionRound>> makeRounds(const std::vector<Roun
                                                           std::shared_ptr<Competition>& competitionOut);
 
 /// A judge with those loves, scales and the same power range at every level.
-std::shared_ptr<JudgeData> makeJudge(const std::string& id, Gender gender, std::vector<std::string> preferences = {},
+std::shared_ptr<JudgeData> makeJudge(const std::string& id, Gender gender,
+                                     const std::vector<std::string>& preferences = {},
                                      ScalingFactors scales = {2, 3, 1}, JudgingThreshold range = {3, 8});
 
 ThemeList themes(ThemeKind kind, const std::vector<std::string>& ids);

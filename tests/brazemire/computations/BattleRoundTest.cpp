@@ -48,15 +48,15 @@ protected:
         school->addMember(cook, *world.tables, nullptr);
     }
 
-    void battle(std::vector<RoundPlan> plans) { rounds = makeRounds(plans, world.random, competition); }
+    void battle(const std::vector<RoundPlan>& plans) { rounds = makeRounds(plans, world.random, competition); }
 
     /// One round as the controller plays it, up to the rewards; the player's chef cooks that recipe.
     std::unique_ptr<BattleRound> play(std::shared_ptr<Recipe> recipe,
                                       std::shared_ptr<CarryOverBattleState> carryOver = nullptr,
                                       std::shared_ptr<const PvpCompetition> arena = nullptr) {
         auto round = std::make_unique<BattleRound>(
-            BattleRound::Setup{rounds, std::vector<std::shared_ptr<Chef>>(rounds.size(), rival), school, carryOver,
-                               arena},
+            BattleRound::Setup{rounds, std::vector<std::shared_ptr<Chef>>(rounds.size(), rival), school,
+                               std::move(carryOver), std::move(arena)},
             world.context());
         round->startRound();
         const auto& group = round->get_playerBattlerGroup();

@@ -21,6 +21,7 @@ protected:
 
 std::vector<std::string> valuesOf(const std::vector<std::optional<JudgePreference>>& hits) {
     std::vector<std::string> values;
+    values.reserve(hits.size());
     for (const auto& hit : hits) {
         values.push_back(hit ? hit->get_judgePreferenceValue() : "-");
     }

@@ -99,7 +99,7 @@ TEST(Competition, IngredientRewardIsEachEntryOrNoneWithEqualChance) {
     }
     ASSERT_EQ(outcomes.size(), 4u);
     for (const auto& [outcome, count] : outcomes) {
-        EXPECT_NEAR(count, kDraws / 4, kDraws / 20) << outcome;
+        EXPECT_NEAR(count, kDraws / 4.0, kDraws / 20.0) << outcome;
     }
     const CompetitionRewards none(0, 0, 0, std::vector<std::string>{}, std::nullopt, random);
     EXPECT_FALSE(none.get_ingredientReward().has_value());

@@ -44,8 +44,9 @@ protected:
         files.put("news_articles.json", articles);
         files.put("news_corner.json", kCorners);
         news->setNewsRecords(std::make_shared<NewsRecords>(files, engine::Json(), engine::Json()));
-        news->setNewspaperFactory([this](std::shared_ptr<NewsArticle> article, std::shared_ptr<NewsCorner> corner,
-                                         CalendarDate date, bool isAnnouncement, NewsManager::Callback onClosed) {
+        news->setNewspaperFactory([this](const std::shared_ptr<NewsArticle>& article,
+                                         const std::shared_ptr<NewsCorner>& corner, CalendarDate date,
+                                         bool isAnnouncement, NewsManager::Callback onClosed) {
             auto screen = std::make_shared<gantrel::testing::Probe>("Newspaper", journal);
             printed.push_back({article->getHeadlineText(), corner->getHeadlineText(), date, isAnnouncement, screen,
                                std::move(onClosed)});

@@ -158,8 +158,8 @@ TEST_F(ZazevuvedivManagerTest, TheFirstTickBringsItsArticleAndThenTheMetersPopUp
     auto news = std::make_shared<NewsManager>();
     news->setNewsRecords(std::make_shared<NewsRecords>(files, engine::Json(), engine::Json()));
     std::vector<std::string> headlines;
-    news->setNewspaperFactory([&](std::shared_ptr<NewsArticle> article, std::shared_ptr<NewsCorner>, CalendarDate, bool,
-                                  NewsManager::Callback) {
+    news->setNewspaperFactory([&](const std::shared_ptr<NewsArticle>& article, const std::shared_ptr<NewsCorner>&,
+                                  CalendarDate, bool, const NewsManager::Callback&) {
         headlines.push_back(article->getHeadlineText());
         return std::make_shared<gantrel::testing::Probe>("Newspaper", scene->journal);
     });

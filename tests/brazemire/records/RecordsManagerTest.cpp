@@ -45,7 +45,7 @@ public:
 private:
     void answerLater(const engine::Disposable& owner, Answer answer, engine::Json value) {
         std::weak_ptr<engine::LifeToken> alive = owner.lifeToken();
-        _pending.push_back([alive, answer = std::move(answer), value] {
+        _pending.push_back([alive, answer = std::move(answer), value = std::move(value)] {
             if (const auto token = alive.lock(); token && token->alive()) {
                 answer(value);
             }

@@ -12,7 +12,7 @@ namespace {
 void steadyFrame(benchmark::State& state) {
     testing::SteadyScene scene;
     scene.frame();
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         scene.frame();
     }
     state.counters["drawCalls"] = scene.drawCalls();
@@ -29,7 +29,7 @@ void signalEmission(benchmark::State& state) {
     for (int i = 0; i < 10; ++i) {
         signal.connect(owner, [&sum](int value) { sum += value; });
     }
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         signal.emit(1);
     }
     benchmark::DoNotOptimize(sum);
@@ -42,7 +42,7 @@ void lenientJsonRead(benchmark::State& state) {
         table += (i ? "," : "") + std::string("{\"id\": \"r") + std::to_string(i) + "\", \"power\": \" 12.5 \"}";
     }
     table += "]}";
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         auto parsed = Json::parse(table);
         double total = 0;
         for (const Json& row : parsed.value()["data"].elements()) {

@@ -151,7 +151,8 @@ TEST(HighlightableText, WordsSitOnTheirWordsOverWrappedLinesOnBothScreens) {
                 text.viewTransform().mapRect({2, 2, text.naturalWidth() - 4, text.naturalHeight() - 4});
             for (int y = static_cast<int>(box.y); y < static_cast<int>(box.bottom()); ++y) {
                 for (int x = static_cast<int>(box.x); x < static_cast<int>(box.right()); ++x) {
-                    const std::uint8_t* p = &image.rgba[static_cast<std::size_t>((y * image.size.width + x) * 4)];
+                    const int at = y * image.size.width + x;
+                    const std::uint8_t* p = &image.rgba[static_cast<std::size_t>(at) * 4];
                     redPixels += (p[0] > 200 && p[1] < 60 && p[2] < 60) ? 1 : 0;
                     darkPixels += (p[0] < 90 && p[1] < 90 && p[2] < 90) ? 1 : 0;
                 }

@@ -4,6 +4,7 @@
 #include "gantrel/ui/ControlRun.h"
 #include "gantrel/ui/HoldDownButton.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -133,7 +134,7 @@ struct HoldRun {
     void hold(double seconds, double releaseX = 320, double releaseY = 320) {
         run.press(320, 320);
         frames = 1;
-        const int total = static_cast<int>(seconds * 60 + 0.5);
+        const auto total = static_cast<int>(std::lround(seconds * 60));
         while (frames < total) {
             run.frame();
             ++frames;

@@ -38,7 +38,8 @@ std::vector<Piece> piecesOf(const engine::Entity& panel) {
 std::shared_ptr<Scale9GridSprite>
 panelOf(ControlRun& run, double width, double height, double thickness, double offset,
         Scale9GridSprite::FramePictures pictures = Scale9GridSprite::FramePictures::tooltip()) {
-    auto panel = std::make_shared<Scale9GridSprite>(0xFFFFFF, width, height, thickness, thickness, pictures, offset);
+    auto panel =
+        std::make_shared<Scale9GridSprite>(0xFFFFFF, width, height, thickness, thickness, std::move(pictures), offset);
     run.place(panel);
     return panel;
 }

@@ -22,7 +22,8 @@ std::shared_ptr<engine::SceneLayout> layoutWith(ControlRun& run, const std::stri
 }
 
 const std::uint8_t* pixel(const platform::Image& image, int x, int y) {
-    return &image.rgba[static_cast<std::size_t>((y * image.size.width + x) * 4)];
+    const int at = y * image.size.width + x;
+    return &image.rgba[static_cast<std::size_t>(at) * 4];
 }
 
 TEST(OutlinedVectorGraphics, AnEllipseStillShowsARectangularFrame) {

@@ -2,13 +2,11 @@
 // holds a given word, as a network that fails at that moment would, and passes every other request through.
 // Usage: cutting_proxy UPSTREAM_PORT WORD COUNT SECONDS. It prints its own port on its first line and ends after
 // SECONDS.
-#include <arpa/inet.h>
+#include "LoopbackServer.h"
+
 #include <atomic>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <netinet/in.h>
-#include <poll.h>
 #include <string>
 #include <sys/socket.h>
 #include <thread>
@@ -69,11 +67,8 @@ void serve(int client) {
     const bool cut = request.find(cutWord) != std::string::npos && cutsLeft.fetch_sub(1) > 0;
     if (!request.empty() && !cut) {
         const int upstream = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(static_cast<std::uint16_t>(upstreamPort));
-        if (upstream >= 0 && connect(upstream, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        const sockaddr_in address = brazemire::test::loopbackAddress(upstreamPort);
+        if (upstream >= 0 && connect(upstream, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
             sendAll(upstream, closingAfterAnswer(request))) {
             std::string answer;
             char buffer[8192];
@@ -100,27 +95,10 @@ int main(int argc, char** argv) {
     cutWord = argv[2];
     cutsLeft = std::atoi(argv[3]);
     const int lifetimeSeconds = std::atoi(argv[4]);
-    const int listener = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (listener < 0 || bind(listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        listen(listener, 16) != 0 || getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
-        std::perror("cutting_proxy");
+    const int listener = brazemire::test::listenOnFreeLoopbackPort("cutting_proxy");
+    if (listener < 0) {
         return 1;
     }
-    std::printf("%d\n", ntohs(address.sin_port));
-    std::fflush(stdout);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(lifetimeSeconds);
-    while (std::chrono::steady_clock::now() < end) {
-        pollfd waiting{listener, POLLIN, 0};
-        if (poll(&waiting, 1, 200) > 0) {
-            if (const int client = accept(listener, nullptr, nullptr); client >= 0) {
-                std::thread(serve, client).detach();
-            }
-        }
-    }
-    close(listener);
+    brazemire::test::acceptFor(listener, lifetimeSeconds, [](int client) { std::thread(serve, client).detach(); });
     return 0;
 }

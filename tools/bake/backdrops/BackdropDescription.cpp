@@ -102,7 +102,7 @@ public:
     }
 
     std::string colour(const Json& json, const char* key, const std::string& where) {
-        const std::string text = json.contains(key) && json[key].is_string() ? json[key].get<std::string>() : "";
+        std::string text = json.contains(key) && json[key].is_string() ? json[key].get<std::string>() : "";
         if (text.size() != 7 || text[0] != '#' ||
             text.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos) {
             fail(where, fmt::format("\"{}\" must be a colour written \"#rrggbb\"", key));
@@ -547,7 +547,7 @@ std::optional<BackdropDescription> BackdropDescription::read(const std::filesyst
     Reader reader(file, problems);
     const std::size_t before = reader.problemCount();
     for (const auto& [key, value] : json->items()) {
-        if (!kKeys.count(key)) {
+        if (!kKeys.contains(key)) {
             reader.fail("", fmt::format("has the unknown key \"{}\"", key));
         }
     }

@@ -237,7 +237,7 @@ void Baker::removeLeftovers(const std::vector<Step>& steps, StampDatabase& stamp
     }
     std::error_code error;
     for (const std::string& stale : stamps.outputsNotOf(labels)) {
-        if (current.count(stale) == 0) {
+        if (!current.contains(stale)) {
             std::filesystem::remove(_options.output / stale, error);
         }
     }

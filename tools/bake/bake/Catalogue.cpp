@@ -2,8 +2,10 @@
 
 #include "bake/JsonSource.h"
 #include "bake/PackPaths.h"
+#include "bake/TableFile.h"
 
 #include <array>
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 #include <regex>
 
@@ -116,12 +118,12 @@ void addCharacter(const std::string& kind, const std::string& id, const std::vec
     }
     for (const std::string& look : looks) {
         for (const std::string& pose : kPosesByKind.at(kind)) {
-            assets.insert("pose/" + kind + "_" + id + "_" + pose + look);
+            assets.insert(fmt::format("pose/{}_{}_{}{}", kind, id, pose, look));
         }
-        std::string actor = id + look;
-        assets.insert("actor/" + actor + "/" + actor + ".atlas");
-        assets.insert("actor/" + actor + "/" + actor + ".json");
-        assets.insert("actor/" + actor + "/" + actor);
+        const std::string actor = fmt::format("actor/{0}{1}/{0}{1}", id, look);
+        assets.insert(actor + ".atlas");
+        assets.insert(actor + ".json");
+        assets.insert(actor);
     }
     if (kind == "judge") {
         for (std::string_view reaction : kJudgeReactions) {
@@ -151,7 +153,7 @@ void readPacks(const Json& json, Reader reader, std::map<std::string, std::set<s
         return;
     }
     for (const auto& [kind, characters] : json["characters"].items()) {
-        if (kPosesByKind.count(kind) == 0 || !characters.is_object()) {
+        if (!kPosesByKind.contains(kind) || !characters.is_object()) {
             reader.fail("\"characters\" has the kind \"" + kind + "\"; the kinds are judge, enemy and chef");
             continue;
         }
@@ -185,7 +187,7 @@ std::vector<TableRule> readTableRules(const Json& json, Reader reader,
         }
         TableRule read{rule["pack"].get<std::string>(), rule["table"].get<std::string>(), rule.value("field", ""),
                        rule["asset"].get<std::string>()};
-        if (packs.count(read.pack) == 0) {
+        if (!packs.contains(read.pack)) {
             reader.fail("\"fromTables\" names the pack \"" + read.pack + "\", which the pack list does not have");
             continue;
         }
@@ -201,7 +203,7 @@ void checkNames(const std::map<std::string, std::set<std::string>>& packs, Reade
         }
         for (const std::string& asset : assets) {
             if (auto problem = PackPaths::fileNameProblem(asset)) {
-                reader.fail("the asset \"" + asset + "\" of pack \"" + pack + "\" " + *problem);
+                reader.fail(fmt::format("the asset \"{}\" of pack \"{}\" {}", asset, pack, *problem));
             }
         }
     }
@@ -244,6 +246,15 @@ std::optional<Catalogue> Catalogue::read(const std::filesystem::path& folder, Di
         return std::nullopt;
     }
     return catalogue;
+}
+
+std::optional<std::string> Catalogue::packHolding(const std::string& asset, bool tablePacksOnly) const {
+    for (const auto& [pack, assets] : _packs) {
+        if ((!tablePacksOnly || TableFile::isTablePack(pack)) && assets.contains(asset)) {
+            return pack;
+        }
+    }
+    return std::nullopt;
 }
 
 const SceneRow* Catalogue::row(const std::string& layout) const {

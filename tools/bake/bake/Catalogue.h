@@ -59,7 +59,10 @@ public:
     const std::vector<SceneRow>& scenes() const { return _scenes; }
     /// Every pack the game may load, with the asset names it must hold (layouts included).
     const std::map<std::string, std::set<std::string>>& packs() const { return _packs; }
-    bool hasPack(const std::string& pack) const { return _packs.count(pack) != 0; }
+    bool hasPack(const std::string& pack) const { return _packs.contains(pack); }
+    /// The first pack that holds the asset; with `tablePacksOnly`, only among the packs of game-data tables. A
+    /// table lies in the pack whose entry names it, so it moves between packs by editing the catalogue alone.
+    std::optional<std::string> packHolding(const std::string& asset, bool tablePacksOnly) const;
     /// Assets that follow from the rows of the tables, such as a picture for every recipe.
     const std::vector<TableRule>& tableRules() const { return _tableRules; }
     /// The row whose layout is `layout`, or none.

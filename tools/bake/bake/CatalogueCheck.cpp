@@ -92,7 +92,7 @@ std::map<std::string, std::set<std::string>> CatalogueCheck::missing(const Catal
         std::set<std::string> assets = listed;
         assets.merge(assetsFromTables(catalogue, produced, output, pack));
         for (const std::string& asset : assets) {
-            if (present.count(PackPaths::assetNameOf(asset)) == 0) {
+            if (!present.contains(PackPaths::assetNameOf(asset))) {
                 missing[pack].insert(asset);
             }
         }

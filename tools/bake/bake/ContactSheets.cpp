@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cairo.h>
+#include <fmt/core.h>
 #include <memory>
 
 namespace brazemire::bake {
@@ -86,8 +87,10 @@ bool drawSheet(const std::filesystem::path& file, const std::filesystem::path& p
         if (cairo_surface_status(picture.get()) != CAIRO_STATUS_SUCCESS) {
             continue;
         }
-        double x = kGap + static_cast<double>(i % kColumns) * (kThumbnail + kGap);
-        double y = kGap + static_cast<double>(i / kColumns) * (kThumbnail + kLabelHeight + kGap);
+        const auto column = i % kColumns;
+        const auto row = i / kColumns;
+        double x = kGap + static_cast<double>(column) * (kThumbnail + kGap);
+        double y = kGap + static_cast<double>(row) * (kThumbnail + kLabelHeight + kGap);
         drawThumbnail(cr.get(), picture.get(), pictures[i]->name, x, y);
     }
     cairo_surface_flush(sheet.get());
@@ -116,7 +119,7 @@ Diagnostics ContactSheets::draw(const std::filesystem::path& folder, const std::
                 // A map is drawn whole, a few pixels a cell, beside the pack's thumbnails.
                 std::string stem = std::filesystem::path(file.name).stem().string();
                 if (std::optional<Diagnostic> problem =
-                        TiledMapSheet::draw(assets / pack / file.name, folder / (pack + "-" + stem + ".png"))) {
+                        TiledMapSheet::draw(assets / pack / file.name, folder / fmt::format("{}-{}.png", pack, stem))) {
                     problems.push_back(*problem);
                 }
             }

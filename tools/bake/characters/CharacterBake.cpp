@@ -47,7 +47,7 @@ Diagnostics drawRegions(const Rig& rig, const Figure& figure, std::vector<Region
             std::string error;
             std::optional<Extent> ink = SvgRaster::extent(fragment, error);
             if (!ink) {
-                return {{figure.name, 0, "the " + slot.name + " drawing \"" + look + "\" " + error}};
+                return {{figure.name, 0, fmt::format("the {} drawing \"{}\" {}", slot.name, look, error)}};
             }
             Region region;
             region.slot = slot.name;
@@ -58,7 +58,7 @@ Diagnostics drawRegions(const Rig& rig, const Figure& figure, std::vector<Region
                          region.box.bottom - region.box.top};
             std::optional<Picture> picture = SvgRaster::draw(SvgRaster::document(fragment, frame, 1), error);
             if (!picture) {
-                return {{figure.name, 0, "the " + slot.name + " drawing \"" + look + "\" " + error}};
+                return {{figure.name, 0, fmt::format("the {} drawing \"{}\" {}", slot.name, look, error)}};
             }
             region.picture = std::move(*picture);
             regions.push_back(std::move(region));
@@ -70,6 +70,7 @@ Diagnostics drawRegions(const Rig& rig, const Figure& figure, std::vector<Region
 // Tallest first, then by name, in shelves: the same parts always land in the same places.
 int pack(std::vector<Region>& regions) {
     std::vector<Region*> order;
+    order.reserve(regions.size());
     for (Region& region : regions) {
         order.push_back(&region);
     }
@@ -218,7 +219,7 @@ Extent poseExtent(const Rig& rig, const Figure& figure, const Pose& pose) {
     for (const RigSlot& slot : rig.slots()) {
         const std::string& look = pose.looks().at(slot.name);
         auto parts = figure.parts.find(slot.name);
-        if (look.empty() || parts == figure.parts.end() || parts->second.count(look) == 0) {
+        if (look.empty() || parts == figure.parts.end() || !parts->second.contains(look)) {
             continue;
         }
         std::string error;

@@ -121,7 +121,7 @@ std::optional<Figure> PartLibrary::figure(const std::string& name, const std::ma
     Figure figure;
     figure.name = name;
     figure.build = build;
-    figure.accent = palette.count("accent") ? palette["accent"] : "#f6c445";
+    figure.accent = palette.contains("accent") ? palette["accent"] : "#f6c445";
     static const std::regex kWord(R"(\{([a-z_]+)\})");
     for (const auto& [kind, styleName] : chosen) {
         auto kindFound = _kinds.find(kind);
@@ -132,13 +132,13 @@ std::optional<Figure> PartLibrary::figure(const std::string& name, const std::ma
         auto styleFound = kindFound->second.find(styleName);
         if (styleFound == kindFound->second.end()) {
             problems.push_back(
-                {where, 0, "asks for the " + kind + " \"" + styleName + "\", which parts.json does not draw"});
+                {where, 0, fmt::format("asks for the {} \"{}\", which parts.json does not draw", kind, styleName)});
             continue;
         }
         for (const auto& [slot, looks] : styleFound->second.slots) {
-            if (slotFits.count(slot) == 0) {
+            if (!slotFits.contains(slot)) {
                 problems.push_back(
-                    {where, 0, "the " + kind + " \"" + styleName + "\" draws on the unknown slot \"" + slot + "\""});
+                    {where, 0, fmt::format("the {} \"{}\" draws on the unknown slot \"{}\"", kind, styleName, slot)});
                 continue;
             }
             for (const auto& [look, fragment] : looks) {
@@ -150,8 +150,8 @@ std::optional<Figure> PartLibrary::figure(const std::string& name, const std::ma
                     auto word = words.find((*match)[1].str());
                     if (word == words.end()) {
                         problems.push_back({where, 0,
-                                            "the " + kind + " \"" + styleName + "\" uses the colour {" +
-                                                (*match)[1].str() + "}, which nothing gives"});
+                                            fmt::format("the {} \"{}\" uses the colour {{{}}}, which nothing gives",
+                                                        kind, styleName, (*match)[1].str())});
                     } else {
                         filled += word->second;
                     }
@@ -212,7 +212,7 @@ std::optional<std::vector<Figure>> CharacterLook::read(const std::filesystem::pa
         for (const auto& [key, value] : textMap(member(overrides, "colours"))) {
             skinColours[key] = value;
         }
-        add(id + "_" + skin, skinStyles, skinColours);
+        add(fmt::format("{}_{}", id, skin), skinStyles, skinColours);
     }
     if (figures.size() != 1 + member(*json, "skins").size()) {
         return std::nullopt;

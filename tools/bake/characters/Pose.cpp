@@ -114,7 +114,7 @@ std::string Pose::body(const Rig& rig, const Figure& figure) const {
     for (const RigSlot& slot : rig.slots()) {
         const std::string& look = _looks.at(slot.name);
         auto parts = figure.parts.find(slot.name);
-        if (look.empty() || parts == figure.parts.end() || parts->second.count(look) == 0) {
+        if (look.empty() || parts == figure.parts.end() || !parts->second.contains(look)) {
             continue;
         }
         // Bone space and the picture both have y down here, the skeleton y up: flip in, transform, flip out.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fmt/core.h>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -67,11 +68,11 @@ RigAnimation readAnimation(const std::string& name, const Json& json, const Rig&
     for (const auto& [boneName, tracks] : member(json, "bones").items()) {
         if (!rig.bone(boneName)) {
             problems.push_back(
-                {file.string(), 0, "the animation \"" + name + "\" moves the unknown bone \"" + boneName + "\""});
+                {file.string(), 0, fmt::format("the animation \"{}\" moves the unknown bone \"{}\"", name, boneName)});
             continue;
         }
         BoneTrack& track = animation.bones[boneName];
-        std::string where = "\"" + name + "\" " + boneName;
+        std::string where = fmt::format("\"{}\" {}", name, boneName);
         if (tracks.contains("rotate"))
             track.rotate = readKeys(tracks["rotate"], 1, where + " rotate", problems, file);
         if (tracks.contains("translate"))
@@ -84,12 +85,12 @@ RigAnimation readAnimation(const std::string& name, const Json& json, const Rig&
         slotNames.insert(slot.name);
     }
     for (const auto& [slotName, keys] : member(json, "slots").items()) {
-        if (slotNames.count(slotName) == 0) {
-            problems.push_back(
-                {file.string(), 0, "the animation \"" + name + "\" changes the unknown slot \"" + slotName + "\""});
+        if (!slotNames.contains(slotName)) {
+            problems.push_back({file.string(), 0,
+                                fmt::format("the animation \"{}\" changes the unknown slot \"{}\"", name, slotName)});
             continue;
         }
-        animation.slots[slotName] = readKeys(keys, 0, "\"" + name + "\" " + slotName, problems, file);
+        animation.slots[slotName] = readKeys(keys, 0, fmt::format("\"{}\" {}", name, slotName), problems, file);
     }
     // A loop lasts as long as its last key, so the last key must fall on the stated duration.
     double last = 0;
@@ -147,9 +148,9 @@ std::optional<Rig> Rig::read(const std::filesystem::path& file, Diagnostics& pro
     for (const auto& [set, names] : member(*json, "sets").items()) {
         for (const Json& name : names) {
             std::string text = name.is_string() ? name.get<std::string>() : "";
-            if (rig._animations.count(text) == 0) {
+            if (!rig._animations.contains(text)) {
                 problems.push_back(
-                    {file.string(), 0, "the set \"" + set + "\" names the missing animation \"" + text + "\""});
+                    {file.string(), 0, fmt::format("the set \"{}\" names the missing animation \"{}\"", set, text)});
                 continue;
             }
             rig._sets[set].push_back(text);

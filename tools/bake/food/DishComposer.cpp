@@ -141,9 +141,4 @@ std::optional<std::string> DishComposer::compose(const RecipeFacts& recipe, Diag
     return svg;
 }
 
-std::string DishComposer::emptyVessel(const std::string& name) const {
-    const Vessel& vessel = _art.vessel(name);
-    return header() + vessel.back + vessel.front + "</svg>";
-}
-
 } // namespace brazemire::bake::food

@@ -21,8 +21,6 @@ public:
 
     /// The dish's SVG, or none with the problems (an unknown ingredient or kind of dish).
     std::optional<std::string> compose(const RecipeFacts& recipe, Diagnostics& problems) const;
-    /// A vessel served empty, for the placeholder pictures of the recipe atlas.
-    std::string emptyVessel(const std::string& vessel) const;
 
 private:
     const FoodArt& _art;

@@ -79,7 +79,7 @@ std::vector<Slot> slotsOf(const Json& list) {
 std::string IngredientArt::sourceKey() const {
     std::string key = emoji.empty() ? "shape:" + shape : "emoji:" + emoji;
     for (const auto& [from, to] : recolor) {
-        key += " " + from + ">" + to;
+        key += fmt::format(" {}>{}", from, to);
     }
     for (const std::string& colour : colors) {
         key += " " + lower(colour);
@@ -234,7 +234,7 @@ bool FoodArt::readIngredients(const std::filesystem::path& contentRoot, Diagnost
         auto word = showingWords().find(showing);
         if (word == showingWords().end()) {
             problems.push_back({artFile.string(), line,
-                                "\"" + id + "\" shows as \"" + showing + "\"; use piece, garnish, speck or tint"});
+                                fmt::format("\"{}\" shows as \"{}\"; use piece, garnish, speck or tint", id, showing)});
             continue;
         }
         ingredient.showing = word->second;
@@ -306,7 +306,7 @@ bool FoodArt::readDishes(const std::filesystem::path& contentRoot, Diagnostics& 
     }
     auto serving = [&](const Json& row, const std::string& where) -> std::optional<Serving> {
         Serving chosen{row.value("vessel", ""), row.value("base", "")};
-        if (_vessels.count(chosen.vessel) == 0 || _bases.count(chosen.base) == 0) {
+        if (!_vessels.contains(chosen.vessel) || !_bases.contains(chosen.base)) {
             problems.push_back({file.string(), lineOfKey(*text, where),
                                 "\"" + where + "\" serves in \"" + chosen.vessel + "\" with \"" + chosen.base +
                                     "\"; both must be drawn"});
@@ -326,7 +326,7 @@ bool FoodArt::readDishes(const std::filesystem::path& contentRoot, Diagnostics& 
         static const Json kNothing = Json::object();
         const Json& when = understood ? row["when"] : kNothing;
         for (const auto& [field, values] : when.items()) {
-            understood = understood && kFields.count(field) != 0 && values.is_array();
+            understood = understood && kFields.contains(field) && values.is_array();
             if (understood) {
                 rule.when[field] = values.get<std::vector<std::string>>();
             }
@@ -337,8 +337,8 @@ bool FoodArt::readDishes(const std::filesystem::path& contentRoot, Diagnostics& 
             continue;
         }
         Serving chosen{row.value("vessel", ""), row.value("base", "")};
-        if ((!chosen.vessel.empty() && _vessels.count(chosen.vessel) == 0) ||
-            (!chosen.base.empty() && _bases.count(chosen.base) == 0)) {
+        if ((!chosen.vessel.empty() && !_vessels.contains(chosen.vessel)) ||
+            (!chosen.base.empty() && !_bases.contains(chosen.base))) {
             problems.push_back({file.string(), 0,
                                 "has a rule that serves in \"" + chosen.vessel + "\" with \"" + chosen.base +
                                     "\"; what it names must be drawn"});
@@ -400,7 +400,7 @@ Diagnostics FoodArt::checkEmoji(const EmojiSet& emoji) const {
             if (lower(*body).find("\"" + from + "\"") == std::string::npos) {
                 problems.push_back(
                     {file.string(), art.line,
-                     "\"" + id + "\" swaps " + from + ", a colour the emoji \"" + art.emoji + "\" does not use"});
+                     fmt::format("\"{}\" swaps {}, a colour the emoji \"{}\" does not use", id, from, art.emoji)});
             }
         }
     }

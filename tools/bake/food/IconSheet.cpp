@@ -27,11 +27,11 @@ std::string IconSheet::pageSvg(int page) const {
         fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="{}">)", pageWidth(), pageHeight());
     std::size_t first = perPage() * static_cast<std::size_t>(page);
     for (std::size_t index = first; index < std::min(_items.size(), first + perPage()); ++index) {
-        std::size_t slot = index - first;
-        svg += fmt::format(R"(<svg x="{}" y="{}" width="{}" height="{}">{}</svg>)",
-                           _cell * static_cast<double>(slot % static_cast<std::size_t>(_columns)),
-                           _cell * static_cast<double>(slot / static_cast<std::size_t>(_columns)), _cell, _cell,
-                           _items[index].svg);
+        const std::size_t slot = index - first;
+        const std::size_t column = slot % static_cast<std::size_t>(_columns);
+        const std::size_t row = slot / static_cast<std::size_t>(_columns);
+        svg += fmt::format(R"(<svg x="{}" y="{}" width="{}" height="{}">{}</svg>)", _cell * static_cast<double>(column),
+                           _cell * static_cast<double>(row), _cell, _cell, _items[index].svg);
     }
     return svg + "</svg>";
 }

@@ -249,7 +249,7 @@ void paintGlyph(cairo_t* cairo, FT_Outline& outline, const GlyphCell& cell, cons
 }
 
 // The cell around a glyph's ink, grown by its outline and shifted shadow.
-GlyphCell cellAround(char character, const FT_GlyphSlot glyph, const GlyphSheetStyle& style) {
+GlyphCell cellAround(char character, FT_GlyphSlot glyph, const GlyphSheetStyle& style) {
     FT_BBox box;
     FT_Outline_Get_CBox(&glyph->outline, &box);
     const double grow = style.outlineWidth + kEdge;
@@ -277,7 +277,7 @@ std::pair<int, int> layOut(std::vector<GlyphCell>& cells, int pageWidth, int spa
         });
 }
 
-std::string describe(const FT_Face face, const GlyphSheetStyle& style, const std::vector<GlyphCell>& cells, int width,
+std::string describe(FT_Face face, const GlyphSheetStyle& style, const std::vector<GlyphCell>& cells, int width,
                      int height, const std::string& pageFile) {
     const int base = static_cast<int>(std::lround(face->size->metrics.ascender / kFixedPoint));
     const int lineHeight = static_cast<int>(std::lround(face->size->metrics.height / kFixedPoint));
@@ -334,7 +334,7 @@ std::optional<GlyphSheetStyle> GlyphSheet::read(const std::filesystem::path& sou
     const std::size_t before = problems.size();
     StyleReader reader(source, problems);
     for (const auto& [key, value] : json->items()) {
-        if (!kKeys.count(key)) {
+        if (!kKeys.contains(key)) {
             reader.fail(fmt::format("has the unknown key \"{}\"", key));
         }
     }

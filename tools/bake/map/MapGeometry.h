@@ -15,7 +15,8 @@ struct Cell {
     int col = 0;
     int row = 0;
 
-    auto operator<=>(const Cell&) const = default;
+    // The check reads the defaulted comparison's own zero as a null pointer.
+    auto operator<=>(const Cell&) const = default; // NOLINT(modernize-use-nullptr)
 };
 
 /// Whether a cell lies on the map.

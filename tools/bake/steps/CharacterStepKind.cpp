@@ -66,7 +66,7 @@ std::vector<StepOutput> actorOutputs(const std::string& pack, const std::string&
         std::string skin = job.figure.name.substr(job.figure.id.size());
         for (const PoseShot& shot : CharacterBake::shots(job.figure.kind)) {
             outputs.push_back(
-                {pack, prefix + "pose/" + job.figure.kind + "_" + job.figure.id + "_" + shot.pose + skin + ".png",
+                {pack, fmt::format("{}pose/{}_{}_{}{}.png", prefix, job.figure.kind, job.figure.id, shot.pose, skin),
                  kPictureDensity});
         }
     }
@@ -145,7 +145,7 @@ struct SheetItems {
 
 bool catalogued(const Plan& plan, std::string_view pack, const std::string& name) {
     auto found = plan.catalogue().packs().find(std::string(pack));
-    return found != plan.catalogue().packs().end() && found->second.count(name) != 0;
+    return found != plan.catalogue().packs().end() && found->second.contains(name);
 }
 
 /// Characters drawn on one rig from a few lines each: every look's skeleton folder and poses in the
@@ -200,7 +200,7 @@ public:
             portraitInputs.push_back(file);
             if (kind != "extra" || description.contains("portrait")) {
                 portraits.push_back(figures->front());
-                portraitNames.push_back(description.value("portrait", kind + "_" + id + "_portrait"));
+                portraitNames.push_back(description.value("portrait", fmt::format("{}_{}_portrait", kind, id)));
             }
             for (const Json& entry : description.value("sheetItems", Json::array())) {
                 std::string pack = entry.value("pack", ""), sheet = entry.value("sheet", ""),
@@ -236,10 +236,10 @@ public:
                 addActor(plan, std::string(kReactionPack), "",
                          {sources, plain, "reaction", "judge_reactions/" + id, false}, inputs);
             }
-            if (catalogued(plan, kTutorialPack, id + "/actor/" + id + "/" + id + ".atlas")) {
+            if (catalogued(plan, kTutorialPack, fmt::format("{0}/actor/{0}/{0}.atlas", id))) {
                 addActor(plan, std::string(kTutorialPack), id + "/", {sources, plain, set, "actor/" + id, true},
                          inputs);
-                std::string portrait = id + "/portrait/" + plain.kind + "_" + id + "_portrait";
+                std::string portrait = fmt::format("{0}/portrait/{1}_{0}_portrait", id, plain.kind);
                 if (catalogued(plan, kTutorialPack, portrait)) {
                     addPortrait(plan, sources, plain, portrait + ".png", inputs);
                 }
@@ -250,7 +250,8 @@ public:
             }
         }
         if (catalogued(plan, kPortraitPack, std::string(kPortraitSheet) + ".json")) {
-            addSheet(plan, sources, std::move(portraits), std::move(portraitNames), std::move(portraitInputs));
+            // A copy: the store's sheet below is drawn from the same inputs.
+            addSheet(plan, sources, std::move(portraits), std::move(portraitNames), portraitInputs);
         }
         if (catalogued(plan, kStoreSheetPack, std::string(kStoreSheet) + ".json")) {
             addPoseSheet(plan, sources, std::string(kStoreSheetPack), std::string(kStoreSheet), std::move(storeChefs),
@@ -296,9 +297,9 @@ private:
             Step step;
             step.kind = "character";
             step.version = kVersion;
-            step.outputs.push_back({pack, folder + "/" + last + ".json"});
+            step.outputs.push_back({pack, fmt::format("{}/{}.json", folder, last)});
             for (const PoseShot& picture : *pictures) {
-                step.outputs.push_back({pack, folder + "/" + picture.pose + ".png", kPictureDensity});
+                step.outputs.push_back({pack, fmt::format("{}/{}.png", folder, picture.pose), kPictureDensity});
             }
             step.label = pack + "/" + step.outputs.front().name;
             step.inputs = inputs;
@@ -316,7 +317,7 @@ private:
             Step step;
             step.kind = "character";
             step.version = kVersion;
-            step.label = pack + "/" + name + ".png";
+            step.label = fmt::format("{}/{}.png", pack, name);
             step.inputs = inputs;
             step.outputs = {{pack, name + ".png", kPictureDensity}};
             step.bake = [sources, figure, shot](StepRun& run) {

@@ -49,8 +49,8 @@ std::optional<std::filesystem::path> findFont(const std::filesystem::path& folde
 std::optional<FontSource> describe(Plan& plan, const PackSource& source) {
     Diagnostics problems;
     std::optional<nlohmann::ordered_json> json = JsonSource::read(source.path, problems);
-    if (json && !(json->is_object() && json->value("package", "") != "" && json->value("folder", "") != "" &&
-                  json->value("file", "") != "")) {
+    if (json && !(json->is_object() && !json->value("package", "").empty() && !json->value("folder", "").empty() &&
+                  !json->value("file", "").empty())) {
         problems.push_back({source.path.string(), 1, "needs \"package\", \"folder\" and \"file\""});
     }
     for (Diagnostic& problem : problems) {

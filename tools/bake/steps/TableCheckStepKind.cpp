@@ -2,7 +2,6 @@
 #include "bake/Plan.h"
 #include "bake/StepKindRegistry.h"
 #include "bake/StepRun.h"
-#include "bake/TableFile.h"
 #include "tables/TableChecks.h"
 
 #include <array>
@@ -30,15 +29,6 @@ constexpr std::array<std::string_view, 19> kGameTables = {
 constexpr int kRulesVersion = 2;
 // Music tracks are catalogued by path; their title is what follows this prefix.
 constexpr std::string_view kTrackPrefix = "audio/bgm/Brazemire - ";
-
-std::optional<std::string> packOf(const Catalogue& catalogue, const std::string& fileName) {
-    for (const auto& [pack, assets] : catalogue.packs()) {
-        if (TableFile::isTablePack(pack) && assets.count(fileName) != 0) {
-            return pack;
-        }
-    }
-    return std::nullopt;
-}
 
 std::set<std::string> trackTitles(const Catalogue& catalogue) {
     std::set<std::string> titles;
@@ -117,14 +107,14 @@ public:
         std::vector<TableInput> sources;
         std::vector<TableInput> baked;
         for (const std::filesystem::path& file : plan.content().filesUnder(kFolder)) {
-            std::optional<std::string> pack = packOf(plan.catalogue(), file.filename().string());
+            std::optional<std::string> pack = plan.catalogue().packHolding(file.filename().string(), true);
             if (file.parent_path() == folder && file.extension() == ".json" && pack) {
                 sources.push_back({file, file});
                 baked.push_back({plan.outputPath({*pack, file.filename().string()}), file});
             }
         }
         for (std::string_view table : kGameTables) {
-            if (!packOf(plan.catalogue(), std::string(table))) {
+            if (!plan.catalogue().packHolding(std::string(table), true)) {
                 return;
             }
         }
@@ -135,7 +125,7 @@ public:
         }
         if (!plan.content().filesUnder("world").empty()) {
             for (std::string_view table : kWorldTables) {
-                if (std::optional<std::string> pack = packOf(plan.catalogue(), std::string(table))) {
+                if (std::optional<std::string> pack = plan.catalogue().packHolding(std::string(table), true)) {
                     std::filesystem::path output = plan.outputPath({*pack, std::string(table)});
                     baked.push_back({output, output});
                 }

@@ -11,17 +11,6 @@ namespace {
 
 constexpr std::string_view kFolder = "tables";
 
-// The pack a table lies in is the one whose catalogue entry names it, so a table moves between packs by editing
-// the catalogue alone.
-std::optional<std::string> packOf(const Catalogue& catalogue, const std::string& fileName) {
-    for (const auto& [pack, assets] : catalogue.packs()) {
-        if (TableFile::isTablePack(pack) && assets.count(fileName) != 0) {
-            return pack;
-        }
-    }
-    return std::nullopt;
-}
-
 /// The game-data tables kept together under content/tables/, each checked for the table form and placed into the
 /// pack the catalogue gives it ("tips.json" into "a_jsons_persist", "music.json" into "a_jsons").
 class TableStepKind final : public StepKind {
@@ -36,7 +25,7 @@ public:
                 plan.problem({file.string(), 0, "is not a table; tables/ holds only the tables' .json files"});
                 continue;
             }
-            std::optional<std::string> pack = packOf(plan.catalogue(), fileName);
+            std::optional<std::string> pack = plan.catalogue().packHolding(fileName, true);
             if (!pack) {
                 plan.problem({file.string(), 0, "is a table that no table pack of the catalogue lists"});
                 continue;

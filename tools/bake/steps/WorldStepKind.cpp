@@ -2,7 +2,6 @@
 #include "bake/Plan.h"
 #include "bake/StepKindRegistry.h"
 #include "bake/StepRun.h"
-#include "bake/TableFile.h"
 #include "tables/RowLines.h"
 #include "world/WorldExpansion.h"
 
@@ -47,15 +46,6 @@ constexpr std::array<WorldFile, 4> kReferencedTables = {{
 // The tables the world writes, in the order of the step's outputs.
 constexpr std::array<std::string_view, 4> kTables = {"locations.json", "competition.json", "pvp_competitions.json",
                                                      "music.json"};
-
-std::optional<std::string> packOf(const Catalogue& catalogue, const std::string& fileName) {
-    for (const auto& [pack, assets] : catalogue.packs()) {
-        if (TableFile::isTablePack(pack) && assets.count(fileName) != 0) {
-            return pack;
-        }
-    }
-    return std::nullopt;
-}
 
 // A city, town override or zone written twice would lose one of its two entries without a word.
 void reportRepeatedKeys(const std::filesystem::path& file, Diagnostics& problems) {
@@ -183,7 +173,7 @@ public:
             step.inputs.push_back(root / kFightsFile);
         }
         for (std::string_view table : kTables) {
-            std::optional<std::string> pack = packOf(plan.catalogue(), std::string(table));
+            std::optional<std::string> pack = plan.catalogue().packHolding(std::string(table), true);
             if (!pack) {
                 plan.problem({(root / kFolder).string(), 0,
                               "writes " + std::string(table) + ", which no table pack of the catalogue lists"});

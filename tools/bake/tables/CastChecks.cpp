@@ -79,9 +79,9 @@ void checkAwardNomination(const GameTable& awards, const TableRow& row, TablePro
         "CHEF_INVENTED_RECIPES", "INGREDIENTS_RARE", "GIGGLES_FIGHT",     "LEARNED_GEO"};
     const std::string rule = textOf(*row, "trigger_logic");
     const bool perChef = textOf(*row, "chef_picked") == "associated_chef";
-    if (kSchoolRules.count(rule) != 0 && perChef) {
+    if (kSchoolRules.contains(rule) && perChef) {
         problems.row(awards, row, fmt::format("needs a chef in \"chef_picked\" to nominate for {}", rule));
-    } else if (kChefRules.count(rule) != 0 && !perChef) {
+    } else if (kChefRules.contains(rule) && !perChef) {
         problems.row(awards, row,
                      fmt::format("tests each chef by {}, so \"chef_picked\" must be associated_chef", rule));
     }
@@ -105,7 +105,7 @@ void checkAwards(const GameTable& awards, const GameTable* enemies, TableProblem
     for (const TableRow& row : awards.rows()) {
         bool hasEnemy = false;
         for (const std::string& contender : listOf(*row, "contender_id")) {
-            hasEnemy = hasEnemy || enemyIds.count(contender) != 0;
+            hasEnemy = hasEnemy || enemyIds.contains(contender);
         }
         if (!hasEnemy) {
             problems.row(awards, row, "has no enemy among its contenders in \"contender_id\"");
@@ -125,8 +125,8 @@ void checkSkins(const GameTable& store, TableProblems& problems) {
             continue;
         }
         std::string defaultSkin = chef + std::string(kDefaultSkin);
-        if (items.count(defaultSkin) == 0 && reported.insert(chef).second) {
-            problems.row(store, row, "dresses \"" + chef + "\", who has no skin row \"" + defaultSkin + "\"");
+        if (!items.contains(defaultSkin) && reported.insert(chef).second) {
+            problems.row(store, row, fmt::format("dresses \"{}\", who has no skin row \"{}\"", chef, defaultSkin));
         }
     }
 }
@@ -152,7 +152,7 @@ void checkBlackMarket(const GameTable& market, const GameTable* npcs, const Game
         } else {
             days[row.id].insert(static_cast<int>(*day));
         }
-        if (staples.count(textOf(*row, "ingredient")) != 0) {
+        if (staples.contains(textOf(*row, "ingredient"))) {
             problems.row(market, row, "sells the staple \"" + textOf(*row, "ingredient") + "\"");
         }
     }
@@ -193,7 +193,7 @@ void checkJudges(const GameTable& judges, TableProblems& problems) {
             }
         }
     }
-    if (judges.ids().count("duchess") == 0) {
+    if (!judges.ids().contains("duchess")) {
         problems.table(judges, "has no row \"duchess\", who takes the seat of a judge the table lacks");
     }
 }
@@ -223,8 +223,9 @@ void checkChefsForSale(const GameTable& chefs, const GameTable& store, TableProb
     }
     for (const TableRow& row : chefs.rows()) {
         const nlohmann::ordered_json& flag = row->value("isPurchaseable", nlohmann::ordered_json());
-        bool forSale = !(flag.is_null() || flag == false || flag == 0 || flag == "");
-        if (forSale != (sold.count(row.id) != 0)) {
+        const bool emptyText = flag.is_string() && flag.get_ref<const std::string&>().empty();
+        bool forSale = !(flag.is_null() || flag == false || flag == 0 || emptyText);
+        if (forSale != sold.contains(row.id)) {
             problems.row(chefs, row,
                          forSale ? "is for sale in \"isPurchaseable\", but the store sells no such chef"
                                  : "is sold in the store, but \"isPurchaseable\" is empty");
@@ -249,7 +250,7 @@ void checkRecruits(const GameTable& chefs, const GameTable& competitions, TableP
         }
         bool recruitable = false;
         for (const std::string& home : listOf(*row, "home")) {
-            recruitable = recruitable || recruitedAt[row.id].count(home) != 0;
+            recruitable = recruitable || recruitedAt[row.id].contains(home);
         }
         if (!recruitable) {
             problems.row(chefs, row,

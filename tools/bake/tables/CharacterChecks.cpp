@@ -2,6 +2,7 @@
 #include "tables/TableProblems.h"
 
 #include <array>
+#include <fmt/core.h>
 
 namespace brazemire::bake::tables {
 
@@ -29,15 +30,17 @@ void checkStoreSkins(const GameTable& store, const GameTables::Wardrobe& charact
         }
         std::string prefix = chef + "_";
         if (row.id.rfind(prefix, 0) != 0) {
-            problems.row(store, row, "is a skin of \"" + chef + "\" whose id does not begin with \"" + prefix + "\"");
+            problems.row(store, row,
+                         fmt::format("is a skin of \"{}\" whose id does not begin with \"{}\"", chef, prefix));
             continue;
         }
         std::string skin = row.id.substr(prefix.size());
         auto wardrobe = chefs->second.find(chef);
-        bool dressed = wardrobe != chefs->second.end() && wardrobe->second.count(skin) != 0;
+        bool dressed = wardrobe != chefs->second.end() && wardrobe->second.contains(skin);
         if (skin != kDefaultSkin && !dressed) {
-            problems.row(store, row,
-                         "sells the skin \"" + skin + "\", which the catalogue does not list for \"" + chef + "\"");
+            problems.row(
+                store, row,
+                fmt::format("sells the skin \"{}\", which the catalogue does not list for \"{}\"", skin, chef));
         }
     }
 }
@@ -57,7 +60,7 @@ void TableChecks::characters(const GameTables& tables, Diagnostics& out) {
             continue;
         }
         for (const TableRow& row : table->rows()) {
-            if (catalogued->second.count(row.id) == 0) {
+            if (!catalogued->second.contains(row.id)) {
                 problems.row(*table, row,
                              "is not among the catalogue's " + std::string(kind) +
                                  " characters, so no pictures of it are loaded");

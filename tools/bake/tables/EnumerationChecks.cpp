@@ -91,7 +91,7 @@ private:
         }
         for (const TableRow& row : table->rows()) {
             std::string value = textOf(*row, key);
-            if (value.empty() ? !nullable : names.count(upper(value)) == 0) {
+            if (value.empty() ? !nullable : !names.contains(upper(value))) {
                 _problems.row(*table, row,
                               "has \"" + value + "\" in \"" + std::string(key) + "\", which is none of " +
                                   namesOf(names));
@@ -107,7 +107,7 @@ private:
         }
         for (const TableRow& row : store->rows()) {
             std::string tier = textOf(*row, "max_ingredient_tier");
-            if (upper(textOf(*row, "category")) == "INGREDIENTS" && kRarities.count(upper(tier)) == 0) {
+            if (upper(textOf(*row, "category")) == "INGREDIENTS" && !kRarities.contains(upper(tier))) {
                 _problems.row(*store, row, "is an ingredient pack without a rarity in \"max_ingredient_tier\"");
             }
         }
@@ -119,7 +119,7 @@ private:
             return;
         }
         for (const TableRow& row : events->rows()) {
-            if (kEventTriggers.count(textOf(*row, "trigger_type")) == 0) {
+            if (!kEventTriggers.contains(textOf(*row, "trigger_type"))) {
                 _problems.row(*events, row,
                               "has the trigger \"" + textOf(*row, "trigger_type") +
                                   "\"; an event fires only on \"location\" in lower case");
@@ -136,7 +136,7 @@ private:
         for (const TableRow& row : trainings->rows()) {
             std::string formula = textOf(*row, "success_chance");
             std::size_t star = formula.find('*');
-            if (star != std::string::npos && kStats.count(upper(formula.substr(star + 1))) == 0) {
+            if (star != std::string::npos && !kStats.contains(upper(formula.substr(star + 1)))) {
                 _problems.row(*trainings, row,
                               "scales its chance with \"" + formula.substr(star + 1) +
                                   "\", which is not skill, creativity or tenacity");

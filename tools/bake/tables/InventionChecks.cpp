@@ -59,7 +59,7 @@ void TableChecks::invention(const GameTables& tables, Diagnostics& out) {
             }
             ++written;
             pot.insert(ingredient);
-            if (locations != nullptr && sold.count(ingredient) == 0) {
+            if (locations != nullptr && !sold.contains(ingredient)) {
                 problems.row(*recipes, row, "cannot be invented: no market sells \"" + ingredient + "\"");
             } else if (!isEnabled(ingredients, ingredient)) {
                 problems.row(*recipes, row,

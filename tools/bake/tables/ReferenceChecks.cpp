@@ -19,7 +19,7 @@ struct Kind {
     std::set<std::string> ids;
     bool complete = true;
 
-    bool knows(const std::string& id) const { return ids.count(id) != 0; }
+    bool knows(const std::string& id) const { return ids.contains(id); }
 };
 
 std::set<std::string> idsOf(const GameTables& tables, std::string_view name) {
@@ -145,7 +145,7 @@ private:
                  const std::set<std::string>& allowed) {
         std::vector<std::string> names = list ? listOf(values, key) : std::vector<std::string>{textOf(values, key)};
         for (const std::string& name : names) {
-            if (!name.empty() && !kind.knows(name) && allowed.count(name) == 0) {
+            if (!name.empty() && !kind.knows(name) && !allowed.contains(name)) {
                 _problems.row(table, row,
                               "names the unknown " + kind.name + " \"" + name + "\" in \"" + std::string(key) + "\"");
             }

@@ -54,7 +54,7 @@ void TableChecks::requiredRows(const GameTables& tables, Diagnostics& out) {
     TableProblems problems(out);
     for (const RequiredRow& required : kRequiredRows) {
         const GameTable* table = tables.find(required.table);
-        if (table != nullptr && table->ids().count(std::string(required.id)) == 0) {
+        if (table != nullptr && !table->ids().contains(std::string(required.id))) {
             problems.table(*table, "has no row \"" + std::string(required.id) + "\", " + std::string(required.use));
         }
     }

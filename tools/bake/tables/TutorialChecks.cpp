@@ -222,7 +222,7 @@ private:
             }
         }
         for (std::string_view section : kTutorialSections) {
-            if (pages.count(std::string(section)) == 0) {
+            if (!pages.contains(std::string(section))) {
                 _problems.table(*tutorials,
                                 "has no page of the section \"" + std::string(section) + "\", which the game starts");
             }

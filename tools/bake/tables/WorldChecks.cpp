@@ -96,7 +96,7 @@ void checkCompetitions(const GameTable& competitions, TableProblems& problems) {
             problems.row(competitions, row, "has no opponent names in \"opponentNamePool\"");
         }
         for (const char* key : {"introCharacter", "outroCharacterVictory"}) {
-            if (kAnnouncer.count(lowered(textOf(*row, key))) != 0) {
+            if (kAnnouncer.contains(lowered(textOf(*row, key)))) {
                 problems.row(competitions, row,
                              fmt::format("gives \"{}\" to the announcer, who never speaks an intro or outro", key));
             }

@@ -544,7 +544,7 @@ std::optional<MapTileArt> MapTileArt::parse(const std::string& text, std::string
         error = std::string("misses a value or has one of the wrong kind: ") + problem.what();
         return std::nullopt;
     }
-    if (!palette->grounds.count(palette->shoreGround)) {
+    if (!palette->grounds.contains(palette->shoreGround)) {
         error = "names the shore ground \"" + palette->shoreGround + "\", which is not among the grounds";
         return std::nullopt;
     }

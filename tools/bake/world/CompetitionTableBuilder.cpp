@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <fmt/core.h>
 #include <set>
 
 namespace brazemire::bake::world {
@@ -166,7 +167,7 @@ bool CompetitionTableBuilder::checkJudges(const std::vector<std::string>& judges
         for (const std::string& judge : judges) {
             if (!_sources.judges.contains(judge)) {
                 _problems.push_back(
-                    {file, 0, what + " names the judge \"" + judge + "\", who is not in the judges table"});
+                    {file, 0, fmt::format("{} names the judge \"{}\", who is not in the judges table", what, judge)});
                 fine = false;
             }
         }
@@ -709,7 +710,7 @@ bool CompetitionTableBuilder::applyArenaPools(const std::string& id, const nlohm
         for (const std::string& dish : round.dishPool) {
             if (!_recipes.knows(dish)) {
                 _problems.push_back({std::string(kArenasFile), 0,
-                                     what + " gives its opponent \"" + dish + "\", which is no recipe", id});
+                                     fmt::format("{} gives its opponent \"{}\", which is no recipe", what, dish), id});
                 fine = false;
             }
         }
@@ -721,7 +722,8 @@ bool CompetitionTableBuilder::applyArenaPools(const std::string& id, const nlohm
         for (const std::string& tag : round.tagPool) {
             if (std::find(cooked.begin(), cooked.end(), tag) == cooked.end()) {
                 _problems.push_back({std::string(kArenasFile), 0,
-                                     what + " themes \"" + tag + "\", which no dish of its cuisine carries", id});
+                                     fmt::format("{} themes \"{}\", which no dish of its cuisine carries", what, tag),
+                                     id});
                 fine = false;
             }
         }

@@ -3,6 +3,7 @@
 #include "world/TownCsvReader.h"
 
 #include <cmath>
+#include <fmt/core.h>
 #include <set>
 
 namespace brazemire::bake::world {
@@ -88,9 +89,11 @@ bool PlaceCatalogue::dressFromCountry(Place& place, const WorldSources& sources,
 }
 
 void PlaceCatalogue::addCities(const WorldSources& sources, std::vector<WorldProblem>& problems) {
-    for (const auto& [id, city] : sources.cities.items()) {
+    for (const auto& [key, city] : sources.cities.items()) {
+        // Named, not bound: a lambda cannot capture a structured binding in every compiler.
+        const std::string& id = key;
         auto fail = [&](const std::string& reason) {
-            problems.push_back({std::string(kCitiesFile), 0, "the city \"" + id + "\" " + reason, id});
+            problems.push_back({std::string(kCitiesFile), 0, fmt::format("the city \"{}\" {}", id, reason), id});
         };
         if (!city.is_object() || !city.contains("lat") || !city.contains("lon") || !city["lat"].is_number() ||
             !city["lon"].is_number()) {

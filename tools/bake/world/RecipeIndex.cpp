@@ -20,6 +20,7 @@ std::vector<std::string> byFrequency(const std::map<std::string, int>& counts) {
     std::vector<std::pair<std::string, int>> ranked(counts.begin(), counts.end());
     std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     std::vector<std::string> result;
+    result.reserve(ranked.size());
     for (const auto& [name, count] : ranked) {
         result.push_back(name);
     }

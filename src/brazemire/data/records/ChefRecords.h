@@ -36,7 +36,7 @@ public:
     std::shared_ptr<Chef> fetchChefData(const ChefID& chefID, bool bypassCache = false);
     bool doesChefExist(const ChefID& chefID) { return fetchChefData(chefID) != nullptr; }
     /// Whether the table has the row, without touching the cache.
-    bool hasChefRow(const ChefID& chefID) const { return _chefMap.count(chefID.chefIDString) > 0; }
+    bool hasChefRow(const ChefID& chefID) const { return _chefMap.contains(chefID.chefIDString); }
     std::vector<std::string> getChefIDs() const;
 
     /// A chef from a row of the chefs table.

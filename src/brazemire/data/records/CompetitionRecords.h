@@ -73,7 +73,7 @@ public:
     static bool hasClearedAllCompRestrictions(const CompetitionRound& round, Player& player);
 
     /// The chef table recruits are checked against; without it no recruit fight is offered.
-    void setChefRecords(std::shared_ptr<ChefRecords> chefRecords) { _chefRecords = std::move(chefRecords); }
+    void setChefRecords(const std::shared_ptr<ChefRecords>& chefRecords) { _chefRecords = chefRecords; }
     const CompetitionList& getCompetitionArray() const { return _competitionArray; }
 
 private:

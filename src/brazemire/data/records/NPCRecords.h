@@ -36,7 +36,6 @@ public:
     std::vector<std::shared_ptr<NPCData>> fetchNPCsAtPartition(const NPCPartitionArea& area,
                                                                std::optional<std::size_t> maximum = {}) const;
     bool hasNPCPaths() const { return !_npcPathsArray.empty(); }
-    std::size_t getNPCPathCount() const { return _npcPathsArray.size(); }
     /// A new path of exactly these ends, or null; a path is not walked backwards.
     std::shared_ptr<NPCPath> fetchNPCPathAtCoordinates(int startCol, int startRow, int endCol, int endRow) const;
 

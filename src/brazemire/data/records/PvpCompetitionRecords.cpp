@@ -22,7 +22,7 @@ PvpCompetitionRecords::PvpCompetitionRecords(const TableFiles& files, const engi
 }
 
 bool PvpCompetitionRecords::hasPvpCompetitionAtLocation(const std::string& locationID) const {
-    return _pvpCompetitionsMap.count(locationID) > 0;
+    return _pvpCompetitionsMap.contains(locationID);
 }
 
 std::shared_ptr<Competition> PvpCompetitionRecords::getRandomCompetition(const std::string& locationID,

@@ -38,7 +38,7 @@ std::shared_ptr<StoreItem> StoreRecords::getItemById(const std::string& itemID) 
     return found == _storeItemMap.end() ? nullptr : found->second;
 }
 
-void StoreRecords::connectWithProductStores(ProductDetailsSource& billing, std::function<void(bool)> callback) {
+void StoreRecords::connectWithProductStores(ProductDetailsSource& billing, const std::function<void(bool)>& callback) {
     if (_onConnectedToProductStores) {
         gantrel::Debug::log("Already connected to product stores.");
         if (callback) {

@@ -43,7 +43,7 @@ public:
     std::vector<std::shared_ptr<StoreItem>> getItemsUnderCategory(ItemStoreCategory category) const;
     std::shared_ptr<StoreItem> getItemById(const std::string& itemID) const;
     /// Fetches the gem packs' prices once; the callback hears true when they are known.
-    void connectWithProductStores(ProductDetailsSource& billing, std::function<void(bool)> callback = {});
+    void connectWithProductStores(ProductDetailsSource& billing, const std::function<void(bool)>& callback = {});
     bool hasProductPrices() const { return _onConnectedToProductStores; }
 
 private:

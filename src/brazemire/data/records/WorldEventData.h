@@ -69,7 +69,6 @@ public:
     static std::shared_ptr<WorldEventData> createFromJSON(const std::string& worldEventID, const engine::Json& row);
 
     const std::string& getWorldEventID() const { return _fields.worldEventID; }
-    const std::string& getTriggerLocation() const { return _fields.triggerLocation; }
     const std::string& getTriggerChef() const { return _fields.triggerChef; }
     std::optional<int> getChefLevelMin() const { return _fields.chefLevelMin; }
     std::optional<int> getChefLevelMax() const { return _fields.chefLevelMax; }

@@ -22,7 +22,8 @@ void PurchaseManagerAndroid::log(const std::string& message) const {
 
 void PurchaseManagerAndroid::initialize() {
     std::weak_ptr<PurchaseManagerAndroid> self = std::static_pointer_cast<PurchaseManagerAndroid>(shared_from_this());
-    auto confirm = [self](const std::string& title, const std::string& message, std::function<void(bool)> answer) {
+    auto confirm = [self](const std::string& title, const std::string& message,
+                          const std::function<void(bool)>& answer) {
         const auto alive = self.lock();
         if (!alive || !alive->_dialogs) {
             answer(false);

@@ -52,7 +52,8 @@ std::vector<std::uint8_t> SocialProfileManager::drawPicture(const std::string& i
                 continue;
             }
             const auto& colour = distance < kInnerFraction || distance > kRingFraction ? outer : inner;
-            const std::size_t at = static_cast<std::size_t>((y * kPictureSize + x) * 4);
+            const int pixel = y * kPictureSize + x;
+            const std::size_t at = static_cast<std::size_t>(pixel) * 4;
             rgba[at] = colour[0];
             rgba[at + 1] = colour[1];
             rgba[at + 2] = colour[2];

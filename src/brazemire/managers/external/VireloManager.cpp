@@ -16,7 +16,7 @@ void VireloManager::log(const std::string& message) const {
     }
 }
 
-void VireloManager::askConsent(std::function<void(std::optional<std::string>)> answer) {
+void VireloManager::askConsent(const std::function<void(std::optional<std::string>)>& answer) {
     if (!_dialogs) {
         answer(std::nullopt);
         return;
@@ -56,9 +56,9 @@ void VireloManager::initialize() {
         const auto saves = weakSaves.lock();
         return saves ? saves->deviceSecret(key) : std::string();
     };
-    auto consent = [self](std::function<void(std::optional<std::string>)> answer) {
+    auto consent = [self](const std::function<void(std::optional<std::string>)>& answer) {
         if (const auto alive = self.lock()) {
-            alive->askConsent(std::move(answer));
+            alive->askConsent(answer);
         } else {
             answer(std::nullopt);
         }
@@ -109,7 +109,7 @@ void VireloManager::loginToFacebook() {
 }
 
 void VireloManager::requestFacebookProfile(
-    std::function<void(std::optional<device::SocialProfile>)> toCallOnGotProfile) {
+    const std::function<void(std::optional<device::SocialProfile>)>& toCallOnGotProfile) {
     log("Requesting the facebook profile...");
     const auto profile = _network ? _network->ownProfile() : std::nullopt;
     if (profile) {
@@ -131,16 +131,17 @@ void VireloManager::getAssociatedEmail(std::function<void(std::optional<std::str
         return;
     }
     log("Requesting facebook profile...");
-    requestFacebookProfile([this, emailOf, toCallOnGotEmail](std::optional<device::SocialProfile> profile) {
-        if (!profile) {
-            log("Was not able to request the facebook profile");
-            toCallOnGotEmail(std::nullopt);
-            return;
-        }
-        log("Successfully requested the facebook profile!");
-        _facebookProfile = profile;
-        toCallOnGotEmail(emailOf(*profile));
-    });
+    requestFacebookProfile(
+        [this, emailOf, toCallOnGotEmail = std::move(toCallOnGotEmail)](std::optional<device::SocialProfile> profile) {
+            if (!profile) {
+                log("Was not able to request the facebook profile");
+                toCallOnGotEmail(std::nullopt);
+                return;
+            }
+            log("Successfully requested the facebook profile!");
+            _facebookProfile = profile;
+            toCallOnGotEmail(emailOf(*profile));
+        });
 }
 
 void VireloManager::showAppInviteDialog() {

@@ -27,7 +27,7 @@ public:
     /// The token arrives on `signalToCallOnLoggedIn`: at once when already logged in, else after the login.
     void loginToFacebook();
     void getAssociatedEmail(std::function<void(std::optional<std::string>)> toCallOnGotEmail);
-    void requestFacebookProfile(std::function<void(std::optional<device::SocialProfile>)> toCallOnGotProfile);
+    void requestFacebookProfile(const std::function<void(std::optional<device::SocialProfile>)>& toCallOnGotProfile);
     /// Tells how friends find each other here; its outcome changes nothing in the game.
     void showAppInviteDialog();
 
@@ -37,7 +37,7 @@ public:
 
 private:
     void onFacebookEvent(device::LocalSocialNetwork::Event event, const std::string& message);
-    void askConsent(std::function<void(std::optional<std::string>)> answer);
+    void askConsent(const std::function<void(std::optional<std::string>)>& answer);
     void log(const std::string& message) const;
 
     std::shared_ptr<device::LocalSocialNetwork> _network;

@@ -226,7 +226,7 @@ void ModuleSwitchManager::switchFromBattleToWorld(engine::AssetLoader& assets, g
     const std::weak_ptr<engine::Component> weakAssets = assets.weak_from_this();
     scenes.switchScene(worldMap, fade(), std::make_shared<LoadingScene>(kWorldLoadingAnimation),
                        AssetPacksManager::copyOf(AssetPacksManager::worldMapSceneToLoad), std::nullopt,
-                       [weakAssets, released](std::function<void()> proceed) {
+                       [weakAssets, released](const std::function<void()>& proceed) {
                            if (auto loader = std::static_pointer_cast<engine::AssetLoader>(weakAssets.lock())) {
                                release(*loader, released);
                            }
@@ -234,7 +234,7 @@ void ModuleSwitchManager::switchFromBattleToWorld(engine::AssetLoader& assets, g
                        });
 }
 
-bool ModuleSwitchManager::switchFromWorldToDuzozo(engine::AssetLoader& assets, std::shared_ptr<Player> player,
+bool ModuleSwitchManager::switchFromWorldToDuzozo(engine::AssetLoader& assets, const std::shared_ptr<Player>& player,
                                                   std::shared_ptr<DuzozoStatsManager> duzozoStatsManager,
                                                   int duzozoAwardsYear) {
     engine::Entity* entity = assets.entityPointer();
@@ -271,7 +271,7 @@ void ModuleSwitchManager::switchFromDuzozosToWorld(gantrel::SceneManager& scenes
     auto nominees = std::exchange(self->_additionalLoadedAssetsFromDuzozos, {});
     const std::weak_ptr<engine::Component> weakAssets = assets;
     scenes.switchScene(worldMap, fade(), std::make_shared<LoadingScene>(kWorldLoadingAnimation), {}, std::nullopt,
-                       [weakAssets, nominees](std::function<void()> proceed) {
+                       [weakAssets, nominees](const std::function<void()>& proceed) {
                            if (auto loader = std::static_pointer_cast<engine::AssetLoader>(weakAssets.lock())) {
                                release(*loader, AssetPacksManager::duzozoAwardsSceneToDispose);
                                loader->releasePack(RecipeAssetsManager::kDuzozoRecipesPack);

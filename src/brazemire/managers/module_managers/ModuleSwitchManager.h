@@ -68,7 +68,7 @@ public:
     /// Into the yearly awards show the player accepted: the show is decided here, from the statistics of the
     /// year that is ending, and the packs of its outside nominees and their dishes' pictures are loaded. False,
     /// switching nothing, when the run lacks what a show needs.
-    static bool switchFromWorldToDuzozo(engine::AssetLoader& assets, std::shared_ptr<Player> player,
+    static bool switchFromWorldToDuzozo(engine::AssetLoader& assets, const std::shared_ptr<Player>& player,
                                         std::shared_ptr<DuzozoStatsManager> duzozoStatsManager, int duzozoAwardsYear);
     /// Back from the awards show, with what the player's chefs won.
     static void switchFromDuzozosToWorld(gantrel::SceneManager& scenes, std::shared_ptr<DuzozoResultState> result);

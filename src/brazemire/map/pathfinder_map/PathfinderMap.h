@@ -29,9 +29,6 @@ public:
     bool isWalkable(int col, int row) const override;
     int getMovementCost(int col, int row) const override;
 
-    int get_fromCol() const { return _fromCol; }
-    int get_fromRow() const { return _fromRow; }
-
 private:
     std::shared_ptr<tiled::TiledMapData> _cells;
     int _layerCount = 0;

@@ -24,7 +24,7 @@ public:
     /// cannot be reached inside the window, or when the time-out passes.
     std::optional<std::vector<pathfinder::Coordinate>>
     createPathfinderPath(pathfinder::Coordinate start, pathfinder::Coordinate destination,
-                         pathfinder::EHeuristic heuristic = pathfinder::EHeuristic::PRODUCT,
+                         pathfinder::EHeuristic estimate = pathfinder::EHeuristic::PRODUCT,
                          bool isDiagonalAllowed = true, bool isLiveWalkability = false, bool isCostMode = false);
 
 private:
@@ -35,7 +35,7 @@ private:
         int node;
     };
 
-    bool searchPath(pathfinder::EHeuristic heuristic, bool isDiagonalAllowed, bool isLiveWalkability, bool isCostMode);
+    bool searchPath(pathfinder::EHeuristic kind, bool isDiagonalAllowed, bool isLiveWalkability, bool isCostMode);
     void reach(int node, int from, double g, double f);
     std::optional<int> takeCheapestOpen();
     bool isAncestor(int node, int of) const;

@@ -17,17 +17,6 @@ std::vector<std::string> listOrEmpty(const engine::Json& value, bool quotedLines
     return RowReader::list(value, quotedLines).value_or(std::vector<std::string>{});
 }
 
-std::string replaceAll(std::string text, const std::string& placeholder, const std::string& replacement) {
-    if (placeholder.empty()) {
-        return text;
-    }
-    for (std::size_t at = text.find(placeholder); at != std::string::npos;
-         at = text.find(placeholder, at + replacement.size())) {
-        text.replace(at, placeholder.size(), replacement);
-    }
-    return text;
-}
-
 } // namespace
 
 std::shared_ptr<Award> Award::createFromJSON(const std::string& awardID, const engine::Json& row) {
@@ -67,7 +56,7 @@ void Award::parseAwardDetails(const std::string& placeholder, const std::string&
     _awardID = geographyID + kHeroSuffix;
     _name = place + " Hero";
     for (auto& line : _announcerDescriptions) {
-        line = replaceAll(line, placeholder, place);
+        line = engine::utf8::replaceAll(line, placeholder, place);
     }
 }
 

@@ -33,8 +33,6 @@ public:
     double getChanceIncrease() const { return _chanceIncrease; }
     const std::optional<std::vector<std::string>>& getTagTriggers() const { return _tagTriggers; }
     const std::optional<std::vector<std::string>>& getIngredientTriggers() const { return _ingredientTriggers; }
-    const std::vector<std::string>& getGeographyTriggers() const { return _geographyTriggers; }
-    const std::vector<std::string>& getAttributeTriggers() const { return _attributeTriggers; }
     bool getIsUnlocked() const { return _isUnlocked; }
 
     void setUnlockStatus(bool unlocked) { _isUnlocked = unlocked; }

@@ -21,7 +21,6 @@ public:
     Resource& getFameLevel() { return *_fameLevel; }
     Resource& getFameCount() { return *_fameCount; }
     const std::shared_ptr<Resource>& getFameLevelResource() const { return _fameLevel; }
-    const std::shared_ptr<Resource>& getFameCountResource() const { return _fameCount; }
     int getFameLevelAmount() const;
 
     /// Adds points (a loss when negative) and raises the level by one when the next level's threshold is met.

@@ -44,8 +44,6 @@ public:
 
     /// Keeps the world map's side of the save and the skins; both may go away before the player does.
     void setWorldMapSceneReferences(std::weak_ptr<WorldMapSaveSource> worldMap, std::weak_ptr<SkinManager> skins);
-    /// The tables to build chefs and ingredients from; by default the root's.
-    void setTables(std::weak_ptr<GameTables> tables) { _tables = std::move(tables); }
 
     void loadSaveData(const engine::Json& save);
     void loadCriticalData(const engine::Json& record);

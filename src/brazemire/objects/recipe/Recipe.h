@@ -36,7 +36,6 @@ public:
     const std::string& get_recipeDescription() const { return _recipeDescription; }
     const std::string& get_recipeType() const { return _recipeType; }
     const std::string& get_geography() const { return _geography; }
-    const std::vector<std::shared_ptr<ThemeTag>>& getThemeTags() const { return _themeTags; }
     const std::vector<IngredientID>& get_ingredientsArray() const { return _ingredientsArray; }
     double get_basePower() const { return _basePower; }
     const TexturePackPath& getIconPath() const { return _iconPath; }

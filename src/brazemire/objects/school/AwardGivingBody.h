@@ -65,7 +65,6 @@ public:
     /// In presentation order: up to two drawn awards, then the award of the year.
     const std::vector<std::shared_ptr<AwardCategory>>& getAwardCategories() const { return _awardCategories; }
     int getDuzozoAwardsYear() const { return _duzozoAwardsYear; }
-    const std::shared_ptr<Player>& getPlayer() const { return _player; }
 
 private:
     std::vector<std::shared_ptr<Award>> getAwardsArray();

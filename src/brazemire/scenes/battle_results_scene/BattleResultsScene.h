@@ -69,9 +69,6 @@ public:
     bool isLastRound() const;
     void onContinueButtonClicked();
 
-    const std::shared_ptr<engine::ImageSprite>& winLabel() const { return _winLabel; }
-    const std::shared_ptr<engine::ImageSprite>& loseLabel() const { return _loseLabel; }
-
 protected:
     void onStart() override;
     void onDispose() override;

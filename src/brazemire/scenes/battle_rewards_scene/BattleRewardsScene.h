@@ -87,7 +87,6 @@ public:
     std::string className() const override { return "BattleRewardsScene"; }
 
     void onContinueButtonClicked();
-    bool isPerfectScore() const { return _amounts.isPerfect; }
     const BattleRewardsAmounts& amounts() const { return _amounts; }
     const std::shared_ptr<IngredientCardUI>& ingredientCard() const { return _ingredientCard; }
 

@@ -62,8 +62,6 @@ public:
     /// Takes the fees and starts the battle, once.
     void continueToBattle();
 
-    const std::shared_ptr<CompetitionRound>& firstCompetition() const { return _firstCompetition; }
-
 protected:
     void onStart() override;
     void onDispose() override;

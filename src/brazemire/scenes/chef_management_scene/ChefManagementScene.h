@@ -77,7 +77,6 @@ public:
 
     const ChefID& getCurrentChefID() const { return _currentChefID; }
     ChefManagementSceneTab getCurrentTab() const { return _currentTab; }
-    const std::shared_ptr<ChefStatsTab>& getStatsTab() const { return _statsTab; }
     const std::shared_ptr<ChefRecipeLibraryTab>& getRecipeTab() const { return _recipeTab; }
     const std::shared_ptr<TrainingSectionTab>& getTrainingTab() const { return _trainingTab; }
 

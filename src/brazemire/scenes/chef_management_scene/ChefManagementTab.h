@@ -28,9 +28,6 @@ protected:
     /// Finds and connects the arrows, hides them, then hides the tab; a subclass's start runs this first.
     void onStart() override;
 
-    const std::shared_ptr<engine::Sprite>& upArrow() const { return _upArrow; }
-    const std::shared_ptr<engine::Sprite>& downArrow() const { return _downArrow; }
-
 private:
     std::shared_ptr<engine::Sprite> _upArrow;
     std::shared_ptr<engine::Sprite> _downArrow;

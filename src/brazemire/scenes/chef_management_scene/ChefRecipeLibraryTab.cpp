@@ -242,7 +242,7 @@ void ChefRecipeLibraryTab::goToPreviousPage() {
 }
 
 void ChefRecipeLibraryTab::goToNextPage() {
-    if (_recipeList.size() <= static_cast<std::size_t>(kSlotsPerPage * (_page + 1))) {
+    if (static_cast<int>(_recipeList.size()) <= kSlotsPerPage * (_page + 1)) {
         return;
     }
     ++_page;

@@ -77,7 +77,6 @@ public:
     }
 
     int getPage() const { return _page; }
-    const std::vector<std::shared_ptr<Recipe>>& getRecipeList() const { return _recipeList; }
     const ChefID& getCurrentChefID() const { return _currentChefID; }
 
 protected:

@@ -40,7 +40,6 @@ public:
     const std::shared_ptr<ChefActor>& getChefActor() const { return _chefActor; }
     const std::shared_ptr<AwardGivingBody>& getAwardGivingBody() const { return _awardGivingBody; }
     const std::shared_ptr<AnnouncerActor>& getAnnouncerActor() const { return _announcerActor; }
-    const std::shared_ptr<DuzozoAwardsSequence>& getSequence() const { return _sequence; }
 
     /// The sequence's end: the result goes back to the world map.
     void onAwardsSequencedEnded();

@@ -95,11 +95,6 @@ public:
     static std::string winnerLine(const AwardNominee& winner);
     static std::string rewardLine(const Award& award);
 
-    std::size_t categoryIndex() const { return _categoryIndex; }
-    bool isRundownOpen() const { return _isRundownOpen; }
-    const std::vector<std::shared_ptr<AwardNominee>>& rundownNominees() const { return _rundownNominees; }
-    std::size_t rundownIndex() const { return _rundownIndex; }
-
 protected:
     void onAdded() override;
     void onDispose() override;

@@ -2,6 +2,7 @@
 
 #include "brazemire/data/records/CompetitionRecords.h"
 #include "brazemire/data/records/TipsRecords.h"
+#include "brazemire/enums/EventLogType.h"
 #include "brazemire/managers/IconTypeManager.h"
 #include "brazemire/managers/RecipeAssetsManager.h"
 #include "brazemire/managers/RecordsManager.h"
@@ -52,11 +53,6 @@ constexpr std::array<const char*, 9> kRowPieces{kTipBlock,   kTipLabel,  kIcon, 
 
 std::string rowName(const std::string& prefix, int row) {
     return prefix + std::to_string(row + 1);
-}
-
-bool isTipCategory(EventCategoryType category) {
-    return category == EventCategoryType::RECIPE_TIPS || category == EventCategoryType::INGREDIENT_TIPS ||
-           category == EventCategoryType::CHARACTER_TIPS;
 }
 
 } // namespace
@@ -234,7 +230,7 @@ void EventsLogScene::updateLogEntries(EventCategoryType category) {
     }
     hideRows();
     _fastTravelLocations = {};
-    if (!isTipCategory(category)) {
+    if (logTypeOf(category) != EventLogType::TIP) {
         const auto fights = fightsOf(category);
         _maxPageIndex = determineMaxPageIndex(fights.size());
         for (int row = 0; row < kRowsPerPage; ++row) {

@@ -86,8 +86,6 @@ public:
 
     EventCategoryType currentCategory() const { return _currentCategory; }
     int pageIndex() const { return _pageIndex; }
-    int maxPageIndex() const { return _maxPageIndex; }
-    const std::array<std::string, kRowsPerPage>& fastTravelLocations() const { return _fastTravelLocations; }
 
 protected:
     void onStart() override;

@@ -39,7 +39,6 @@ public:
     void chooseFirstAnswer();
     void chooseSecondAnswer();
     bool hasAnswered() const { return _hasAnswered; }
-    bool isEncounterConsumed() const { return _consumeNPC; }
 
 protected:
     void afterSetupHooks() override;

@@ -517,19 +517,20 @@ void TitleScene::getUpdatedCriticalData(std::function<void()> toCallOnDone) {
     }
     auto overlay = showLoadingOverlay();
     auto self = weakSelf();
-    critical->getUpdatedCriticalData([self, overlay, toCallOnDone](const engine::Json& record) {
-        auto title = self.lock();
-        if (!title || title->isDisposed()) {
-            return;
-        }
-        if (!record.isMissing()) {
-            if (auto saves = engine::getRootComponent<SaveManager>(*title->entityPointer())) {
-                saves->saveOfflineCriticalData(record);
+    critical->getUpdatedCriticalData(
+        [self, overlay, toCallOnDone = std::move(toCallOnDone)](const engine::Json& record) {
+            auto title = self.lock();
+            if (!title || title->isDisposed()) {
+                return;
             }
-        }
-        title->closeOverlay(overlay);
-        toCallOnDone();
-    });
+            if (!record.isMissing()) {
+                if (auto saves = engine::getRootComponent<SaveManager>(*title->entityPointer())) {
+                    saves->saveOfflineCriticalData(record);
+                }
+            }
+            title->closeOverlay(overlay);
+            toCallOnDone();
+        });
 }
 
 void TitleScene::continueToGame() {

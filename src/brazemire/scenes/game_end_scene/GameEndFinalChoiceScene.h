@@ -42,7 +42,6 @@ public:
     /// configuration holds no number.
     static int famePercentageOf(double fraction);
 
-    int gemAmount() const { return _gemAmount; }
     int fameAmount() const { return _fameAmount; }
     /// From the gem button's tap until the payment is settled, one way or the other.
     bool isPaymentUnderWay() const { return _isPaying; }

@@ -51,7 +51,6 @@ public:
     int getCurrentAmount() const { return _currentAmount; }
     const std::shared_ptr<Ingredient>& getCurrentIngredient() const { return _currentIngredient; }
     bool getIsHidden() const { return _isHidden; }
-    int getPositionIndex() const { return _positionIndex; }
     void updateQuantityLabel();
 
     /// One step up or down, as a release or a hold repeat makes it.

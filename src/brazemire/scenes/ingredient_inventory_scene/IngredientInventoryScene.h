@@ -65,7 +65,6 @@ public:
 
     const std::string& currentCategory() const { return _currentCategory; }
     const std::shared_ptr<Ingredient>& currentIngredient() const { return _currentIngredient; }
-    int currentCashAmount() const { return _currentCashAmount; }
     const std::shared_ptr<InventorySection>& inventorySection() const { return _inventorySection; }
     const std::shared_ptr<IngredientCountElement>& ingredientCountElement() const { return _ingredientCountElement; }
 

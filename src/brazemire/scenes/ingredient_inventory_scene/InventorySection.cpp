@@ -160,7 +160,8 @@ void InventorySection::updateIngredientIcons(bool deferredReveal) {
     cancelReveals();
     for (int place = 0; place < kPlaces; ++place) {
         emptyPlace(place);
-        const std::size_t index = static_cast<std::size_t>(place + kPlaces * _navigationIndex);
+        const int shown = place + kPlaces * _navigationIndex;
+        const auto index = static_cast<std::size_t>(shown);
         if (index >= _currentIngredientList.size()) {
             continue;
         }
@@ -250,7 +251,7 @@ void InventorySection::updateQuantityLabels() {
 }
 
 void InventorySection::goToNextPage() {
-    if (_currentIngredientList.size() > static_cast<std::size_t>(kPlaces * (_navigationIndex + 1))) {
+    if (static_cast<int>(_currentIngredientList.size()) > kPlaces * (_navigationIndex + 1)) {
         ++_navigationIndex;
         updateIngredientIcons();
     }

@@ -1,6 +1,5 @@
 #include "brazemire/scenes/item_store_scene/ItemStoreScene.h"
 
-#include "brazemire/backend/CriticalDataManager.h"
 #include "brazemire/config/GlobalConfig.h"
 #include "brazemire/data/records/ChefRecords.h"
 #include "brazemire/data/records/StoreItem.h"
@@ -18,6 +17,7 @@
 #include "brazemire/scenes/item_store_scene/StoreDetailsScene.h"
 #include "brazemire/scenes/item_store_scene/StoreManager.h"
 #include "brazemire/scenes/item_store_scene/StoreRules.h"
+#include "brazemire/scenes/notification_scene/GemPurchaseFollowUp.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
 #include "brazemire/scenes/world_map_scene/LocationUnlockingManager.h"
@@ -667,30 +667,17 @@ void ItemStoreScene::askToGoOnline() {
     if (_coverOverlay) {
         _coverOverlay->setVisible(false);
     }
-    auto login = engine::getRootComponent<LoginManager>(*entityPointer());
-    if (!login) {
-        return;
-    }
     std::weak_ptr<ItemStoreScene> self = std::static_pointer_cast<ItemStoreScene>(shared_from_this());
-    login->showLoginPrompt([self](bool online) {
+    // Only a player who went online has anything new on the server to show.
+    GemPurchaseFollowUp::askToRegister(shared_from_this(), GemPurchaseFollowUp::kNoPauses, [self](bool online) {
         auto alive = self.lock();
-        if (!online || !alive || alive->isDisposed() || alive->entityPointer() == nullptr) {
+        if (!online || !alive || alive->isDisposed()) {
             return;
         }
-        auto critical = engine::getRootComponent<CriticalDataManager>(*alive->entityPointer());
-        if (!critical) {
-            alive->updatePage();
-            return;
-        }
-        critical->getUpdatedCriticalData([self](const engine::Json& record) {
-            auto answered = self.lock();
-            if (!answered || answered->isDisposed()) {
-                return;
+        GemPurchaseFollowUp::reloadCriticalData(alive, alive->_player, [self](const engine::Json&) {
+            if (auto answered = self.lock(); answered && !answered->isDisposed()) {
+                answered->updatePage();
             }
-            if (!record.isMissing()) {
-                answered->_player->loadCriticalData(record);
-            }
-            answered->updatePage();
         });
     });
 }

@@ -57,7 +57,6 @@ public:
 
     std::shared_ptr<FadedBackground> getCoverOverlay() const { return _coverOverlay; }
     std::shared_ptr<engine::SceneLayout> storeLayout() const { return layout(); }
-    const std::shared_ptr<StoreManager>& getStoreManager() const { return _storeManager; }
 
     void closeScene();
     /// Draws the gems and the page again and saves the player, only while the store is on top.
@@ -72,9 +71,6 @@ public:
     void showRecipeDetail(const std::shared_ptr<StoreItem>& item, ItemStoreCategory category);
 
     ItemStoreCategory currentCategory() const { return _currentCategory; }
-    int currentPageIndex() const { return _currentPageIndex; }
-    const std::string& currentSkinCategory() const { return _currentSkinCategory; }
-    const std::vector<std::shared_ptr<StoreItem>>& storeItems() const { return _storeItems; }
     /// The number of pages of a list of that many items; an empty list still has its one page.
     static int pageCount(int itemCount);
 

@@ -132,7 +132,7 @@ int PendingGemPacks::credit(engine::Entity& anyEntity, Player& player, const eng
     return *credited;
 }
 
-void PendingGemPacks::settle(engine::Entity& anyEntity, std::shared_ptr<Player> player,
+void PendingGemPacks::settle(engine::Entity& anyEntity, const std::shared_ptr<Player>& player,
                              std::function<void(int credited)> onDone) {
     auto saves = engine::getRootComponent<SaveManager>(anyEntity);
     auto critical = engine::getRootComponent<CriticalDataManager>(anyEntity);

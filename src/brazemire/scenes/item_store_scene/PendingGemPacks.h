@@ -45,7 +45,7 @@ public:
 
     /// Asks the backend to grant every pending pack; each one granted is struck off, credited to the player,
     /// saved and toasted. `onDone` hears how many gems were credited, once every pack has been answered.
-    static void settle(engine::Entity& anyEntity, std::shared_ptr<Player> player,
+    static void settle(engine::Entity& anyEntity, const std::shared_ptr<Player>& player,
                        std::function<void(int credited)> onDone = {});
 
 private:

@@ -463,7 +463,7 @@ void StoreManager::showSuccessNotification(const std::shared_ptr<StoreItem>& ite
     const int slots = _player->getSchool() ? _player->getSchool()->getCurrentChefSlotCount() : 0;
     const auto text = StoreRules::successText(*item, slots, chefRecordOf(own, *item));
     if (!text) {
-        startReveal(std::move(toCallOnSuccessful));
+        startReveal(toCallOnSuccessful);
         return;
     }
     std::weak_ptr<StoreManager> self = weakSelf();
@@ -475,14 +475,14 @@ void StoreManager::showSuccessNotification(const std::shared_ptr<StoreItem>& ite
                                              });
 }
 
-void StoreManager::startReveal(Completion toCallOnSuccessful) {
+void StoreManager::startReveal(const Completion& toCallOnSuccessful) {
     auto scene = _itemStoreScene.lock();
     auto layout = scene ? scene->storeLayout() : nullptr;
     auto layer = layout ? layout->layer(kTopLayer) : nullptr;
     hideCover();
     _cardClickedCount = 0;
     if (!layer) {
-        finish(std::move(toCallOnSuccessful));
+        finish(toCallOnSuccessful);
         return;
     }
     if (_fadedBackground) {

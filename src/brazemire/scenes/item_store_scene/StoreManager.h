@@ -53,9 +53,6 @@ public:
     const std::vector<std::shared_ptr<StoreItem>>& getBoughtStoreItems() const { return _boughtStoreItems; }
     /// From the confirmation's "YES" until the flow has ended.
     bool isPurchaseUnderWay() const { return _isPurchaseUnderWay; }
-    /// The cards of the reveal under way.
-    const std::vector<std::shared_ptr<CardSelectionButton>>& ingredientCards() const { return _ingredientCardUIs; }
-    int cardClickedCount() const { return _cardClickedCount; }
 
 protected:
     void onStart() override;
@@ -75,7 +72,7 @@ private:
                            Completion toCallOnSuccessful);
     void showPaidNotice(const std::shared_ptr<StoreItem>& item, Completion toCallOnSuccessful);
     void showSuccessNotification(const std::shared_ptr<StoreItem>& item, Completion toCallOnSuccessful);
-    void startReveal(Completion toCallOnSuccessful);
+    void startReveal(const Completion& toCallOnSuccessful);
     void onCardButtonClicked(Completion toCallOnSuccessful);
     void onClickedContinue();
     void finish(const Completion& toCallOnSuccessful);

@@ -70,8 +70,6 @@ public:
     static const std::vector<std::string>* findReactionLines(const Judge& judge, JudgeReactionType type,
                                                              const Recipe& recipe, int themeHits);
 
-    bool hasPlayedEmphasisSection() const { return _hasPlayedEmphasisSection; }
-    const std::shared_ptr<Judge>& judgeToComment() const { return _judgeToComment; }
     const std::shared_ptr<DialogueWindow>& dialogueWindow() const { return _dialogueWindow; }
 
 protected:

@@ -55,7 +55,6 @@ public:
 
     const std::shared_ptr<RoundLabel>& get_roundLabel() const { return _roundLabel; }
     const std::shared_ptr<DialogueWindow>& getDialogueWindow() const { return _dialogueWindow; }
-    const std::shared_ptr<BattleManager>& getBattleManager() const { return _battleManager; }
     /// Fills the battle's tags in every line of the round's dialogue window.
     const std::shared_ptr<BattleDialogueParser>& getBattleDialogueParser() const { return _battleDialogueParser; }
 

@@ -57,7 +57,6 @@ public:
     void showNextUnlockedLocation();
     void onClickReleased(const engine::PointerEvent& event);
     std::size_t getLocationToUnlockIndex() const { return _locationToUnlockIndex; }
-    bool isWaitingForTap() const { return _clickSC.connected(); }
 
 protected:
     void onStart() override;

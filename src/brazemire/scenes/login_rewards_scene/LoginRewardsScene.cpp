@@ -62,7 +62,7 @@ void LoginRewardsScene::handleLoginRewarding(engine::Entity& anyEntity, std::sha
     std::weak_ptr<engine::Entity> anchor = anyEntity.shared_from_this();
     gs->runEvent(
         kRequestEvent, {},
-        [anchor, player, runDone](const engine::Json& scriptData) {
+        [anchor, player = std::move(player), runDone](const engine::Json& scriptData) {
             auto at = anchor.lock();
             auto scenes = at && !at->isDisposed() ? engine::getRootComponent<gantrel::SceneManager>(*at) : nullptr;
             if (!scenes || !scriptData.isObject() || !scriptData[kDueMember].boolean(false)) {

@@ -44,10 +44,6 @@ public:
     void onIngredientRevealed();
     void onCloseButtonClicked();
 
-    int gemRewardsCount() const { return _gemRewardsCount; }
-    int cashRewardsCount() const { return _cashRewardsCount; }
-    int revealedCount() const { return _revealedCount; }
-
 protected:
     void onStart() override;
 

@@ -44,7 +44,7 @@ void FormFields::ask(gantrel::SceneComponent& form, const Question& question,
     request.maxCharacters = kMaxCharacters;
     request.secure = question.secure;
     device::DeviceDialogs::of(*own)->showTextInput(
-        form, std::move(request), [onClosed](const device::TextInputResult& result) {
+        form, std::move(request), [onClosed = std::move(onClosed)](const device::TextInputResult& result) {
             onClosed(result.confirmed ? std::optional(result.text) : std::nullopt);
         });
 }
@@ -52,7 +52,7 @@ void FormFields::ask(gantrel::SceneComponent& form, const Question& question,
 void FormFields::alsoOpenFrom(gantrel::SceneComponent& form, const engine::SceneLayout& layout, const char* boxName,
                               std::function<void()> open) {
     if (auto box = layout.find<engine::Sprite>(boxName)) {
-        box->signalPointerUp.connect(form, [open](const engine::PointerEvent&) { open(); });
+        box->signalPointerUp.connect(form, [open = std::move(open)](const engine::PointerEvent&) { open(); });
     }
 }
 

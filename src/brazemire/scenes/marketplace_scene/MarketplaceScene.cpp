@@ -9,7 +9,7 @@
 namespace brazemire {
 
 MarketplaceScene::MarketplaceScene(std::shared_ptr<Player> player, std::shared_ptr<MapLocation> location,
-                                   int marketCost, std::shared_ptr<WorldMapScene> worldMapScene,
+                                   int marketCost, const std::shared_ptr<WorldMapScene>& worldMapScene,
                                    bool canShowAgainButton)
     : _player(std::move(player)), _currentLocation(std::move(location)), _marketCost(marketCost),
       _worldMapScene(worldMapScene),

@@ -18,7 +18,7 @@ class WorldMapScene;
 class MarketplaceScene final : public gantrel::SceneComponent {
 public:
     MarketplaceScene(std::shared_ptr<Player> player, std::shared_ptr<MapLocation> location, int marketCost,
-                     std::shared_ptr<WorldMapScene> worldMapScene, bool canShowAgainButton = true);
+                     const std::shared_ptr<WorldMapScene>& worldMapScene, bool canShowAgainButton = true);
 
     std::string className() const override { return "MarketplaceScene"; }
 

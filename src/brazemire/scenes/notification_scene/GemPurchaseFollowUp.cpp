@@ -15,101 +15,109 @@ namespace brazemire {
 
 namespace {
 
-/// One follow-up under way, held by its own callbacks.
-struct FollowUp : std::enable_shared_from_this<FollowUp> {
-    std::weak_ptr<engine::Component> owner;
-    std::shared_ptr<Player> player;
-    int gemBalance = 0;
-    int gemsTaken = 0;
-    std::function<void()> then;
+using Owner = std::weak_ptr<engine::Component>;
 
-    engine::Entity* entity() const {
-        auto held = owner.lock();
-        return held && !held->isDisposed() ? held->entityPointer() : nullptr;
+engine::Entity* entityOf(const Owner& owner) {
+    auto held = owner.lock();
+    return held && !held->isDisposed() ? held->entityPointer() : nullptr;
+}
+
+/// Runs `step` after `seconds`, or now when there is nothing to wait for, while the owner is in the game.
+void after(const Owner& owner, double seconds, std::function<void()> step) {
+    engine::Entity* at = entityOf(owner);
+    if (at == nullptr) {
+        return;
     }
-
-    void begin(double delayBeforePrompt) {
-        engine::Entity* at = entity();
-        if (at == nullptr) {
-            return;
-        }
-        auto login = engine::getRootComponent<LoginManager>(*at);
-        if (!login || login->getLoginAuthenticationType() != GSAuthenticationType::DEVICE) {
-            refresh();
-            return;
-        }
-        if (delayBeforePrompt <= 0) {
-            askToRegister();
-            return;
-        }
-        gantrel::MiscUtils::callWithDelay(
-            at, [self = shared_from_this()] { self->askToRegister(); }, delayBeforePrompt);
+    if (seconds <= 0) {
+        step();
+        return;
     }
-
-    void askToRegister() {
-        engine::Entity* at = entity();
-        if (at == nullptr) {
-            return;
-        }
-        auto login = engine::getRootComponent<LoginManager>(*at);
-        if (!login) {
-            refresh();
-            return;
-        }
-        login->showLoginPrompt([self = shared_from_this()](bool) {
-            if (engine::Entity* here = self->entity()) {
-                gantrel::MiscUtils::callWithDelay(
-                    here, [self] { self->refresh(); }, kPause);
+    gantrel::MiscUtils::callWithDelay(
+        at,
+        [owner, step = std::move(step)] {
+            if (entityOf(owner) != nullptr) {
+                step();
             }
-        });
-    }
-
-    void refresh() {
-        engine::Entity* at = entity();
-        if (at == nullptr) {
-            return;
-        }
-        auto onRecord = [self = shared_from_this()](const engine::Json& record) {
-            engine::Entity* here = self->entity();
-            if (here == nullptr) {
-                return;
-            }
-            if (self->player) {
-                if (record.isMissing()) {
-                    self->player->getGemResource().setAmount(self->gemBalance);
-                } else {
-                    self->player->loadCriticalData(record);
-                }
-            }
-            if (auto panel = engine::getRootComponent<NotificationPanel>(*here)) {
-                panel->pushGemNotification(-self->gemsTaken);
-            }
-            if (self->then) {
-                self->then();
-            }
-        };
-        auto critical = engine::getRootComponent<CriticalDataManager>(*at);
-        if (!critical) {
-            onRecord(engine::Json());
-            return;
-        }
-        critical->getUpdatedCriticalData(onRecord);
-    }
-
-    static constexpr double kPause = GemPurchaseFollowUp::kLoginPromptPauseSeconds;
-};
+        },
+        seconds);
+}
 
 } // namespace
 
 void GemPurchaseFollowUp::start(const std::shared_ptr<engine::Component>& owner, std::shared_ptr<Player> player,
                                 int gemBalance, int gemsTaken, std::function<void()> then, double delayBeforePrompt) {
-    auto followUp = std::make_shared<FollowUp>();
-    followUp->owner = owner;
-    followUp->player = std::move(player);
-    followUp->gemBalance = gemBalance;
-    followUp->gemsTaken = gemsTaken;
-    followUp->then = std::move(then);
-    followUp->begin(delayBeforePrompt);
+    const Owner weak = owner;
+    Pauses pauses;
+    pauses.beforePrompt = delayBeforePrompt;
+    askToRegister(
+        owner, pauses, [weak, player = std::move(player), gemBalance, gemsTaken, then = std::move(then)](bool) {
+            auto held = weak.lock();
+            if (!held) {
+                return;
+            }
+            reloadCriticalData(held, player, [weak, player, gemBalance, gemsTaken, then](const engine::Json& record) {
+                if (record.isMissing() && player) {
+                    player->getGemResource().setAmount(gemBalance);
+                }
+                if (engine::Entity* here = entityOf(weak)) {
+                    if (auto panel = engine::getRootComponent<NotificationPanel>(*here)) {
+                        panel->pushGemNotification(-gemsTaken);
+                    }
+                }
+                if (then) {
+                    then();
+                }
+            });
+        });
+}
+
+void GemPurchaseFollowUp::askToRegister(const std::shared_ptr<engine::Component>& owner, Pauses pauses,
+                                        std::function<void(bool wentOnline)> then) {
+    const Owner weak = owner;
+    engine::Entity* at = entityOf(weak);
+    if (at == nullptr) {
+        return;
+    }
+    auto login = engine::getRootComponent<LoginManager>(*at);
+    if (!login || login->getLoginAuthenticationType() != GSAuthenticationType::DEVICE) {
+        then(false);
+        return;
+    }
+    after(weak, pauses.beforePrompt, [weak, pauses, then = std::move(then)] {
+        auto prompt = engine::getRootComponent<LoginManager>(*entityOf(weak));
+        if (!prompt) {
+            then(false);
+            return;
+        }
+        prompt->showLoginPrompt([weak, pauses, then](bool wentOnline) {
+            after(weak, wentOnline ? pauses.afterLogin : pauses.afterDecline, [then, wentOnline] { then(wentOnline); });
+        });
+    });
+}
+
+void GemPurchaseFollowUp::reloadCriticalData(const std::shared_ptr<engine::Component>& owner,
+                                             std::shared_ptr<Player> player,
+                                             std::function<void(const engine::Json& record)> then) {
+    const Owner weak = owner;
+    engine::Entity* at = entityOf(weak);
+    if (at == nullptr) {
+        return;
+    }
+    auto onRecord = [weak, player = std::move(player), then = std::move(then)](const engine::Json& record) {
+        if (entityOf(weak) == nullptr) {
+            return;
+        }
+        if (player && !record.isMissing()) {
+            player->loadCriticalData(record);
+        }
+        then(record);
+    };
+    auto critical = engine::getRootComponent<CriticalDataManager>(*at);
+    if (!critical) {
+        onRecord(engine::Json());
+        return;
+    }
+    critical->getUpdatedCriticalData(onRecord);
 }
 
 } // namespace brazemire

@@ -86,7 +86,7 @@ PvpArenaOffer PvpArenaOffer::make(const engine::Json& rankDetails,
 
 std::string PvpArenaOffer::shownName(const engine::Json& pvpComp) {
     for (const char* field : {"displayName", "userName"}) {
-        const std::string name = plainText(textOf(pvpComp[field]).value_or(""));
+        std::string name = plainText(textOf(pvpComp[field]).value_or(""));
         if (!name.empty()) {
             return name;
         }

@@ -50,10 +50,10 @@ constexpr double kPriceIconY = -2;
 
 } // namespace
 
-PvpCityRankingsScene::PvpCityRankingsScene(std::shared_ptr<WorldMapScene> worldMapScene,
+PvpCityRankingsScene::PvpCityRankingsScene(const std::shared_ptr<WorldMapScene>& worldMapScene,
                                            engine::Json pvpCityRankDetails, std::shared_ptr<MapLocation> mapLocation,
                                            std::string competitionId)
-    : _worldMapScene(std::move(worldMapScene)), _pvpCityRankDetails(std::move(pvpCityRankDetails)),
+    : _worldMapScene(worldMapScene), _pvpCityRankDetails(std::move(pvpCityRankDetails)),
       _mapLocation(std::move(mapLocation)), _competitionId(std::move(competitionId)) {}
 
 std::weak_ptr<PvpCityRankingsScene> PvpCityRankingsScene::weakSelf() {
@@ -209,7 +209,7 @@ void PvpCityRankingsScene::askToEnter(const PvpOpponentSelection& selection) {
     const std::string body =
         "Are you sure you want to enter PVP and pay " + std::to_string(_offer.cost.cost) + (gems ? " gems?" : " cash?");
     std::weak_ptr<PvpCityRankingsScene> self = weakSelf();
-    auto round = selection.getPvpCompetition();
+    const auto& round = selection.getPvpCompetition();
     NotificationScene::showNotificationChoiceScene(
         *entityPointer(), "Enter PVP?", body, "YES!",
         [self, round, gems] {

@@ -43,7 +43,7 @@ public:
     /// A little under the icon's usual size, so that it fits between the words and the price.
     static constexpr double kPriceIconScale = 0.46;
 
-    PvpCityRankingsScene(std::shared_ptr<WorldMapScene> worldMapScene, engine::Json pvpCityRankDetails,
+    PvpCityRankingsScene(const std::shared_ptr<WorldMapScene>& worldMapScene, engine::Json pvpCityRankDetails,
                          std::shared_ptr<MapLocation> mapLocation, std::string competitionId);
 
     std::string className() const override { return kSceneName; }

@@ -53,8 +53,8 @@ engine::Json firstLeaderOf(const engine::Json& leaders, const std::string& locat
 
 } // namespace
 
-PvpTopChefsScene::PvpTopChefsScene(std::shared_ptr<WorldMapScene> worldMapScene)
-    : _worldMapScene(std::move(worldMapScene)) {}
+PvpTopChefsScene::PvpTopChefsScene(const std::shared_ptr<WorldMapScene>& worldMapScene)
+    : _worldMapScene(worldMapScene) {}
 
 std::weak_ptr<PvpTopChefsScene> PvpTopChefsScene::weakSelf() {
     return std::static_pointer_cast<PvpTopChefsScene>(shared_from_this());
@@ -222,7 +222,8 @@ void PvpTopChefsScene::updatePage() {
         main->setVisible(true);
     }
     for (int row = 0; row < kRowsPerPage; ++row) {
-        const std::size_t index = static_cast<std::size_t>(_pageIndex * kRowsPerPage + row);
+        const int shown = _pageIndex * kRowsPerPage + row;
+        const auto index = static_cast<std::size_t>(shown);
         if (index >= _locationsArray.size()) {
             hideRow(row);
         } else {

@@ -40,7 +40,7 @@ public:
     static constexpr double kProfilePictureScale = 1.5;
     static constexpr double kPortraitScale = 0.62;
 
-    explicit PvpTopChefsScene(std::shared_ptr<WorldMapScene> worldMapScene);
+    explicit PvpTopChefsScene(const std::shared_ptr<WorldMapScene>& worldMapScene);
 
     std::string className() const override { return kSceneName; }
 

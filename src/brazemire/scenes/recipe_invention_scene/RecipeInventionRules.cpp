@@ -271,7 +271,7 @@ std::shared_ptr<Recipe> RecipeInventionRules::learnTarget(const std::shared_ptr<
     // By id, so a recipe the chef once forgot comes back with its former power, and the chef never holds the
     // catalogue's own object.
     auto learned = _currentChef->learnRecipeByID(target->get_recipeID(), *_services.tables);
-    const std::shared_ptr<Recipe> invented = learned ? learned : target;
+    std::shared_ptr<Recipe> invented = learned ? learned : target;
     _recipeToBeInvented = invented;
     signalOnRecipeInvented.emit(invented, _currentChef);
     if (_services.savePlayer) {
@@ -360,7 +360,7 @@ RecipeList RecipeInventionRules::removeLearnedRecipes(const RecipeList& recipes)
     const std::unordered_set<std::string> known(knownIDs.begin(), knownIDs.end());
     RecipeList fresh;
     for (const auto& recipe : recipes) {
-        if (known.count(recipe->get_recipeID().get_recipeIDString()) == 0) {
+        if (!known.contains(recipe->get_recipeID().get_recipeIDString())) {
             fresh.push_back(recipe);
         }
     }

@@ -14,6 +14,7 @@
 #include "brazemire/objects/player/Player.h"
 #include "brazemire/objects/recipe/Recipe.h"
 #include "brazemire/objects/resource/Resource.h"
+#include "brazemire/scenes/notification_scene/GemPurchaseFollowUp.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
 #include "brazemire/scenes/recipe_invention_scene/SalvageIngredientsScene.h"
 #include "brazemire/scenes/recipe_library_scene/RecipeDetailsScene.h"
@@ -38,6 +39,7 @@
 #include "pallimo/scenes/transitions/PopEnterTransition.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace brazemire {
 
@@ -64,7 +66,7 @@ bool potHolds(const std::vector<std::shared_ptr<InventorySlot>>& pot, const Ingr
 
 engine::Rgba rgb(std::uint32_t colour, double alpha = 1) {
     return {static_cast<std::uint8_t>((colour >> 16) & 0xFF), static_cast<std::uint8_t>((colour >> 8) & 0xFF),
-            static_cast<std::uint8_t>(colour & 0xFF), static_cast<std::uint8_t>(alpha * 255 + 0.5)};
+            static_cast<std::uint8_t>(colour & 0xFF), static_cast<std::uint8_t>(std::lround(alpha * 255))};
 }
 
 } // namespace
@@ -497,37 +499,16 @@ void RecipeResultScene::onSalvagePaid() {
             }
             alive->_isSalvaged = true;
             alive->setShown("salvage_button", false);
-            auto login = engine::getRootComponent<LoginManager>(*at);
-            if (!login || login->getLoginAuthenticationType() != GSAuthenticationType::DEVICE) {
-                alive->reloadCriticalDataThenShowSalvage();
-                return;
-            }
-            login->showLoginPrompt([self](bool) {
-                if (auto answered = self.lock(); answered && answered->entityPointer() != nullptr) {
-                    answered->reloadCriticalDataThenShowSalvage();
+            GemPurchaseFollowUp::askToRegister(alive, GemPurchaseFollowUp::kNoPauses, [self](bool) {
+                if (auto answered = self.lock()) {
+                    GemPurchaseFollowUp::reloadCriticalData(answered, answered->_player, [self](const engine::Json&) {
+                        if (auto loaded = self.lock()) {
+                            loaded->showSalvagedIngredients();
+                        }
+                    });
                 }
             });
         });
-}
-
-void RecipeResultScene::reloadCriticalDataThenShowSalvage() {
-    std::weak_ptr<RecipeResultScene> self = std::static_pointer_cast<RecipeResultScene>(shared_from_this());
-    auto onRecord = [self](const engine::Json& record) {
-        auto alive = self.lock();
-        if (!alive || alive->entityPointer() == nullptr) {
-            return;
-        }
-        if (!record.isMissing()) {
-            alive->_player->loadCriticalData(record);
-        }
-        alive->showSalvagedIngredients();
-    };
-    auto critical = engine::getRootComponent<CriticalDataManager>(*entityPointer());
-    if (!critical) {
-        onRecord(engine::Json(nullptr));
-        return;
-    }
-    critical->getUpdatedCriticalData(onRecord);
 }
 
 void RecipeResultScene::showSalvagedIngredients() {

@@ -61,7 +61,6 @@ public:
     /// Closes unless another screen covers this one, a gem payment is unanswered or the tutorial this screen
     /// started has not run yet; a refused close changes nothing.
     void onCloseButtonClicked();
-    bool isSalvaged() const { return _isSalvaged; }
     /// How many missing ingredients the failure let slip, the others shown as mysteries.
     int revealedMissingCount() const { return _revealedMissing; }
 
@@ -104,7 +103,6 @@ private:
     void onSalvageButtonClicked();
     void purchaseSalvage();
     void onSalvagePaid();
-    void reloadCriticalDataThenShowSalvage();
     void showSalvagedIngredients();
     void setBusy(bool busy) { _isBusy = busy; }
 

@@ -3,7 +3,6 @@
 #include "brazemire/backend/CriticalDataManager.h"
 #include "brazemire/enums/CurrencyType.h"
 #include "brazemire/enums/EnumUtil.h"
-#include "brazemire/enums/GSAuthenticationType.h"
 #include "brazemire/enums/VirtualGoodType.h"
 #include "brazemire/managers/LoginManager.h"
 #include "brazemire/managers/RecipeAssetsManager.h"
@@ -14,6 +13,7 @@
 #include "brazemire/objects/player/Player.h"
 #include "brazemire/objects/recipe/Recipe.h"
 #include "brazemire/objects/resource/Resource.h"
+#include "brazemire/scenes/notification_scene/GemPurchaseFollowUp.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
 #include "brazemire/scenes/recipe_library_scene/InstaLearnScene.h"
 #include "brazemire/scenes/recipe_selection/creator_objects/ui/ChefSelectionButton.h"
@@ -424,12 +424,7 @@ void RecipeDetailsScene::onPaid(const std::shared_ptr<Chef>& learner) {
             if (at == nullptr) {
                 return;
             }
-            auto login = engine::getRootComponent<LoginManager>(*at);
-            if (!login || login->getLoginAuthenticationType() != GSAuthenticationType::DEVICE) {
-                self->refreshCriticalData(learner);
-                return;
-            }
-            login->showLoginPrompt([weak, learner](bool) {
+            GemPurchaseFollowUp::askToRegister(self, GemPurchaseFollowUp::kNoPauses, [weak, learner](bool) {
                 if (auto again = weak.lock(); again && !again->isDisposed()) {
                     again->refreshCriticalData(learner);
                 }
@@ -438,20 +433,14 @@ void RecipeDetailsScene::onPaid(const std::shared_ptr<Chef>& learner) {
 }
 
 void RecipeDetailsScene::refreshCriticalData(const std::shared_ptr<Chef>& learner) {
-    auto critical = engine::getRootComponent<CriticalDataManager>(*entityPointer());
-    if (!critical) {
-        showLearnedMessage(learner);
-        return;
-    }
     std::weak_ptr<RecipeDetailsScene> weak = std::static_pointer_cast<RecipeDetailsScene>(shared_from_this());
-    critical->getUpdatedCriticalData([weak, learner](const engine::Json& record) {
+    GemPurchaseFollowUp::reloadCriticalData(shared_from_this(), _player, [weak, learner](const engine::Json& record) {
         auto self = weak.lock();
         engine::Entity* at = self && !self->isDisposed() ? self->entityPointer() : nullptr;
         if (at == nullptr) {
             return;
         }
         if (!record.isMissing()) {
-            self->_player->loadCriticalData(record);
             if (auto saves = engine::getRootComponent<SaveManager>(*at)) {
                 saves->saveOfflineCriticalData(record);
             }

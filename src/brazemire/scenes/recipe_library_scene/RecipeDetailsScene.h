@@ -46,10 +46,6 @@ public:
         _upgradeSceneFactory = std::move(factory);
     }
 
-    const std::shared_ptr<Chef>& selectedChef() const { return _selectedChef; }
-    /// Whether a gem payment is under way; the scene takes no input until it is answered.
-    bool isPaying() const { return _isPaying; }
-
     /// Whether a recipe's link may be opened in the browser: only web addresses.
     static bool isOpenableLink(const std::string& link);
 
@@ -71,7 +67,6 @@ private:
     void showLearnedMessage(const std::shared_ptr<Chef>& learner);
     void learn(const std::shared_ptr<Chef>& learner);
     void onForgetCompleted();
-    void selectFirstKnowingChef();
     void placeBorderOn(const std::shared_ptr<Chef>& chef, double lift);
     void showChefControls();
     void hideChefControls();

@@ -67,8 +67,6 @@ public:
     void onTapped(double viewX, double viewY);
 
     int pageIndex() const { return _pageIndex; }
-    const RecipeLibraryRules::RecipeList& currentList() const { return _currentList; }
-    bool isListShown() const { return _isListShown; }
 
 protected:
     void onStart() override;

@@ -10,7 +10,6 @@ public:
     static constexpr const char* kClassPath = "brazemire.scenes.recipe_selection.RecipeSelectionContainer";
 
     void resetPosition();
-    double startingXPosition() const { return _startingXPosition; }
 
 protected:
     void onStart() override;

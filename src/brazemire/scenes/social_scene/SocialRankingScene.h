@@ -65,8 +65,6 @@ public:
     void onFollowButtonClicked();
     void onCloseButtonClicked();
 
-    bool isShowingFriendRankings() const { return _isShowingFriendRankings; }
-
 protected:
     void onStart() override;
     void onDispose() override;

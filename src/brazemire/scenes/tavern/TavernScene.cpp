@@ -19,8 +19,9 @@ namespace brazemire {
 TavernScene::TavernScene(std::shared_ptr<Player> player, std::shared_ptr<MapLocationInfo> location,
                          std::shared_ptr<IconTypeManager> iconTypeManager,
                          std::shared_ptr<ZazevuvedivManager> zazevuvedivManager, ShowMap showMap, bool isNewInstance)
-    : ChoiceEventsScene(std::move(player), iconTypeManager, zazevuvedivManager), _currentLocation(std::move(location)),
-      _zazevuvedivManager(std::move(zazevuvedivManager)), _showMap(std::move(showMap)), _isNewInstance(isNewInstance) {}
+    : ChoiceEventsScene(std::move(player), std::move(iconTypeManager), zazevuvedivManager),
+      _currentLocation(std::move(location)), _zazevuvedivManager(std::move(zazevuvedivManager)),
+      _showMap(std::move(showMap)), _isNewInstance(isNewInstance) {}
 
 void TavernScene::onStart() {
     if (entityPointer() == nullptr || !layout() || !hasLayoutPiece("icon_bg_sprite") || !player()) {

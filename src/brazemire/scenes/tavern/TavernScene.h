@@ -29,7 +29,6 @@ public:
                 std::shared_ptr<ZazevuvedivManager> zazevuvedivManager, ShowMap showMap, bool isNewInstance = true);
 
     void fetchRandomTip();
-    const std::shared_ptr<Tip>& getCurrentTip() const { return _currentTip; }
 
 protected:
     void onStart() override;

@@ -40,9 +40,6 @@ public:
     /// The taunting pose of a chef, in the skin it wears.
     static std::string tauntPosePath(engine::Entity& anyEntity, const Chef& chef);
 
-    const std::shared_ptr<engine::ImageSprite>& playerSprite() const { return _playerSprite; }
-    const std::shared_ptr<engine::ImageSprite>& opponentSprite() const { return _opponentSprite; }
-
 protected:
     void onStart() override;
     void onDispose() override;

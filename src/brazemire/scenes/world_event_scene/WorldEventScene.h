@@ -21,7 +21,6 @@ public:
 
     /// Rolls the reaction's outcome, applies it and tells it.
     void setupResultForChoice(int choice);
-    const std::shared_ptr<WorldEventInteractionResult>& getEventResult() const { return _eventResult; }
 
     static constexpr const char* kTutorialSection = "world_event_firsttime";
     static constexpr double kTutorialSeconds = 0.75;

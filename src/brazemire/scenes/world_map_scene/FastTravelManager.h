@@ -54,8 +54,6 @@ public:
 
     /// The black overlay, once the first fast travel made it.
     const std::shared_ptr<engine::FillSprite>& fadeOutOverlay() const { return _fadeOutOverlay; }
-    /// Whether a fast travel is under way, from its call to its arrival.
-    bool isTravelling() const { return _isTravelling; }
 
 protected:
     void onDispose() override;

@@ -217,7 +217,7 @@ std::shared_ptr<RecordsManager> WorldMapScene::get_recordsManager() const {
 
 void WorldMapScene::onStart() {
     gantrel::SceneComponent::onStart();
-    __isElementsOccluded = false;
+    _isElementsOccluded = false;
     // Map input stays shut from the very start: a tap on the home base before the trigger sequence runs
     // would leave the map with a battle's rewards unpaid.
     _hasFinishedTriggers = false;
@@ -328,6 +328,10 @@ void WorldMapScene::addOwnChild(const char* name, const std::shared_ptr<engine::
 }
 
 void WorldMapScene::setup() {
+    engine::Entity* own = entityPointer();
+    if (own == nullptr || !layout()) {
+        return;
+    }
     // A layer of a layout is a bare entity: a plain sprite on each lets the scene and the HUD show and hide
     // it whole.
     for (const auto& layer : layout()->document().layers()) {
@@ -343,7 +347,7 @@ void WorldMapScene::setup() {
     auto mainLayer = layout()->layer(kMainLayer);
     _mapLayer = engine::Entity::create("map_layer");
     _mapLayer->addComponent(std::make_shared<engine::Sprite>());
-    (mainLayer ? *mainLayer : *entityPointer()).addChild(_mapLayer);
+    (mainLayer ? *mainLayer : *own).addChild(_mapLayer);
 
     std::optional<MapCoordinate> savedPosition;
     if (_playerSave) {
@@ -675,12 +679,12 @@ void WorldMapScene::setupCampaignAfterMap() {
             if (!scene) {
                 return nullptr;
             }
-            auto attend = [weak](std::shared_ptr<Player> player, std::shared_ptr<DuzozoStatsManager> stats, int year) {
+            auto attend = [weak](const std::shared_ptr<Player>& player, std::shared_ptr<DuzozoStatsManager> stats,
+                                 int year) {
                 auto map = weak.lock();
                 engine::Entity* own = map ? map->entityPointer() : nullptr;
                 auto assets = own != nullptr ? engine::getRootComponent<engine::AssetLoader>(*own) : nullptr;
-                return assets &&
-                       ModuleSwitchManager::switchFromWorldToDuzozo(*assets, std::move(player), std::move(stats), year);
+                return assets && ModuleSwitchManager::switchFromWorldToDuzozo(*assets, player, std::move(stats), year);
             };
             auto invitation = std::make_shared<DuzozoAwardsNotificationScene>(
                 scene->_player, scene->_duzozoStatsManager, awardsYear, std::move(attend));
@@ -1018,10 +1022,10 @@ void WorldMapScene::setLayerVisible(const char* layerName, bool visible) {
 }
 
 void WorldMapScene::hideElementsOnOccluded(bool keepTopLayer) {
-    if (!__isElementsOccluded) {
+    if (!_isElementsOccluded) {
         return;
     }
-    __isElementsOccluded = false;
+    _isElementsOccluded = false;
     if (!keepTopLayer) {
         setLayerVisible(kTopUILayer, false);
     }
@@ -1036,10 +1040,10 @@ void WorldMapScene::hideElementsOnOccluded(bool keepTopLayer) {
 }
 
 void WorldMapScene::showElementsOnOccluded() {
-    if (__isElementsOccluded) {
+    if (_isElementsOccluded) {
         return;
     }
-    __isElementsOccluded = true;
+    _isElementsOccluded = true;
     setLayerVisible(kTopUILayer, true);
     setLayerVisible(kBottomUILayer, true);
     auto tutorials = engine::getRootComponent<TutorialManager>(*entityPointer());

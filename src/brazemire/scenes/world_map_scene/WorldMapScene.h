@@ -163,7 +163,6 @@ public:
     const std::shared_ptr<tiled::TiledMapRenderer>& get_tiledMapRenderer() const { return _tiledMapRenderer; }
     const std::shared_ptr<PlayerMapObject>& get_playerMapObject() const { return _playerMapObject; }
     std::shared_ptr<RecordsManager> get_recordsManager() const;
-    const std::shared_ptr<WorldMapManager>& getWorldMapManager() const { return _worldMapManager; }
     const std::shared_ptr<PathfindingManager>& getPathfindingManager() const { return _pathfindingManager; }
     const std::shared_ptr<PartitionManager>& getPartitionManager() const { return _partitionManager; }
     const std::shared_ptr<DynamicMapLoader>& getDynamicMapLoader() const { return _dynamicMapLoader; }
@@ -186,7 +185,6 @@ public:
     const std::shared_ptr<IconTypeManager>& getIconTypeManager() const { return _iconTypeManager; }
     const std::shared_ptr<SkinManager>& getSkinManager() const { return _skinManager; }
     const std::shared_ptr<NewsManager>& getNewsManager() const { return _newsManager; }
-    const std::shared_ptr<WorldMapBGMManager>& getWorldMapBGMManager() const { return _bgmManager; }
 
     // The map's side of the scene.
     std::optional<engine::Point> playerMapPosition() const override;
@@ -331,7 +329,7 @@ private:
     /// from the scene's start until then, so a tap cannot leave the map before a battle's rewards are paid.
     bool _hasFinishedTriggers = false;
     /// True while the interface and the map's upper layers are shown by a show after a pop-up.
-    bool __isElementsOccluded = false;
+    bool _isElementsOccluded = false;
 };
 
 } // namespace brazemire

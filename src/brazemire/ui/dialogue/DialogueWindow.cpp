@@ -44,7 +44,7 @@ std::shared_ptr<engine::Entity> holding(const std::shared_ptr<engine::Sprite>& s
 
 } // namespace
 
-DialogueWindow::DialogueWindow(std::shared_ptr<engine::AssetLoader> assets, std::shared_ptr<engine::Font> font)
+DialogueWindow::DialogueWindow(const std::shared_ptr<engine::AssetLoader>& assets, std::shared_ptr<engine::Font> font)
     : engine::ImageSprite(assets ? assets->getTexture(kBoxPicture) : nullptr), _assets(assets) {
     const double width = naturalWidth();
     const double height = naturalHeight();

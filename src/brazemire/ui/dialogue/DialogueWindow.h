@@ -49,7 +49,7 @@ public:
     /// The tap that opened the window must not also turn its first line.
     static constexpr double kTapGuardSeconds = 0.6;
 
-    DialogueWindow(std::shared_ptr<engine::AssetLoader> assets, std::shared_ptr<engine::Font> font);
+    DialogueWindow(const std::shared_ptr<engine::AssetLoader>& assets, std::shared_ptr<engine::Font> font);
 
     /// Shows a set of lines from its first, with an optional face portrait and one pose picture a line.
     void show(std::shared_ptr<DialogueSet> dialogueSet = nullptr,

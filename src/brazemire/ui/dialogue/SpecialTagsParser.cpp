@@ -13,13 +13,6 @@
 
 namespace brazemire {
 
-std::string SpecialTagsParser::replaceAll(std::string text, std::string_view tag, const std::string& value) {
-    for (std::size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + value.size())) {
-        text.replace(at, tag.size(), value);
-    }
-    return text;
-}
-
 std::string SpecialTagsParser::parsePlayerChefName(std::string text, const Chef& chef) {
     return replaceTag(std::move(text), kPlayerChefNameTag, [&] { return chef.get_fullName(); });
 }
@@ -46,7 +39,7 @@ std::string SpecialTagsParser::parseOpponentRecipeDescriptiveName(std::string te
 
 std::string SpecialTagsParser::parseDescriptiveName(std::string text, std::string_view tag, const Recipe* recipe) {
     if (recipe != nullptr && recipe->get_descriptiveName()) {
-        return replaceAll(std::move(text), tag, " (" + *recipe->get_descriptiveName() + ")");
+        return engine::utf8::replaceAll(std::move(text), tag, " (" + *recipe->get_descriptiveName() + ")");
     }
     // A line that writes a blank before the tag would leave it dangling without a name to show.
     for (std::size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at)) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brazemire/objects/competition/CompetitionTheme.h"
+#include "engine/Utf8.h"
 
 #include <string>
 #include <string_view>
@@ -70,11 +71,10 @@ public:
         if (text.find(tag) == std::string::npos) {
             return text;
         }
-        return replaceAll(std::move(text), tag, makeValue());
+        return engine::utf8::replaceAll(std::move(text), tag, makeValue());
     }
 
 private:
-    static std::string replaceAll(std::string text, std::string_view tag, const std::string& value);
     static std::string parseDescriptiveName(std::string text, std::string_view tag, const Recipe* recipe);
 };
 

@@ -25,9 +25,9 @@ void BreakdownTooltip::onAdded() {
 }
 
 void BreakdownTooltip::addLine(const std::optional<std::string>& leftText, const std::optional<std::string>& rightText,
-                               std::shared_ptr<engine::Font> font, std::uint32_t color) {
+                               const std::shared_ptr<engine::Font>& font, std::uint32_t color) {
     _tooltipLineArray.push_back(
-        std::make_shared<BreakdownLine>(leftText.value_or(""), rightText.value_or(""), std::move(font), color));
+        std::make_shared<BreakdownLine>(leftText.value_or(""), rightText.value_or(""), font, color));
     layOutRows();
 }
 

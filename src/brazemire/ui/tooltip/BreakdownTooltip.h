@@ -32,7 +32,7 @@ public:
 
     /// Appends a row; a text left out leaves its column empty.
     void addLine(const std::optional<std::string>& leftText, const std::optional<std::string>& rightText,
-                 std::shared_ptr<engine::Font> font, std::uint32_t color = 0);
+                 const std::shared_ptr<engine::Font>& font, std::uint32_t color = 0);
     void addHorizontalRule(int underscores);
     /// Rows are added with addLine: a single text has no place here, so this only warns.
     void setText(const std::string& text) override;

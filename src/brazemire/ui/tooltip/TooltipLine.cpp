@@ -8,7 +8,7 @@
 namespace brazemire {
 
 BreakdownLine::BreakdownLine(const std::string& leftText, const std::string& rightText,
-                             std::shared_ptr<engine::Font> font, std::uint32_t color)
+                             const std::shared_ptr<engine::Font>& font, std::uint32_t color)
     : _left(std::make_shared<engine::TextSprite>(font, leftText)),
       _right(std::make_shared<engine::TextSprite>(font, rightText)) {
     for (const auto& text : {_left, _right}) {

@@ -20,7 +20,7 @@ public:
 /// A value in the left column against its label in the right one, both bold in one colour.
 class BreakdownLine final : public TooltipLine {
 public:
-    BreakdownLine(const std::string& leftText, const std::string& rightText, std::shared_ptr<engine::Font> font,
+    BreakdownLine(const std::string& leftText, const std::string& rightText, const std::shared_ptr<engine::Font>& font,
                   std::uint32_t color);
 
     const std::shared_ptr<engine::TextSprite>& get_leftVectorTextSprite() const { return _left; }

@@ -114,7 +114,8 @@ void DropDownSelection::onPickedItem(int index, const std::optional<std::string>
     swapIntoFirst(index, *item);
 }
 
-void DropDownSelection::swapIntoFirst(int index, std::string chosen) {
+// `chosen` is taken by value on purpose: it is often the text of the row this swap rewrites.
+void DropDownSelection::swapIntoFirst(int index, std::string chosen) { // NOLINT(performance-unnecessary-value-param)
     DropDownElement& first = *_elementsArray.front();
     const std::string previous = first.getElementString();
     first.setElementString(chosen);

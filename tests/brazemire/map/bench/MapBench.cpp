@@ -315,7 +315,8 @@ void timeBareLoop(const std::vector<RecordingRenderer::Batch>& batches, platform
         if (batch.texture && !textures.contains(batch.texture)) {
             platform::Image image;
             image.size = batch.textureSize;
-            image.rgba.assign(static_cast<std::size_t>(image.size.width * image.size.height * 4), 200);
+            image.rgba.assign(
+                static_cast<std::size_t>(image.size.width) * static_cast<std::size_t>(image.size.height) * 4, 200);
             textures[batch.texture] = device.createTexture(image);
         }
     }

@@ -35,7 +35,10 @@ constexpr int kOakForestGid = kTreesGid + 47;
 tiled::TiledMapFile world() {
     constexpr int kCols = LifeWorld::kCols;
     constexpr int kRows = LifeWorld::kRows;
-    const auto at = [](int col, int row) { return static_cast<std::size_t>(col + row * kCols); };
+    const auto at = [](int col, int row) {
+        const int cell = col + row * kCols;
+        return static_cast<std::size_t>(cell);
+    };
     tiled::TiledMapFile file;
     file.width = kCols;
     file.height = kRows;

@@ -29,7 +29,7 @@ public:
     std::shared_ptr<PlayerMapObject> playerMapObject() const override { return player; }
     bool hasFinishedTriggerSequence() const override { return triggersFinished; }
     bool hasClearedTutorial(const std::string& section) const override {
-        return allTutorialsCleared || cleared.count(section) > 0;
+        return allTutorialsCleared || cleared.contains(section);
     }
     void hideTutorialArrow() override {}
     void logToDebugOverlay(const std::string& line) override { logLines.push_back(line); }

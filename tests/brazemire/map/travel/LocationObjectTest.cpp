@@ -267,8 +267,8 @@ TEST_F(LocationPictures, TheMapPlacesEachLocationOnceAndOnlyOnACellThatExists) {
 }
 
 TEST_F(LocationPictures, ALocationWithoutUsableArtHasNoPicture) {
-    for (std::optional<std::string> art : {std::optional<std::string>(), std::optional<std::string>("null"),
-                                           std::optional<std::string>("city_nowhere")}) {
+    for (const std::optional<std::string>& art : {std::optional<std::string>(), std::optional<std::string>("null"),
+                                                  std::optional<std::string>("city_nowhere")}) {
         auto location = std::make_shared<FakeLocation>("x", "X", "france", false, 50, 50);
         location->art = art;
         auto picture =

@@ -36,7 +36,7 @@ struct FakeLocation final : MapLocationInfo {
     bool isATown() const override { return town; }
     bool getIsUnlocked() const override { return unlocked; }
     bool getIsPendingLocked() const override { return pending; }
-    bool hasCompetitionWithType(CompetitionType type) const override { return competitionTypes.count(type) > 0; }
+    bool hasCompetitionWithType(CompetitionType type) const override { return competitionTypes.contains(type); }
     void assignLocationObject(const std::shared_ptr<LocationObject>& picture) override {
         locationObject = picture;
         ++assigned;
@@ -93,13 +93,13 @@ public:
     std::shared_ptr<PlayerMapObject> playerMapObject() const override { return player; }
     bool hasFinishedTriggerSequence() const override { return triggersFinished; }
     bool hasClearedTutorial(const std::string& section) const override {
-        return allTutorialsCleared || cleared.count(section) > 0;
+        return allTutorialsCleared || cleared.contains(section);
     }
     void hideTutorialArrow() override { ++arrowHidden; }
     void logToDebugOverlay(const std::string& line) override { logLines.push_back(line); }
     LocationLookup& locationLookup() override { return *this; }
     LocationPopUp& locationPopUp() override { return popUp; }
-    bool hasAlreadyVisitedLocation(const std::string& id) const override { return visited.count(id) > 0; }
+    bool hasAlreadyVisitedLocation(const std::string& id) const override { return visited.contains(id); }
     std::vector<std::shared_ptr<Competition>> enterableCompetitionsAt(const std::string& id) override;
 
     std::shared_ptr<MapLocationInfo> getMapLocationAt(int worldCol, int worldRow) const override;

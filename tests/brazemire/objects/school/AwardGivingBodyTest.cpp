@@ -62,9 +62,9 @@ public:
     }
 
     std::shared_ptr<Chef> fetchChefData(const ChefID& id) override { return find(_chefs, id); }
-    bool doesChefExist(const ChefID& id) override { return _chefs.count(id.chefIDString) != 0; }
+    bool doesChefExist(const ChefID& id) override { return _chefs.contains(id.chefIDString); }
     std::shared_ptr<Chef> fetchEnemyData(const ChefID& id) override { return find(_enemies, id); }
-    bool doesEnemyExist(const ChefID& id) override { return _enemies.count(id.chefIDString) != 0; }
+    bool doesEnemyExist(const ChefID& id) override { return _enemies.contains(id.chefIDString); }
     bool doesJudgeExist(const JudgeID&) override { return false; }
     std::optional<std::string> getJudgeFullName(const JudgeID&) override { return std::nullopt; }
     std::shared_ptr<Recipe> createRecipeInstance(const RecipeID& id) override {

@@ -56,7 +56,7 @@ public:
         auto kept = _enemies.find(id.chefIDString);
         return kept != _enemies.end() ? kept->second : nullptr;
     }
-    bool doesEnemyExist(const ChefID& id) override { return _enemies.count(id.chefIDString) != 0; }
+    bool doesEnemyExist(const ChefID& id) override { return _enemies.contains(id.chefIDString); }
     bool doesJudgeExist(const JudgeID&) override { return false; }
     std::optional<std::string> getJudgeFullName(const JudgeID&) override { return std::nullopt; }
     std::shared_ptr<Recipe> createRecipeInstance(const RecipeID& id) override {

@@ -81,14 +81,15 @@ protected:
         player->setSchool(school);
     }
 
-    void open(int cashCost, int gemCost, CompetitionRewards rewards,
-              std::vector<CompetitionType> types = {CompetitionType::DEFAULT}, std::string name = "Harbour Cup",
+    void open(int cashCost, int gemCost, const CompetitionRewards& rewards,
+              const std::vector<CompetitionType>& types = {CompetitionType::DEFAULT},
+              const std::string& name = "Harbour Cup",
               std::optional<std::vector<std::string>> restrictions = std::nullopt) {
         competition = std::make_shared<Competition>("harbour_cup");
         CompetitionRound::Fields fields;
         fields.competitionID = "harbour_cup";
         fields.competitionName = name;
-        fields.chefRestrictions = restrictions;
+        fields.chefRestrictions = std::move(restrictions);
         fields.description = "Fish stew by the water.";
         fields.competitionLevel = 1;
         fields.competitionCost = CompetitionCost(cashCost, gemCost);

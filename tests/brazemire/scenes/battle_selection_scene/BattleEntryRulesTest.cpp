@@ -35,7 +35,7 @@ protected:
     }
 
     /// A member of the school who knows these recipes.
-    std::shared_ptr<Chef> member(const std::string& id, Gender gender, std::vector<std::string> recipes = {}) {
+    std::shared_ptr<Chef> member(const std::string& id, Gender gender, const std::vector<std::string>& recipes = {}) {
         auto chef = world.chef(id, gender, 5);
         for (const auto& recipe : recipes) {
             chef->learnRecipe(world.recipe(recipe));

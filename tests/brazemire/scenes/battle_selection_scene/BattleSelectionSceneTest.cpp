@@ -119,6 +119,7 @@ protected:
 
     void open(const std::vector<Plan>& plans) {
         std::vector<std::shared_ptr<Competition>> competitions;
+        competitions.reserve(plans.size());
         for (const auto& plan : plans) {
             competitions.push_back(competition(plan));
         }

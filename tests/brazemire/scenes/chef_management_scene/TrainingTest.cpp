@@ -60,7 +60,8 @@ protected:
     /// The tab on the scene's base layer, as chef management puts it, with its notices noted.
     void openTab() {
         tab = std::make_shared<TrainingSectionTab>(
-            player, ChefID("maksim"), [this](const TrainingSectionTab::Notice& notice, std::function<void(bool)> then) {
+            player, ChefID("maksim"),
+            [this](const TrainingSectionTab::Notice& notice, const std::function<void(bool)>& then) {
                 notices.push_back(notice.header + " / " + notice.body);
                 if (then) {
                     then(true);

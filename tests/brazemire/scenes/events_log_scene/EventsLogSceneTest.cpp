@@ -57,6 +57,7 @@ TEST(EventsLogScene, ARowNamesItsPlaceCountryAndCellAndTheDropDownItsCategories)
     EXPECT_EQ(EventsLogScene::placeText("Paris", "france", 112, 116), "Paris, France (112, 116)");
     EXPECT_EQ(EventsLogScene::placeText("York", "united_kingdom", 98, 80), "York, United Kingdom (98, 80)");
     std::vector<std::string> labels;
+    labels.reserve(EventsLogScene::kShownCategories.size());
     for (const EventCategoryType category : EventsLogScene::kShownCategories) {
         labels.push_back(EventsLogScene::labelOf(category));
     }

@@ -61,7 +61,7 @@ void fillPacks(testing::TestPacks& packs) {
                                                                    {"notification_scene", "NotificationScene"}};
     for (const auto& [pack, layout] : layouts) {
         const std::string file = layout + ".scene";
-        packs.addFile(pack, file, shipped(pack + "/" + file));
+        packs.addFile(pack, file, shipped(std::string(pack).append("/").append(file)));
         packs.catalogue().setRequiredPacks(layout, {pack});
     }
     for (const auto& [name, width, height] :

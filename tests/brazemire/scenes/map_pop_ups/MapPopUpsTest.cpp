@@ -237,7 +237,8 @@ TEST_P(InvitationTest, OneAnswerIsTakenAndDecidesTheYearsStatistics) {
     stats->onTownVisited("dijon");
     std::vector<int> attended;
     auto invitation = std::make_shared<DuzozoAwardsNotificationScene>(
-        player, stats, 3, [&attended](std::shared_ptr<Player>, std::shared_ptr<DuzozoStatsManager>, int year) {
+        player, stats, 3,
+        [&attended](const std::shared_ptr<Player>&, const std::shared_ptr<DuzozoStatsManager>&, int year) {
             attended.push_back(year);
             return true;
         });
@@ -278,7 +279,8 @@ TEST_F(MapPopUpsTest, AnAttendThatFindsNoWayToTheShowClosesTheInvitationAndTheYe
     holder->addComponent(stats);
     stats->onTownVisited("dijon");
     auto invitation = std::make_shared<DuzozoAwardsNotificationScene>(
-        player, stats, 3, [](std::shared_ptr<Player>, std::shared_ptr<DuzozoStatsManager>, int) { return false; });
+        player, stats, 3,
+        [](const std::shared_ptr<Player>&, const std::shared_ptr<DuzozoStatsManager>&, int) { return false; });
     ASSERT_TRUE(screen.manager->pushScene(invitation));
     screen.run->runFor(1);
     tapButton(*invitation, "attend_button");

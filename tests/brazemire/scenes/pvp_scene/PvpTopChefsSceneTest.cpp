@@ -169,7 +169,8 @@ protected:
     }
     std::shared_ptr<engine::Texture> socialPicture(const std::string& id) {
         std::shared_ptr<engine::Texture> drawn;
-        pictures->getProfilePicTexture(id, [&drawn](std::shared_ptr<engine::Texture> texture) { drawn = texture; });
+        pictures->getProfilePicTexture(
+            id, [&drawn](std::shared_ptr<engine::Texture> texture) { drawn = std::move(texture); });
         EXPECT_TRUE(until([&drawn] { return drawn != nullptr; }));
         return drawn;
     }
@@ -183,7 +184,8 @@ protected:
     int rowOf(const std::string& city) {
         const auto& cities = chefs->locations();
         for (int row = 0; row < PvpTopChefsScene::kRowsPerPage; ++row) {
-            const std::size_t at = static_cast<std::size_t>(chefs->pageIndex() * PvpTopChefsScene::kRowsPerPage + row);
+            const int shown = chefs->pageIndex() * PvpTopChefsScene::kRowsPerPage + row;
+            const auto at = static_cast<std::size_t>(shown);
             if (at < cities.size() && cities[at] == city) {
                 return row + 1;
             }

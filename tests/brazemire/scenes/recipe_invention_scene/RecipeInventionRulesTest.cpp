@@ -57,6 +57,7 @@ TEST_F(RecipeInventionRulesTest, FourIngredientsOfAFiveIngredientRecipeTakeTheCo
             return false;
         }
         std::vector<std::string> four;
+        four.reserve(4);
         for (int i = 0; i < 4; ++i) {
             four.push_back(r.get_ingredientsArray()[static_cast<std::size_t>(i)].get_ingredientIDString());
         }

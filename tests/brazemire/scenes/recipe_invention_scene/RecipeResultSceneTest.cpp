@@ -80,6 +80,7 @@ protected:
     }
     std::vector<std::shared_ptr<InventorySlot>> pot(const std::vector<std::string>& ids) {
         std::vector<std::shared_ptr<InventorySlot>> slots;
+        slots.reserve(ids.size());
         for (const auto& id : ids) {
             slots.push_back(std::make_shared<InventorySlot>(world.tables->fetchIngredient(id, true), 0));
         }

@@ -89,7 +89,7 @@ TEST_P(RecipeCardLookTest, CardsOfRealRecipesAsThePlayerSeesThem) {
     for (std::size_t k = 0; k < shown.size(); ++k) {
         auto& card = cards[k];
         // The recipe pictures are baked one file each, named by the recipe.
-        card->setPictureLookup([this](const Recipe& recipe, RecipeCardUI::PictureLoaded) {
+        card->setPictureLookup([this](const Recipe& recipe, const RecipeCardUI::PictureLoaded&) {
             return screen.run->assets().getTexture(recipe.get_recipeID().get_recipeIDString());
         });
         const auto chef = world.chef("cook", Gender::FEMALE, shown[k].skill, shown[k].traits, 3);

@@ -37,6 +37,7 @@ protected:
 
     static std::vector<std::string> ids(const std::vector<std::shared_ptr<Recipe>>& recipes) {
         std::vector<std::string> out;
+        out.reserve(recipes.size());
         for (const auto& recipe : recipes) {
             out.push_back(recipe->get_recipeID().get_recipeIDString());
         }

@@ -78,8 +78,9 @@ TEST_F(UpgradePowerRuleTest, TheMultiplierStopsAtItsCapButThePerfectionistGoesPa
 
 TEST_F(UpgradePowerRuleTest, TheFullSetBonusIsTheSmallestAmountTimesTheStep) {
     const auto any = ingredient("flour", 1);
-    auto shown = [&](std::vector<int> amounts) {
+    auto shown = [&](const std::vector<int>& amounts) {
         std::vector<Choice> choices;
+        choices.reserve(amounts.size());
         for (int amount : amounts) {
             choices.push_back({any, amount, false});
         }

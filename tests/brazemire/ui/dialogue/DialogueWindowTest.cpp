@@ -88,7 +88,7 @@ TEST_F(DialogueWindowTest, LinesTurnOnePerTapAfterTheGuardAndTheOwnerHearsOfTheE
 }
 
 TEST_F(DialogueWindowTest, ASetWithNothingToSayShowsThePlaceholderAndTheFirstTapCloses) {
-    for (auto set : {std::shared_ptr<DialogueSet>(), std::make_shared<DialogueSet>()}) {
+    for (const auto& set : {std::shared_ptr<DialogueSet>(), std::make_shared<DialogueSet>()}) {
         int closed = 0;
         advances = 0;
         window->show(set, std::nullopt, std::nullopt, true, [&] { ++closed; });

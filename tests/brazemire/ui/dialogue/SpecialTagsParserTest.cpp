@@ -45,26 +45,28 @@ TEST_F(SpecialTagsParserTest, NameTagsReplaceEveryExactOccurrenceAndNothingElse)
     };
     const std::vector<Case> cases{
         {"Go, [[player_chef_name]]! [[player_chef_name]] never gives up.",
-         [&](std::string t) { return Parser::parsePlayerChefName(t, *vedori); }, "Go, Vedori! Vedori never gives up."},
-        {"[[opponent_chef_name]] sneers.", [&](std::string t) { return Parser::parseOpponentChefName(t, *maksim); },
-         "Maksim sneers."},
+         [&](std::string t) { return Parser::parsePlayerChefName(std::move(t), *vedori); },
+         "Go, Vedori! Vedori never gives up."},
+        {"[[opponent_chef_name]] sneers.",
+         [&](std::string t) { return Parser::parseOpponentChefName(std::move(t), *maksim); }, "Maksim sneers."},
         {"[[player_recipe_name]] vs [[opponent_recipe_name]]",
          [&](std::string t) {
-             return Parser::parseOpponentRecipeName(Parser::parsePlayerRecipeName(t, *quiche), *coq);
+             return Parser::parseOpponentRecipeName(Parser::parsePlayerRecipeName(std::move(t), *quiche), *coq);
          },
          "Quiche au Fromage vs Coq au Vin"},
         {"A [[current_recipe_type]] dish, [[current_recipe_geo]] style: [[current_recipe_name]].",
          [&](std::string t) {
              return Parser::parseCurrentRecipeName(
-                 Parser::parseCurrentRecipeGeo(Parser::parseCurrentRecipeType(t, *quiche), *quiche), *quiche);
+                 Parser::parseCurrentRecipeGeo(Parser::parseCurrentRecipeType(std::move(t), *quiche), *quiche),
+                 *quiche);
          },
          "A baked dish, French style: Quiche au Fromage."},
         {"Tags are exact: [[Player_Chef_Name]] [player_chef_name] [[player_chef_name]",
-         [&](std::string t) { return Parser::parsePlayerChefName(t, *vedori); },
+         [&](std::string t) { return Parser::parsePlayerChefName(std::move(t), *vedori); },
          "Tags are exact: [[Player_Chef_Name]] [player_chef_name] [[player_chef_name]"},
-        {"No tags at all.", [&](std::string t) { return Parser::parsePlayerRecipeName(t, *quiche); },
+        {"No tags at all.", [&](std::string t) { return Parser::parsePlayerRecipeName(std::move(t), *quiche); },
          "No tags at all."},
-        {"", [&](std::string t) { return Parser::parseCurrentRecipeGeo(t, *quiche); }, ""},
+        {"", [&](std::string t) { return Parser::parseCurrentRecipeGeo(std::move(t), *quiche); }, ""},
     };
     for (const auto& each : cases) {
         EXPECT_EQ(each.parse(each.text), each.expected) << each.text;

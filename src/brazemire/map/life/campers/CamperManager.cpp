@@ -82,21 +82,22 @@ void CamperManager::loadData(std::function<void()> toCallOnLoaded) {
         return;
     }
     std::weak_ptr<CamperManager> self = std::static_pointer_cast<CamperManager>(shared_from_this());
-    save->loadCamperManagerSaveData(*this, [self, toCallOnLoaded](const engine::Json& stored) {
-        auto manager = self.lock();
-        if (!manager) {
-            return;
-        }
-        manager->_lastDateGenerated = 0;
-        manager->_unconsumedCampers.clear();
-        if (stored.isObject()) {
-            manager->_lastDateGenerated = static_cast<std::int64_t>(stored["lastDateGenerated"].number());
-            for (const auto& entry : stored["unconsumedCampers"].elements()) {
-                manager->_unconsumedCampers.push_back(FriendRecord::fromJson(entry));
+    save->loadCamperManagerSaveData(
+        *this, [self, toCallOnLoaded = std::move(toCallOnLoaded)](const engine::Json& stored) {
+            auto manager = self.lock();
+            if (!manager) {
+                return;
             }
-        }
-        toCallOnLoaded();
-    });
+            manager->_lastDateGenerated = 0;
+            manager->_unconsumedCampers.clear();
+            if (stored.isObject()) {
+                manager->_lastDateGenerated = static_cast<std::int64_t>(stored["lastDateGenerated"].number());
+                for (const auto& entry : stored["unconsumedCampers"].elements()) {
+                    manager->_unconsumedCampers.push_back(FriendRecord::fromJson(entry));
+                }
+            }
+            toCallOnLoaded();
+        });
 }
 
 void CamperManager::saveData() {
@@ -142,7 +143,7 @@ void CamperManager::generateNewCampers(std::int64_t now) {
         return;
     }
     std::weak_ptr<CamperManager> self = std::static_pointer_cast<CamperManager>(shared_from_this());
-    session->getCurrentFriends([self](std::vector<FriendPlayer> friends) {
+    session->getCurrentFriends([self](const std::vector<FriendPlayer>& friends) {
         auto manager = self.lock();
         // No list (the request failed) leaves the saved generation as it was, so the next visit asks again; a
         // list that comes after the map has gone has no map to go on.
@@ -150,6 +151,7 @@ void CamperManager::generateNewCampers(std::int64_t now) {
             return;
         }
         std::vector<FriendRecord> records;
+        records.reserve(friends.size());
         for (const auto& entry : friends) {
             records.push_back(FriendRecord{entry.facebookID.value_or(""), entry.id, entry.displayName});
         }
@@ -208,7 +210,7 @@ std::shared_ptr<tiled::TileData> CamperManager::getValidRandomTileFromCoordinate
             (tree && tree->get_tile() &&
              WorldTiledMap::determineWorldTileType(tree->get_tile()->get_tileIndex(), WorldTileTypeUtil::kTreeLayer) !=
                  WorldTileType::LAND_TILE);
-        const auto ground = cells->getTileDataAt(0, candidateCol, candidateRow);
+        auto ground = cells->getTileDataAt(0, candidateCol, candidateRow);
         if (!blocked && ground && ground->get_tile() && ground->getAllResidents().empty() &&
             WorldTiledMap::determineWorldTileType(ground->get_tile()->get_tileIndex(), 0) == WorldTileType::LAND_TILE) {
             return ground;

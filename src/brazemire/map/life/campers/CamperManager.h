@@ -50,7 +50,6 @@ public:
     const std::vector<FriendRecord>& generateUnconsumedCampers() const { return _unconsumedCampers; }
     /// The last request's time as local "YYYY-MM-DD hh:mm:ss".
     std::string generateLastDateGeneratedString() const;
-    std::int64_t get_lastDateGenerated() const { return _lastDateGenerated; }
     const std::vector<std::shared_ptr<CamperMapObject>>& get_campers() const { return _campers; }
 
     /// A consumed camper's gift: a market visit at this location that costs nothing. The scene opens it.

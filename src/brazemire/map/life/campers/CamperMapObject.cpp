@@ -64,7 +64,7 @@ void CamperMapObject::onStart() {
         return;
     }
     std::weak_ptr<CamperMapObject> self = std::static_pointer_cast<CamperMapObject>(shared_from_this());
-    profiles->getProfilePicTexture(_camperUser.facebookID, [self](std::shared_ptr<engine::Texture> texture) {
+    profiles->getProfilePicTexture(_camperUser.facebookID, [self](const std::shared_ptr<engine::Texture>& texture) {
         // A picture that arrives after the map has gone has no camp to go on.
         if (auto camper = self.lock(); camper && !camper->isDisposed()) {
             camper->onProfilePicAnswered(texture);

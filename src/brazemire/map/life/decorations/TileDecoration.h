@@ -37,8 +37,6 @@ public:
     TileDecoration(const std::shared_ptr<tiled::TiledMap>& tiledMap, WorldTileType worldTileType,
                    std::weak_ptr<MapLifeHost> host);
 
-    WorldTileType get_worldTileType() const { return _worldTileType; }
-    bool get_isWhale() const { return _isWhale; }
     const std::shared_ptr<animated_sprite::AnimatedSprite>& get_animatedSprite() const { return _animatedSprite; }
     /// The flipbook folder of a land animal: "bunnies/bunny1", "butterflies/butterfly2" and so on.
     static std::string landArtPath(bool butterfly, int variant);

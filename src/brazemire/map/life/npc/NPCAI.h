@@ -33,7 +33,6 @@ public:
     /// Back to the first leg, with the character on its first cell.
     void reset();
     const std::vector<MovementSet>& getMovementSetArray() const { return _movementSetArray; }
-    std::size_t get_movementSetIndex() const { return _movementSetIndex; }
 
     /// The two ends of the character's route in map cells, or none when a location is unknown or off the map.
     static std::optional<StartEndPath> routeEnds(const MapLifeHost& host, const std::string& startLocationID,

@@ -93,7 +93,6 @@ public:
     const std::vector<std::string>& get_spawnedNPCs() const { return _spawnedNPCs; }
     const std::vector<std::string>& get_consumedCampers() const { return _consumedCampers; }
     std::vector<std::shared_ptr<NPCMapObject>> get_npcObjects() const;
-    const std::filesystem::path& get_exportFile() const { return _exportFile; }
 
     /// A tap on a merchant, an informant or a black-market trader that may open its encounter; the scene opens
     /// it and, for merchants and informants, reports the end with `onFinishedInteracting`.

@@ -38,8 +38,6 @@ public:
     void positionAtCoordinate(MapCoordinate cell, bool setPosition);
 
     bool getCanMove() const { return _canMove; }
-    std::size_t get_movementIndex() const { return _movementIndex; }
-    int get_numOfStepsToTake() const { return _numOfStepsToTake; }
     const std::vector<MovementDirection>& get_movementArray() const { return _movementArray; }
     bool isStepping() const;
 

@@ -139,7 +139,7 @@ void WorldMapBGMManager::playRandomMusic() {
 }
 
 std::string WorldMapBGMManager::playableTrack(const std::optional<std::string>& title) {
-    const std::string track = trackPathForTitle(title);
+    std::string track = trackPathForTitle(title);
     auto* at = entityPointer();
     auto music = at != nullptr ? engine::getRootComponent<BGMPlayer>(*at) : nullptr;
     if (track == kFlyingTrack || (music && music->canPlayBGM(track))) {

@@ -37,8 +37,6 @@ public:
         _pathfinderMap = std::move(pathfinderMap);
     }
     void setCurrentPartition(const tiled::TiledMapPartition& partition) { _currentPartition = partition; }
-    const std::shared_ptr<PathfinderMap>& get_pathfinderMap() const { return _pathfinderMap; }
-    const tiled::TiledMapPartition& get_currentPartition() const { return _currentPartition; }
 
     /// The cells from the start to the destination, both included, four-way, or none when there is no way
     /// inside the window. In cost mode the cells' costs shape the path.
@@ -55,8 +53,6 @@ public:
     engine::Signal<const MapCoordinate&> signalOnReachedTile;
     /// Right after the last step's cell; it carries the destination.
     engine::Signal<const MapCoordinate&> signalOnReachedDestination;
-
-    const MapCoordinate& get_targetCoordinate() const { return _targetCoordinate; }
 
 private:
     void onStepEnded(const std::shared_ptr<tiled::TiledMap>& tiledMap, const std::shared_ptr<MapObject>& mapObject,

@@ -174,7 +174,8 @@ void PathfindingManager::handleSelectionOfTarget(const std::shared_ptr<tiled::Ti
         }
     }
     _calculatedPath = player->getPathToTile(cell->get_colIndex(), cell->get_rowIndex());
-    const auto longest = static_cast<std::size_t>(kMaxPathWidths * map->getVisibleNumberOfHorizontalTiles());
+    const auto longest =
+        static_cast<std::size_t>(kMaxPathWidths) * static_cast<std::size_t>(map->getVisibleNumberOfHorizontalTiles());
     if (_calculatedPath && _calculatedPath->size() <= longest) {
         signalOnCalculatedPath.emit(*_calculatedPath);
         _targetTile = cell;

@@ -38,7 +38,6 @@ public:
 
     const std::shared_ptr<engine::ImageSprite>& starburst() const { return _starburst; }
     const std::shared_ptr<engine::ImageSprite>& cardPicture() const { return _cardPicture; }
-    const std::shared_ptr<engine::ImageSprite>& crackOverlay() const { return _crackOverlay; }
 
 protected:
     void onStart() override;

@@ -78,7 +78,6 @@ public:
     const std::shared_ptr<engine::ImageSprite>& header() const { return _header; }
     const std::shared_ptr<engine::ImageSprite>& levelUpHeader() const { return _levelUpHeader; }
     const std::shared_ptr<TrainingResultCard>& card() const { return _card; }
-    const std::shared_ptr<engine::ImageSprite>& closeButton() const { return _closeButton; }
     int currentLevelAmount() const { return _currentLevelAmount; }
     bool isStatResult() const { return _isStatResult; }
 

@@ -3,7 +3,6 @@
 #include "brazemire/backend/CriticalDataManager.h"
 #include "brazemire/data/records/TrainingData.h"
 #include "brazemire/data/records/TrainingRecords.h"
-#include "brazemire/enums/GSAuthenticationType.h"
 #include "brazemire/managers/LoginManager.h"
 #include "brazemire/managers/RecordsManager.h"
 #include "brazemire/managers/SaveManager.h"
@@ -16,6 +15,7 @@
 #include "brazemire/scenes/chef_management_scene/training_section/TrainingResultsPopUp.h"
 #include "brazemire/scenes/chef_management_scene/training_section/TrainingSelectionButton.h"
 #include "brazemire/scenes/loading_scene/LoadingOverlay.h"
+#include "brazemire/scenes/notification_scene/GemPurchaseFollowUp.h"
 #include "brazemire/scenes/notification_scene/NotificationScene.h"
 #include "brazemire/scenes/tutorial_scene/TutorialArrow.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
@@ -541,38 +541,13 @@ void TrainingSectionTab::onGemsPaid(const std::shared_ptr<TrainingData>& trainin
                if (!self || self->isDisposed()) {
                    return;
                }
-               auto login = engine::getRootComponent<LoginManager>(*self->entityPointer());
-               if (!login || login->getLoginAuthenticationType() != GSAuthenticationType::DEVICE) {
-                   self->completeGemTraining(training, chef, good, gemBalance);
-                   return;
-               }
-               self->callWithDelay(kLoginPromptDelaySeconds, [weak, training, chef, good, gemBalance] {
-                   auto alive = weak.lock();
-                   if (!alive || alive->isDisposed()) {
-                       return;
-                   }
-                   auto prompt = engine::getRootComponent<LoginManager>(*alive->entityPointer());
-                   if (!prompt) {
-                       // Without the prompt the paid training is still the player's, and the screen frees.
-                       alive->completeGemTraining(training, chef, good, gemBalance);
-                       return;
-                   }
-                   prompt->showLoginPrompt([weak, training, chef, good, gemBalance](bool loggedIn) {
-                       auto answered = weak.lock();
-                       if (!answered || answered->isDisposed()) {
-                           return;
-                       }
-                       if (!loggedIn) {
-                           answered->completeGemTraining(training, chef, good, gemBalance);
-                           return;
-                       }
-                       answered->callWithDelay(kAfterLoginSeconds, [weak, training, chef, good, gemBalance] {
-                           if (auto again = weak.lock()) {
-                               again->completeGemTraining(training, chef, good, gemBalance);
-                           }
-                       });
-                   });
-               });
+               // Without the question the paid training is still the player's, and the screen frees.
+               GemPurchaseFollowUp::askToRegister(self, {kLoginPromptDelaySeconds, kAfterLoginSeconds, 0},
+                                                  [weak, training, chef, good, gemBalance](bool) {
+                                                      if (auto again = weak.lock()) {
+                                                          again->completeGemTraining(training, chef, good, gemBalance);
+                                                      }
+                                                  });
            });
 }
 

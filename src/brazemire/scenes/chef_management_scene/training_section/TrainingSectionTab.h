@@ -91,7 +91,6 @@ public:
     const std::vector<std::shared_ptr<TrainingSelectionButton>>& trainingSelectionButtons() const {
         return _trainingSelectionButtons;
     }
-    const std::shared_ptr<ScrollableContainer>& scrollableContainer() const { return _scrollableContainer; }
 
     /// Whether the training is offered to that chef at that fame level.
     static bool isOfferedTo(const TrainingData& training, const Chef& chef, int fameLevel);

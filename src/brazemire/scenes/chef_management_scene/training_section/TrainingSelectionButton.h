@@ -40,8 +40,6 @@ public:
 
     const std::shared_ptr<engine::ImageSprite>& backgroundSprite() const { return _backgroundSprite; }
     const std::shared_ptr<engine::TextSprite>& titleLabel() const { return _titleLabel; }
-    const std::shared_ptr<engine::TextSprite>& effectLabel() const { return _effectLabel; }
-    const std::shared_ptr<engine::TextSprite>& costLabel() const { return _costLabel; }
 
 protected:
     void onStart() override;

@@ -66,7 +66,6 @@ public:
     int cashPrice() const;
     int gemPrice() const { return _destination.gemPrice; }
     const std::shared_ptr<MapLocationInfo>& location() const { return _destination.location; }
-    std::optional<ResourceType> selectedResourceType() const { return _selectedResourceType; }
     const std::shared_ptr<engine::ImageSprite>& backgroundSprite() const override { return _backgroundSprite; }
     const std::shared_ptr<ResourceButton>& cashButton() const { return _cashButton; }
     const std::shared_ptr<ResourceButton>& gemButton() const { return _gemButton; }

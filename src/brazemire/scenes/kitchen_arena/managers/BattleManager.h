@@ -121,8 +121,6 @@ public:
     bool get_hasPlayerWon() const;
     std::shared_ptr<CompetitionRewards> get_gereratedRewards() const;
     const std::string& get_cookingBattleThemeString() const { return _cookingBattleThemeString; }
-    const std::optional<std::string>& get_newlyRecruitedID() const { return _newlyRecruitedID; }
-    bool get_hasEndedBattle() const { return _hasEndedBattle; }
     /// The rules of this round; null before the controller has started.
     const std::shared_ptr<BattleRound>& round() const { return _round; }
     std::shared_ptr<BattleArena> arena() const { return _arena.lock(); }

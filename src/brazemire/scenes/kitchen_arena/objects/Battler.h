@@ -33,7 +33,6 @@ public:
     const std::shared_ptr<Recipe>& get_selectedRecipe() const { return _selectedRecipe; }
     const std::vector<std::shared_ptr<Recipe>>& get_selectedRecipesArray() const { return _selectedRecipesArray; }
     const std::shared_ptr<Chef>& get_chef() const { return _chef; }
-    const std::shared_ptr<CompetitionRound>& get_currentCompetition() const { return _currentCompetition; }
 
 protected:
     std::shared_ptr<School> _school;

@@ -77,7 +77,6 @@ public:
     }
     const std::shared_ptr<AudienceCheerSprite>& audienceCheerSprite() const { return _audienceCheerSprite; }
 
-    bool isBattleSequenceSkipped() const { return _isBattleSequenceSkipped; }
     bool isContinueButtonHidden() const { return _skipButton.isHidden(); }
     /// Whether a side's total over all rounds is the perfect mark of a battle of that many rounds.
     static bool reachesPerfectMark(double total, int numberOfRounds) {

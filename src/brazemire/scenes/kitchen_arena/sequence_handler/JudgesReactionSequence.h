@@ -63,10 +63,7 @@ public:
     /// The skip: taken only while the button is offered.
     void onContinueButtonClicked(const engine::PointerEvent* event = nullptr);
 
-    bool isSequenceSkipped() const { return _isSequenceSkipped; }
-    bool isOpponentsTurn() const { return _isOpponentsTurn; }
     bool isContinueButtonHidden() const { return _skipButton.isHidden(); }
-    const std::shared_ptr<DishShowcaser>& dishShowcaser() const { return _dishShowcaser; }
 
 protected:
     void onStart() override;

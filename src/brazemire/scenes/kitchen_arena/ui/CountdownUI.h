@@ -34,8 +34,6 @@ public:
     /// Hides the picture and counts no further; the callback will not run.
     void stopCountdown();
 
-    bool isCounting() const { return _canCountDown; }
-    int currentIndex() const { return _currentIndex; }
     const std::shared_ptr<engine::ImageSprite>& imageSprite() const { return _countdownImageSprite; }
     /// The picture for an index of the count: a number, or the last word at 0.
     std::string picturePath(int index) const;

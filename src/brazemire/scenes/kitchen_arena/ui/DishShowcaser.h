@@ -45,8 +45,6 @@ public:
     void playExitAnimation(std::function<void()> onFinished);
 
     const std::shared_ptr<engine::ImageSprite>& backgroundSprite() const { return _backgroundSprite; }
-    const std::shared_ptr<engine::ImageSprite>& dishSprite() const { return _dishSprite; }
-    double startingYPosition() const { return _startingYPosition; }
 
 protected:
     void onStart() override;

@@ -20,7 +20,7 @@ constexpr std::uint32_t kNameColor = 0x3b2a35;
 
 } // namespace
 
-ThemeCard::ThemeCard(std::shared_ptr<CompetitionTheme> theme, std::shared_ptr<engine::Sprite> sceneSprite)
+ThemeCard::ThemeCard(std::shared_ptr<CompetitionTheme> theme, const std::shared_ptr<engine::Sprite>& sceneSprite)
     : _themeTag(std::move(theme)), _sceneSprite(sceneSprite) {
     directory = kSkeletonFolder;
     startingAnimation = kShineAnimation;

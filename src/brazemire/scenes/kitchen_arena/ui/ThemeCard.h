@@ -39,7 +39,7 @@ public:
     static constexpr double kExitSeconds = 0.4;
 
     /// `sceneSprite` gives the scene's natural size, which the card's path is measured in.
-    ThemeCard(std::shared_ptr<CompetitionTheme> theme, std::shared_ptr<engine::Sprite> sceneSprite);
+    ThemeCard(std::shared_ptr<CompetitionTheme> theme, const std::shared_ptr<engine::Sprite>& sceneSprite);
 
     /// Starts the card's own timeline: drop, turn, unfold, fall away.
     void playEnterAnimation();

@@ -43,8 +43,6 @@ public:
         return sceneWidth / 2 - spread + kCardSpacing * static_cast<double>(index);
     }
 
-    const std::vector<std::shared_ptr<ThemeCard>>& themeCards() const { return _themeCardArray; }
-
 protected:
     void onStart() override;
     void onDispose() override;

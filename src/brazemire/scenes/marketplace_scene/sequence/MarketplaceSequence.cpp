@@ -111,7 +111,7 @@ std::string percentWithTwoDecimals(double fraction) {
 
 MarketplaceSequence::MarketplaceSequence(std::shared_ptr<Player> player, std::shared_ptr<MapLocation> location,
                                          int marketCost, std::shared_ptr<DuzozoStatsManager> duzozoStatsManager,
-                                         std::shared_ptr<WorldMapScene> worldMapScene, bool showAgainButton)
+                                         const std::shared_ptr<WorldMapScene>& worldMapScene, bool showAgainButton)
     : pallimo::SequenceHandler({[this] {
                                     if (setUp()) {
                                         showCharacterSelection();

@@ -46,7 +46,7 @@ public:
 
     MarketplaceSequence(std::shared_ptr<Player> player, std::shared_ptr<MapLocation> location, int marketCost,
                         std::shared_ptr<DuzozoStatsManager> duzozoStatsManager,
-                        std::shared_ptr<WorldMapScene> worldMapScene, bool showAgainButton);
+                        const std::shared_ptr<WorldMapScene>& worldMapScene, bool showAgainButton);
 
     void onChefSelectionButtonClicked(const ChefID& chefID);
     void onCardButtonClicked();
@@ -54,9 +54,6 @@ public:
     void onCloseButtonClicked();
     void onShopAgainButtonClicked();
     void onCancelButtonClicked();
-
-    const std::vector<std::shared_ptr<Chef>>& rolledCharacters() const { return _rolledCharacters; }
-    const std::vector<std::shared_ptr<Ingredient>>& rolledIngredients() const { return _rolledIngredients; }
 
 private:
     bool setUp();

@@ -31,7 +31,6 @@ public:
     void onContinueButtonClicked();
 
     const std::shared_ptr<Recipe>& getCurrentlySelectedRecipe() const { return _currentlySelectedRecipe; }
-    const std::shared_ptr<Chef>& getCurrentSelectedChef() const { return _currentSelectedChef; }
     bool hasHandedBack() const { return !_toCallOnSelectedRecipe; }
 
 protected:

@@ -69,7 +69,6 @@ public:
     void onChoseToQuit();
 
     bool hasWon() const { return _hasWon; }
-    const std::optional<std::string>& previouslyPlayingBGMPath() const { return _previouslyPlayingBGMPath; }
 
 protected:
     void onStart() override;

@@ -78,9 +78,6 @@ public:
 
     bool hasWonBossFight() const { return _hasWonBossFight; }
     bool hasWonAward() const { return _hasWonAward; }
-    bool hasIncreasedFameLevel() const { return _hasIncreasedFameLevel; }
-    /// The code of the error that stopped the sequence, none while it has not stopped.
-    std::optional<int> stoppedWithError() const { return _stoppedWithError; }
 
 private:
     bool hasWonBattle() const;

@@ -69,7 +69,7 @@ public:
     void playButtonSFX(const std::string& path) const;
     /// Hides the elements, pushes the scene and shows them again when it closes, or at once when the scene
     /// cannot be pushed.
-    void pushCovering(const std::shared_ptr<gantrel::SceneComponent>& scene, bool popEnter,
+    void pushCovering(const std::shared_ptr<gantrel::SceneComponent>& covering, bool popEnter,
                       std::vector<std::string> packs = {});
 
     void onGemButtonClicked();

@@ -18,6 +18,7 @@ using Row = ResultsTooltipRow;
 
 std::vector<std::string> texts(const std::vector<Row>& rows) {
     std::vector<std::string> out;
+    out.reserve(rows.size());
     for (const Row& row : rows) {
         out.push_back(row.isRule ? "----" : row.left + " | " + row.right);
     }

@@ -75,7 +75,7 @@ void timeOverview(Driver& driver, WorldMapScene& scene) {
 }
 
 void timeSearches(WorldMapScene& scene) {
-    const auto vehicle = scene.get_playerMapObject();
+    const auto& vehicle = scene.get_playerMapObject();
     const auto from = vehicle ? vehicle->getCurrentCoordinate() : std::nullopt;
     if (!from) {
         fmt::print("path search skipped: the vehicle stands on no cell\n");

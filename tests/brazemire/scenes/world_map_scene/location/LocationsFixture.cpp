@@ -32,6 +32,7 @@ bool FakeLocationsScene::hasAlreadyVisitedLocation(const std::string& id) const 
 
 void FakeLocationsScene::pushLocationUnlockingScene(const std::vector<std::shared_ptr<MapLocation>>& locations) {
     std::vector<std::string> shown;
+    shown.reserve(locations.size());
     for (const auto& location : locations) {
         shown.push_back(location->get_locationID());
     }
@@ -105,6 +106,7 @@ std::shared_ptr<MapLocation> LocationsWorld::location(const std::string& id) con
 
 std::vector<std::string> LocationsWorld::ids(const std::vector<std::shared_ptr<MapLocation>>& locations) const {
     std::vector<std::string> found;
+    found.reserve(locations.size());
     for (const auto& each : locations) {
         found.push_back(each->get_locationID());
     }

@@ -130,7 +130,7 @@ public:
 /// registry and an unlocking chain over the fixture tables (or the given ones).
 class LocationsWorld : public TravelWorld {
 public:
-    explicit LocationsWorld(const std::shared_ptr<const TableFiles>& tables = nullptr);
+    explicit LocationsWorld(const std::shared_ptr<const TableFiles>& given = nullptr);
 
     /// A new registry and unlocking chain on the scene's entity, over the same records, as each visit to the
     /// map makes them.

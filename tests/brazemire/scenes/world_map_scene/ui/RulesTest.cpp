@@ -26,7 +26,7 @@ TEST(WorldMapUIRules, CountsTheDaysToTheAwardsShowIntoTheNextYearOnceItIsPast) {
 /// The sections of the tutorial in order of play, as far as the gates ask after them.
 struct Progress {
     std::set<std::string> cleared;
-    bool has(const std::string& section) const { return cleared.count(section) > 0; }
+    bool has(const std::string& section) const { return cleared.contains(section); }
 };
 
 TEST(WorldMapUIRules, TheGatesFollowTheTriggerSequenceTheVehicleAndTheTutorial) {
@@ -92,7 +92,7 @@ TEST(LocationPopUpRules, ARowStandsCentredWithItsGaps) {
     EXPECT_EQ(LocationPopUpRules::rowPositions({0, 0}, 50), (std::vector<double>{-25, 25}));
 }
 
-std::shared_ptr<Competition> competitionOf(const std::string& id, std::vector<CompetitionType> roundTypes) {
+std::shared_ptr<Competition> competitionOf(const std::string& id, const std::vector<CompetitionType>& roundTypes) {
     auto competition = std::make_shared<Competition>(id);
     int number = 1;
     for (CompetitionType type : roundTypes) {

@@ -43,7 +43,6 @@ public:
     /// Starts walking the path at its own pace.
     void traversePath(MapPathfinder::Path path);
     const std::shared_ptr<MapPathfinder>& getMapPathfinder() const { return _mapPathfinder; }
-    double get_movementDuration() const { return _movementDuration; }
 
     void onReachedTile(const MapCoordinate& cell) override;
 

@@ -73,7 +73,6 @@ public:
     /// Fades the panel with its frame and score away.
     void hide();
 
-    int containerIndex() const { return _containerIndex; }
     JudgeReactionType reactionType() const { return _judgeReactionType; }
     bool isClickable() const { return _clickableArea != nullptr; }
     const std::shared_ptr<spine_adapter::SpineMovie>& reactionPlayer() const { return _reactionPlayer; }

@@ -41,7 +41,6 @@ public:
     double get_timeToSpawn() const { return _timeToSpawn; }
     int get_bubbleValue() const { return _bubbleValue; }
     double get_bubbleBounceHeight() const { return _bubbleBounceHeight; }
-    double get_animationDurationToUse() const { return _animationDurationToUse; }
     bool get_hasBeenClicked() const { return _hasBeenClicked; }
     const std::shared_ptr<engine::ImageSprite>& get_iconSprite() const { return _iconSprite; }
 

@@ -58,7 +58,6 @@ public:
     static std::vector<int> splitIntoShares(int power, const std::function<double()>& draw);
 
     const std::vector<std::shared_ptr<ComponentBubble>>& pendingBubbles() const { return _componentBubbleSpawnArray; }
-    double currentTime() const { return _currentTime; }
     bool canSpawn() const { return _canSpawn; }
 
 protected:

@@ -4,6 +4,7 @@
 #include "brazemire/data/records/CompetitionRecords.h"
 #include "brazemire/data/records/LocationRecords.h"
 #include "brazemire/managers/RecordsManager.h"
+#include "brazemire/map/MapCoordinateText.h"
 #include "brazemire/map/travel/map_objects/location/LocationObject.h"
 #include "brazemire/objects/player/Player.h"
 #include "brazemire/scenes/world_map_scene/LocationUnlockingManager.h"
@@ -71,7 +72,7 @@ void LocationManager::onStart() {
 }
 
 std::string LocationManager::cellKey(int col, int row) {
-    return std::to_string(col) + "," + std::to_string(row);
+    return toString(MapCoordinate{col, row});
 }
 
 std::shared_ptr<MapLocation> LocationManager::getMapLocationByID(const std::string& locationID) const {

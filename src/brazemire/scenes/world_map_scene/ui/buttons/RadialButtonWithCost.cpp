@@ -32,10 +32,6 @@ void RadialButtonWithCost::updateCostLabel(int cost) {
     }
 }
 
-std::string RadialButtonWithCost::costText() const {
-    return _marketCostLabel ? _marketCostLabel->text() : std::string();
-}
-
 void RadialButtonWithCost::buildBadge() {
     engine::Entity* owner = entityPointer();
     if (owner == nullptr) {

@@ -32,8 +32,6 @@ public:
 
     /// Shows the cost on the badge, making the badge the first time.
     void updateCostLabel(int cost);
-    /// The number the badge shows, empty without a badge.
-    std::string costText() const;
 
 private:
     void buildBadge();

@@ -87,12 +87,10 @@ public:
 
     bool isACity() const { return isCityType(_locationType); }
     std::optional<LocationType> get_locationType() const { return _locationType; }
-    const Region& get_region() const { return _region; }
     int get_locationLevel() const { return _locationLevel; }
     int getFameRequirement() const { return _fameRequirement; }
     int getTipCost() const { return _tipCost; }
     int getMarketCostCash() const { return _marketCostCash; }
-    int getMarketCostGem() const { return _marketCostGem; }
     double getRarityBonus() const { return _rarityBonus; }
     const std::optional<std::string>& getFastTravelCash() const { return _fastTravelCash; }
     const std::optional<std::string>& getFastTravelGem() const { return _fastTravelGem; }
