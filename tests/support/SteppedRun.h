@@ -8,7 +8,7 @@
 #include "platform/Image.h"
 #include "platform/Platform.h"
 
-#include <atomic>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -16,7 +16,6 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace brazemire::testing {
@@ -34,10 +33,9 @@ inline constexpr const char* kPlainLayout =
 class TestPacks {
 public:
     TestPacks() {
-        static std::atomic<int> counter{0};
-        _folder = std::filesystem::temp_directory_path() /
-                  ("brazemire-test-packs-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-        std::filesystem::create_directories(_folder);
+        // A name the system makes new: a folder left by a killed run must not lend its packs to a later one.
+        std::string pattern = (std::filesystem::temp_directory_path() / "brazemire-test-packs-XXXXXX").string();
+        _folder = ::mkdtemp(pattern.data());
     }
     ~TestPacks() {
         std::error_code ignored;

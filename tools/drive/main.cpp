@@ -12,7 +12,6 @@
 #include "platform/Links.h"
 
 #include <CLI/CLI.hpp>
-#include <atomic>
 #include <cstdlib>
 #include <ctime>
 #include <exception>
@@ -22,6 +21,7 @@
 #include <iterator>
 #include <regex>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -80,13 +80,17 @@ fs::path defaultRoutesFolder() {
     return defaultAssetsFolder().parent_path().parent_path() / "tests" / "play";
 }
 
-/// A save folder of the play's own, so that every run starts from nothing; it goes when the play ends.
+/// A save folder of the play's own, so that every run starts from nothing; it goes when the play ends. The name is
+/// made new by the system: a folder left by a run that was killed must not hand its saves to a later one.
 class FreshFolder {
 public:
     FreshFolder() {
-        static std::atomic<int> counter{0};
-        path = fs::temp_directory_path() / fmt::format("brazemire-drive-{}-{}", ::getpid(), counter.fetch_add(1));
-        fs::create_directories(path);
+        std::string name = (fs::temp_directory_path() / "brazemire-drive-XXXXXX").string();
+        if (::mkdtemp(name.data()) == nullptr) {
+            throw std::runtime_error(
+                fmt::format("cannot make a save folder in {}", fs::temp_directory_path().string()));
+        }
+        path = name;
     }
     ~FreshFolder() {
         std::error_code ignored;
