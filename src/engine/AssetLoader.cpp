@@ -196,10 +196,54 @@ void AssetLoader::letGoOfFirstUse(const std::string& pack, const std::vector<std
     if (loaded == _loadedByName.end() || waiting == _firstUse.end()) {
         return;
     }
+    ++_firstUseRound[pack];
     for (const auto& [name, source] : waiting->second) {
         if (startsWithAny(name, prefixes)) {
             loaded->second.first->removeTexture(name);
         }
+    }
+}
+
+void AssetLoader::readAhead(const std::string& packName, const std::string& prefix) {
+    const auto loaded = _loadedByName.find(packName);
+    const auto waiting = _firstUse.find(packName);
+    if (loaded == _loadedByName.end() || waiting == _firstUse.end()) {
+        return;
+    }
+    const std::weak_ptr<AssetPack> weakPack = loaded->second.first;
+    for (const auto& [name, source] : waiting->second) {
+        if (!name.starts_with(prefix) || loaded->second.first->texture(name) || sharedPage(*source) ||
+            !_readingAhead.emplace(packName, name).second) {
+            continue;
+        }
+        auto decoded = std::make_shared<Decoded>();
+        const std::uint64_t round = _firstUseRound[packName];
+        platform::Audio& audio = _sources.audio;
+        _sources.background.post(
+            [source, decoded, &audio] {
+                auto bytes = platform::files::read(source->file);
+                if (!bytes.ok()) {
+                    decoded->failure = bytes.error();
+                    return;
+                }
+                decode(*source, std::move(bytes.value()), audio, *decoded);
+            },
+            [this, alive = _alive, weakPack, packName, name, source, decoded, round] {
+                if (!*alive) {
+                    return;
+                }
+                _readingAhead.erase({packName, name});
+                auto pack = weakPack.lock();
+                const auto current = _loadedByName.find(packName);
+                // A broken file is told when the game asks for the picture, as if it had not been read ahead.
+                if (!pack || current == _loadedByName.end() || current->second.first != pack ||
+                    _firstUseRound[packName] != round || !decoded->failure.empty() || pack->texture(name)) {
+                    return;
+                }
+                auto page = sharedPage(*source);
+                adoptFirstUse(*pack, name, *source,
+                              page ? page : std::make_shared<TexturePage>(std::move(decoded->image)));
+            });
     }
 }
 
@@ -411,10 +455,7 @@ std::shared_ptr<Texture> AssetLoader::readOnFirstUse(AssetPack& pack, const std:
     }
     // Kept after the read, so that a picture let go of can be read again.
     const std::shared_ptr<const Source> source = found->second;
-    std::shared_ptr<TexturePage> page;
-    if (const auto shared = _pagesByDigest.find(source->md5); !source->md5.empty() && shared != _pagesByDigest.end()) {
-        page = shared->second.lock();
-    }
+    std::shared_ptr<TexturePage> page = sharedPage(*source);
     if (!page) {
         Decoded decoded;
         auto bytes = platform::files::read(source->file);
@@ -430,12 +471,22 @@ std::shared_ptr<Texture> AssetLoader::readOnFirstUse(AssetPack& pack, const std:
             return nullptr;
         }
         page = std::make_shared<TexturePage>(std::move(decoded.image));
-        if (!source->md5.empty()) {
-            _pagesByDigest[source->md5] = page;
-        }
+    }
+    return adoptFirstUse(pack, name, *source, std::move(page));
+}
+
+std::shared_ptr<TexturePage> AssetLoader::sharedPage(const Source& source) const {
+    const auto shared = source.md5.empty() ? _pagesByDigest.end() : _pagesByDigest.find(source.md5);
+    return shared == _pagesByDigest.end() ? nullptr : shared->second.lock();
+}
+
+std::shared_ptr<Texture> AssetLoader::adoptFirstUse(AssetPack& pack, const std::string& name, const Source& source,
+                                                    std::shared_ptr<TexturePage> page) {
+    if (!source.md5.empty()) {
+        _pagesByDigest[source.md5] = page;
     }
     page->upload(_sources.renderer);
-    auto texture = std::make_shared<Texture>(page, source->density);
+    auto texture = std::make_shared<Texture>(std::move(page), source.density);
     pack.addTexture(name, texture);
     return texture;
 }
@@ -540,7 +591,7 @@ bool AssetLoader::isLoading(const std::string& name) const {
 }
 
 bool AssetLoader::isBusy() const {
-    return !_loading.empty() || !_unnamedLoading.empty();
+    return !_loading.empty() || !_unnamedLoading.empty() || !_readingAhead.empty();
 }
 
 void AssetLoader::releasePack(const std::string& name) {
@@ -551,6 +602,7 @@ void AssetLoader::releasePack(const std::string& name) {
     const std::shared_ptr<AssetPack> pack = found->second.first;
     _loadedByName.erase(found);
     _firstUse.erase(name);
+    ++_firstUseRound[name];
     std::erase(_loaded, pack);
     pack->clear();
 }
@@ -666,6 +718,7 @@ void AssetLoader::onDispose() {
     _loaded.clear();
     _loadedByName.clear();
     _firstUse.clear();
+    _readingAhead.clear();
     _waitingPictures.clear();
     Component::onDispose();
 }

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,11 @@ public:
     /// picture nobody draws any more is freed, and the next getTexture reads it again (or shares the pixels of
     /// a holder that still draws it).
     void letGoOfFirstUse(const std::string& pack, const std::vector<std::string>& prefixes);
+    /// Starts reading, off the game's thread, the pictures a pack left for first use whose names start with the
+    /// prefix: for a screen that knows what it will show a moment later, so that the frame that shows it does
+    /// not stall. A picture asked for before it is in is read at once as usual; one that arrives after the pack
+    /// let go of it, or was released, is dropped.
+    void readAhead(const std::string& pack, const std::string& prefix);
     /// Has the ".json" files of a pack whose names start with one of the prefixes read as documents while the
     /// pack loads, off the game's thread: for the few large documents getJson is asked for. Any other is read
     /// when getJson asks for it, so that files read only as text hold no document beside it.
@@ -109,7 +115,7 @@ public:
 
     /// Bytes of pictures handed to the device a frame, at most; one picture always goes, however large.
     void setUploadBudget(std::size_t bytesPerFrame) { _uploadBudget = bytesPerFrame; }
-    /// Whether any load is still running.
+    /// Whether any load, or any picture read ahead, is still running.
     bool isBusy() const;
     /// Bytes of decoded pictures that wait for the device: what loading holds beyond the loaded pictures.
     std::size_t bytesAwaitingDevice() const;
@@ -139,6 +145,10 @@ private:
     void readWaitingPictures();
     void uploadAndReadOn();
     std::shared_ptr<Texture> readOnFirstUse(AssetPack& pack, const std::string& name);
+    /// The pixels of a picture of that digest that some holder still draws, or null.
+    std::shared_ptr<TexturePage> sharedPage(const Source& source) const;
+    std::shared_ptr<Texture> adoptFirstUse(AssetPack& pack, const std::string& name, const Source& source,
+                                           std::shared_ptr<TexturePage> page);
     void fail(const std::shared_ptr<Load>& load, std::string message);
     /// A file of the load could not be read: a pack fails with it, a run-time manifest goes on without it.
     void leaveOut(const std::shared_ptr<Load>& load, const std::string& lookupName, std::string message);
@@ -166,6 +176,11 @@ private:
     std::map<std::string, std::vector<std::string>, std::less<>> _firstUsePrefixes;
     std::map<std::string, std::vector<std::string>, std::less<>> _documentPrefixes;
     std::map<std::string, FirstUse, std::less<>> _firstUse;
+    /// Counts, per pack, the times it let go of its first-use pictures or was released: a picture read ahead
+    /// before then is not wanted any more.
+    std::map<std::string, std::uint64_t, std::less<>> _firstUseRound;
+    /// Pictures being read ahead, as pack and name.
+    std::set<std::pair<std::string, std::string>> _readingAhead;
     std::shared_ptr<bool> _alive;
 };
 

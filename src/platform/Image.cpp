@@ -59,7 +59,15 @@ Result<Image> decodeImage(std::span<const std::uint8_t> bytes) {
     if (!decoded) {
         return Failure{fmt::format("Cannot decode the picture: {}", IMG_GetError())};
     }
-    SurfaceHandle rgba(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    // Pictures run to megabytes and several are decoded at once: a decoded one already in our order is copied
+    // as it is, and another goes as soon as it is converted, so that no picture is held three times over.
+    SurfaceHandle rgba;
+    if (decoded->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_HasColorKey(decoded.get())) {
+        rgba = std::move(decoded);
+    } else {
+        rgba.reset(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        decoded.reset();
+    }
     if (!rgba) {
         return Failure{fmt::format("Cannot convert the picture: {}", SDL_GetError())};
     }

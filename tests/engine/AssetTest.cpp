@@ -340,6 +340,56 @@ TEST_F(AssetTest, PicturesLetGoOfAreFreedAndReadAgain) {
     EXPECT_EQ(assets().getTexture("bg/kitchen_dojo", false), nullptr) << "a released pack stays released";
 }
 
+TEST_F(AssetTest, PicturesReadAheadAreInWhenAskedForUnlessLetGoOfMeanwhile) {
+    folder.addPicture("arena", "bg/dojo/dojo.png", 64, 32, 2);
+    folder.addPicture("arena", "bg/dojo/dojo_2.png", 32, 32);
+    folder.addPicture("arena", "bg/lab/lab.png", 64, 32);
+    folder.addPicture("arena", "bg/mill/mill.png", 64, 32);
+    folder.addPicture("arena", "bg/farm/farm.png", 64, 32);
+    assets().loadOnFirstUse("arena", {"bg/"});
+    std::vector<std::string> missing;
+    Outcome& owner = watcher();
+    assets().signalMissing.connect(owner, [&](const std::string& name) { missing.push_back(name); });
+    load("arena");
+    const std::string broken(AssetFolder::pngBytes(64, 32).size(), 'x');
+    const std::string brokenSmall(AssetFolder::pngBytes(32, 32).size(), 'x');
+
+    assets().readAhead("arena", "bg/dojo/");
+    EXPECT_TRUE(assets().isBusy());
+    ASSERT_TRUE(harness().runUntil([&] { return !assets().isBusy(); }));
+    // Spoilt after the read: what the game gets now can only be what was read ahead.
+    folder.overwrite("arena", "bg/dojo/dojo.png", broken);
+    folder.overwrite("arena", "bg/dojo/dojo_2.png", brokenSmall);
+    folder.overwrite("arena", "bg/lab/lab.png", broken);
+    const auto dojo = assets().getTexture("bg/dojo/dojo");
+    ASSERT_NE(dojo, nullptr);
+    EXPECT_TRUE(dojo->page()->isUploaded());
+    EXPECT_EQ(dojo->width(), 32) << "with its own density";
+    EXPECT_NE(assets().getTexture("bg/dojo/dojo_2"), nullptr);
+    EXPECT_TRUE(missing.empty());
+    EXPECT_EQ(assets().getTexture("bg/lab/lab", false), nullptr) << "outside the prefix: read only when asked for";
+    EXPECT_EQ(missing.size(), 1u);
+
+    // Let go of, or released, before the read is in: the late picture is not kept.
+    for (const std::string later : {"mill", "farm"}) {
+        missing.clear();
+        const bool release = later == "farm";
+        assets().readAhead("arena", "bg/" + later + "/");
+        if (release) {
+            assets().releasePack("arena");
+            load("arena");
+        } else {
+            assets().letGoOfFirstUse("arena", {"bg/"});
+        }
+        ASSERT_TRUE(harness().runUntil([&] { return !assets().isBusy(); }));
+        folder.overwrite("arena", "bg/" + later + "/" + later + ".png", broken);
+        EXPECT_EQ(assets().getTexture("bg/" + later + "/" + later, false), nullptr) << later;
+        EXPECT_EQ(missing.size(), 1u) << "read afresh, and found broken: " << later;
+    }
+    assets().readAhead("nothing", "");
+    EXPECT_FALSE(assets().isBusy());
+}
+
 TEST_F(AssetTest, MissingRequiredAssetsAreReported) {
     load("common");
     std::vector<std::string> missing;

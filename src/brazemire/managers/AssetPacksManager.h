@@ -67,8 +67,9 @@ public:
     /// The venue art of the kitchen: the battle lets go of those it does not draw once it has dressed the kitchen.
     static constexpr std::array<const char*, 2> kitchenVenuePictures{"images/backgrounds/battle_kitchen_",
                                                                      "images/objects/battle_kitchen_"};
-    /// The reactions' pictures, let go of when a reaction closes.
+    /// The reactions' pictures, let go of when a reaction closes; a reaction reads its grounds ahead.
     static constexpr std::array<const char*, 2> judgeReactionPictures{"bgs/", "judge_reactions/"};
+    static constexpr const char* judgeReactionPack = "judge_reaction_scene";
 
     /// A list of one's own to add to or hand to the scene manager.
     template <std::size_t N>

@@ -5,14 +5,31 @@
 namespace brazemire::platform::internal {
 
 namespace {
+
 constexpr double kLoudest = 2.0;
-}
+
+/// A sound nobody hears: how long it lasts is all a playback needs.
+class SilentSound final : public SoundData {
+public:
+    explicit SilentSound(double durationSeconds) : _duration(durationSeconds) {}
+    double durationSeconds() const override { return _duration; }
+
+private:
+    double _duration;
+};
+
+} // namespace
 
 Result<std::shared_ptr<SoundData>> SilentAudio::decode(std::span<const std::uint8_t> bytes) {
     if (!_decoder) {
         return Failure{"Cannot decode sounds: no sound mixer could be opened"};
     }
-    return _decoder->decode(bytes);
+    auto decoded = _decoder->decode(bytes);
+    if (!decoded.ok()) {
+        return Failure{decoded.error()};
+    }
+    // The samples go at once: a minute of music is ten megabytes that nothing here would ever play.
+    return std::shared_ptr<SoundData>(std::make_shared<SilentSound>(decoded.value()->durationSeconds()));
 }
 
 PlaybackId SilentAudio::play(const std::shared_ptr<SoundData>& sound, bool loop, double) {

@@ -10,7 +10,8 @@
 namespace brazemire::platform::internal {
 
 /// Plays nothing, yet keeps time as if it did: a playback lasts its sound's duration on the given clock, and
-/// pausing holds it. Sounds are still decoded, through a mixer on SDL's silent driver, so durations are real.
+/// pausing holds it. Sounds are still decoded, through a mixer on SDL's silent driver, so durations are real;
+/// only the durations are kept.
 class SilentAudio final : public Audio {
 public:
     /// `decoder` may be null when not even the silent mixer opened; decoding then fails.

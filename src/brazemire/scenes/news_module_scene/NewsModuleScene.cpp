@@ -234,14 +234,15 @@ void NewsModuleScene::closeScene() {
     _backButtonSC.disconnect();
     auto done = std::exchange(_toCallOnDone, nullptr);
     signalOnSceneClosed.emit();
+    // Found before the close, which takes the page off the root.
+    engine::Entity* entity = entityPointer();
+    auto assets = entity != nullptr ? engine::getRootComponent<engine::AssetLoader>(*entity) : nullptr;
     if (auto scenes = sceneManager()) {
         scenes->closeScene(*this);
     }
     // The paper shows once a day; its large pictures need not stay for the rest of the visit.
-    if (engine::Entity* entity = entityPointer()) {
-        if (auto assets = engine::getRootComponent<engine::AssetLoader>(*entity)) {
-            assets->releasePack(kPack);
-        }
+    if (assets) {
+        assets->releasePack(kPack);
     }
     if (done) {
         done();

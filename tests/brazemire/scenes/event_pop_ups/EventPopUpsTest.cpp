@@ -35,9 +35,9 @@ std::string shipped(const std::string& path) {
 /// The shipped layouts of the encounters and the paper over grey stand-ins of their pictures.
 void fillPacks(testing::TestPacks& packs) {
     packs.addFile("events", "EventsScene.scene", shipped("events_scene/EventsScene.scene"));
-    packs.addFile("news", "NewsModuleScene.scene", shipped("news_module_scene/NewsModuleScene.scene"));
+    packs.addFile(NewsModuleScene::kPack, "NewsModuleScene.scene", shipped("news_module_scene/NewsModuleScene.scene"));
     packs.catalogue().setRequiredPacks("EventsScene", {"events"});
-    packs.catalogue().setRequiredPacks("NewsModuleScene", {"news"});
+    packs.catalogue().setRequiredPacks("NewsModuleScene", {NewsModuleScene::kPack});
     for (const auto& [name, width, height] :
          std::vector<std::tuple<std::string, int, int>>{{"transparent", 4, 4},
                                                         {"ui/judging_plate_bg", 420, 300},
@@ -254,6 +254,8 @@ TEST_F(EventPopUpsTest, ThePaperPrintsTheWholeDayAndClimbingIssuesAndCallsBackOn
         screen.run->runFor(0.5);
         EXPECT_NE(top().get(), paper.get());
         EXPECT_EQ(done, 1);
+        // Its pictures are large and the paper shows once a day: they go with it.
+        EXPECT_FALSE(screen.run->assets().isPackLoaded(NewsModuleScene::kPack));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "brazemire/scenes/judge_reaction_scene/creator_objects/ui/JudgeReactionContainer.h"
 
 #include "brazemire/data/records/JudgeData.h"
+#include "brazemire/managers/AssetPacksManager.h"
 #include "brazemire/scenes/kitchen_arena/objects/judges/Judge.h"
 #include "engine/AssetLoader.h"
 #include "engine/Color.h"
@@ -102,6 +103,12 @@ void JudgeReactionContainer::setup(int index, std::shared_ptr<Judge> judge, Judg
     auto assets = engine::getRootComponent<engine::AssetLoader>(*owner);
     if (auto* image = dynamic_cast<engine::ImageSprite*>(panelSprite()); image && assets) {
         image->setTexture(assets->getTexture(kPlainBackground));
+    }
+    // The ground of the reaction shows after the delay below: read off the game's thread meanwhile, its large
+    // pictures do not stall the frame that shows them.
+    if (const auto background = _judge && _judge->get_judgeData() ? backgroundOf(*_judge, reactionType) : std::nullopt;
+        background && assets) {
+        assets->readAhead(AssetPacksManager::judgeReactionPack, background->first + background->second + "/");
     }
     setupReactionPlayer();
     getContainerFrame();
