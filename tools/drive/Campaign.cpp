@@ -1236,9 +1236,16 @@ private:
         return component.entityPointer() != nullptr;
     }
 
-    engine::Json saved(const std::string& key) {
-        auto value = _driver.storedValue(key);
-        return value ? *value : engine::Json();
+    /// A stored value as the game last saved it. The save is read once a frame at most: a step asks for it
+    /// many times, and a grown school's save is long.
+    const engine::Json& saved(const std::string& key) {
+        auto& [frame, value] = _savedValues[key];
+        if (frame != _driver.framesRun() || value.isMissing()) {
+            auto stored = _driver.storedValue(key);
+            value = stored ? *stored : engine::Json();
+            frame = _driver.framesRun();
+        }
+        return value;
     }
 
     /// Whether the save marks the lesson that begins with that page as seen.
@@ -1353,6 +1360,8 @@ private:
     Driver _driver;
     CampaignStrategy _strategy;
     std::map<std::string, Handler, std::less<>> _handlers;
+    /// The stored values read, by key, with the frame they were read on.
+    std::map<std::string, std::pair<std::int64_t, engine::Json>> _savedValues;
 
     std::string _outcome = "unfinished";
     int _days = 0;

@@ -349,6 +349,8 @@ int campaign(const Arguments& arguments) {
     options.days = arguments.days;
     options.minutes = arguments.minutes;
     options.shot = arguments.failureShot;
+    // Nobody sees a campaign's screens but the last one, when asked for.
+    options.game.drawsNothing = options.shot.empty();
     options.trace = arguments.trace;
     return finish(brazemire::drive::runCampaign(options, std::cout, std::cerr));
 }

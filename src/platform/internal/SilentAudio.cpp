@@ -1,18 +1,47 @@
 #include "platform/internal/SilentAudio.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 
 namespace brazemire::platform::internal {
 
 namespace {
+
 constexpr double kLoudest = 2.0;
-}
+
+/// A sound that is never heard: its length is all there is to it.
+class Duration final : public SoundData {
+public:
+    explicit Duration(double seconds) : _seconds(seconds) {}
+    double durationSeconds() const override { return _seconds; }
+
+private:
+    double _seconds;
+};
+
+} // namespace
 
 Result<std::shared_ptr<SoundData>> SilentAudio::decode(std::span<const std::uint8_t> bytes) {
     if (!_decoder) {
         return Failure{"Cannot decode sounds: no sound mixer could be opened"};
     }
-    return _decoder->decode(bytes);
+    const std::pair key{bytes.size(), std::hash<std::string_view>{}(
+                                          std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))};
+    {
+        std::lock_guard lock(_durationsMutex);
+        if (const auto known = _durations.find(key); known != _durations.end()) {
+            return std::shared_ptr<SoundData>(std::make_shared<Duration>(known->second));
+        }
+    }
+    auto decoded = _decoder->decode(bytes);
+    if (!decoded.ok()) {
+        return decoded;
+    }
+    const double seconds = decoded.value()->durationSeconds();
+    std::lock_guard lock(_durationsMutex);
+    _durations.emplace(key, seconds);
+    return std::shared_ptr<SoundData>(std::make_shared<Duration>(seconds));
 }
 
 PlaybackId SilentAudio::play(const std::shared_ptr<SoundData>& sound, bool loop, double) {
