@@ -118,6 +118,8 @@ constexpr int kPressesPerAnswer = 2;
 constexpr int kLegsPerJourney = 12;
 /// Looks at a vehicle that has not moved, after which its leg counts as over.
 constexpr int kStillStepsToStop = 3;
+/// Legs in a row that left the vehicle where it stood, after which the town it makes for is given up for a while.
+constexpr int kStillLegsToGiveUp = 6;
 
 /// How often the player opens the pop-up of the town it stands in, looking for a battle, before it goes elsewhere.
 constexpr int kTriesForABattle = 4;
@@ -457,6 +459,9 @@ private:
             if (scene->isLastRound()) {
                 ++_battles;
                 _wins += won ? 1 : 0;
+                if (won && _enteredBattle && _enteredKind == CampaignStrategy::kRecruit) {
+                    _recruitsWon.insert(_enteredBattle->getCompetitionID());
+                }
                 // A lost boss, mission or lead is tried again once the school has grown on the ordinary battles
                 // around it; a lost ordinary battle sends the player elsewhere.
                 if (!won && _enteredKind > CampaignStrategy::kOrdinary && _enteredBattle) {
@@ -515,7 +520,9 @@ private:
             kind = CampaignStrategy::kMission;
         } else if (competition->hasCompetitionWithType(CompetitionType::BOSS)) {
             kind = CampaignStrategy::kBoss;
-        } else if (competition->hasCompetitionWithType(CompetitionType::RECRUIT)) {
+        } else if (competition->hasCompetitionWithType(CompetitionType::RECRUIT) &&
+                   _recruitsWon.count(competition->getCompetitionID()) == 0) {
+            // A recruit battle won once has offered its chef; a school that could not take him goes on.
             kind = CampaignStrategy::kRecruit;
         }
         // After a lost boss, mission or lead the school grows on ordinary battles before it tries any again.
@@ -1200,12 +1207,9 @@ private:
             if (town.id == _journeyTo && town.id != _here && _legsOnJourney < kLegsPerJourney) {
                 destination = town;
             }
-            // A town that so many legs did not reach is kept away from for a while, as after a loss.
-            if (town.id == _journeyTo && town.id != _here && _legsOnJourney >= kLegsPerJourney) {
-                _strategy.noBattleAt(town.id);
-                if (_shopStop == town.id) {
-                    _shopStop.clear();
-                }
+            // A market stop that so many legs did not reach is given up.
+            if (town.id == _journeyTo && town.id == _shopStop && _legsOnJourney >= kLegsPerJourney) {
+                _shopStop.clear();
             }
             // The market stop is where the journey was going: its market is visited before the journey goes on.
             if (town.id == _shopStop && town.id == _here) {
@@ -1237,6 +1241,14 @@ private:
         }
         if (!destination) {
             return Failure{"no town that the player may go to holds a battle"};
+        }
+        // A town whose cell the vehicle will not move towards, leg after leg, is left for a while.
+        if (_stillLegs >= kStillLegsToGiveUp && destination->id != _here) {
+            _stillLegs = 0;
+            _strategy.noBattleAt(destination->id);
+            _journeyTo.clear();
+            _shopStop.clear();
+            return run(command(Verb::Wait, {1}));
         }
         _promised = destination->bestKind;
         if (destination->id == _here) {
@@ -1380,8 +1392,10 @@ private:
                 return run(command(Verb::Wait, {1}));
             }
             _onLeg = false;
+            const bool moved = fromCol != _legFromCol || fromRow != _legFromRow;
+            _stillLegs = moved ? 0 : _stillLegs + 1;
             // The goal itself is never given up: a town's cell may take a tap only once the way to it is clear.
-            if (fromCol == _legFromCol && fromRow == _legFromRow && Cell{_legCol, _legRow} != _walkGoal) {
+            if (!moved && Cell{_legCol, _legRow} != _walkGoal) {
                 _deadEnds.insert({_legCol, _legRow});
             }
         }
@@ -1669,6 +1683,8 @@ private:
     int _lastRow = 0;
     int _stillSteps = 0;
     int _legFromCol = 0;
+    /// Legs in a row that ended where they began.
+    int _stillLegs = 0;
     int _legFromRow = 0;
     /// The goal of the walk under way, how often the vehicle stood on each cell on the way, and the leg ends that
     /// took it nowhere.
@@ -1698,6 +1714,8 @@ private:
     int _inventedForBattle = -1;
     /// The themes each special battle showed when the school faced it, by the battle's id.
     std::map<std::string, ThemeList> _themesSeen;
+    /// The recruit battles won, by id: their chefs were offered, taken or not.
+    std::set<std::string> _recruitsWon;
     /// The battle count of the last journey that went by a market for the dish: one such stop between battles.
     int _stoppedForBattle = -1;
     int _trainingsThisVisit = 0;
