@@ -56,7 +56,8 @@ bool isJsonFile(std::string_view name) {
     return name.ends_with(".json");
 }
 
-void decode(const Source& source, std::vector<std::uint8_t> bytes, platform::Audio& audio, Decoded& into) {
+/// `pixels` is false where the device draws nothing: a picture is then only measured.
+void decode(const Source& source, std::vector<std::uint8_t> bytes, platform::Audio& audio, bool pixels, Decoded& into) {
     if (source.expectedBytes > 0 && static_cast<std::int64_t>(bytes.size()) != source.expectedBytes) {
         into.failure =
             fmt::format("{}: expected {} bytes, found {}", source.shownPath, source.expectedBytes, bytes.size());
@@ -64,7 +65,7 @@ void decode(const Source& source, std::vector<std::uint8_t> bytes, platform::Aud
     }
     switch (source.type) {
     case AssetType::Picture: {
-        auto image = platform::decodeImage(bytes);
+        auto image = pixels ? platform::decodeImage(bytes) : platform::readImageSize(bytes);
         if (!image.ok()) {
             into.failure = fmt::format("{}: {}", source.shownPath, image.error());
         } else {
@@ -315,11 +316,12 @@ AssetLoader::PackPromise AssetLoader::start(const std::shared_ptr<Load>& load) {
         };
         auto read = [this, alive, source, decoded, done] {
             platform::Audio& audio = _sources.audio;
+            const bool pixels = _sources.renderer.needsPixels();
             if (!source.url.empty()) {
                 platform::HttpRequest request;
                 request.url = source.url;
-                _sources.http.send(std::move(request), [this, alive, source, decoded, done,
-                                                        &audio](platform::Result<platform::HttpResponse> answer) {
+                _sources.http.send(std::move(request), [this, alive, source, decoded, done, &audio,
+                                                        pixels](platform::Result<platform::HttpResponse> answer) {
                     if (!*alive) {
                         return;
                     }
@@ -331,19 +333,20 @@ AssetLoader::PackPromise AssetLoader::start(const std::shared_ptr<Load>& load) {
                         return;
                     }
                     auto body = std::make_shared<std::vector<std::uint8_t>>(answer->body.begin(), answer->body.end());
-                    _sources.background.post(
-                        [source, decoded, body, &audio] { decode(source, std::move(*body), audio, *decoded); }, done);
+                    _sources.background.post([source, decoded, body, &audio,
+                                              pixels] { decode(source, std::move(*body), audio, pixels, *decoded); },
+                                             done);
                 });
                 return;
             }
             _sources.background.post(
-                [source, decoded, &audio] {
+                [source, decoded, &audio, pixels] {
                     auto bytes = platform::files::read(source.file);
                     if (!bytes.ok()) {
                         decoded->failure = fmt::format("{}: {}", source.shownPath, bytes.error());
                         return;
                     }
-                    decode(source, std::move(bytes.value()), audio, *decoded);
+                    decode(source, std::move(bytes.value()), audio, pixels, *decoded);
                 },
                 done);
         };
@@ -462,7 +465,7 @@ std::shared_ptr<Texture> AssetLoader::readOnFirstUse(AssetPack& pack, const std:
         if (!bytes.ok()) {
             decoded.failure = fmt::format("{}: {}", source->shownPath, bytes.error());
         } else {
-            decode(*source, std::move(bytes.value()), _sources.audio, decoded);
+            decode(*source, std::move(bytes.value()), _sources.audio, _sources.renderer.needsPixels(), decoded);
         }
         if (!decoded.failure.empty()) {
             // A broken file is not an absent one: it is told even where the caller can do without it, once.

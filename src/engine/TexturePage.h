@@ -20,8 +20,13 @@ public:
     bool isUploaded() const { return _device != nullptr; }
     /// Hands the pixels to the device and frees the decoded copy; does nothing when already uploaded.
     void upload(platform::Renderer& renderer);
-    /// How many bytes upload() moves; 0 once uploaded.
-    std::size_t uploadBytes() const { return _image.rgba.size(); }
+    /// How many bytes upload() moves; 0 once uploaded. Counted from the size, so that a device that keeps no
+    /// pixels takes pictures at the same pace as one that does.
+    std::size_t uploadBytes() const {
+        return _image.empty()
+                   ? 0
+                   : static_cast<std::size_t>(_image.size.width) * static_cast<std::size_t>(_image.size.height) * 4;
+    }
     const platform::Texture* device() const { return _device.get(); }
 
 private:

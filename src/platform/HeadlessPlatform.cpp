@@ -1,4 +1,5 @@
 #include "platform/Platform.h"
+#include "platform/internal/BlankRenderer.h"
 #include "platform/internal/LargeBlocks.h"
 #include "platform/internal/SdlHandles.h"
 #include "platform/internal/SdlRenderer.h"
@@ -48,7 +49,7 @@ class HeadlessPlatformImpl final : public HeadlessPlatform {
 public:
     /// Draws on the canvas, or into the shown window when there is one.
     HeadlessPlatformImpl(const HeadlessOptions& options, std::unique_ptr<SdlSubsystem> video, WindowHandle shown,
-                         SurfaceHandle canvas, std::unique_ptr<SdlRenderer> renderer)
+                         SurfaceHandle canvas, std::unique_ptr<Renderer> renderer)
         : _window(options.canvasSize), _video(std::move(video)), _shown(std::move(shown)), _canvas(std::move(canvas)),
           _renderer(std::move(renderer)), _clock(options.startWallMilliseconds),
           _audio(_clock, MixerDevice::open(false)) {}
@@ -72,7 +73,7 @@ private:
     std::unique_ptr<SdlSubsystem> _video;
     WindowHandle _shown;
     SurfaceHandle _canvas;
-    std::unique_ptr<SdlRenderer> _renderer;
+    std::unique_ptr<Renderer> _renderer;
     SteppedClock _clock;
     SilentAudio _audio;
     Background _background{kBackgroundThreads};
@@ -87,6 +88,10 @@ Result<std::unique_ptr<HeadlessPlatform>> createHeadlessPlatform(const HeadlessO
     const PixelSize size = options.canvasSize;
     if (size.width <= 0 || size.height <= 0) {
         return Failure{fmt::format("Cannot draw on a canvas of {}x{}", size.width, size.height)};
+    }
+    if (options.drawsNothing) {
+        return std::unique_ptr<HeadlessPlatform>(std::make_unique<HeadlessPlatformImpl>(
+            options, nullptr, WindowHandle{}, SurfaceHandle{}, std::make_unique<BlankRenderer>(size)));
     }
     if (options.drawInWindow) {
         auto video = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -3,6 +3,8 @@
 #include "platform/internal/SdlHandles.h"
 
 #include <SDL_image.h>
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <fmt/format.h>
 #include <mutex>
@@ -81,6 +83,31 @@ Result<Image> decodeImage(std::span<const std::uint8_t> bytes) {
                     source + static_cast<std::size_t>(rgba->pitch) * static_cast<std::size_t>(row), rowBytes);
     }
     return image;
+}
+
+Result<Image> readImageSize(std::span<const std::uint8_t> bytes) {
+    // The signature, then the first chunk, which must be the header: its length, "IHDR", width and height.
+    static constexpr std::array<std::uint8_t, 16> kPngStart{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n',
+                                                            0,    0,   0,   13,  'I',  'H',  'D',  'R'};
+    constexpr std::size_t kSizeEnd = kPngStart.size() + 8;
+    if (bytes.size() < kSizeEnd || !std::equal(kPngStart.begin(), kPngStart.end(), bytes.begin())) {
+        auto decoded = decodeImage(bytes);
+        if (!decoded.ok()) {
+            return decoded;
+        }
+        return Image{decoded->size, {}};
+    }
+    const auto bigEndian = [&bytes](std::size_t at) {
+        return (static_cast<std::uint32_t>(bytes[at]) << 24) | (static_cast<std::uint32_t>(bytes[at + 1]) << 16) |
+               (static_cast<std::uint32_t>(bytes[at + 2]) << 8) | static_cast<std::uint32_t>(bytes[at + 3]);
+    };
+    const std::uint32_t width = bigEndian(kPngStart.size());
+    const std::uint32_t height = bigEndian(kPngStart.size() + 4);
+    constexpr std::uint32_t kLargest = 1U << 16;
+    if (width == 0 || height == 0 || width > kLargest || height > kLargest) {
+        return Failure{fmt::format("Cannot decode the picture: its header gives {}x{}", width, height)};
+    }
+    return Image{{static_cast<int>(width), static_cast<int>(height)}, {}};
 }
 
 Result<std::vector<std::uint8_t>> encodePng(const Image& image) {

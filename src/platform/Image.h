@@ -20,6 +20,10 @@ struct Image {
 /// Decodes a PNG or JPEG held in memory. Safe to call from any thread.
 Result<Image> decodeImage(std::span<const std::uint8_t> bytes);
 
+/// The size of a PNG or JPEG held in memory, as an image without pixels. A PNG is read from its header alone,
+/// which is checked; any other picture is decoded. Safe to call from any thread.
+Result<Image> readImageSize(std::span<const std::uint8_t> bytes);
+
 /// Encodes pixels as PNG, for screenshots. Safe to call from any thread.
 Result<std::vector<std::uint8_t>> encodePng(const Image& image);
 

@@ -62,6 +62,9 @@ struct HeadlessOptions {
     /// Draws every frame into a real window of the canvas's size instead, so that the cost of the whole
     /// frame can be timed; input is still injected and time still stepped.
     bool drawInWindow = false;
+    /// Draws nothing and keeps no pixels: pictures are only measured, and no frame can be read back. For long
+    /// runs that nobody looks at.
+    bool drawsNothing = false;
 };
 
 Result<std::unique_ptr<HeadlessPlatform>> createHeadlessPlatform(const HeadlessOptions& options);

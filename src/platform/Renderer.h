@@ -57,6 +57,10 @@ public:
 
     /// How many draw() calls reached the device in the last frame; benchmarks read it.
     virtual int drawCallsLastFrame() const = 0;
+
+    /// Whether the pictures handed to createTexture need their pixels; a device that draws nothing takes
+    /// their sizes alone, so that nobody decodes what is never shown.
+    virtual bool needsPixels() const { return true; }
 };
 
 } // namespace brazemire::platform

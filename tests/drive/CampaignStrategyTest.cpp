@@ -113,5 +113,48 @@ TEST(CampaignStrategy, OnlyACarefulPlayerOpensAMarketOnItsWayAndNotAfterEveryBat
     EXPECT_FALSE(CampaignStrategy(true).wantsToShopAt(cost, enough, due));
 }
 
+TEST(CampaignStrategy, AimsAtTheStrongestDishItCanGatherAndWeighsShoppingAndLikes) {
+    using Dish = CampaignStrategy::Dish;
+    const std::map<std::string, int> larder{{"truffle", 1}, {"egg", 4}, {"salt", 0}};
+    const std::map<std::string, int> sold{{"egg", CampaignStrategy::kStapleRounds},
+                                          {"salt", CampaignStrategy::kStapleRounds},
+                                          {"leek", CampaignStrategy::kCommonRounds},
+                                          {"cod", CampaignStrategy::kCommonRounds}};
+    const Dish held{"omelette", 40, {"truffle", "egg", "salt"}, 0};
+    const Dish unsold{"caviar", 110, {"caviar", "egg", "salt"}, 0};
+    const Dish twoCommons{"chowder", 46, {"leek", "cod", "egg"}, 0};
+    const Dish oneCommon{"leek tart", 50, {"leek", "egg", "salt"}, 0};
+    const Dish liked{"leek pie", 38, {"leek", "egg", "truffle"}, 3};
+    const Dish themed{"leek soup", 30, {"leek", "salt", "egg"}, 0, 1};
+    const CampaignStrategy careful(false);
+    struct Case {
+        std::vector<Dish> dishes;
+        int strongestKnown;
+        const char* expected;
+    };
+    const std::vector<Case> cases{
+        // One that no open market sells is never aimed at, however strong.
+        {{unsold, held}, 10, "omelette"},
+        // Shopping costs power: a common ingredient to find is worth less than what is held or a staple.
+        {{twoCommons, held}, 10, "omelette"},
+        {{oneCommon, twoCommons}, 10, "leek tart"},
+        // The coming judges' likes count.
+        {{liked, held}, 10, "leek pie"},
+        {{held, themed}, 10, "omelette"},
+        {{themed, liked}, 10, "leek pie"},
+        // Nothing that is no stronger than what the school knows.
+        {{held, oneCommon}, 50, ""},
+        {{held, themed}, 42, "leek soup"},
+        {{}, 0, ""},
+    };
+    for (const Case& c : cases) {
+        const auto aim = careful.chooseInvention(c.dishes, larder, sold, c.strongestKnown);
+        EXPECT_EQ(aim ? aim->id : std::string(), c.expected)
+            << "first dish " << (c.dishes.empty() ? "" : c.dishes[0].id);
+    }
+    EXPECT_EQ(CampaignStrategy::missingFrom(held, larder), std::vector<std::string>{"salt"});
+    EXPECT_FALSE(CampaignStrategy(true).chooseInvention({held}, larder, sold, 0)) << "a careless player never invents";
+}
+
 } // namespace
 } // namespace brazemire::drive

@@ -323,6 +323,41 @@ TEST(HeadlessPlatform, SilentSoundsLastTheirDurationOnTheSteppedClock) {
     EXPECT_FALSE(audio.isPlaying(0));
 }
 
+TEST(HeadlessPlatform, SilentSoundsKeepTheirOwnLengthsWhenDecodedAgain) {
+    auto platform = makePlatform();
+    Audio& audio = platform->audio();
+    // A pack read again decodes the same bytes again; another sound must not take their length.
+    for (const double seconds : {0.5, 0.25, 0.5, 0.25}) {
+        Result<std::shared_ptr<SoundData>> sound = audio.decode(silentWav(seconds));
+        ASSERT_TRUE(sound) << sound.error();
+        EXPECT_NEAR((*sound)->durationSeconds(), seconds, 0.001);
+    }
+    EXPECT_FALSE(audio.decode(std::vector<std::uint8_t>(100, 3))) << "bytes that are no sound still fail";
+}
+
+TEST(HeadlessPlatform, ADeviceThatDrawsNothingTakesPicturesBySizeAndShowsNoFrame) {
+    HeadlessOptions options{kCanvas, 0};
+    options.drawsNothing = true;
+    Result<std::unique_ptr<HeadlessPlatform>> made = createHeadlessPlatform(options);
+    ASSERT_TRUE(made) << made.error();
+    Renderer& renderer = (*made)->renderer();
+    EXPECT_FALSE(renderer.needsPixels());
+    EXPECT_TRUE(makePlatform()->renderer().needsPixels());
+    EXPECT_EQ(renderer.outputSize(), kCanvas);
+
+    std::shared_ptr<Texture> texture = renderer.createTexture(Image{{300, 200}, {}});
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->size(), (PixelSize{300, 200}));
+    EXPECT_FALSE(renderer.createTexture(Image{}));
+
+    renderer.begin({0, 0, 0, 255});
+    const Quad quad(0, 0, 16, 16, {255, 255, 255, 255});
+    renderer.draw(texture.get(), BlendMode::Normal, quad.vertices, quad.indices);
+    renderer.present();
+    EXPECT_EQ(renderer.drawCallsLastFrame(), 1);
+    EXPECT_FALSE(renderer.readPixels());
+}
+
 TEST(HeadlessPlatform, DecodesMp3ToItsRealLength) {
     auto platform = makePlatform();
     Result<std::vector<std::uint8_t>> bytes = files::read(PLATFORM_TEST_DATA "/tone-half-second.mp3");

@@ -36,6 +36,23 @@ TEST(Image, PngRoundTripKeepsChannelOrderStraightAlphaAndRows) {
     EXPECT_EQ(decoded->rgba, original.rgba);
 }
 
+TEST(Image, ReadsAPicturesSizeWithoutItsPixels) {
+    Result<std::vector<std::uint8_t>> png = encodePng(gradient(5, 3));
+    ASSERT_TRUE(png) << png.error();
+    Result<Image> measured = readImageSize(*png);
+    ASSERT_TRUE(measured) << measured.error();
+    EXPECT_EQ(measured->size, (PixelSize{5, 3}));
+    EXPECT_TRUE(measured->rgba.empty());
+
+    // A header that gives no size, a cut-off header and bytes that are no picture all fail.
+    std::vector<std::uint8_t> zeroWide = *png;
+    std::fill(zeroWide.begin() + 16, zeroWide.begin() + 20, 0);
+    const std::vector<std::uint8_t> cut(png->begin(), png->begin() + 20);
+    for (const auto& broken : {zeroWide, cut, std::vector<std::uint8_t>(64, 7)}) {
+        EXPECT_FALSE(readImageSize(broken));
+    }
+}
+
 /// A JPEG of one flat colour, made by SDL_image's own encoder.
 std::vector<std::uint8_t> flatJpeg(int width, int height, Rgba color) {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -55,6 +72,10 @@ TEST(Image, DecodesJpegToOpaqueRgba) {
     Result<Image> decoded = decodeImage(jpeg);
     ASSERT_TRUE(decoded) << decoded.error();
     EXPECT_EQ(decoded->size, (PixelSize{16, 8}));
+    Result<Image> measured = readImageSize(jpeg);
+    ASSERT_TRUE(measured) << measured.error();
+    EXPECT_EQ(measured->size, decoded->size);
+    EXPECT_TRUE(measured->rgba.empty());
     for (std::size_t at : {std::size_t{0}, decoded->rgba.size() - 4}) {
         EXPECT_NEAR(decoded->rgba[at], 200, 3);
         EXPECT_NEAR(decoded->rgba[at + 1], 100, 3);

@@ -2,18 +2,22 @@
 
 #include "brazemire/computations/JudgingComputations.h"
 #include "brazemire/data/records/CompetitionRecords.h"
+#include "brazemire/data/records/IngredientRecords.h"
 #include "brazemire/data/records/JudgeData.h"
+#include "brazemire/data/records/JudgeRecords.h"
 #include "brazemire/data/records/RecipeRecords.h"
 #include "brazemire/data/records/TrainingData.h"
 #include "brazemire/data/records/VedozLocationRecords.h"
 #include "brazemire/managers/CalendarManager.h"
 #include "brazemire/managers/RecordsManager.h"
 #include "brazemire/managers/VedozSearchManager.h"
+#include "brazemire/objects/School.h"
 #include "brazemire/objects/chef/Chef.h"
 #include "brazemire/objects/competition/Competition.h"
 #include "brazemire/objects/competition/CompetitionRound.h"
 #include "brazemire/objects/ingredient/Ingredient.h"
 #include "brazemire/objects/player/InventorySlot.h"
+#include "brazemire/objects/player/Player.h"
 #include "brazemire/objects/recipe/Recipe.h"
 #include "brazemire/scenes/battle_results_scene/BattleResultsScene.h"
 #include "brazemire/scenes/battle_rewards_scene/BattleRewardsScene.h"
@@ -114,6 +118,8 @@ constexpr int kPressesPerAnswer = 2;
 constexpr int kLegsPerJourney = 12;
 /// Looks at a vehicle that has not moved, after which its leg counts as over.
 constexpr int kStillStepsToStop = 3;
+/// Legs in a row that left the vehicle where it stood, after which the town it makes for is given up for a while.
+constexpr int kStillLegsToGiveUp = 6;
 
 /// How often the player opens the pop-up of the town it stands in, looking for a battle, before it goes elsewhere.
 constexpr int kTriesForABattle = 4;
@@ -409,6 +415,7 @@ private:
         if (!round) {
             return 0;
         }
+        rememberThemes(*battle);
         const auto themeHits =
             static_cast<double>(recipe.getCompetitionThemeHitArray(battle->get_competitionThemesArray()).size());
         double points = 0;
@@ -427,6 +434,22 @@ private:
         return points;
     }
 
+    /// Keeps the themes a special battle's board shows, so that the dishes invented for the next try can meet them.
+    void rememberThemes(BattleManager& battle) {
+        if (!_enteredBattle || _enteredKind <= CampaignStrategy::kOrdinary) {
+            return;
+        }
+        ThemeList& known = _themesSeen[_enteredBattle->getCompetitionID()];
+        for (const auto& theme : battle.get_competitionThemesArray()) {
+            const bool seen = std::any_of(known.begin(), known.end(), [&theme](const auto& other) {
+                return other && theme && other->get_themeID() == theme->get_themeID() && other->kind() == theme->kind();
+            });
+            if (theme && !seen) {
+                known.push_back(theme);
+            }
+        }
+    }
+
     Status onResults() {
         auto scene = controller<BattleResultsScene>();
         if (scene && scene != _countedResults.lock()) {
@@ -436,6 +459,9 @@ private:
             if (scene->isLastRound()) {
                 ++_battles;
                 _wins += won ? 1 : 0;
+                if (won && _enteredBattle && _enteredKind == CampaignStrategy::kRecruit) {
+                    _recruitsWon.insert(_enteredBattle->getCompetitionID());
+                }
                 // A lost boss, mission or lead is tried again once the school has grown on the ordinary battles
                 // around it; a lost ordinary battle sends the player elsewhere.
                 if (!won && _enteredKind > CampaignStrategy::kOrdinary && _enteredBattle) {
@@ -494,7 +520,9 @@ private:
             kind = CampaignStrategy::kMission;
         } else if (competition->hasCompetitionWithType(CompetitionType::BOSS)) {
             kind = CampaignStrategy::kBoss;
-        } else if (competition->hasCompetitionWithType(CompetitionType::RECRUIT)) {
+        } else if (competition->hasCompetitionWithType(CompetitionType::RECRUIT) &&
+                   _recruitsWon.count(competition->getCompetitionID()) == 0) {
+            // A recruit battle won once has offered its chef; a school that could not take him goes on.
             kind = CampaignStrategy::kRecruit;
         }
         // After a lost boss, mission or lead the school grows on ordinary battles before it tries any again.
@@ -628,7 +656,11 @@ private:
         // The opening's market lesson has the player shop twice, once over.
         const bool lesson = !hasSeen(lesson::kMarketSecondReveal);
         const int rounds = ++_marketRounds;
-        if ((lesson ? rounds < 2 : _strategy.wantsMoreShopping(rounds, cash, cost)) && tryTap("shop_again_button")) {
+        const bool forTheDish = market && market->location() && !neededFrom(*market->location()).empty() &&
+                                rounds < CampaignStrategy::kMostRoundsForMissing &&
+                                cash - cost >= CampaignStrategy::kCashReserve;
+        if ((lesson ? rounds < 2 : forTheDish || _strategy.wantsMoreShopping(rounds, cash, cost)) &&
+            tryTap("shop_again_button")) {
             _turnedCards.clear();
             _marketPresses = 0;
             return {};
@@ -645,15 +677,16 @@ private:
 
     Status onBase() {
         if (_visitingHome) {
-            if (_upgradesThisVisit < CampaignStrategy::kUpgradesPerVisit && _upgradeOffers < kUpgradeOffers &&
-                tryTap("upgrade_button")) {
-                ++_upgradeOffers;
-                return {};
-            }
+            // The invention first: improvements cook the units they are given, which the dish may need.
             if (!_inventedThisVisit && tryTap("invent_button")) {
                 _inventedThisVisit = true;
                 _inventingThisVisit = true;
                 _inventionWanted.clear();
+                return {};
+            }
+            if (_upgradesThisVisit < CampaignStrategy::kUpgradesPerVisit && _upgradeOffers < kUpgradeOffers &&
+                tryTap("upgrade_button")) {
+                ++_upgradeOffers;
                 return {};
             }
             if (!_trainedThisVisit && tryTap("chef_stats_button")) {
@@ -731,8 +764,161 @@ private:
         return close();
     }
 
-    /// A dish of the recipe table whose every ingredient the inventory holds and that the chef does not know yet,
-    /// the strongest first: what a player who has read the recipe library and looked in the larder would try.
+    /// The ingredients the inventory holds, by id, as last saved.
+    std::map<std::string, int> larder() {
+        std::map<std::string, int> held;
+        for (const engine::Json& slot : saved("playerSaveData")["ingredients"].elements()) {
+            held[slot["ingredientID"].text()] += static_cast<int>(slot["quantity"].integer());
+        }
+        return held;
+    }
+
+    /// Chooses the dish to invent next, as a player who has read the recipe book, the markets' boards and the
+    /// judges of the battles ahead would: one the chef who would invent it does not know, stronger than any the
+    /// school knows, whose missing ingredients the open markets sell. Done again after every battle.
+    void planInvention(const WorldMapScene& map) {
+        if (_strategy.careless() || _aimedAt == _battles) {
+            return;
+        }
+        _aimedAt = _battles;
+        _aim.reset();
+        auto records = map.get_recordsManager();
+        const auto& player = map.get_player();
+        auto locations = map.getLocationManager();
+        if (!records || !records->getRecipeRecords() || !records->getIngredientRecords() || !player ||
+            !player->getSchool() || !locations) {
+            return;
+        }
+        std::shared_ptr<Chef> inventor;
+        for (const auto& chef : player->getSchool()->getRecruitedChefsArray()) {
+            if (chef && chef->canLearnMoreRecipes()) {
+                inventor = chef;
+                break;
+            }
+        }
+        if (!inventor) {
+            return;
+        }
+        // What each open market sells often enough to be shopped for: its staples and its common goods.
+        _roundsToBuy.clear();
+        std::vector<const JudgeData*> judges;
+        std::vector<const ThemeList*> themesAhead;
+        std::set<std::string> cleared;
+        for (const engine::Json& id : saved("playerSaveData")["clearedCompetitions"].elements()) {
+            cleared.insert(id.text());
+        }
+        for (const auto& location : locations->getUnlockedLocations(false)) {
+            for (const auto& [rarity, rounds] : {std::pair{RarityType::STAPLE, CampaignStrategy::kStapleRounds},
+                                                 std::pair{RarityType::COMMON, CampaignStrategy::kCommonRounds}}) {
+                for (const std::string& id : location->getMarketPools(rarity).value_or(std::vector<std::string>{})) {
+                    const auto known = _roundsToBuy.find(id);
+                    if (known == _roundsToBuy.end() || known->second > rounds) {
+                        _roundsToBuy[id] = rounds;
+                    }
+                }
+            }
+            // The judges of the special battles still ahead, whose likes the school has heard of.
+            const auto competitions =
+                records->getCompetitionRecords()
+                    ? records->getCompetitionRecords()->getCompetitionsByLocation(location->get_locationID())
+                    : std::nullopt;
+            for (const auto& competition : competitions.value_or(std::vector<std::shared_ptr<Competition>>{})) {
+                if (!competition || cleared.count(competition->getCompetitionID()) != 0 ||
+                    kindOf(competition) <= CampaignStrategy::kOrdinary) {
+                    continue;
+                }
+                if (const auto seen = _themesSeen.find(competition->getCompetitionID()); seen != _themesSeen.end()) {
+                    themesAhead.push_back(&seen->second);
+                }
+                for (const auto& round : competition->getCompetitionRoundsArray()) {
+                    for (const JudgeID& id :
+                         round ? round->get_judgeIDPool().value_or(std::vector<JudgeID>{}) : std::vector<JudgeID>{}) {
+                        const auto data =
+                            records->getJudgeRecords() ? records->getJudgeRecords()->fetchJudgeData(id) : nullptr;
+                        if (data && std::find(judges.begin(), judges.end(), data.get()) == judges.end()) {
+                            judges.push_back(data.get());
+                        }
+                    }
+                }
+            }
+        }
+        const auto dishOf = [&](const Recipe& recipe) {
+            CampaignStrategy::Dish dish{recipe.get_recipeID().get_recipeIDString(),
+                                        static_cast<int>(recipe.get_basePower())};
+            for (const IngredientID& id : recipe.get_ingredientsArray()) {
+                dish.ingredients.push_back(id.get_ingredientIDString());
+            }
+            int loves = 0;
+            for (const JudgeData* judge : judges) {
+                for (const JudgePreference& preference : judge->get_judgePreferences()) {
+                    loves += Judge::isPreferenceHit(preference, recipe) ? 1 : 0;
+                }
+            }
+            dish.loves = judges.empty() ? 0 : static_cast<double>(loves) / static_cast<double>(judges.size());
+            std::size_t hits = 0;
+            for (const ThemeList* themes : themesAhead) {
+                hits += recipe.getCompetitionThemeHitArray(*themes).size();
+            }
+            dish.themes = themesAhead.empty() ? 0 : static_cast<double>(hits) / static_cast<double>(themesAhead.size());
+            return dish;
+        };
+        // The best the school already cooks, by the same measure: a new dish must beat it to earn its slot.
+        double bestKnown = 0;
+        for (const auto& chef : player->getSchool()->getRecruitedChefsArray()) {
+            for (const auto& recipe :
+                 chef ? chef->getCompleteLearnedRecipes() : std::vector<std::shared_ptr<Recipe>>{}) {
+                if (recipe && recipe->getIsLearnedBy()) {
+                    bestKnown = std::max(bestKnown, CampaignStrategy::worthOf(dishOf(*recipe)));
+                }
+            }
+        }
+        std::vector<CampaignStrategy::Dish> dishes;
+        for (const auto& recipe : records->getRecipeRecords()->getRecipeArray()) {
+            if (!recipe || recipe->get_recipeID().get_recipeIDString().empty() ||
+                recipe->get_ingredientsArray().size() < kLeastInPot) {
+                continue;
+            }
+            if (const auto known = inventor->getRecipe(recipe->get_recipeID());
+                (known && known->getIsLearnedBy()) ||
+                _failedInventions.count(recipe->get_recipeID().get_recipeIDString()) != 0) {
+                continue;
+            }
+            dishes.push_back(dishOf(*recipe));
+        }
+        _aim = _strategy.chooseInvention(dishes, larder(), _roundsToBuy, bestKnown);
+        if (_options.trace) {
+            _err << fmt::format("campaign: day {}: aims at {} (best known {}, {} judges ahead)\n", _days,
+                                _aim ? fmt::format("{} ({}), missing {}", _aim->id, _aim->power,
+                                                   fmt::join(CampaignStrategy::missingFrom(*_aim, larder()), " "))
+                                     : std::string("no dish"),
+                                bestKnown, judges.size());
+        }
+    }
+
+    /// What the dish aimed at still needs that this market sells.
+    std::vector<std::string> neededFrom(const MapLocation& market) {
+        std::vector<std::string> needed;
+        if (!_aim) {
+            return needed;
+        }
+        for (const std::string& id : CampaignStrategy::missingFrom(*_aim, larder())) {
+            for (const RarityType rarity : {RarityType::STAPLE, RarityType::COMMON}) {
+                const auto& pool = market.getMarketPools(rarity);
+                if (pool && std::find(pool->begin(), pool->end(), id) != pool->end() &&
+                    std::find(needed.begin(), needed.end(), id) == needed.end()) {
+                    needed.push_back(id);
+                }
+            }
+        }
+        return needed;
+    }
+
+    /// Whether the larder holds the whole dish aimed at.
+    bool aimIsReady() { return _aim && CampaignStrategy::missingFrom(*_aim, larder()).empty(); }
+
+    /// The dish aimed at, when the larder holds all of it and the chef the screen chose may learn it: what a
+    /// player who shopped for it would put in the pot. Nothing else is invented, so that no slot and no
+    /// ingredient goes to a dish that the battles ahead would not reward.
     std::vector<std::string> inventionWanted(const RecipeInventionScene& scene) {
         const auto* rules = scene.rules();
         auto records = engine::getRootComponent<RecordsManager>(*scene.entityPointer());
@@ -741,29 +927,19 @@ private:
         if (!recipes || !chef) {
             return {};
         }
-        std::map<std::string, int> larder;
-        for (const engine::Json& slot : saved("playerSaveData")["ingredients"].elements()) {
-            larder[slot["ingredientID"].text()] = static_cast<int>(slot["quantity"].integer());
-        }
+        const std::map<std::string, int> held = larder();
         const Recipe* best = nullptr;
-        for (const auto& recipe : recipes->getRecipeArray()) {
-            const auto& needs = recipe ? recipe->get_ingredientsArray() : std::vector<IngredientID>{};
-            if (needs.size() < kLeastInPot || recipe->get_recipeID().get_recipeIDString().empty() ||
-                chef->getRecipe(recipe->get_recipeID()) ||
-                _failedInventions.count(recipe->get_recipeID().get_recipeIDString()) != 0) {
-                continue;
-            }
-            const bool inLarder = std::all_of(needs.begin(), needs.end(), [&](const IngredientID& id) {
-                const auto held = larder.find(id.get_ingredientIDString());
-                return held != larder.end() && held->second > 0;
-            });
-            if (inLarder && (best == nullptr || recipe->get_basePower() > best->get_basePower())) {
-                best = recipe.get();
+        if (_aim && CampaignStrategy::missingFrom(*_aim, held).empty()) {
+            for (const auto& recipe : recipes->getRecipeArray()) {
+                if (recipe && recipe->get_recipeID().get_recipeIDString() == _aim->id &&
+                    !chef->getRecipe(recipe->get_recipeID())) {
+                    best = recipe.get();
+                }
             }
         }
         if (_options.trace) {
             _err << fmt::format("campaign: day {}: the larder holds {} kinds, the table {} dishes; {}\n", _days,
-                                larder.size(), recipes->getRecipeArray().size(),
+                                held.size(), recipes->getRecipeArray().size(),
                                 best != nullptr ? "invents " + best->get_recipeID().get_recipeIDString()
                                                 : std::string("no dish it holds all of"));
         }
@@ -853,6 +1029,17 @@ private:
             return close();
         }
         ++_upgradeTries;
+        // A recipe that would cook the last units of what the dish aimed at needs is left for another visit.
+        if (scene && scene->currentRecipe() && _aim) {
+            const std::map<std::string, int> held = larder();
+            for (const std::string& id : _aim->ingredients) {
+                const auto found = held.find(id);
+                if (found != held.end() && found->second <= kUnitsPerPlace &&
+                    scene->currentRecipe()->containsIngredient(id)) {
+                    return tryTap("next_button") ? Status{} : close();
+                }
+            }
+        }
         for (int place = 1; place <= kUpgradePlaces; ++place) {
             const std::string name = fmt::format("increase_button_{}", place);
             for (int unit = 0; unit < kUnitsPerPlace && tryTap(name); ++unit) {
@@ -999,7 +1186,11 @@ private:
             return hunt(*map, col, row, *airship);
         }
         _fastTravelTo.clear();
-        if (_strategy.wantsToUpgrade(_battles - _battlesAtLastVisit) && tryTap("base_scene_button")) {
+        planInvention(*map);
+        // A whole dish in the larder is taken home to be invented at once; one try a battle.
+        const bool dishReady = aimIsReady() && _inventedForBattle != _battles;
+        if ((dishReady || _strategy.wantsToUpgrade(_battles - _battlesAtLastVisit)) && tryTap("base_scene_button")) {
+            _inventedForBattle = _battles;
             _battlesAtLastVisit = _battles;
             _visitingHome = true;
             _upgradesThisVisit = 0;
@@ -1016,11 +1207,28 @@ private:
             if (town.id == _journeyTo && town.id != _here && _legsOnJourney < kLegsPerJourney) {
                 destination = town;
             }
+            // A market stop that so many legs did not reach is given up.
+            if (town.id == _journeyTo && town.id == _shopStop && _legsOnJourney >= kLegsPerJourney) {
+                _shopStop.clear();
+            }
+            // The market stop is where the journey was going: its market is visited before the journey goes on.
+            if (town.id == _shopStop && town.id == _here) {
+                destination = town;
+            }
         }
         if (!destination) {
             destination = _strategy.chooseDestination(towns, _here);
             _journeyTo = destination ? destination->id : std::string();
             _legsOnJourney = 0;
+            // A market a little out of the way that sells what the dish aimed at needs is visited first.
+            if (destination && _stoppedForBattle != _battles) {
+                if (const auto stop = shoppingStop(*locations, towns, *destination)) {
+                    destination = stop;
+                    _journeyTo = stop->id;
+                    _shopStop = stop->id;
+                    _stoppedForBattle = _battles;
+                }
+            }
             if (_options.trace) {
                 std::string offers;
                 for (const auto& town : towns) {
@@ -1034,6 +1242,14 @@ private:
         if (!destination) {
             return Failure{"no town that the player may go to holds a battle"};
         }
+        // A town whose cell the vehicle will not move towards, leg after leg, is left for a while.
+        if (_stillLegs >= kStillLegsToGiveUp && destination->id != _here) {
+            _stillLegs = 0;
+            _strategy.noBattleAt(destination->id);
+            _journeyTo.clear();
+            _shopStop.clear();
+            return run(command(Verb::Wait, {1}));
+        }
         _promised = destination->bestKind;
         if (destination->id == _here) {
             // A town whose pop-up keeps showing no battle has none today, whatever its list said.
@@ -1042,16 +1258,74 @@ private:
                 _strategy.noBattleAt(_here);
                 return run(command(Verb::Wait, {1}));
             }
-            // A careful player fills its larder for inventing at the markets on its way, while the fees are safe.
+            // A careful player fills its larder for inventing at the markets on its way, while the fees are safe:
+            // for the dish it aims at, once a visit, and now and then for improving what it knows.
             const int cash = static_cast<int>(saved("playerSaveData")["cashResourceAmount"].integer());
-            if (_strategy.wantsToShopAt(destination->marketCost, cash, _battles - _lastShopping) &&
+            const std::string visit = fmt::format("{} {}", _here, _battles);
+            const bool forTheDish = current && _shoppedOn != visit && !neededFrom(*current).empty() &&
+                                    cash - destination->marketCost >= CampaignStrategy::kCashReserve;
+            if ((forTheDish || _strategy.wantsToShopAt(destination->marketCost, cash, _battles - _lastShopping)) &&
                 pressPopUpButton(&LocationPopUpSprite::marketButton)) {
                 _lastShopping = _battles;
+                _shoppedOn = visit;
                 return {};
+            }
+            // A stop made only for its market goes on to where the battles are.
+            if (_here == _shopStop) {
+                _shopStop.clear();
+                _journeyTo.clear();
+                return run(command(Verb::Wait, {1}));
             }
             return battleHere(col, row);
         }
         return travelTowards(col, row, destination->col, destination->row);
+    }
+
+    /// A town on the way to `destination`, not far out of it, whose market sells what the dish aimed at still
+    /// needs, when the destination's own market does not; the nearest such detour.
+    std::optional<CampaignStrategy::Town> shoppingStop(const LocationManager& locations,
+                                                       const std::vector<CampaignStrategy::Town>& towns,
+                                                       const CampaignStrategy::Town& destination) {
+        const auto marketOf = [&locations](const std::string& id) -> std::shared_ptr<MapLocation> {
+            // Only a town already open takes the vehicle in; one still being unlocked does not.
+            for (const auto& location : locations.getUnlockedLocations(false)) {
+                if (location->get_locationID() == id) {
+                    return location;
+                }
+            }
+            return nullptr;
+        };
+        if (!_aim || aimIsReady()) {
+            return std::nullopt;
+        }
+        if (const auto there = marketOf(destination.id); there && !neededFrom(*there).empty()) {
+            return std::nullopt;
+        }
+        const CampaignStrategy::Town* origin = nullptr;
+        for (const auto& town : towns) {
+            if (town.id == _here) {
+                origin = &town;
+            }
+        }
+        if (origin == nullptr) {
+            return std::nullopt;
+        }
+        const int direct = CampaignStrategy::walk(origin->col, origin->row, destination.col, destination.row);
+        std::optional<CampaignStrategy::Town> best;
+        int bestWalk = 0;
+        for (const auto& town : towns) {
+            const auto market = marketOf(town.id);
+            if (town.id == _here || !market || neededFrom(*market).empty()) {
+                continue;
+            }
+            const int walk = CampaignStrategy::walk(origin->col, origin->row, town.col, town.row) +
+                             CampaignStrategy::walk(town.col, town.row, destination.col, destination.row);
+            if (walk <= direct + CampaignStrategy::kShoppingDetour && (!best || walk < bestWalk)) {
+                best = town;
+                bestWalk = walk;
+            }
+        }
+        return best;
     }
 
     /// The cell of the villain's airship while a hunt for him runs.
@@ -1118,8 +1392,10 @@ private:
                 return run(command(Verb::Wait, {1}));
             }
             _onLeg = false;
+            const bool moved = fromCol != _legFromCol || fromRow != _legFromRow;
+            _stillLegs = moved ? 0 : _stillLegs + 1;
             // The goal itself is never given up: a town's cell may take a tap only once the way to it is clear.
-            if (fromCol == _legFromCol && fromRow == _legFromRow && Cell{_legCol, _legRow} != _walkGoal) {
+            if (!moved && Cell{_legCol, _legRow} != _walkGoal) {
                 _deadEnds.insert({_legCol, _legRow});
             }
         }
@@ -1236,9 +1512,16 @@ private:
         return component.entityPointer() != nullptr;
     }
 
-    engine::Json saved(const std::string& key) {
-        auto value = _driver.storedValue(key);
-        return value ? *value : engine::Json();
+    /// A stored value as the game last saved it. The save is read once a frame at most: a step asks for it
+    /// many times, and a grown school's save is long.
+    const engine::Json& saved(const std::string& key) {
+        auto& [frame, value] = _savedValues[key];
+        if (frame != _driver.framesRun() || value.isMissing()) {
+            auto stored = _driver.storedValue(key);
+            value = stored ? *stored : engine::Json();
+            frame = _driver.framesRun();
+        }
+        return value;
     }
 
     /// Whether the save marks the lesson that begins with that page as seen.
@@ -1353,6 +1636,8 @@ private:
     Driver _driver;
     CampaignStrategy _strategy;
     std::map<std::string, Handler, std::less<>> _handlers;
+    /// The stored values read, by key, with the frame they were read on.
+    std::map<std::string, std::pair<std::int64_t, engine::Json>> _savedValues;
 
     std::string _outcome = "unfinished";
     int _days = 0;
@@ -1398,6 +1683,8 @@ private:
     int _lastRow = 0;
     int _stillSteps = 0;
     int _legFromCol = 0;
+    /// Legs in a row that ended where they began.
+    int _stillLegs = 0;
     int _legFromRow = 0;
     /// The goal of the walk under way, how often the vehicle stood on each cell on the way, and the leg ends that
     /// took it nowhere.
@@ -1416,6 +1703,21 @@ private:
     /// The battle count at the last market visit.
     int _lastShopping = 0;
     std::set<std::string> _failedInventions;
+    /// The dish aimed at for the next invention and the battle count it was chosen at; what each open market's
+    /// goods cost to shop for; the town visited only for its market; the town and battle count of the last
+    /// market visit for the dish; the battle count of the last visit home to invent it.
+    std::optional<CampaignStrategy::Dish> _aim;
+    int _aimedAt = -1;
+    std::map<std::string, int> _roundsToBuy;
+    std::string _shopStop;
+    std::string _shoppedOn;
+    int _inventedForBattle = -1;
+    /// The themes each special battle showed when the school faced it, by the battle's id.
+    std::map<std::string, ThemeList> _themesSeen;
+    /// The recruit battles won, by id: their chefs were offered, taken or not.
+    std::set<std::string> _recruitsWon;
+    /// The battle count of the last journey that went by a market for the dish: one such stop between battles.
+    int _stoppedForBattle = -1;
     int _trainingsThisVisit = 0;
     /// The battle last chosen from a list, and those whose confirmation turned the player away.
     std::shared_ptr<Competition> _enteredBattle;

@@ -97,6 +97,55 @@ void CampaignStrategy::battleEnded(const std::string& town, bool won) {
     }
 }
 
+std::vector<std::string> CampaignStrategy::missingFrom(const Dish& dish, const std::map<std::string, int>& larder) {
+    std::vector<std::string> missing;
+    for (const std::string& ingredient : dish.ingredients) {
+        const auto held = larder.find(ingredient);
+        if (held == larder.end() || held->second <= 0) {
+            missing.push_back(ingredient);
+        }
+    }
+    return missing;
+}
+
+std::optional<CampaignStrategy::Dish> CampaignStrategy::chooseInvention(const std::vector<Dish>& dishes,
+                                                                        const std::map<std::string, int>& larder,
+                                                                        const std::map<std::string, int>& roundsToBuy,
+                                                                        double bestKnown) const {
+    if (_careless) {
+        return std::nullopt;
+    }
+    const Dish* best = nullptr;
+    double bestWorth = 0;
+    for (const Dish& dish : dishes) {
+        if (worthOf(dish) <= bestKnown) {
+            continue;
+        }
+        int rounds = 0;
+        bool buyable = true;
+        for (const std::string& ingredient : missingFrom(dish, larder)) {
+            const auto sold = roundsToBuy.find(ingredient);
+            if (sold == roundsToBuy.end()) {
+                buyable = false;
+                break;
+            }
+            rounds += sold->second;
+        }
+        if (!buyable || rounds > kMostRoundsForADish) {
+            continue;
+        }
+        const double worth = worthOf(dish) - kPowerPerRound * rounds;
+        if (best == nullptr || worth > bestWorth) {
+            best = &dish;
+            bestWorth = worth;
+        }
+    }
+    if (best == nullptr) {
+        return std::nullopt;
+    }
+    return *best;
+}
+
 bool CampaignStrategy::wantsMoreShopping(int roundsDone, int cash, int cost) const {
     const int rounds = _careless ? 1 : kCarefulMarketRounds;
     return roundsDone < rounds && cash - cost >= kCashReserve;

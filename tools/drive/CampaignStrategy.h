@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -89,6 +90,45 @@ public:
     bool wantsToUpgrade(int battlesSinceVisit) const {
         return !_careless && battlesSinceVisit >= kBattlesBetweenUpgrades;
     }
+
+    /// A dish of the recipe book: its start power, what goes in the pot, how many of their likes the judges of
+    /// the coming special battles would find in it (on average a judge), and how many of the themes those
+    /// battles showed when the school faced them it meets (on average a battle).
+    struct Dish {
+        std::string id;
+        int power = 0;
+        std::vector<std::string> ingredients;
+        double loves = 0;
+        double themes = 0;
+    };
+    /// What a market visit costs, in rounds, to find one ingredient that is missing from the larder: a staple
+    /// turns up on most cards, a common one on few.
+    static constexpr int kStapleRounds = 1;
+    static constexpr int kCommonRounds = 6;
+    /// Start power a round of shopping is worth giving up, and one love of a coming judge in power.
+    static constexpr double kPowerPerRound = 2;
+    static constexpr double kPowerPerLove = 6;
+    /// A theme met is worth two points from each judge, as much as a great deal of power.
+    static constexpr double kPowerPerTheme = 15;
+    /// What a dish is worth to the school before the shopping for it: its power and what the coming battles like.
+    static double worthOf(const Dish& dish) {
+        return dish.power + kPowerPerLove * dish.loves + kPowerPerTheme * dish.themes;
+    }
+    /// The most rounds of shopping a dish may need; a dish that needs more is not aimed at.
+    static constexpr int kMostRoundsForADish = 12;
+    /// The dish to invent next: of those whose every ingredient is in the larder or sold at a market the player
+    /// may reach (`roundsToBuy` gives the rounds a missing one costs; one it lacks is not sold anywhere), the one
+    /// worth most (`worthOf`) less the shopping it needs. Only a dish worth more than the best the school knows,
+    /// `bestKnown`, is worth a recipe slot. None for a careless player.
+    std::optional<Dish> chooseInvention(const std::vector<Dish>& dishes, const std::map<std::string, int>& larder,
+                                        const std::map<std::string, int>& roundsToBuy, double bestKnown) const;
+    /// The ingredients of the dish that the larder does not hold.
+    static std::vector<std::string> missingFrom(const Dish& dish, const std::map<std::string, int>& larder);
+
+    /// Rounds bought at one market for the dish aimed at, while it sells something the dish still needs.
+    static constexpr int kMostRoundsForMissing = 20;
+    /// Cells a journey may go out of its way to pass a market that sells what the dish aimed at needs.
+    static constexpr int kShoppingDetour = 30;
 
     /// Trainings paid for on one visit home.
     static constexpr int kTrainingsPerVisit = 2;

@@ -190,6 +190,7 @@ Status Driver::launch() {
         platform::HeadlessOptions headless;
         headless.canvasSize = _options.size;
         headless.startWallMilliseconds = _options.startWallMilliseconds;
+        headless.drawsNothing = _options.drawsNothing;
         auto device = platform::createHeadlessPlatform(headless);
         if (!device) {
             return Failure{device.error()};

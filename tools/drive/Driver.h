@@ -49,6 +49,9 @@ public:
         /// The wall clock at the start, milliseconds since 1970.
         std::int64_t startWallMilliseconds = 0;
         platform::PixelSize size{1025, 771};
+        /// Measures pictures without decoding them and draws nothing, so no screenshot can be taken: for long
+        /// plays that nobody looks at.
+        bool drawsNothing = false;
         std::map<std::string, engine::Json, std::less<>> debugOverrides;
         /// The brazemire-server to play with; empty: the backend embedded in the game.
         std::string serverAddress;

@@ -355,6 +355,8 @@ int campaign(const Arguments& arguments) {
     options.days = arguments.days;
     options.minutes = arguments.minutes;
     options.shot = arguments.failureShot;
+    // Nobody sees a campaign's screens but the last one, when asked for.
+    options.game.drawsNothing = options.shot.empty();
     options.trace = arguments.trace;
     const Status played = brazemire::drive::runCampaign(options, std::cout, std::cerr);
     // The game has closed and written its last frame, so the folder is whole and may be played on from.

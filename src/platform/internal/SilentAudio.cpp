@@ -1,6 +1,8 @@
 #include "platform/internal/SilentAudio.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
 
 namespace brazemire::platform::internal {
 
@@ -8,14 +10,14 @@ namespace {
 
 constexpr double kLoudest = 2.0;
 
-/// A sound nobody hears: how long it lasts is all a playback needs.
-class SilentSound final : public SoundData {
+/// A sound that is never heard: its length is all there is to it.
+class Duration final : public SoundData {
 public:
-    explicit SilentSound(double durationSeconds) : _duration(durationSeconds) {}
-    double durationSeconds() const override { return _duration; }
+    explicit Duration(double seconds) : _seconds(seconds) {}
+    double durationSeconds() const override { return _seconds; }
 
 private:
-    double _duration;
+    double _seconds;
 };
 
 } // namespace
@@ -24,12 +26,22 @@ Result<std::shared_ptr<SoundData>> SilentAudio::decode(std::span<const std::uint
     if (!_decoder) {
         return Failure{"Cannot decode sounds: no sound mixer could be opened"};
     }
+    const std::pair key{bytes.size(), std::hash<std::string_view>{}(
+                                          std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))};
+    {
+        std::lock_guard lock(_durationsMutex);
+        if (const auto known = _durations.find(key); known != _durations.end()) {
+            return std::shared_ptr<SoundData>(std::make_shared<Duration>(known->second));
+        }
+    }
     auto decoded = _decoder->decode(bytes);
     if (!decoded.ok()) {
-        return Failure{decoded.error()};
+        return decoded;
     }
-    // The samples go at once: a minute of music is ten megabytes that nothing here would ever play.
-    return std::shared_ptr<SoundData>(std::make_shared<SilentSound>(decoded.value()->durationSeconds()));
+    const double seconds = decoded.value()->durationSeconds();
+    std::lock_guard lock(_durationsMutex);
+    _durations.emplace(key, seconds);
+    return std::shared_ptr<SoundData>(std::make_shared<Duration>(seconds));
 }
 
 PlaybackId SilentAudio::play(const std::shared_ptr<SoundData>& sound, bool loop, double) {

@@ -4,14 +4,17 @@
 #include "platform/Clock.h"
 #include "platform/internal/MixerDevice.h"
 
+#include <cstddef>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <utility>
 
 namespace brazemire::platform::internal {
 
 /// Plays nothing, yet keeps time as if it did: a playback lasts its sound's duration on the given clock, and
 /// pausing holds it. Sounds are still decoded, through a mixer on SDL's silent driver, so durations are real;
-/// only the durations are kept.
+/// only the duration is kept, and the same bytes are decoded once, however often their pack is read again.
 class SilentAudio final : public Audio {
 public:
     /// `decoder` may be null when not even the silent mixer opened; decoding then fails.
@@ -41,6 +44,9 @@ private:
 
     const Clock& _clock;
     std::shared_ptr<MixerDevice> _decoder;
+    /// Durations of the sounds decoded so far, by the length and the hash of their bytes.
+    std::map<std::pair<std::size_t, std::size_t>, double> _durations;
+    std::mutex _durationsMutex;
     std::map<PlaybackId, Playback> _playbacks;
     PlaybackId _lastPlayback = 0;
     double _master = 1;

@@ -21,8 +21,8 @@ constexpr std::array<const char*, 7> kDialogueKeys = {
 
 // Tuning by level 1 to 6. Opponents' powers sit inside the judges' power ranges of the level, ordinary
 // opponents in its lower part and bosses in its upper part, so that themes and judges decide most battles.
-constexpr std::array<int, 6> kOrdinaryPower = {5, 13, 26, 44, 66, 88};
-constexpr std::array<int, 6> kBossPower = {8, 18, 33, 55, 78, 100};
+constexpr std::array<int, 6> kOrdinaryPower = {5, 13, 26, 40, 58, 76};
+constexpr std::array<int, 6> kBossPower = {8, 18, 33, 46, 64, 84};
 constexpr std::array<int, 6> kOrdinaryCash = {60, 120, 220, 380, 600, 900};
 constexpr std::array<int, 6> kOrdinaryFame = {10, 16, 24, 32, 40, 50};
 constexpr std::array<int, 6> kOrdinaryFee = {10, 25, 50, 90, 140, 200};
@@ -30,7 +30,7 @@ constexpr std::array<int, 6> kBossCash = {200, 400, 700, 1100, 1600, 2200};
 constexpr std::array<int, 6> kBossFame = {30, 45, 60, 75, 90, 100};
 constexpr std::array<int, 6> kBossFee = {20, 50, 100, 160, 240, 320};
 constexpr std::array<int, 6> kBossRounds = {1, 2, 3, 3, 3, 3};
-constexpr std::array<int, 3> kFinalPower = {104, 110, 115};
+constexpr std::array<int, 3> kFinalPower = {90, 95, 100};
 
 constexpr int kMostRounds = 3;
 constexpr int kMostCash = 2500;
