@@ -220,14 +220,15 @@ void AssetLoader::readAhead(const std::string& packName, const std::string& pref
         auto decoded = std::make_shared<Decoded>();
         const std::uint64_t round = _firstUseRound[packName];
         platform::Audio& audio = _sources.audio;
+        const bool pixels = _sources.renderer.needsPixels();
         _sources.background.post(
-            [source, decoded, &audio] {
+            [source, decoded, &audio, pixels] {
                 auto bytes = platform::files::read(source->file);
                 if (!bytes.ok()) {
                     decoded->failure = bytes.error();
                     return;
                 }
-                decode(*source, std::move(bytes.value()), audio, *decoded);
+                decode(*source, std::move(bytes.value()), audio, pixels, *decoded);
             },
             [this, alive = _alive, weakPack, packName, name, source, decoded, round] {
                 if (!*alive) {

@@ -113,6 +113,7 @@ public:
     void onGoButtonClicked();
     void onCloseButtonClicked();
     const std::shared_ptr<Chef>& currentChef() const { return _currentChef; }
+    const std::shared_ptr<Recipe>& currentRecipe() const { return _currentRecipe; }
     bool isRevealing() const { return _isRevealing; }
 
 protected:
