@@ -124,22 +124,25 @@ TEST(HeadlessPlatform, UpdatedTexturesAndAFreshFrameReplaceWhatWasDrawn) {
     expectNear(pixelAt(*renderer.readPixels(), 2, 2), {0, 0, 0, 255}, "a batch with a bad index draws nothing");
 }
 
+/// A page of two pictures: red on the left half, green on the right.
+Image twoPicturePage(PixelSize size) {
+    Image page;
+    page.size = size;
+    for (int y = 0; y < size.height; ++y) {
+        for (int x = 0; x < size.width; ++x) {
+            const std::array<std::uint8_t, 4> texel = x < size.width / 2 ? std::array<std::uint8_t, 4>{255, 0, 0, 255}
+                                                                         : std::array<std::uint8_t, 4>{0, 255, 0, 255};
+            page.rgba.insert(page.rgba.end(), texel.begin(), texel.end());
+        }
+    }
+    return page;
+}
+
 TEST(HeadlessPlatform, ALargeTurnedPictureShowsOnlyItsOwnPartOfThePage) {
     Result<std::unique_ptr<HeadlessPlatform>> made = createHeadlessPlatform({{1024, 768}, 1'768'435'200'000});
     ASSERT_TRUE(made) << (made ? "" : made.error());
     Renderer& renderer = (*made)->renderer();
-    // A page of two pictures: red on the left, green on the right.
-    Image page;
-    page.size = {1200, 600};
-    for (int y = 0; y < page.size.height; ++y) {
-        for (int x = 0; x < page.size.width; ++x) {
-            const std::array<std::uint8_t, 4> texel = x < page.size.width / 2
-                                                          ? std::array<std::uint8_t, 4>{255, 0, 0, 255}
-                                                          : std::array<std::uint8_t, 4>{0, 255, 0, 255};
-            page.rgba.insert(page.rgba.end(), texel.begin(), texel.end());
-        }
-    }
-    auto texture = renderer.createTexture(page);
+    auto texture = renderer.createTexture(twoPicturePage({1200, 600}));
     // The red picture, turned a little, far larger than the canvas and reaching past its edges.
     const double turn = 0.3;
     const float centreX = 300;
@@ -182,17 +185,7 @@ TEST(HeadlessPlatform, ALargeQuarterTurnedOrMirroredPictureShowsOnlyItsOwnPartOf
     Result<std::unique_ptr<HeadlessPlatform>> made = createHeadlessPlatform({{1024, 768}, 1'768'435'200'000});
     ASSERT_TRUE(made) << (made ? "" : made.error());
     Renderer& renderer = (*made)->renderer();
-    Image page;
-    page.size = {2400, 1200};
-    for (int y = 0; y < page.size.height; ++y) {
-        for (int x = 0; x < page.size.width; ++x) {
-            const std::array<std::uint8_t, 4> texel = x < page.size.width / 2
-                                                          ? std::array<std::uint8_t, 4>{255, 0, 0, 255}
-                                                          : std::array<std::uint8_t, 4>{0, 255, 0, 255};
-            page.rgba.insert(page.rgba.end(), texel.begin(), texel.end());
-        }
-    }
-    auto texture = renderer.createTexture(page);
+    auto texture = renderer.createTexture(twoPicturePage({2400, 1200}));
     const float left = -1600;
     const float right = 2700;
     const float top = 100;

@@ -7,8 +7,10 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <netinet/in.h>
 #include <poll.h>
+#include <string>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -53,6 +55,44 @@ void acceptFor(int listener, int seconds, Take take) {
         }
     }
     close(listener);
+}
+
+/// Sends all of `bytes`; false once the peer is gone.
+inline bool sendAll(int socket, const std::string& bytes) {
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t wrote = send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
+        if (wrote <= 0) {
+            return false;
+        }
+        sent += static_cast<std::size_t>(wrote);
+    }
+    return true;
+}
+
+/// One whole request: its head and as much body as its Content-Length gives; empty when the peer closed first.
+inline std::string readRequest(int socket) {
+    std::string bytes;
+    char buffer[8192];
+    std::size_t wanted = std::string::npos;
+    while (wanted == std::string::npos || bytes.size() < wanted) {
+        const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
+        if (got <= 0) {
+            return {};
+        }
+        bytes.append(buffer, static_cast<std::size_t>(got));
+        const std::size_t headEnd = bytes.find("\r\n\r\n");
+        if (wanted == std::string::npos && headEnd != std::string::npos) {
+            std::size_t length = 0;
+            for (const char* name : {"Content-Length:", "content-length:"}) {
+                if (const std::size_t at = bytes.find(name); at != std::string::npos && at < headEnd) {
+                    length = std::strtoul(bytes.c_str() + at + std::char_traits<char>::length(name), nullptr, 10);
+                }
+            }
+            wanted = headEnd + 4 + length;
+        }
+    }
+    return bytes;
 }
 
 } // namespace brazemire::test

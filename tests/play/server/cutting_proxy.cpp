@@ -18,43 +18,6 @@ int upstreamPort = 0;
 std::string cutWord;
 std::atomic<int> cutsLeft{0};
 
-bool sendAll(int socket, const std::string& bytes) {
-    std::size_t sent = 0;
-    while (sent < bytes.size()) {
-        const ssize_t wrote = send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (wrote <= 0) {
-            return false;
-        }
-        sent += static_cast<std::size_t>(wrote);
-    }
-    return true;
-}
-
-/// One whole request: its head and as much body as its Content-Length gives; empty when the peer closed first.
-std::string readRequest(int socket) {
-    std::string bytes;
-    char buffer[8192];
-    std::size_t wanted = std::string::npos;
-    while (wanted == std::string::npos || bytes.size() < wanted) {
-        const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
-        if (got <= 0) {
-            return {};
-        }
-        bytes.append(buffer, static_cast<std::size_t>(got));
-        const std::size_t headEnd = bytes.find("\r\n\r\n");
-        if (wanted == std::string::npos && headEnd != std::string::npos) {
-            std::size_t length = 0;
-            for (const char* name : {"Content-Length:", "content-length:"}) {
-                if (const std::size_t at = bytes.find(name); at != std::string::npos && at < headEnd) {
-                    length = std::strtoul(bytes.c_str() + at + std::char_traits<char>::length(name), nullptr, 10);
-                }
-            }
-            wanted = headEnd + 4 + length;
-        }
-    }
-    return bytes;
-}
-
 /// The request with its connection closed after the answer, so the answer ends where the upstream stops.
 std::string closingAfterAnswer(std::string request) {
     const std::size_t headEnd = request.find("\r\n\r\n");
@@ -63,19 +26,19 @@ std::string closingAfterAnswer(std::string request) {
 }
 
 void serve(int client) {
-    const std::string request = readRequest(client);
+    const std::string request = brazemire::test::readRequest(client);
     const bool cut = request.find(cutWord) != std::string::npos && cutsLeft.fetch_sub(1) > 0;
     if (!request.empty() && !cut) {
         const int upstream = socket(AF_INET, SOCK_STREAM, 0);
         const sockaddr_in address = brazemire::test::loopbackAddress(upstreamPort);
         if (upstream >= 0 && connect(upstream, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
-            sendAll(upstream, closingAfterAnswer(request))) {
+            brazemire::test::sendAll(upstream, closingAfterAnswer(request))) {
             std::string answer;
             char buffer[8192];
             for (ssize_t got = 0; (got = recv(upstream, buffer, sizeof buffer, 0)) > 0;) {
                 answer.append(buffer, static_cast<std::size_t>(got));
             }
-            sendAll(client, answer);
+            brazemire::test::sendAll(client, answer);
         }
         if (upstream >= 0) {
             close(upstream);

@@ -52,43 +52,6 @@ void count(Fate fate) {
     ++tally[static_cast<std::size_t>(fate)];
 }
 
-bool sendAll(int socket, const std::string& bytes) {
-    std::size_t sent = 0;
-    while (sent < bytes.size()) {
-        const ssize_t wrote = send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (wrote <= 0) {
-            return false;
-        }
-        sent += static_cast<std::size_t>(wrote);
-    }
-    return true;
-}
-
-/// One whole request: its head and as much body as its Content-Length gives; empty when the peer closed first.
-std::string readRequest(int socket) {
-    std::string bytes;
-    char buffer[8192];
-    std::size_t wanted = std::string::npos;
-    while (wanted == std::string::npos || bytes.size() < wanted) {
-        const ssize_t got = recv(socket, buffer, sizeof buffer, 0);
-        if (got <= 0) {
-            return {};
-        }
-        bytes.append(buffer, static_cast<std::size_t>(got));
-        const std::size_t headEnd = bytes.find("\r\n\r\n");
-        if (wanted == std::string::npos && headEnd != std::string::npos) {
-            std::size_t length = 0;
-            for (const char* name : {"Content-Length:", "content-length:"}) {
-                if (const std::size_t at = bytes.find(name); at != std::string::npos && at < headEnd) {
-                    length = std::strtoul(bytes.c_str() + at + std::char_traits<char>::length(name), nullptr, 10);
-                }
-            }
-            wanted = headEnd + 4 + length;
-        }
-    }
-    return bytes;
-}
-
 /// The upstream's whole answer to the request, asked with its connection closed after it; empty when it fails.
 std::string askUpstream(std::string request) {
     request.insert(request.find("\r\n\r\n"), "\r\nConnection: close");
@@ -98,7 +61,8 @@ std::string askUpstream(std::string request) {
     }
     sockaddr_in address = brazemire::test::loopbackAddress(upstreamPort);
     std::string answer;
-    if (connect(upstream, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 && sendAll(upstream, request)) {
+    if (connect(upstream, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+        brazemire::test::sendAll(upstream, request)) {
         char buffer[8192];
         for (ssize_t got = 0; (got = recv(upstream, buffer, sizeof buffer, 0)) > 0;) {
             answer.append(buffer, static_cast<std::size_t>(got));
@@ -164,7 +128,7 @@ bool inAwayStretch() {
 }
 
 void serve(int client) {
-    const std::string request = readRequest(client);
+    const std::string request = brazemire::test::readRequest(client);
     if (request.empty()) {
         close(client);
         return;
@@ -187,26 +151,27 @@ void serve(int client) {
     }
     if (roll >= 0.8) {
         count(Fate::Error500);
-        sendAll(client, withBody(500, R"({"error":"internal"})"));
+        brazemire::test::sendAll(client, withBody(500, R"({"error":"internal"})"));
         close(client);
         return;
     }
     if (roll >= 0.65) {
         count(Fate::Garbage);
-        sendAll(client, withBody(200, garbage()));
+        brazemire::test::sendAll(client, withBody(200, garbage()));
         close(client);
         return;
     }
     const std::string answer = askUpstream(request);
     if (roll >= 0.55) {
         count(Fate::Changed);
-        sendAll(client, changed(answer));
+        brazemire::test::sendAll(client, changed(answer));
     } else if (roll >= 0.45) {
         count(Fate::CutShort);
-        sendAll(client, answer.substr(0, static_cast<std::size_t>(uniform(0, static_cast<double>(answer.size())))));
+        brazemire::test::sendAll(
+            client, answer.substr(0, static_cast<std::size_t>(uniform(0, static_cast<double>(answer.size())))));
     } else {
         count(Fate::Pass);
-        sendAll(client, answer);
+        brazemire::test::sendAll(client, answer);
     }
     close(client);
 }
