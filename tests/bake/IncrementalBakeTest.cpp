@@ -34,6 +34,23 @@ TEST_F(IncrementalBakeTest, ASecondBakeWithNothingChangedRunsNoStep) {
     EXPECT_EQ(again.upToDate, 6u);
 }
 
+TEST_F(IncrementalBakeTest, AStampFromAnotherBuildOfTheBakerBakesTheStepAgain) {
+    // A rebuilt baker may shape the same sources differently, so nothing it did not stamp itself is current.
+    BakeOptions rebuilt;
+    rebuilt.bakerIdentity = "program rebuilt";
+    BakeReport afterRebuild = bake(rebuilt);
+    EXPECT_TRUE(afterRebuild.ok);
+    EXPECT_EQ(afterRebuild.baked.size(), 6u);
+    EXPECT_EQ(afterRebuild.upToDate, 0u);
+    EXPECT_THAT(bake(rebuilt).baked, IsEmpty());
+    EXPECT_EQ(bake().baked.size(), 6u);
+
+    // The running program names itself the same way each time it asks, or no bake would ever be current.
+    std::string self = Baker::programIdentity();
+    EXPECT_THAT(self, ::testing::StartsWith("program "));
+    EXPECT_EQ(self, Baker::programIdentity());
+}
+
 TEST_F(IncrementalBakeTest, AnEditedSourceRerunsItsStepAndTheStepsThatReadItsOutput) {
     write(
         "packs/common/ui/arrow.svg",

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
         options.contactSheets = contactSheets;
     }
     options.out = stderr;
+    options.bakerIdentity = brazemire::bake::Baker::programIdentity();
     options.terminal = isatty(STDERR_FILENO) != 0;
     std::signal(SIGINT, windDown);
     std::signal(SIGTERM, windDown);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace brazemire::bake {
 
@@ -23,6 +24,10 @@ struct BakeOptions {
     /// Progress and diagnostics go here; `terminal` picks the updating line over plain lines.
     std::FILE* out = stderr;
     bool terminal = false;
+    /// Stands for the baker program itself and is part of every step's stamp: a rebuilt baker may bake the same
+    /// sources differently (a changed table constant, a mended drawing), so stamps from another build are not
+    /// trusted. `Baker::programIdentity()` gives the running program's.
+    std::string bakerIdentity;
 
     /// The number of worker threads `jobs` stands for.
     unsigned workerCount() const;

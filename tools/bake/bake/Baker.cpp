@@ -4,6 +4,7 @@
 #include "bake/CatalogueCheck.h"
 #include "bake/ContactSheets.h"
 #include "bake/ContentTree.h"
+#include "bake/Digest.h"
 #include "bake/ManifestWriter.h"
 #include "bake/OutputLock.h"
 #include "bake/Plan.h"
@@ -16,6 +17,7 @@
 #include "bake/ThreadPool.h"
 
 #include <algorithm>
+#include <chrono>
 #include <fmt/core.h>
 #include <mutex>
 #include <tuple>
@@ -109,6 +111,15 @@ Baker::Baker(BakeOptions options) : _options(std::move(options)) {}
 
 void Baker::interrupt() {
     gInterrupted.store(true);
+}
+
+std::string Baker::programIdentity() {
+    if (std::optional<Digest> digest = Digest::ofFile("/proc/self/exe")) {
+        return "program " + digest->hex();
+    }
+    auto now = std::chrono::system_clock::now().time_since_epoch();
+    return fmt::format("unknown program {} {}", getpid(),
+                       std::chrono::duration_cast<std::chrono::nanoseconds>(now).count());
 }
 
 BakeReport Baker::run() {

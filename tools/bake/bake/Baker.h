@@ -53,6 +53,11 @@ public:
     /// from a signal handler.
     static void interrupt();
 
+    /// The digest of the running program's own file, read once: it changes whenever the baker is rebuilt from
+    /// changed code. When the file cannot be read, a value no earlier bake can have recorded, so everything
+    /// bakes again rather than trusting stamps that may be stale.
+    static std::string programIdentity();
+
 private:
     BakeReport& stopped(BakeReport& report, Progress& progress) const;
     std::optional<Catalogue> readCatalogue(BakeReport& report) const;

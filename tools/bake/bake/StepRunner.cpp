@@ -86,7 +86,11 @@ std::string StepRunner::identityOf(const std::filesystem::path& input) const {
 
 std::optional<Digest> StepRunner::keyOf(const Step& step) {
     DigestBuilder key;
-    key.add(kCoreVersion).add(step.kind).add(std::to_string(step.version)).add(step.settings);
+    key.add(kCoreVersion)
+        .add(_options.bakerIdentity)
+        .add(step.kind)
+        .add(std::to_string(step.version))
+        .add(step.settings);
     for (const std::filesystem::path& input : step.inputs) {
         std::optional<FileFacts> facts = _stamps.facts(input);
         if (!facts) {
