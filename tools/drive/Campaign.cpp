@@ -1261,11 +1261,6 @@ private:
             }
         }
         if (!destination) {
-            // A town that so many legs did not reach lies out of the walk's way: it is left for a while, so that
-            // the next choice does not swing between it and another one that is out of reach, leg after leg.
-            if (!_journeyTo.empty() && _journeyTo != _here && _legsOnJourney >= kLegsPerJourney) {
-                _strategy.noBattleAt(_journeyTo);
-            }
             destination = _strategy.chooseDestination(towns, _here);
             _journeyTo = destination ? destination->id : std::string();
             _legsOnJourney = 0;
