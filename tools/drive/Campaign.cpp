@@ -18,6 +18,7 @@
 #include "brazemire/objects/ingredient/Ingredient.h"
 #include "brazemire/objects/player/InventorySlot.h"
 #include "brazemire/objects/player/Player.h"
+#include "brazemire/objects/recipe/Dish.h"
 #include "brazemire/objects/recipe/Recipe.h"
 #include "brazemire/scenes/battle_results_scene/BattleResultsScene.h"
 #include "brazemire/scenes/battle_rewards_scene/BattleRewardsScene.h"
@@ -32,6 +33,8 @@
 #include "brazemire/scenes/fast_travel_selection_scene/ui/ResourceButton.h"
 #include "brazemire/scenes/ingredient_inventory_scene/InventorySection.h"
 #include "brazemire/scenes/kitchen_arena/managers/BattleManager.h"
+#include "brazemire/scenes/kitchen_arena/objects/judges/DishJudgeScores.h"
+#include "brazemire/scenes/kitchen_arena/objects/judges/DishJudgingResults.h"
 #include "brazemire/scenes/kitchen_arena/objects/judges/Judge.h"
 #include "brazemire/scenes/marketplace_scene/MarketplaceScene.h"
 #include "brazemire/scenes/marketplace_scene/ui/CardSelectionButton.h"
@@ -456,6 +459,9 @@ private:
             _countedResults = scene;
             // Every round of a battle is cooked; the judges' totals over all of them decide it at the last.
             const bool won = scene->hasPlayerWon();
+            if (_options.trace) {
+                traceRound();
+            }
             if (scene->isLastRound()) {
                 ++_battles;
                 _wins += won ? 1 : 0;
@@ -483,6 +489,44 @@ private:
             return {};
         }
         return onward();
+    }
+
+    /// Each judge's points of the round just cooked for both dishes (power+theme+liking = final), so that a lost
+    /// battle shows where its points went.
+    void traceRound() {
+        auto battle = componentInStack<BattleManager>();
+        if (!battle) {
+            return;
+        }
+        const auto player = battle->get_playerDishJudgingResults();
+        const auto opponent = battle->get_opponentDishJudgingResults();
+        const int round = battle->get_currentRoundNumber();
+        const auto side = [round](const DishJudgingResults* results, const Judge& judge) {
+            const auto scores = results ? results->getDishJudgesScore(judge, round) : nullptr;
+            return scores ? fmt::format("{}+{}+{}={}", scores->get_powerPoints(), scores->get_themePoints(),
+                                        scores->get_prefPoints(), scores->getFinalScore())
+                          : std::string("-");
+        };
+        const auto dish = [](const DishJudgingResults* results) {
+            const auto& held = results ? results->get_dish() : nullptr;
+            return held ? fmt::format("{} ({})", held->get_recipeID().get_recipeIDString(), held->get_power())
+                        : std::string("-");
+        };
+        const auto competition = battle->getCurrentCompetition();
+        std::string judges;
+        if (player) {
+            for (const auto& judge : player->getJudgesArray()) {
+                if (judge) {
+                    judges += fmt::format(" {} {} vs {};", judge->getJudgeIDString(), side(player.get(), *judge),
+                                          side(opponent.get(), *judge));
+                }
+            }
+        }
+        _err << fmt::format("campaign: day {}: round {} of {} (level {}): {} vs {}:{} totals {} vs {}\n", _days, round,
+                            battle->get_maxNumOfRounds(), competition ? competition->getCompetitionLevel() : 0,
+                            dish(player.get()), dish(opponent.get()), judges,
+                            player ? player->getTotalOfAllJudgesScore() : 0,
+                            opponent ? opponent->getTotalOfAllJudgesScore() : 0);
     }
 
     /// A won ingredient comes face down, and the way back shows once it is turned: the card is pressed until

@@ -19,10 +19,12 @@ constexpr std::array<const char*, 7> kDialogueKeys = {
     "introCharacter",           "introDialogue",         "opponentIntroDialogue", "opponentPostResultVictory",
     "opponentPostResultDefeat", "outroCharacterVictory", "outroDialogueVictory"};
 
-// Tuning by level 1 to 6. Opponents' powers sit inside the judges' power ranges of the level, ordinary
-// opponents in its lower part and bosses in its upper part, so that themes and judges decide most battles.
+// Tuning by level 1 to 6. Ordinary opponents' powers sit in the lower part of the judges' power ranges of the
+// level. From level 3 on a boss cooks three rounds from its own kitchen's dishes, which meet its themes more often
+// than a travelling school's can, so its power stays near the foot of the ranges: power then earns the school the
+// points that the boss's themes earn it, and a school that reads the themes and the judges can win.
 constexpr std::array<int, 6> kOrdinaryPower = {5, 13, 26, 40, 58, 76};
-constexpr std::array<int, 6> kBossPower = {8, 18, 33, 46, 64, 84};
+constexpr std::array<int, 6> kBossPower = {8, 18, 22, 34, 52, 66};
 constexpr std::array<int, 6> kOrdinaryCash = {60, 120, 220, 380, 600, 900};
 constexpr std::array<int, 6> kOrdinaryFame = {10, 16, 24, 32, 40, 50};
 constexpr std::array<int, 6> kOrdinaryFee = {10, 25, 50, 90, 140, 200};
@@ -30,7 +32,7 @@ constexpr std::array<int, 6> kBossCash = {200, 400, 700, 1100, 1600, 2200};
 constexpr std::array<int, 6> kBossFame = {30, 45, 60, 75, 90, 100};
 constexpr std::array<int, 6> kBossFee = {20, 50, 100, 160, 240, 320};
 constexpr std::array<int, 6> kBossRounds = {1, 2, 3, 3, 3, 3};
-constexpr std::array<int, 3> kFinalPower = {90, 95, 100};
+constexpr std::array<int, 3> kFinalPower = {80, 85, 90};
 
 constexpr int kMostRounds = 3;
 constexpr int kMostCash = 2500;
