@@ -43,6 +43,7 @@ namespace {
 
 constexpr const char* kStatusLabel = "status_label";
 constexpr const char* kMessageLabel = "message_label";
+constexpr const char* kMessageBackdrop = "message_bg_sprite";
 constexpr const char* kNewGameButton = "new_game_button";
 constexpr const char* kContinueButton = "continue_game_button";
 constexpr const char* kNotLoggedIn = "YOU ARE NOT LOGGED IN!";
@@ -364,7 +365,7 @@ void TitleScene::setupButtonsLayer() {
     if (auto buttons = layout()->findEntity("buttons_layer"); buttons && buttons->sprite()) {
         buttons->sprite()->setVisible(true);
     }
-    if (auto backdrop = layout()->find<engine::Sprite>("message_bg_sprite")) {
+    if (auto backdrop = layout()->find<engine::Sprite>(kMessageBackdrop)) {
         backdrop->alpha = kWelcomeBackdropAlpha;
     }
     layout()
@@ -658,12 +659,27 @@ std::shared_ptr<gantrel::SceneComponent> TitleScene::showLoadingOverlay() {
     auto overlay = std::make_shared<LoadingOverlay>(kLoadingText);
     scenes->pushSceneWhenFree(
         overlay, std::make_shared<pallimo::PopEnterTransition>(kOverlayEnterSeconds, engine::ease::expoOut));
+    // The overlay's message stands where the welcome line does; two lines over each other read as neither.
+    setWelcomeShown(false);
     return overlay;
 }
 
 void TitleScene::closeOverlay(const std::shared_ptr<gantrel::SceneComponent>& overlay) {
     if (auto scenes = sceneManager(); scenes && overlay) {
         scenes->closeScene(*overlay);
+    }
+    setWelcomeShown(true);
+}
+
+void TitleScene::setWelcomeShown(bool shown) {
+    const auto shownLayout = layout();
+    if (!shownLayout) {
+        return;
+    }
+    for (const char* name : {kMessageLabel, kMessageBackdrop}) {
+        if (auto sprite = shownLayout->find<engine::Sprite>(name)) {
+            sprite->setVisible(shown);
+        }
     }
 }
 

@@ -104,6 +104,8 @@ private:
     std::shared_ptr<LoginManager> loginManager() const;
     std::shared_ptr<gantrel::SceneComponent> showLoadingOverlay();
     void closeOverlay(const std::shared_ptr<gantrel::SceneComponent>& overlay);
+    /// The welcome line and its backdrop, which make way for the title's own loading message.
+    void setWelcomeShown(bool shown);
     void setButtonShown(const std::string& name, bool shown);
     void debugLog(const std::string& message);
     std::weak_ptr<TitleScene> weakSelf();
