@@ -14,6 +14,7 @@
 #include "brazemire/scenes/world_map_scene/location/managers/LocationManager.h"
 #include "brazemire/scenes/world_map_scene/map/map_objects/location/MapLocation.h"
 #include "brazemire/tools/AnimationUtils.h"
+#include "brazemire/tools/FadedBackground.h"
 #include "brazemire/tools/IDUtils.h"
 #include "engine/AssetLoader.h"
 #include "engine/Entity.h"
@@ -101,6 +102,7 @@ void EventsLogScene::onStart() {
     if (entityPointer() == nullptr || !layout()) {
         return;
     }
+    setupDimmer();
     _currentCategory = EventCategoryType::BOSS_FIGHTS;
     updateLogEntries(_currentCategory);
     setupDropDownSelection();
@@ -110,6 +112,17 @@ void EventsLogScene::onStart() {
     setupNavigationSwiper();
     setupBackButton();
     callWithDelay(kTutorialDelaySeconds, [this] { startTutorialWhenDue(); });
+}
+
+void EventsLogScene::setupDimmer() {
+    // Before the map has first shown its HUD (at the end of its trigger sequence or a first journey) it cannot
+    // hide it, so in the opening lessons the HUD stays up under the log: the log dims what lies below, as the
+    // map's other windows do.
+    auto dimmer = std::make_shared<FadedBackground>();
+    auto holder = engine::Entity::create("quest log dimmer");
+    entityPointer()->addChildAt(holder, 0);
+    holder->addComponent(dimmer);
+    dimmer->fadeIn(kDimSeconds, kDimAlpha);
 }
 
 void EventsLogScene::startTutorialWhenDue() {

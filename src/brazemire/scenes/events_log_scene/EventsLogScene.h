@@ -35,6 +35,8 @@ class EventsLogScene final : public gantrel::SceneComponent {
 public:
     static constexpr int kRowsPerPage = 4;
     static constexpr double kTutorialDelaySeconds = 0.25;
+    static constexpr double kDimSeconds = 0.7;
+    static constexpr double kDimAlpha = 0.5;
     static constexpr const char* kTutorialSection = "world_questlog_firsttime";
     static constexpr const char* kTutorialAfterSection = "battle2_resultscreen";
     static constexpr const char* kDefaultSound = "audio/sfx/button_default";
@@ -92,6 +94,7 @@ protected:
     void onDispose() override;
 
 private:
+    void setupDimmer();
     void setupDropDownSelection();
     void setupArrowButtons();
     void setupCloseButton();
