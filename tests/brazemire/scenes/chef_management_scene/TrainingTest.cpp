@@ -151,6 +151,9 @@ TEST_F(TrainingTest, TheOfferFollowsLevelFameTraitsSlotsAndRestriction) {
 
 TEST_F(TrainingTest, ACashTrainingPaysRollsSavesAndShowsItsOutcomeOnce) {
     openTab();
+    tab->showArrows();
+    const auto downArrow = screen.screenLayout()->find<engine::Sprite>("down_arrow");
+    ASSERT_TRUE(downArrow);
     chef->getCurrentSkill().set(3, 90);
     const auto sure = training("class_1", R"("cash_cost": 50, "success_chance": "100%", "success_skill": 20,
         "fail_skill": 2)");
@@ -163,12 +166,14 @@ TEST_F(TrainingTest, ACashTrainingPaysRollsSavesAndShowsItsOutcomeOnce) {
     EXPECT_EQ(tab->getTrainingResultsPopUp()->messageLabel()->text(), "Maksim did well.");
     EXPECT_EQ(tab->getTrainingResultsPopUp()->getSkillIncreaseLabel()->text(), "+20");
     EXPECT_EQ(saved()["cashResourceAmount"].integer(), 50);
+    EXPECT_FALSE(downArrow->isVisible()) << "the list's arrows go while its outcome covers it";
 
     // While the outcome shows, a second choice is ignored; once closed, a short purse is told so and pays nothing.
     tab->onTrainingButtonClicked(sure);
     EXPECT_EQ(successes, 1);
     tab->getTrainingResultsPopUp()->onCloseButtonClicked();
     EXPECT_FALSE(tab->getTrainingResultsPopUp()->isVisible());
+    EXPECT_TRUE(downArrow->isVisible());
     player->getCashResource().setAmount(30);
     tab->onTrainingButtonClicked(sure);
     EXPECT_EQ(notices, (std::vector<std::string>{"Not enough money! / Could not afford training cost of 50"}));

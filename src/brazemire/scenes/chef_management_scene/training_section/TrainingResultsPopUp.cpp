@@ -384,6 +384,7 @@ void TrainingResultsPopUp::onCloseButtonClicked(const engine::PointerEvent* even
     playSound(kCloseSound);
     cancelLevelUpAnnouncement();
     setVisible(false);
+    signalOnClosed.emit();
 }
 
 void TrainingResultsPopUp::playSound(const char* path) {

@@ -3,6 +3,7 @@
 #include "brazemire/objects/chef/TraitPoint.h"
 #include "engine/Connection.h"
 #include "engine/PointerEvent.h"
+#include "engine/Signal.h"
 #include "engine/Sprite.h"
 
 #include <functional>
@@ -65,6 +66,9 @@ public:
     void showPopUp(bool succeeded, const std::string& message, bool isStatResult = true, int skillIncrease = 0,
                    int creativityIncrease = 0, int tenacityIncrease = 0);
     void onCloseButtonClicked(const engine::PointerEvent* event = nullptr);
+
+    /// Emitted when "OK" or back has hidden the pop-up.
+    engine::Signal<> signalOnClosed;
 
     const std::shared_ptr<PointBar>& getSkillPointBar() const { return _skillBar; }
     const std::shared_ptr<PointBar>& getCreativityPointBar() const { return _creativityBar; }

@@ -317,6 +317,11 @@ void TrainingSectionTab::setupTrainingResultsPopUp() {
         _trainingResultsPopUp->setXY(layout->document().width() / 2, layout->document().height() / 2);
     }
     _trainingResultsPopUp->setVisible(false);
+    _trainingResultsPopUp->signalOnClosed.connect(*this, [this] {
+        if (isVisible()) {
+            showArrows();
+        }
+    });
 }
 
 // --- Showing the tab and its tutorial ---------------------------------------------------------------------------
@@ -647,6 +652,8 @@ void TrainingSectionTab::applyTrainingSuccess(const TrainingData& training, cons
     }
     logToOverlay(fmt::format("Chef level {} -> {}, {} gained", levelBefore, chef->getCurrentLevel(),
                              chef->getCurrentLevel() - levelBefore));
+    // The outcome covers the list, whose page arrows would stand beside it, under the spend's toast.
+    hideArrows();
     _trainingResultsPopUp->setVisible(true);
     if (auto holder = _trainingResultsPopUp->entity()) {
         // In front of every tab of the scene.
