@@ -138,6 +138,26 @@ Image twoPicturePage(PixelSize size) {
     return page;
 }
 
+/// What a shot of the page's red picture shows of the green one beside it, and how many pixels fall short of
+/// red where the picture should cover the canvas.
+struct PageBleed {
+    int green = 0;
+    int uncovered = 0;
+};
+
+template <typename Covered>
+PageBleed bleedOf(const Image& shot, Covered covered) {
+    PageBleed seen;
+    for (int y = 0; y < shot.size.height; ++y) {
+        for (int x = 0; x < shot.size.width; ++x) {
+            const Rgba at = pixelAt(shot, x, y);
+            seen.green += at.g > 40 ? 1 : 0;
+            seen.uncovered += covered(x, y) && at.r < 150 ? 1 : 0;
+        }
+    }
+    return seen;
+}
+
 TEST(HeadlessPlatform, ALargeTurnedPictureShowsOnlyItsOwnPartOfThePage) {
     Result<std::unique_ptr<HeadlessPlatform>> made = createHeadlessPlatform({{1024, 768}, 1'768'435'200'000});
     ASSERT_TRUE(made) << (made ? "" : made.error());
@@ -163,20 +183,11 @@ TEST(HeadlessPlatform, ALargeTurnedPictureShowsOnlyItsOwnPartOfThePage) {
     renderer.present();
     Result<Image> shot = renderer.readPixels();
     ASSERT_TRUE(shot);
-    int green = 0;
-    int uncovered = 0;
-    for (int y = 0; y < shot->size.height; ++y) {
-        for (int x = 0; x < shot->size.width; ++x) {
-            const Rgba at = pixelAt(*shot, x, y);
-            green += at.g > 40 ? 1 : 0;
-            // Well inside the picture every pixel is red: no gap shows where it is cut.
-            if (std::hypot(x - centreX, y - centreY) < half - 50 && at.r < 150) {
-                ++uncovered;
-            }
-        }
-    }
-    EXPECT_EQ(green, 0) << "the neighbouring picture of the page shows through";
-    EXPECT_EQ(uncovered, 0);
+    // Well inside the picture every pixel is red: no gap shows where it is cut.
+    const PageBleed seen =
+        bleedOf(*shot, [&](int x, int y) { return std::hypot(x - centreX, y - centreY) < half - 50; });
+    EXPECT_EQ(seen.green, 0) << "the neighbouring picture of the page shows through";
+    EXPECT_EQ(seen.uncovered, 0);
 }
 
 TEST(HeadlessPlatform, ALargeQuarterTurnedOrMirroredPictureShowsOnlyItsOwnPartOfThePage) {
@@ -211,19 +222,9 @@ TEST(HeadlessPlatform, ALargeQuarterTurnedOrMirroredPictureShowsOnlyItsOwnPartOf
         renderer.present();
         Result<Image> shot = renderer.readPixels();
         ASSERT_TRUE(shot);
-        int green = 0;
-        int uncovered = 0;
-        for (int y = 0; y < shot->size.height; ++y) {
-            for (int x = 0; x < shot->size.width; ++x) {
-                const Rgba at = pixelAt(*shot, x, y);
-                green += at.g > 40 ? 1 : 0;
-                if (y > top + 2 && y < bottom - 2 && at.r < 150) {
-                    ++uncovered;
-                }
-            }
-        }
-        EXPECT_EQ(green, 0) << drawn.name << ": the neighbouring picture of the page shows through";
-        EXPECT_EQ(uncovered, 0) << drawn.name;
+        const PageBleed seen = bleedOf(*shot, [&](int, int y) { return y > top + 2 && y < bottom - 2; });
+        EXPECT_EQ(seen.green, 0) << drawn.name << ": the neighbouring picture of the page shows through";
+        EXPECT_EQ(seen.uncovered, 0) << drawn.name;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/KeyValueStore.h"
 
 #include "platform/Files.h"
+#include "platform/StoreDamage.h"
 #include "platform/TemporaryFolder.h"
 #include "support/FileSizeLimit.h"
 
@@ -13,6 +14,9 @@
 namespace brazemire::platform {
 namespace {
 
+using testing::overwriteHeader;
+using testing::replaceWithText;
+using testing::scribbleOverPages;
 using testing::TemporaryFolder;
 
 std::unique_ptr<KeyValueStore> openStore(const std::filesystem::path& folder) {
@@ -134,37 +138,9 @@ TEST(KeyValueStore, AFailedCommitIsReportedAndKeepsTheWritesForTheNextTry) {
 /// Damages a store on disk in a chosen way while nobody has it open.
 using Damage = void (*)(const std::filesystem::path& storeFile);
 
-void overwriteHeader(const std::filesystem::path& file) {
-    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
-    stream.write("this is no longer a database", 28);
-}
-
-void replaceWithText(const std::filesystem::path& file) {
-    std::ofstream(file, std::ios::trunc) << "plain words, not a database at all";
-}
-
-void scribbleOverPages(const std::filesystem::path& file) {
-    const auto size = std::filesystem::file_size(file);
-    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
-    // Leave the header intact so the file still opens, and break the pages after it.
-    for (std::uintmax_t at = 100; at < size; at += 7) {
-        stream.seekp(static_cast<std::streamoff>(at));
-        stream.put(static_cast<char>(at * 31));
-    }
-}
-
-/// Breaks one letter of the table's own definition, which the integrity check does not look at.
+/// Breaks the name of the column that holds the values, so the table no longer has it.
 void breakTableDefinition(const std::filesystem::path& file) {
-    std::string bytes;
-    {
-        std::ifstream in(file, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
-    }
-    const std::size_t at = bytes.find("value TEXT NOT NULL");
-    ASSERT_NE(at, std::string::npos);
-    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
-    stream.seekp(static_cast<std::streamoff>(at + 1));
-    stream.put(' ');
+    testing::breakTableDefinition(file, "value TEXT NOT NULL", ' ');
 }
 
 struct DamageCase {

@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 #include "platform/KeyValueStore.h"
+#include "platform/StoreDamage.h"
 #include "platform/TemporaryFolder.h"
 
 #include <fstream>
@@ -70,35 +71,12 @@ TEST(ProtectedStore, SecretsUnderAnotherKeyReadAsNone) {
     EXPECT_EQ((*renewed)->get("loginCredentials"), "fresh");
 }
 
-/// Ways a disk spoils the file of secrets while nobody has it open.
-void replaceWithText(const std::filesystem::path& file) {
-    std::ofstream(file, std::ios::trunc) << "plain words, not a database at all";
-}
-
-void breakTableDefinition(const std::filesystem::path& file) {
-    std::string bytes;
-    {
-        std::ifstream in(file, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
-    }
-    const std::size_t at = bytes.find("sealed BLOB NOT NULL");
-    ASSERT_NE(at, std::string::npos);
-    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
-    stream.seekp(static_cast<std::streamoff>(at + 2));
-    stream.put(')');
-}
-
-void scribbleOverPages(const std::filesystem::path& file) {
-    const auto size = std::filesystem::file_size(file);
-    std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
-    for (std::uintmax_t at = 100; at < size; at += 7) {
-        stream.seekp(static_cast<std::streamoff>(at));
-        stream.put(static_cast<char>(at * 31));
-    }
+void breakSealedColumn(const std::filesystem::path& file) {
+    testing::breakTableDefinition(file, "sealed BLOB NOT NULL", ')');
 }
 
 TEST(ProtectedStore, DamagedSecretsGoAsideAndNewOnesAreKeptFromThenOn) {
-    for (const auto damage : {replaceWithText, breakTableDefinition, scribbleOverPages}) {
+    for (const auto damage : {testing::replaceWithText, breakSealedColumn, testing::scribbleOverPages}) {
         TemporaryFolder folder;
         {
             auto store = ProtectedStore::open(folder.path());
