@@ -9,6 +9,16 @@
 
 namespace brazemire {
 
+std::shared_ptr<FadedBackground> FadedBackground::dimBehind(engine::Entity& owner, const std::string& name,
+                                                            double seconds, double targetAlpha) {
+    auto dimmer = std::make_shared<FadedBackground>();
+    auto holder = engine::Entity::create(name);
+    owner.addChildAt(holder, 0);
+    holder->addComponent(dimmer);
+    dimmer->fadeIn(seconds, targetAlpha);
+    return dimmer;
+}
+
 void FadedBackground::fadeIn(double seconds, double targetAlpha) {
     alpha.animateTo(targetAlpha, seconds);
 }

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace brazemire::engine {
+class Entity;
 class FillSprite;
-}
+} // namespace brazemire::engine
 
 namespace brazemire {
 
@@ -19,6 +21,11 @@ public:
     static constexpr std::uint32_t kDefaultColor = 0x000000;
 
     explicit FadedBackground(std::uint32_t color = kDefaultColor) : _color(color) {}
+
+    /// A black dimmer on a new child entity of a pop-up's `owner`, behind the pop-up's own content, fading in to
+    /// `targetAlpha` over `seconds`.
+    static std::shared_ptr<FadedBackground> dimBehind(engine::Entity& owner, const std::string& name, double seconds,
+                                                      double targetAlpha);
 
     void fadeIn(double seconds, double targetAlpha = 1);
     void fadeOut(double seconds);

@@ -108,11 +108,7 @@ void BattleConfirmationScene::setText(const char* name, const std::string& text)
 }
 
 void BattleConfirmationScene::setupBackgroundSprite() {
-    auto dimmer = std::make_shared<FadedBackground>();
-    auto holder = engine::Entity::create("confirmation dimmer");
-    entityPointer()->addChildAt(holder, 0);
-    holder->addComponent(dimmer);
-    dimmer->fadeIn(kDimSeconds, kDimAlpha);
+    FadedBackground::dimBehind(*entityPointer(), "confirmation dimmer", kDimSeconds, kDimAlpha);
 }
 
 void BattleConfirmationScene::setupCompetitionIcon() {

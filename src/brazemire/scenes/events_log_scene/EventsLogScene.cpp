@@ -118,11 +118,7 @@ void EventsLogScene::setupDimmer() {
     // Before the map has first shown its HUD (at the end of its trigger sequence or a first journey) it cannot
     // hide it, so in the opening lessons the HUD stays up under the log: the log dims what lies below, as the
     // map's other windows do.
-    auto dimmer = std::make_shared<FadedBackground>();
-    auto holder = engine::Entity::create("quest log dimmer");
-    entityPointer()->addChildAt(holder, 0);
-    holder->addComponent(dimmer);
-    dimmer->fadeIn(kDimSeconds, kDimAlpha);
+    FadedBackground::dimBehind(*entityPointer(), "quest log dimmer", kDimSeconds, kDimAlpha);
 }
 
 void EventsLogScene::startTutorialWhenDue() {

@@ -77,11 +77,7 @@ void IngredientInventoryScene::onStart() {
 }
 
 void IngredientInventoryScene::setupDimmer() {
-    auto dimmer = std::make_shared<FadedBackground>();
-    auto holder = engine::Entity::create("inventory dimmer");
-    entityPointer()->addChildAt(holder, 0);
-    holder->addComponent(dimmer);
-    dimmer->fadeIn(kDimSeconds, kDimAlpha);
+    FadedBackground::dimBehind(*entityPointer(), "inventory dimmer", kDimSeconds, kDimAlpha);
 }
 
 void IngredientInventoryScene::setupCloseButton() {
