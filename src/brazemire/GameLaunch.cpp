@@ -6,6 +6,7 @@
 #include "brazemire/config/DebugConfig.h"
 #include "brazemire/managers/LoginManager.h"
 #include "brazemire/managers/SaveManager.h"
+#include "device/DeviceDialogs.h"
 #include "engine/Entity.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeServices.h"
@@ -21,6 +22,11 @@ namespace {
 
 /// The baked pack whose tables hold the prices and limits the embedded backend sells by.
 constexpr const char* kPricedTablesPack = "a_jsons";
+
+/// What the player is told when the frames' writes stop reaching the disk, and once they do again.
+constexpr const char* kCannotSave = "The game cannot be saved just now: the disk may be full. It saves again once "
+                                    "there is room.";
+constexpr const char* kSavedAgain = "The game is saved again.";
 
 /// A failure's message ends with a full stop before more is said after it.
 std::string asSentence(std::string message) {
@@ -208,11 +214,18 @@ void GameLaunch::commitFrame() {
     }
     const platform::Status committed = commitNow();
     if (committed) {
+        if (!_lastCommitFailure.empty()) {
+            device::DeviceDialogs::of(*_runtime->root())->showToast(kSavedAgain);
+        }
         _lastCommitFailure.clear();
         return;
     }
     // The writes stay gathered for the next frame's try; the same failure is told once, not sixty times a second.
+    // The player hears of it too: a game closed before there is room again loses what it gathered meanwhile.
     if (committed.error() != _lastCommitFailure) {
+        if (_lastCommitFailure.empty()) {
+            device::DeviceDialogs::of(*_runtime->root())->showToast(kCannotSave);
+        }
         _lastCommitFailure = committed.error();
         _runtime->services().reportProblem(committed.error());
     }

@@ -7,6 +7,8 @@
 #include "brazemire/config/DebugConfig.h"
 #include "brazemire/managers/LoginManager.h"
 #include "brazemire/managers/SaveManager.h"
+#include "device/DeviceDialogs.h"
+#include "device/Toast.h"
 #include "engine/Entity.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeServices.h"
@@ -124,12 +126,19 @@ TEST_F(GameLaunchTest, AFullDiskIsToldOnceAndWhatWasWrittenIsSavedOnceSpaceRetur
         runFor(**game, 1);
         ASSERT_EQ(problems.size(), 1u) << "told once, not every frame";
         EXPECT_NE(problems[0].find("Could not save"), std::string::npos) << problems[0];
+        const auto toast = device::DeviceDialogs::of(*(*game)->runtime().root())->shownToast();
+        ASSERT_TRUE(toast) << "the player hears that nothing is saved meanwhile";
+        EXPECT_NE(toast->text().find("cannot be saved"), std::string::npos) << toast->text();
         EXPECT_TRUE((*game)->store().hasUncommittedChanges());
         EXPECT_EQ((*game)->store().get("gameOptions").value_or(""), R"({"isMuted":true})") << "plays on";
     }
     runFor(**game, 0.1);
     EXPECT_FALSE((*game)->store().hasUncommittedChanges());
     EXPECT_EQ(problems.size(), 1u);
+    runFor(**game, device::Toast::lifetimeSeconds());
+    const auto toast = device::DeviceDialogs::of(*(*game)->runtime().root())->shownToast();
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->text(), "The game is saved again.");
 
     game->reset();
     auto again = start(folder);

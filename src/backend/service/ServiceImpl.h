@@ -81,7 +81,7 @@ class Transaction {
 public:
     explicit Transaction(Database& db) : _db(db), _open(db.execute("BEGIN IMMEDIATE")) {}
     ~Transaction() {
-        if (_open) {
+        if (_open && _db.inTransaction()) {
             _db.execute("ROLLBACK");
         }
     }
