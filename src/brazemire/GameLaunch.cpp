@@ -4,9 +4,13 @@
 #include "brazemire/Brazemire.h"
 #include "brazemire/backend/BackendHost.h"
 #include "brazemire/config/DebugConfig.h"
+#include "brazemire/managers/LoginManager.h"
+#include "brazemire/managers/SaveManager.h"
+#include "device/DeviceDialogs.h"
 #include "engine/Entity.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeServices.h"
+#include "platform/DatabaseFile.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Platform.h"
 
@@ -18,6 +22,11 @@ namespace {
 
 /// The baked pack whose tables hold the prices and limits the embedded backend sells by.
 constexpr const char* kPricedTablesPack = "a_jsons";
+
+/// What the player is told when the frames' writes stop reaching the disk, and once they do again.
+constexpr const char* kCannotSave = "The game cannot be saved just now: the disk may be full. It saves again once "
+                                    "there is room.";
+constexpr const char* kSavedAgain = "The game is saved again.";
 
 /// A failure's message ends with a full stop before more is said after it.
 std::string asSentence(std::string message) {
@@ -130,15 +139,66 @@ void GameLaunch::addBackend(platform::Platform& platform, const Options& options
             _backendWallClock = std::make_shared<std::atomic<std::int64_t>>(run.clock().wallMilliseconds());
             settings.wallMilliseconds = [time = _backendWallClock] { return time->load(); };
         }
-        std::string error;
-        std::vector<std::string> warnings;
-        _embeddedBackend = backend::BackendService::open(std::move(settings), error, warnings);
-        if (!_embeddedBackend) {
-            tell(options, fmt::format("{} The game goes on offline.", asSentence(error)));
-        }
+        openEmbeddedBackend(options, std::move(settings));
     }
     _runtime->root()->addComponent(
         std::make_shared<BackendHost>(parts, _embeddedBackend, options.commitWatch.answered));
+}
+
+void GameLaunch::openEmbeddedBackend(const Options& options, backend::BackendSettings settings) {
+    // A spoilt file would keep every later start offline and the device account out of reach: it goes aside
+    // and the backend starts anew, as the save store does with its own. A file that only cannot be read now
+    // (a full disk) is left as it is.
+    const std::filesystem::path file = settings.databaseFile;
+    std::optional<std::filesystem::path> setAside;
+    if (platform::checkDatabaseFile(file) == platform::DatabaseFileCheck::Damaged) {
+        auto aside = platform::moveDamagedDatabaseAside(file);
+        if (!aside) {
+            tell(options, fmt::format("{} The game goes on offline.", asSentence(aside.error())));
+            return;
+        }
+        setAside = std::move(*aside);
+    }
+    std::string error;
+    std::vector<std::string> warnings;
+    _embeddedBackend = backend::BackendService::open(std::move(settings), error, warnings);
+    if (!_embeddedBackend) {
+        tell(options, fmt::format("{} The game goes on offline.", asSentence(error)));
+        return;
+    }
+    if (!setAside) {
+        return;
+    }
+    const bool restored = restoreDeviceAccount();
+    tell(options,
+         fmt::format("The game's account records were damaged. They were moved to {} and new ones were "
+                     "started{} Accounts registered in this game, their cloud saves and arena fame start "
+                     "anew.",
+                     setAside->string(),
+                     restored ? "; your gems, chef slots and purchases were taken over from your save." : "."));
+}
+
+bool GameLaunch::restoreDeviceAccount() {
+    // The save keeps the last record the backend gave (or the one its player save implies): the same state
+    // on the same computer, so the device account takes it back. Whatever only the backend held is gone.
+    const auto deviceId = _protectedStore ? _protectedStore->get(LoginManager::kDeviceIdKey) : std::nullopt;
+    if (!deviceId || deviceId->empty()) {
+        return false;
+    }
+    std::optional<engine::Json> record;
+    if (const auto kept = _store->get(SaveManager::kCriticalData)) {
+        if (auto parsed = engine::Json::parse(*kept, SaveManager::kCriticalData); parsed && parsed->isObject()) {
+            record = std::move(*parsed);
+        }
+    }
+    if (!record) {
+        if (const auto kept = _store->get(SaveManager::kPlayerSaveData)) {
+            if (auto parsed = engine::Json::parse(*kept, SaveManager::kPlayerSaveData); parsed && parsed->isObject()) {
+                record = SaveManager::deriveCriticalData(*parsed);
+            }
+        }
+    }
+    return record && _embeddedBackend->restoreDeviceAccount(*deviceId, record->dump());
 }
 
 void GameLaunch::tell(const Options& options, std::string message) {
@@ -154,11 +214,18 @@ void GameLaunch::commitFrame() {
     }
     const platform::Status committed = commitNow();
     if (committed) {
+        if (!_lastCommitFailure.empty()) {
+            device::DeviceDialogs::of(*_runtime->root())->showToast(kSavedAgain);
+        }
         _lastCommitFailure.clear();
         return;
     }
     // The writes stay gathered for the next frame's try; the same failure is told once, not sixty times a second.
+    // The player hears of it too: a game closed before there is room again loses what it gathered meanwhile.
     if (committed.error() != _lastCommitFailure) {
+        if (_lastCommitFailure.empty()) {
+            device::DeviceDialogs::of(*_runtime->root())->showToast(kCannotSave);
+        }
         _lastCommitFailure = committed.error();
         _runtime->services().reportProblem(committed.error());
     }

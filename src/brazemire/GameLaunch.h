@@ -17,7 +17,8 @@
 
 namespace brazemire::backend {
 class BackendService;
-}
+struct BackendSettings;
+} // namespace brazemire::backend
 
 namespace brazemire::engine {
 class Runtime;
@@ -38,7 +39,8 @@ namespace brazemire {
 /// the run with its once-a-frame commit, and the game's main component on the root.
 ///
 /// A folder that another game holds is refused. A folder that cannot be used at all leaves the game playing
-/// on a store that lasts the run, and says so; so is a damaged store that the last good copy replaced.
+/// on a store that lasts the run, and says so; so is a damaged store that the last good copy replaced, and a
+/// damaged embedded backend, set aside and started anew.
 class GameLaunch {
 public:
     struct Options {
@@ -99,6 +101,10 @@ public:
 private:
     void openStores(const Options& options);
     void addBackend(platform::Platform& platform, const Options& options);
+    /// The embedded backend on its file, started anew when the file is spoilt.
+    void openEmbeddedBackend(const Options& options, backend::BackendSettings settings);
+    /// Gives the new backend's device account what the save remembers of it; false when there is nothing.
+    bool restoreDeviceAccount();
     void tell(const Options& options, std::string message);
     void commitFrame();
 

@@ -110,6 +110,71 @@ TEST_F(AccountRules, OldUserIdMovesPurchasesOnlyFromTheSessionsOwnDeviceAccount)
     EXPECT_EQ(gems(twice.authToken), 70);
 }
 
+TEST_F(AccountRules, ARestoredDeviceAccountLogsInWithWhatTheDeviceRemembered) {
+    const std::string device = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
+    const Json remembered = {{"uid", "not needed now"},
+                             {"currentGemAmount", 340},
+                             {"currentChefSlotCount", 7},
+                             {"chefsBought", {"orsinia"}},
+                             {"skinsBought", {"orsinia_chef"}},
+                             {"equippedSkins", {{"orsinia", "orsinia_chef"}}},
+                             {"adsDisabled", true},
+                             {"recipeSlotCount", {{"orsinia", 8}}}};
+    ASSERT_TRUE(service->restoreDeviceAccount(device, remembered.dump()));
+    Answer back = login(device, device);
+    ASSERT_FALSE(back.failed()) << back.error;
+    EXPECT_NE(back.displayName, device);
+    Json record = critical(back.authToken);
+    record.erase("uid");
+    Json expected = remembered;
+    expected.erase("uid");
+    EXPECT_EQ(record, expected);
+    EXPECT_EQ(gems(back.authToken), 340);
+
+    // Only a database without the account takes a record: a second one, or one for an account that
+    // registered itself, changes nothing.
+    EXPECT_FALSE(service->restoreDeviceAccount(device, Json{{"currentGemAmount", 9999}}.dump()));
+    EXPECT_EQ(gems(back.authToken), 340);
+    const std::string registered = deviceSession("device-registered-000");
+    EXPECT_FALSE(service->restoreDeviceAccount("device-registered-000", Json{{"currentGemAmount", 50}}.dump()));
+    EXPECT_EQ(gems(registered), 0);
+}
+
+TEST_F(AccountRules, ARestoredRecordIsHeldToWhatTheRulesCouldHaveGiven) {
+    struct Case {
+        const char* what;
+        Json record;
+        Json expected;
+    };
+    const Case cases[] = {
+        {"negative gems and too few slots",
+         {{"currentGemAmount", -50}, {"currentChefSlotCount", 1}},
+         {{"currentGemAmount", 0}, {"currentChefSlotCount", 5}}},
+        {"too many slots",
+         {{"currentChefSlotCount", 99}, {"recipeSlotCount", {{"orsinia", 999}, {"vedori", 2}}}},
+         {{"currentChefSlotCount", 10}, {"recipeSlotCount", {{"orsinia", 20}, {"vedori", 10}}}}},
+        {"ids that are no ids",
+         {{"chefsBought", {"orsinia", 7, "", "orsinia"}}, {"equippedSkins", {{"orsinia", 3}}}},
+         {{"chefsBought", {"orsinia"}}, {"equippedSkins", Json::object()}}},
+        {"fields of the wrong kind",
+         {{"currentGemAmount", "lots"}, {"adsDisabled", "yes"}, {"chefsBought", "orsinia"}},
+         {{"currentGemAmount", 0}, {"adsDisabled", false}, {"chefsBought", Json::array()}}},
+    };
+    int counter = 0;
+    for (const Case& c : cases) {
+        const std::string device = "device-restored-" + std::to_string(++counter) + "0000";
+        ASSERT_TRUE(service->restoreDeviceAccount(device, c.record.dump())) << c.what;
+        const Json record = critical(login(device, device).authToken);
+        for (const auto& [field, value] : c.expected.items()) {
+            EXPECT_EQ(record[field], value) << c.what << ": " << field;
+        }
+    }
+    for (const char* notARecord : {"[1, 2]", "not json", "null"}) {
+        EXPECT_FALSE(service->restoreDeviceAccount("device-not-restored-00", notARecord)) << notARecord;
+    }
+    EXPECT_TRUE(login("device-not-restored-00", "device-not-restored-00").failed());
+}
+
 TEST_F(AccountRules, ConvertingTheDeviceAccountKeepsThePlayerAndNeedsAFreeName) {
     normalSession("taken@example.org", "some password", "Taken");
     std::string session = deviceSession("device-convert-00000");

@@ -2,10 +2,13 @@
 
 #include "brazemire/StartupFixture.h"
 #include "brazemire/backend/BackendHost.h"
+#include "brazemire/backend/CriticalDataManager.h"
 #include "brazemire/backend/GameSparksManager.h"
 #include "brazemire/config/DebugConfig.h"
 #include "brazemire/managers/LoginManager.h"
 #include "brazemire/managers/SaveManager.h"
+#include "device/DeviceDialogs.h"
+#include "device/Toast.h"
 #include "engine/Entity.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeServices.h"
@@ -17,6 +20,7 @@
 #include <atomic>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <unistd.h>
 
 namespace brazemire {
@@ -55,6 +59,27 @@ protected:
         for (int frame = 0; frame < static_cast<int>(seconds * 60); ++frame) {
             game.runtime().runFrame();
         }
+    }
+
+    template <typename Done>
+    void runUntil(GameLaunch& game, Done done) {
+        for (int frame = 0; frame < 60 * 20 && !done(); ++frame) {
+            // Password hashing runs on the workers; the stepped frames wait for it, as the driver's do.
+            headless->background().drain();
+            game.runtime().runFrame();
+        }
+    }
+
+    /// Logs in as the title would, with the session and login managers on the root; none when it failed.
+    std::shared_ptr<LoginManager> connect(GameLaunch& game) {
+        engine::Entity& root = *game.runtime().root();
+        root.addComponent(std::make_shared<GameSparksManager>());
+        auto login = std::make_shared<LoginManager>();
+        root.addComponent(login);
+        std::optional<bool> online;
+        login->tryForConnection([&online](bool ok) { online = ok; }, false);
+        runUntil(game, [&online] { return online.has_value(); });
+        return online.value_or(false) ? login : nullptr;
     }
 
     testing::StartupPacks startup;
@@ -101,12 +126,19 @@ TEST_F(GameLaunchTest, AFullDiskIsToldOnceAndWhatWasWrittenIsSavedOnceSpaceRetur
         runFor(**game, 1);
         ASSERT_EQ(problems.size(), 1u) << "told once, not every frame";
         EXPECT_NE(problems[0].find("Could not save"), std::string::npos) << problems[0];
+        const auto toast = device::DeviceDialogs::of(*(*game)->runtime().root())->shownToast();
+        ASSERT_TRUE(toast) << "the player hears that nothing is saved meanwhile";
+        EXPECT_NE(toast->text().find("cannot be saved"), std::string::npos) << toast->text();
         EXPECT_TRUE((*game)->store().hasUncommittedChanges());
         EXPECT_EQ((*game)->store().get("gameOptions").value_or(""), R"({"isMuted":true})") << "plays on";
     }
     runFor(**game, 0.1);
     EXPECT_FALSE((*game)->store().hasUncommittedChanges());
     EXPECT_EQ(problems.size(), 1u);
+    runFor(**game, device::Toast::lifetimeSeconds());
+    const auto toast = device::DeviceDialogs::of(*(*game)->runtime().root())->shownToast();
+    ASSERT_TRUE(toast);
+    EXPECT_EQ(toast->text(), "The game is saved again.");
 
     game->reset();
     auto again = start(folder);
@@ -124,19 +156,65 @@ TEST_F(GameLaunchTest, AFirstStartPlaysOnlineWithTheBackendOfItsOwnDataFolder) {
     EXPECT_TRUE(host->isEmbedded());
     EXPECT_TRUE(fs::exists(folder / BackendHost::kEmbeddedDatabaseName));
 
-    root.addComponent(std::make_shared<GameSparksManager>());
-    auto login = std::make_shared<LoginManager>();
-    root.addComponent(login);
-    std::optional<bool> online;
-    login->tryForConnection([&online](bool ok) { online = ok; }, false);
-    for (int frame = 0; frame < 60 * 20 && !online; ++frame) {
-        // Password hashing runs on the workers; the stepped frames wait for it, as the driver's do.
-        headless->background().drain();
-        (*game)->runtime().runFrame();
+    const auto login = connect(**game);
+    EXPECT_TRUE(login);
+    EXPECT_EQ(login ? login->getLoginAuthenticationType() : std::nullopt, std::optional(GSAuthenticationType::DEVICE));
+}
+
+TEST_F(GameLaunchTest, ADamagedBackendIsSetAsideAndTheDeviceAccountTakesBackWhatTheSaveHolds) {
+    // Two damages: a file that is no database any more, and a spoilt definition in its list of tables.
+    struct Damage {
+        const char* what;
+        const char* after;
+    };
+    for (const Damage damage : {Damage{"header", ""}, Damage{"schema", "CREATE TABLE players("}}) {
+        SCOPED_TRACE(damage.what);
+        fs::remove_all(folder);
+        told.clear();
+        const std::string remembered = R"({"currentGemAmount":275,"currentChefSlotCount":7,"chefsBought":["orsinia"],)"
+                                       R"("skinsBought":[],"equippedSkins":{},"adsDisabled":false})";
+        {
+            auto game = start(folder);
+            ASSERT_TRUE(game) << game.error();
+            ASSERT_TRUE(connect(**game));
+            (*game)->store().set(SaveManager::kCriticalData, remembered);
+        }
+        const fs::path file = folder / BackendHost::kEmbeddedDatabaseName;
+        std::string bytes;
+        {
+            std::ifstream in(file, std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        const std::size_t at = bytes.find(damage.after);
+        ASSERT_NE(at, std::string::npos) << "the closed backend keeps its tables in its file";
+        bytes.replace(at + std::string_view(damage.after).size(), 16, "\x01)(\x7f unreadable!");
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+
+        auto game = start(folder);
+        ASSERT_TRUE(game) << game.error();
+        ASSERT_EQ(told.size(), 1U) << "the player is told once";
+        EXPECT_NE(told[0].find("moved to " + (folder / "backend.damaged-").string()), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find("taken over from your save"), std::string::npos) << told[0];
+        const auto login = connect(**game);
+        ASSERT_TRUE(login) << "the game is online again";
+
+        auto critical =
+            std::make_shared<CriticalDataManager>((*game)->runtime().root()->getComponent<GameSparksManager>());
+        (*game)->runtime().root()->addComponent(critical);
+        std::optional<engine::Json> record;
+        critical->getUpdatedCriticalData([&record](const engine::Json& answer) { record = answer; });
+        runUntil(**game, [&record] { return record.has_value(); });
+        ASSERT_TRUE(record && record->isObject());
+        EXPECT_EQ((*record)["currentGemAmount"].asNumber(), std::optional<double>(275));
+        EXPECT_EQ((*record)["currentChefSlotCount"].asNumber(), std::optional<double>(7));
+        EXPECT_EQ((*record)["chefsBought"].dump(), R"(["orsinia"])");
+
+        int setAside = 0;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            setAside += entry.path().filename().string().starts_with("backend.damaged-") ? 1 : 0;
+        }
+        EXPECT_EQ(setAside, 1) << "the damaged file is kept, never overwritten";
     }
-    ASSERT_TRUE(online.has_value());
-    EXPECT_TRUE(*online);
-    EXPECT_EQ(login->getLoginAuthenticationType(), GSAuthenticationType::DEVICE);
 }
 
 TEST_F(GameLaunchTest, AServerGivenAtLaunchIsTheBackendAndItsLoginIsKeptApart) {

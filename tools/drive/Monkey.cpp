@@ -1,13 +1,19 @@
 #include "drive/Monkey.h"
 
 #include "drive/DriveCommand.h"
+#include "platform/KeyValueStore.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <deque>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <random>
 #include <set>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace brazemire::drive {
@@ -25,6 +31,24 @@ constexpr double kTitleSeconds = 120;
 constexpr std::size_t kRememberedActions = 25;
 /// After this long on one stack of scenes the monkey drags more.
 constexpr double kRestlessMinutes = 3;
+/// The disk stays full for a while between these, in simulated minutes.
+constexpr double kShortestFullMinutes = 0.5;
+constexpr double kLongestFullMinutes = 5;
+/// Once there is room again, what the game gathered must be saved within this.
+constexpr double kSavedAfterRoomSeconds = 2;
+/// A filler that grows past this is not on a small file system of its own: it stops, rather than fill a real
+/// disk that others use.
+constexpr std::int64_t kLargestFillerBytes = 256LL * 1024 * 1024;
+
+/// What the game says when its saves, its backend or its secrets meet a full disk.
+bool saysTheDiskIsFull(const std::string& text) {
+    for (const char* sign : {"disk is full", "No space left", "disk I/O error"}) {
+        if (text.find(sign) != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
 
 DriveCommand command(Verb verb, std::vector<double> numbers = {}, std::string name = {}) {
     DriveCommand made;
@@ -54,6 +78,9 @@ public:
             static_cast<std::int64_t>(_options.minutes * kSecondsPerMinute * Driver::kFramesPerSecond);
         note();
         while (_driver.framesRun() < framesToPlay) {
+            if (Status turned = turnTheDisk(); !turned) {
+                return fail(turned.error());
+            }
             if (Status acted = act(); !acted) {
                 return fail(acted.error());
             }
@@ -61,7 +88,10 @@ public:
                 return fail(watched.error());
             }
         }
-        // However the play ended, the save it left must load.
+        // However the play ended, the save it left must load, with room to do so.
+        if (Status freed = makeRoom(); !freed) {
+            return fail(freed.error());
+        }
         if (Status restarted = restart(); !restarted) {
             return fail(restarted.error());
         }
@@ -69,10 +99,14 @@ public:
     }
 
     void report(std::ostream& out) const {
-        out << fmt::format(R"({{"seed": {}, "minutes": {}, "actions": {}, "restarts": {}, "longest_hold_minutes": )"
+        const std::string disk = _options.diskFiller.empty()
+                                     ? std::string()
+                                     : fmt::format(R"("disk_filled": {}, "told_full": {}, "started_full": {}, )",
+                                                   _fills, _toldFull, _startedFull);
+        out << fmt::format(R"({{"seed": {}, "minutes": {}, "actions": {}, "restarts": {}, {}"longest_hold_minutes": )"
                            R"({:.1f}, "longest_hold_on": "{}", "scenes": ["{}"]}})",
-                           _options.game.seed, _options.minutes, _actions, _restarts, _longestHold, _longestHeldOn,
-                           fmt::join(_seen, "\", \""))
+                           _options.game.seed, _options.minutes, _actions, _restarts, disk, _longestHold,
+                           _longestHeldOn, fmt::join(_seen, "\", \""))
             << '\n';
     }
 
@@ -88,8 +122,107 @@ private:
         if (Status shown = run(command(Verb::Await, {kTitleSeconds}, "TitleScene")); !shown) {
             return Failure{fmt::format("the game did not reach its title: {}", shown.error())};
         }
+        _startedOnFullDisk = false;
         if (_driver.game() != nullptr && !_driver.game()->notices().empty()) {
-            return Failure{fmt::format("the game started with a notice: {}", _driver.game()->notices().front())};
+            const std::string& notice = _driver.game()->notices().front();
+            // On a full disk the game may only say that it cannot save this time.
+            if (!_full || !saysTheDiskIsFull(notice)) {
+                return Failure{fmt::format("the game started with a notice: {}", notice)};
+            }
+            _startedOnFullDisk = true;
+            ++_startedFull;
+        }
+        return {};
+    }
+
+    /// Fills the disk at its average rate of play time, and makes room again once it has been full a while.
+    Status turnTheDisk() {
+        if (_options.diskFiller.empty()) {
+            return {};
+        }
+        if (_full) {
+            return _driver.framesRun() >= _fullUntilFrame ? makeRoom() : Status{};
+        }
+        const double sinceLast = static_cast<double>(_driver.framesRun() - _lastDiskFrame) / Driver::kFramesPerSecond;
+        _lastDiskFrame = _driver.framesRun();
+        if (!chance(sinceLast / (_options.fillEveryMinutes * kSecondsPerMinute))) {
+            return {};
+        }
+        if (Status filled = fillDisk(); !filled) {
+            return filled;
+        }
+        _fullUntilFrame =
+            _driver.framesRun() + static_cast<std::int64_t>(uniform(kShortestFullMinutes, kLongestFullMinutes) *
+                                                            kSecondsPerMinute * Driver::kFramesPerSecond);
+        return {};
+    }
+
+    Status fillDisk() {
+        remember("fill the disk");
+        struct stat folder {};
+        struct stat beside {};
+        if (::stat(_options.game.dataFolder.c_str(), &folder) != 0 ||
+            ::stat(_options.diskFiller.parent_path().c_str(), &beside) != 0 || folder.st_dev != beside.st_dev) {
+            return Failure{fmt::format("the disk filler {} is not on the data folder's file system",
+                                       _options.diskFiller.string())};
+        }
+        const int fd = ::open(_options.diskFiller.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            return Failure{
+                fmt::format("cannot make the disk filler {}: {}", _options.diskFiller.string(), std::strerror(errno))};
+        }
+        const std::string block(64 * 1024, '\0');
+        std::int64_t written = 0;
+        int error = 0;
+        while (written < kLargestFillerBytes) {
+            const ssize_t put = ::write(fd, block.data(), block.size());
+            if (put <= 0) {
+                error = errno;
+                break;
+            }
+            written += put;
+        }
+        // The last few bytes too, so that not even a small page fits.
+        while (error == 0 || error == EINTR) {
+            error = ::write(fd, block.data(), 1) == 1 ? 0 : errno;
+        }
+        ::close(fd);
+        if (written >= kLargestFillerBytes) {
+            return Failure{fmt::format("the disk of {} did not fill within {} MB: give a small file system of its own",
+                                       _options.diskFiller.string(), kLargestFillerBytes / (1024 * 1024))};
+        }
+        _full = true;
+        ++_fills;
+        return {};
+    }
+
+    /// Removes the filler; a game that started on the full disk is started again, and one that was already
+    /// playing must save what it gathered meanwhile.
+    Status makeRoom() {
+        if (!_full) {
+            return {};
+        }
+        remember("make room");
+        std::error_code error;
+        std::filesystem::remove(_options.diskFiller, error);
+        if (error) {
+            return Failure{fmt::format("cannot remove the disk filler: {}", error.message())};
+        }
+        _full = false;
+        _lastDiskFrame = _driver.framesRun();
+        if (_startedOnFullDisk) {
+            return restart();
+        }
+        const int frames = static_cast<int>(kSavedAfterRoomSeconds * Driver::kFramesPerSecond);
+        for (int frame = 0; frame < frames && _driver.game()->store().hasUncommittedChanges(); ++frame) {
+            if (Status waited = run(command(Verb::Wait, {1.0 / Driver::kFramesPerSecond})); !waited) {
+                return waited;
+            }
+        }
+        if (_driver.game()->store().hasUncommittedChanges()) {
+            return Failure{fmt::format("what the game gathered while the disk was full was not saved within {} s of "
+                                       "room returning",
+                                       kSavedAfterRoomSeconds)};
         }
         return {};
     }
@@ -133,6 +266,7 @@ private:
             remember(fmt::format("wait {:.1f}", seconds));
             done = run(command(Verb::Wait, {seconds}));
         }
+        done = tolerated(std::move(done));
         if (!done) {
             // A game that asked to quit is started again, as a player would.
             return done.error().find("the game quit") != std::string::npos ? restart() : done;
@@ -200,7 +334,19 @@ private:
         _seen.insert(stack.begin(), stack.end());
     }
 
-    Status run(const DriveCommand& step) { return _driver.play({step}); }
+    Status run(const DriveCommand& step) { return tolerated(_driver.play({step})); }
+
+    /// While the disk is full, the game saying so is what a player would see, not a fault.
+    Status tolerated(Status played) {
+        constexpr std::string_view kReported = "the game reported: ";
+        if (!played && _full && played.error().find(kReported) != std::string::npos &&
+            saysTheDiskIsFull(played.error())) {
+            ++_toldFull;
+            remember(played.error().substr(played.error().find(kReported)));
+            return {};
+        }
+        return played;
+    }
 
     Status fail(const std::string& why) {
         if (!_options.failureShot.empty() && _driver.game() != nullptr) {
@@ -249,6 +395,13 @@ private:
     int _restarts = 0;
     std::int64_t _lastActionFrame = 0;
     bool _heldWithControls = false;
+    bool _full = false;
+    bool _startedOnFullDisk = false;
+    std::int64_t _fullUntilFrame = 0;
+    std::int64_t _lastDiskFrame = 0;
+    int _fills = 0;
+    int _toldFull = 0;
+    int _startedFull = 0;
     double _longestHold = 0;
     std::string _longestHeldOn;
 };

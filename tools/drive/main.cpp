@@ -119,6 +119,8 @@ struct Arguments {
     bool careless = false;
     int days = 0;
     bool trace = false;
+    std::string diskFiller;
+    double fillEveryMinutes = 6;
     std::string galleryFolder;
     std::string routesFolder = defaultRoutesFolder().string();
     std::string keptFolder;
@@ -281,6 +283,8 @@ int monkey(const Arguments& arguments) {
     options.stuckMinutes = arguments.stuckMinutes;
     options.failureShot = arguments.failureShot;
     options.trace = arguments.trace;
+    options.diskFiller = arguments.diskFiller;
+    options.fillEveryMinutes = arguments.fillEveryMinutes;
     return finish(brazemire::drive::runMonkey(options, std::cout, std::cerr));
 }
 
@@ -420,6 +424,10 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     random->add_option("--shot", arguments.failureShot, "Where to write the screen when the play fails");
     random->add_flag("--trace", arguments.trace, "Tell each action on the error stream");
+    random->add_option("--fill-disk", arguments.diskFiller,
+                       "A file on the small file system of $TMPDIR, grown now and then until the disk is full");
+    random->add_option("--fill-every", arguments.fillEveryMinutes, "How often the disk fills, in simulated minutes")
+        ->capture_default_str();
     CLI::App* kills = app.add_subcommand("kill", "Kill the game at random moments of random play and start it again");
     kills->add_option("--seed", arguments.seed, "The seed of the first round")->capture_default_str();
     addGameOptions(*kills, arguments, kAssets);

@@ -301,6 +301,86 @@ Answer registerAccount(BackendService::Impl& impl, const Request& request, const
 
 namespace {
 
+/// A record's list of ids, with whatever is no clean id left out.
+std::vector<std::string> restoredIds(const json::Value& record, std::string_view key) {
+    std::vector<std::string> ids;
+    const json::Value* list = json::member(record, key);
+    if (list == nullptr || !list->is_array()) {
+        return ids;
+    }
+    for (const auto& item : *list) {
+        if (item.is_string() && isCleanText(item.get<std::string>(), limits::kMaxUserNameLength) &&
+            std::find(ids.begin(), ids.end(), item.get<std::string>()) == ids.end()) {
+            ids.push_back(item.get<std::string>());
+        }
+    }
+    return ids;
+}
+
+/// What a device remembers of its account, held to what the rules could have given it.
+CriticalData restoredCriticalData(const json::Value& record, const RuleNumbers& numbers) {
+    CriticalData data;
+    data.gems = std::max<std::int64_t>(0, json::integerMember(record, "currentGemAmount").value_or(0));
+    const std::int64_t slots = json::integerMember(record, "currentChefSlotCount").value_or(0);
+    data.chefSlots = static_cast<int>(std::clamp<std::int64_t>(
+        slots, numbers.startingChefSlots, std::max(numbers.startingChefSlots, numbers.maxChefSlots)));
+    data.chefsBought = restoredIds(record, "chefsBought");
+    data.skinsBought = restoredIds(record, "skinsBought");
+    if (const json::Value* equipped = json::member(record, "equippedSkins"); equipped && equipped->is_object()) {
+        for (auto it = equipped->begin(); it != equipped->end(); ++it) {
+            if (it.value().is_string() && isCleanText(it.key(), limits::kMaxUserNameLength)) {
+                data.equippedSkins[it.key()] = it.value().get<std::string>();
+            }
+        }
+    }
+    data.adsDisabled = json::boolMember(record, "adsDisabled").value_or(false);
+    if (const json::Value* recipeSlots = json::member(record, "recipeSlotCount");
+        recipeSlots && recipeSlots->is_object()) {
+        for (auto it = recipeSlots->begin(); it != recipeSlots->end(); ++it) {
+            const auto count = json::asInteger(it.value());
+            if (count && isCleanText(it.key(), limits::kMaxUserNameLength)) {
+                const int least = numbers.startingRecipeSlotsFor(it.key());
+                data.recipeSlots[it.key()] =
+                    static_cast<int>(std::clamp<std::int64_t>(*count, least, std::max(least, numbers.maxRecipeSlots)));
+            }
+        }
+    }
+    return data;
+}
+
+} // namespace
+
+bool restoreDeviceAccount(BackendService::Impl& impl, std::string_view deviceId, std::string_view criticalRecord) {
+    ServiceState& state = impl.state;
+    const auto record = json::parse(criticalRecord, limits::kMaxMessageBytes);
+    if (!record || !record->is_object() || !isCleanText(deviceId, limits::kMaxUserNameLength)) {
+        return false;
+    }
+    const std::string userKey = userKeyOf(state, deviceId);
+    // The device logs in with its id as name and password, as when it registered itself.
+    const std::string hash = secrets::hashPassword(deviceId, state.settings.passwordCost);
+    if (hash.empty()) {
+        return false;
+    }
+    std::lock_guard lock(impl.mutex);
+    Transaction transaction(*state.db);
+    if (!transaction.began() || findLogin(*state.db, userKey)) {
+        return false;
+    }
+    const auto playerId = createPlayer(state, kDeviceAccount, "", &userKey, &hash);
+    const auto player = playerId ? loadPlayer(*state.db, *playerId) : std::nullopt;
+    if (!player) {
+        return false;
+    }
+    return state.db->prepare("UPDATE players SET display_name = ?1 WHERE id = ?2")
+               .bind(1, guestName(player->publicId))
+               .bind(2, *playerId)
+               .run() &&
+           restoredCriticalData(*record, state.catalogue.numbers()).save(*state.db, *playerId) && transaction.commit();
+}
+
+namespace {
+
 struct SocialIdentity {
     std::int64_t id = 0;
     std::string name;

@@ -222,6 +222,10 @@ Answer BackendService::handle(const Request& request) {
         request.body);
 }
 
+bool BackendService::restoreDeviceAccount(std::string_view deviceId, std::string_view criticalRecord) {
+    return backend::restoreDeviceAccount(*_impl, deviceId, criticalRecord);
+}
+
 std::string BackendService::handleText(std::string_view requestText) {
     auto request = decodeRequest(requestText);
     if (!request) {

@@ -51,6 +51,14 @@ public:
     /// The text of an offered game-data table, for downloads by name; none when it is not offered.
     std::optional<std::string> tableFile(std::string_view name) const;
 
+    /// For a game's own copy started anew after its file was damaged: makes the device account of `deviceId`
+    /// hold what the device remembers of it, a critical-data record as the game keeps it (`currentGemAmount`,
+    /// `currentChefSlotCount`, `chefsBought`, `skinsBought`, `equippedSkins`, `adsDisabled`,
+    /// `recipeSlotCount`). Only a database that has no such account yet takes it; false otherwise, or when
+    /// the record is no object. No request reaches this: a shared server never takes a client's word for
+    /// its gems.
+    bool restoreDeviceAccount(std::string_view deviceId, std::string_view criticalRecord);
+
     /// The inside, which only open() can build.
     struct Impl;
     explicit BackendService(std::unique_ptr<Impl> impl);

@@ -77,6 +77,9 @@ int Database::changes() const {
 std::string Database::lastError() const {
     return sqlite3_errmsg(_handle);
 }
+bool Database::inTransaction() const {
+    return sqlite3_get_autocommit(_handle) == 0;
+}
 
 // The move constructor and ownership of the handle are written out by hand: the wrapper owns the C handle.
 Statement::~Statement() {

@@ -38,6 +38,8 @@ public:
     std::int64_t lastInsertRowId() const;
     int changes() const;
     std::string lastError() const;
+    /// Whether a transaction is open: SQLite rolls back one whose commit met a full disk by itself.
+    bool inTransaction() const;
 
 private:
     friend class Statement;

@@ -69,6 +69,7 @@ Answer registerAccount(BackendService::Impl& impl, const Request& request, const
 Answer connectSocial(BackendService::Impl& impl, const Request& request, const SocialConnectRequest& connect);
 Answer readLeaderboard(BackendService::Impl& impl, const Request& request, const LeaderboardRequest& read);
 Answer listFriends(BackendService::Impl& impl, const Request& request);
+bool restoreDeviceAccount(BackendService::Impl& impl, std::string_view deviceId, std::string_view criticalRecord);
 
 /// Checks shared by registrations and account conversions; the error names the field, as the client expects.
 std::optional<std::pair<std::string, std::string>>
@@ -80,7 +81,7 @@ class Transaction {
 public:
     explicit Transaction(Database& db) : _db(db), _open(db.execute("BEGIN IMMEDIATE")) {}
     ~Transaction() {
-        if (_open) {
+        if (_open && _db.inTransaction()) {
             _db.execute("ROLLBACK");
         }
     }

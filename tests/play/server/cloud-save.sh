@@ -15,5 +15,6 @@ play() {
 play ann-saves.play first
 play ann-loads.play second
 # Half the text, kept to whole bytes: still hexadecimal, no longer a whole compressed stream.
-sqlite3 "$work/backend.sqlite" "UPDATE cloud_saves SET data = substr(data, 1, length(data) / 4 * 2) WHERE slot = 0"
+# The server holds the file open and may be copying its log back into it: wait for the lock as it would.
+sqlite3 -cmd ".timeout 5000" "$work/backend.sqlite" "UPDATE cloud_saves SET data = substr(data, 1, length(data) / 4 * 2) WHERE slot = 0"
 play damaged-load.play second

@@ -10,6 +10,9 @@ if [ -n "${extra_tables:-}" ]; then
     cp "$assets"/a_jsons/*.json "$extra_tables"/*.json "$work/tables/"
     tables="$work/tables"
 fi
+# The log is made before the server starts: the shell opens a background command's redirection only once it has
+# forked, so a read below could otherwise come first, fail, and end the caller under set -e.
+: >"$work/server.log"
 "$server" --listen 127.0.0.1:0 --db "$work/backend.sqlite" --tables "$tables" 2>"$work/server.log" &
 server_pid=$!
 # A caller that starts more of its own sets its own trap, ending with stop_server.
