@@ -108,7 +108,7 @@ TEST_F(JudgesTest, JudgingRecordsKeepOneEntryPerJudgeAndRoundByJudgeID) {
     EXPECT_EQ(results.getCombinedScoreOfJudge(*nigel, 2), 0);
 }
 
-TEST_F(JudgesTest, ThreePerfectRoundsTotalNinety) {
+TEST_F(JudgesTest, ThreeRoundsOfTheMostFromEveryJudgeTotalNinetyAndArePerfectOnlyForThreeRounds) {
     DishJudgingResults results;
     std::vector<std::shared_ptr<Judge>> seated;
     for (const char* id : {"anna", "nigel", "gorda"}) {
@@ -120,6 +120,12 @@ TEST_F(JudgesTest, ThreePerfectRoundsTotalNinety) {
         }
     }
     EXPECT_EQ(results.getTotalOfAllJudgesScore(), 90);
+    EXPECT_TRUE(results.reachesPerfectScore(3));
+    EXPECT_FALSE(results.reachesPerfectScore(4));
+    EXPECT_FALSE(DishJudgingResults().reachesPerfectScore(0));
+    // One point short from one judge in one round.
+    results.addJudgeScore(seated[0], 2, std::make_shared<DishJudgeScores>(2, 4, 3));
+    EXPECT_FALSE(results.reachesPerfectScore(3));
     EXPECT_EQ(JudgeManager::getJudgeWithID(seated, JudgeID("nigel")), seated[1]);
     EXPECT_EQ(JudgeManager::getJudgeWithID(seated, JudgeID("duchess")), nullptr);
 }

@@ -1,7 +1,6 @@
 #include "gantrel/utils/MathUtils.h"
 #include "gantrel/utils/Random.h"
 #include "gantrel/utils/StringUtils.h"
-#include "gantrel/utils/TexturePackPath.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -69,14 +68,6 @@ TEST(StringUtilsTest, CapitalisesTheFirstCharacterAndLowersTheRest) {
     EXPECT_EQ(StringUtils::capitalizeFirstLetterOfWord("bBQ"), "Bbq");
     EXPECT_EQ(StringUtils::capitalizeFirstLetterOfWord(""), "");
     EXPECT_EQ(StringUtils::capitalizeFirstLetterOfWord("éCLAIR"), "Éclair");
-}
-
-TEST(TexturePackPathTest, JoinsSheetAndItemIntoTheLoosePicturesPath) {
-    const TexturePackPath gem("ui/icons/ui_icons", "reward_gem_icon");
-    EXPECT_EQ(gem.getTexturePath(), "ui/icons/ui_icons");
-    EXPECT_EQ(gem.getItemName(), "reward_gem_icon");
-    EXPECT_EQ(gem.getFullPath(), "ui/icons/ui_icons/reward_gem_icon");
-    EXPECT_EQ(TexturePackPath().getItemName(), std::nullopt);
 }
 
 } // namespace

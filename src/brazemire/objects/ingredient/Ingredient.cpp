@@ -3,7 +3,9 @@
 #include "brazemire/data/ids/IngredientType.h"
 #include "brazemire/data/records/RowReader.h"
 #include "brazemire/tools/IDUtils.h"
+#include "engine/AssetLoader.h"
 #include "engine/Json.h"
+#include "engine/TextureSheet.h"
 #include "engine/Utf8.h"
 
 namespace brazemire {
@@ -19,6 +21,20 @@ std::shared_ptr<Ingredient> Ingredient::createFromJSON(const std::string& ingred
     ingredient->_powerIncrease = RowReader::real(row["powerIncrease"]);
     ingredient->_isEnabled = !row["enabled"].isMissing();
     return ingredient;
+}
+
+std::shared_ptr<engine::Texture> Ingredient::getIconPathTexture(engine::AssetLoader& assets) const {
+    return getIconPathTexture(assets, _ingredientID.get_ingredientIDString());
+}
+
+std::shared_ptr<engine::Texture> Ingredient::getIconPathTexture(engine::AssetLoader& assets,
+                                                                const std::string& ingredientID) {
+    const auto sheet = assets.getSheet(kIconSheet);
+    if (!sheet) {
+        return nullptr;
+    }
+    auto picture = sheet->texture(ingredientID);
+    return picture ? picture : sheet->texture(kDefaultIcon);
 }
 
 } // namespace brazemire

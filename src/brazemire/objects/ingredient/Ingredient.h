@@ -8,8 +8,10 @@
 #include <string>
 
 namespace brazemire::engine {
+class AssetLoader;
 class Json;
-}
+class Texture;
+} // namespace brazemire::engine
 
 namespace brazemire {
 
@@ -17,6 +19,8 @@ namespace brazemire {
 class Ingredient {
 public:
     static constexpr const char* kIconSheet = "ingredients/ingredients";
+    /// The sheet's picture for an ingredient it has no picture of.
+    static constexpr const char* kDefaultIcon = "default";
 
     /// An ingredient from a row of the ingredients table; its name always comes from its id.
     static std::shared_ptr<Ingredient> createFromJSON(const std::string& ingredientID, const engine::Json& row);
@@ -31,6 +35,12 @@ public:
     std::optional<RarityType> getRarityType() const { return _rarity; }
     double get_powerIncrease() const { return _powerIncrease; }
     bool getIsEnabled() const { return _isEnabled; }
+    /// The ingredient's picture in the ingredients sheet, the sheet's default picture when it has none of this
+    /// ingredient, and null only when the sheet itself is not loaded.
+    std::shared_ptr<engine::Texture> getIconPathTexture(engine::AssetLoader& assets) const;
+    /// The same for an ingredient known only by its id.
+    static std::shared_ptr<engine::Texture> getIconPathTexture(engine::AssetLoader& assets,
+                                                               const std::string& ingredientID);
 
 private:
     explicit Ingredient(IngredientID ingredientID) : _ingredientID(std::move(ingredientID)) {}

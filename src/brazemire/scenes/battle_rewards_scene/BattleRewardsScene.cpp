@@ -46,8 +46,7 @@ std::shared_ptr<engine::Entity> holderFor(const std::shared_ptr<engine::Componen
 
 } // namespace
 
-BattleRewardsAmounts BattleRewardsAmounts::of(const CompetitionRewards& rewards, bool playerWon,
-                                              double playerTotalScore, int numberOfRounds,
+BattleRewardsAmounts BattleRewardsAmounts::of(const CompetitionRewards& rewards, bool playerWon, bool isPerfect,
                                               const PvpCompetition* arenaRound, const PvpFameNumbers& fameNumbers) {
     BattleRewardsAmounts amounts;
     amounts.cash = rewards.get_cashReward();
@@ -56,7 +55,7 @@ BattleRewardsAmounts BattleRewardsAmounts::of(const CompetitionRewards& rewards,
     amounts.fame = amounts.isPvp ? Pvp::computeFameReward(fameNumbers, playerWon, arenaRound->getPlayerFame(),
                                                           arenaRound->getOpponentFame().value_or(0))
                                  : rewards.get_fameReward();
-    amounts.isPerfect = numberOfRounds > 0 && playerTotalScore >= kPerfectScorePerRound * numberOfRounds;
+    amounts.isPerfect = isPerfect;
     amounts.showsFameBadge = !amounts.isPvp && amounts.fame > 0 && rewards.getFameRewardMultiplier() > 1;
     amounts.showsCashBadge = !amounts.isPvp && amounts.cash > 0 && rewards.getCashRewardMultiplier() > 1;
     return amounts;
@@ -79,9 +78,7 @@ void BattleRewardsScene::onStart() {
                                  : nullptr;
     auto config = engine::getRootComponent<GlobalConfig>(*entityPointer());
     const PvpFameNumbers numbers = config ? Pvp::getPvpFameNumbersFromConfig(*config) : PvpFameNumbers{};
-    const auto results = battle->get_playerDishJudgingResults();
-    _amounts = BattleRewardsAmounts::of(*_rewards, _playerWon, results ? results->getTotalOfAllJudgesScore() : 0,
-                                        battle->get_maxNumOfRounds(), arenaRound, numbers);
+    _amounts = BattleRewardsAmounts::of(*_rewards, _playerWon, determineIfPerfectScore(), arenaRound, numbers);
     auto dimmer = std::make_shared<FadedBackground>();
     auto dimmerHolder = engine::Entity::create("rewards dimmer");
     entityPointer()->addChildAt(dimmerHolder, 0);
@@ -104,6 +101,12 @@ void BattleRewardsScene::onStart() {
         // Back leaves at once, also while the card still lies face down: the world map credits it all the same.
         _backButtonSC = input->onBack(*this, [this] { playExitAnimation(); });
     }
+}
+
+bool BattleRewardsScene::determineIfPerfectScore() const {
+    auto battle = _battleManager.lock();
+    const auto results = battle ? battle->get_playerDishJudgingResults() : nullptr;
+    return results && results->reachesPerfectScore(battle->get_maxNumOfRounds());
 }
 
 std::string BattleRewardsScene::posePath() const {

@@ -34,13 +34,10 @@ struct BattleRewardsAmounts {
     bool showsCashBadge = false;
     bool showsFameBadge = false;
 
-    static constexpr double kPerfectScorePerRound = 30;
-
-    /// `playerTotalScore` is the player's total over every judge and round; `arenaRound` is the current round
-    /// when it is one against another player, whose fame change then takes the fame's place.
-    static BattleRewardsAmounts of(const CompetitionRewards& rewards, bool playerWon, double playerTotalScore,
-                                   int numberOfRounds, const PvpCompetition* arenaRound,
-                                   const PvpFameNumbers& fameNumbers);
+    /// `arenaRound` is the current round when it is one against another player, whose fame change then takes
+    /// the fame's place.
+    static BattleRewardsAmounts of(const CompetitionRewards& rewards, bool playerWon, bool isPerfect,
+                                   const PvpCompetition* arenaRound, const PvpFameNumbers& fameNumbers);
 };
 
 /// The screen that closes a whole battle: the player's chef in a success or failure pose, the win, perfect or
@@ -95,6 +92,8 @@ protected:
     void onDispose() override;
 
 private:
+    /// Ten from every judge in every round of the battle.
+    bool determineIfPerfectScore() const;
     void setupPlayerSprite();
     void setupLabels();
     void setupLabel(const char* name, int amount, double delaySeconds, bool countsUp);

@@ -3,6 +3,7 @@
 #include "brazemire/data/typedefs/FontData.h"
 #include "brazemire/managers/CharacterUtils.h"
 #include "brazemire/managers/SkinManager.h"
+#include "brazemire/objects/ingredient/Ingredient.h"
 #include "brazemire/tools/FadedBackground.h"
 #include "brazemire/ui/dialogue/DialogueSet.h"
 #include "brazemire/ui/dialogue/DialogueWindow.h"
@@ -444,7 +445,7 @@ std::optional<TexturePackPath> EventsScene::getIconTexturePackPath(std::optional
     case ResourceType::ZAZEVUVEDIV:
         return TexturePackPath(kIconSheet, "zazevuvediv");
     case ResourceType::INGREDIENT:
-        return TexturePackPath(kIngredientSheet, resourceID);
+        return TexturePackPath(Ingredient::kIconSheet, resourceID);
     }
     return std::nullopt;
 }

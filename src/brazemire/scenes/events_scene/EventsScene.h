@@ -34,7 +34,6 @@ public:
     static constexpr const char* kBackgroundSheet = "backgrounds/backgrounds";
     static constexpr const char* kNPCSheet = "world_map/npcs/npcs";
     static constexpr const char* kIconSheet = "ui/icons/ui_icons";
-    static constexpr const char* kIngredientSheet = "ingredients/ingredients";
     static constexpr const char* kNPCSound = "audio/sfx/npc";
     static constexpr double kEnterSeconds = 0.7;
 

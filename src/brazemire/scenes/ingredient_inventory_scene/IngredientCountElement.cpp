@@ -9,7 +9,6 @@
 #include "engine/ImageSprite.h"
 #include "engine/SceneLayout.h"
 #include "engine/TextSprite.h"
-#include "engine/TextureSheet.h"
 #include "gantrel/audio/AudioPlayer.h"
 #include "gantrel/debug/Debug.h"
 #include "gantrel/ui/HoldDownButton.h"
@@ -99,11 +98,7 @@ void IngredientCountElement::showIngredientPicture() {
         return;
     }
     const auto assets = engine::getRootComponent<engine::AssetLoader>(*owner);
-    const auto sheet = assets ? assets->getSheet(Ingredient::kIconSheet) : nullptr;
-    auto picture = sheet ? sheet->texture(_currentIngredient->get_ingredientID().get_ingredientIDString()) : nullptr;
-    if (!picture && sheet) {
-        picture = sheet->texture(kDefaultPicture);
-    }
+    auto picture = assets ? _currentIngredient->getIconPathTexture(*assets) : nullptr;
     if (!picture) {
         gantrel::Debug::logError("No picture for the ingredient " +
                                  _currentIngredient->get_ingredientID().get_ingredientIDString());

@@ -30,7 +30,6 @@ public:
 
     static constexpr double kIngredientScale = 1.25;
     static constexpr const char* kStepSound = "audio/sfx/button_default";
-    static constexpr const char* kDefaultPicture = "default";
 
     /// Whose inventory bounds the amount, and which placed objects are this selector's.
     void setup(std::shared_ptr<Player> player, int positionIndex);

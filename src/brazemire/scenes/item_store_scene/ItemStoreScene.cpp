@@ -48,10 +48,8 @@ namespace brazemire {
 namespace {
 
 constexpr const char* kStoreUiSheet = "images/icons/store_ui";
-constexpr const char* kStoreChefsSheet = "images/chefs/store_chefs";
 constexpr const char* kIconSheet = "ui/icons/ui_icons";
 constexpr const char* kSmallGemIcon = "reward_gem_icon_small";
-constexpr const char* kFallbackChefPicture = "chef_vedori_neutral";
 constexpr const char* kCardsFolder = "ui/cards/";
 constexpr const char* kCloseSound = "audio/sfx/button_close";
 constexpr const char* kChooseSound = "audio/sfx/button_choose";
@@ -518,14 +516,9 @@ void ItemStoreScene::drawCard(int slot, const std::shared_ptr<StoreItem>& item) 
         }
         [[fallthrough]];
     case ItemStoreCategory::CHEFS: {
-        auto sheet = assets ? assets->getSheet(kStoreChefsSheet, false) : nullptr;
-        std::shared_ptr<engine::Texture> texture;
-        if (sheet && chefItem != nullptr) {
-            texture = sheet->texture(chefPictureName(*chefItem));
-            if (!texture) {
-                texture = sheet->texture(kFallbackChefPicture);
-            }
-        }
+        const auto texture = assets && chefItem != nullptr
+                                 ? StoreDetailsScene::getStoreChefTexture(*assets, chefPictureName(*chefItem))
+                                 : nullptr;
         if (picture) {
             picture->setTexture(texture);
             picture->centerAnchor();

@@ -35,6 +35,16 @@ StoreDetailsScene::StoreDetailsScene(std::shared_ptr<Player> player, std::shared
     : _player(std::move(player)), _storeItem(std::move(storeItem)), _storeCategory(storeCategory),
       _toCallOnBuyButtonClicked(std::move(toCallOnBuyButtonClicked)) {}
 
+std::shared_ptr<engine::Texture> StoreDetailsScene::getStoreChefTexture(engine::AssetLoader& assets,
+                                                                        const std::string& pictureName) {
+    const auto sheet = assets.getSheet(kStoreChefsSheet, false);
+    if (!sheet) {
+        return nullptr;
+    }
+    auto texture = sheet->texture(pictureName);
+    return texture ? texture : sheet->texture(kFallbackChefPicture);
+}
+
 std::string StoreDetailsScene::getTraitName(const ChefTrait& trait) {
     const auto* geo = dynamic_cast<const GeoChefTrait*>(&trait);
     return geo != nullptr ? geo->replaceGeoTag(trait.getTraitName()) : trait.getTraitName();
@@ -119,12 +129,9 @@ void StoreDetailsScene::fillChef() {
     }
     if (auto picture = layout()->find<engine::ImageSprite>("chef_sprite")) {
         auto assets = engine::getRootComponent<engine::AssetLoader>(own);
-        auto sheet = assets ? assets->getSheet(kStoreChefsSheet, false) : nullptr;
-        auto texture = sheet ? sheet->texture("chef_" + chefItem->getChefID() + "_neutral") : nullptr;
-        if (!texture && sheet) {
-            texture = sheet->texture(kFallbackChefPicture);
-        }
-        picture->setTexture(texture);
+        // The chef's plain picture, never a costume's.
+        picture->setTexture(assets ? getStoreChefTexture(*assets, "chef_" + chefItem->getChefID() + "_neutral")
+                                   : nullptr);
         picture->centerAnchor();
         picture->setScale(kPictureScale);
     }

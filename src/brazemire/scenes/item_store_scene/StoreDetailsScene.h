@@ -8,6 +8,11 @@
 #include <memory>
 #include <string>
 
+namespace brazemire::engine {
+class AssetLoader;
+class Texture;
+} // namespace brazemire::engine
+
 namespace brazemire {
 
 class ChefTrait;
@@ -38,6 +43,10 @@ public:
     /// A trait's name and description with a geography trait's "[geo]" filled in.
     static std::string getTraitName(const ChefTrait& trait);
     static std::string getTraitDescription(const ChefTrait& trait);
+    /// The store's picture of that name ("chef_maksim_neutral"), Vedori's when the store has none; null only
+    /// when the store's pictures are not loaded.
+    static std::shared_ptr<engine::Texture> getStoreChefTexture(engine::AssetLoader& assets,
+                                                                const std::string& pictureName);
 
 protected:
     void onStart() override;

@@ -14,7 +14,6 @@
 #include "engine/InputDispatcher.h"
 #include "engine/SceneLayout.h"
 #include "engine/TextSprite.h"
-#include "engine/TextureSheet.h"
 #include "gantrel/scenes/SceneManager.h"
 #include "pallimo/creator/ui/ButtonWithText.h"
 
@@ -88,14 +87,10 @@ void LocationVisitScene::setupLabels(const Ingredient& ingredient) {
 void LocationVisitScene::setupIcon(const Ingredient& ingredient) {
     auto icon = layout()->find<engine::ImageSprite>("ingredient_sprite");
     auto assets = engine::getRootComponent<engine::AssetLoader>(*entityPointer());
-    auto sheet = assets ? assets->getSheet(Ingredient::kIconSheet, false) : nullptr;
-    if (!icon || !sheet) {
+    if (!icon || !assets) {
         return;
     }
-    auto picture = sheet->texture(ingredient.get_ingredientID().get_ingredientIDString());
-    if (!picture) {
-        picture = sheet->texture(kDefaultIcon);
-    }
+    auto picture = ingredient.getIconPathTexture(*assets);
     if (picture) {
         icon->setTexture(picture);
         icon->centerAnchor();

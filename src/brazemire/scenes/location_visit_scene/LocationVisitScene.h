@@ -23,7 +23,6 @@ public:
     static constexpr double kIconScale = 0.9;
     static constexpr double kDimSeconds = 0.7;
     static constexpr double kDimAlpha = 0.5;
-    static constexpr const char* kDefaultIcon = "default";
 
     /// The enabled ingredient of an id, or null; by default the ingredients table of the run.
     using IngredientLookup = std::function<std::shared_ptr<Ingredient>(const std::string& ingredientID)>;

@@ -163,23 +163,12 @@ void OptionsScene::setupMuteButton() {
 
 void OptionsScene::setupSkipButtons() {
     auto options = engine::getRootComponent<GameOptions>(*entityPointer());
-    std::weak_ptr<GameOptions> weakOptions = options;
-    auto setCooking = [weakOptions](bool skip) {
-        if (auto alive = weakOptions.lock()) {
-            alive->set_canSkipCooking(skip);
-        }
-    };
-    auto setJudging = [weakOptions](bool skip) {
-        if (auto alive = weakOptions.lock()) {
-            alive->set_canSkipJudging(skip);
-        }
-    };
     setupToggle(
         layout()->get<pallimo::creator::TwoStateButtonCO>("skip_cooking_button"), options && options->canSkipCooking,
-        [setCooking] { setCooking(true); }, [setCooking] { setCooking(false); });
+        [this] { onSkippedCookingOn(); }, [this] { onSkippedCookingOff(); });
     setupToggle(
         layout()->get<pallimo::creator::TwoStateButtonCO>("skip_judging_button"), options && options->canSkipJudging,
-        [setJudging] { setJudging(true); }, [setJudging] { setJudging(false); });
+        [this] { onSkippedJudgingOn(); }, [this] { onSkippedJudgingOff(); });
 }
 
 void OptionsScene::setupZoomButton() {
@@ -227,6 +216,30 @@ void OptionsScene::onMuteOn() {
         options->set_isMuted(true);
     }
     setMasterVolume(0);
+}
+
+void OptionsScene::onSkippedCookingOn() {
+    if (auto options = engine::getRootComponent<GameOptions>(*entityPointer())) {
+        options->set_canSkipCooking(true);
+    }
+}
+
+void OptionsScene::onSkippedCookingOff() {
+    if (auto options = engine::getRootComponent<GameOptions>(*entityPointer())) {
+        options->set_canSkipCooking(false);
+    }
+}
+
+void OptionsScene::onSkippedJudgingOn() {
+    if (auto options = engine::getRootComponent<GameOptions>(*entityPointer())) {
+        options->set_canSkipJudging(true);
+    }
+}
+
+void OptionsScene::onSkippedJudgingOff() {
+    if (auto options = engine::getRootComponent<GameOptions>(*entityPointer())) {
+        options->set_canSkipJudging(false);
+    }
 }
 
 void OptionsScene::onMuteOff() {
@@ -345,7 +358,7 @@ void OptionsScene::loadFromCloud() {
             [self, overlay] {
                 if (auto alive = self.lock(); alive && !alive->isDisposed()) {
                     alive->closeOverlay(overlay);
-                    alive->showError("loading your saves from");
+                    alive->showError(kLoadErrorText);
                 }
             });
     });
@@ -373,17 +386,15 @@ void OptionsScene::saveToCloud() {
             [self, overlay](const engine::Json&) {
                 if (auto alive = self.lock(); alive && !alive->isDisposed()) {
                     alive->closeOverlay(overlay);
-                    alive->showError("saving your saves to");
+                    alive->showError(kSaveErrorText);
                 }
             });
     });
 }
 
-void OptionsScene::showError(const std::string& doing) {
+void OptionsScene::showError(std::string_view problem) {
     NotificationScene::showNotificationScene(
-        *entityPointer(), "Error!",
-        fmt::format("There was an error {} the server. Please contact us at {} so we can help you.", doing,
-                    ProductInfo::kSupportEmail),
+        *entityPointer(), "Error!", fmt::format("{} {} so we can help you.", problem, ProductInfo::kSupportEmail),
         "OK");
 }
 

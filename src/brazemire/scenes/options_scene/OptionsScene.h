@@ -26,6 +26,10 @@ public:
     static constexpr const char* kOrangeFace = "ui/buttons/button_bg_orange";
     static constexpr const char* kGreyFace = "ui/buttons/button_bg_gray";
     static constexpr const char* kCloseSound = "audio/sfx/button_close";
+    static constexpr const char* kLoadErrorText =
+        "There was an error loading your saves from the server. Please contact us at";
+    static constexpr const char* kSaveErrorText =
+        "There was an error saving your saves to the server. Please contact us at";
 
     explicit OptionsScene(bool isAccessedFromTitle = false, Hook toCallOnClearedSaves = {},
                           Hook toCallOnLoadedFromCloud = {})
@@ -60,6 +64,10 @@ private:
 
     void onMuteOn();
     void onMuteOff();
+    void onSkippedCookingOn();
+    void onSkippedCookingOff();
+    void onSkippedJudgingOn();
+    void onSkippedJudgingOff();
     void onZoomButtonToggled();
     void onCreditsButtonClicked();
     void onCloudSaveButtonClicked();
@@ -70,7 +78,8 @@ private:
     void onCloseButtonClicked();
 
     void setMasterVolume(double volume);
-    void showError(const std::string& doing);
+    /// The problem's sentence ends on "contact us at"; the support address follows it.
+    void showError(std::string_view problem);
     std::shared_ptr<gantrel::SceneComponent> showConnectingOverlay();
     void closeOverlay(const std::shared_ptr<gantrel::SceneComponent>& overlay);
     void openLink(std::string_view address);

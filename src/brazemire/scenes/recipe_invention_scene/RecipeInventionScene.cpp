@@ -34,7 +34,6 @@
 #include "engine/SceneLayout.h"
 #include "engine/Stage.h"
 #include "engine/TextSprite.h"
-#include "engine/TextureSheet.h"
 #include "gantrel/audio/AudioPlayer.h"
 #include "gantrel/debug/DebugOverlay.h"
 #include "gantrel/scenes/SceneManager.h"
@@ -375,12 +374,7 @@ void RecipeInventionScene::onIconPressed(const std::shared_ptr<InventorySlot>& s
     }
     _iconPressed = slot;
     auto assets = engine::getRootComponent<engine::AssetLoader>(*entityPointer());
-    auto sheet = assets ? assets->getSheet(Ingredient::kIconSheet, false) : nullptr;
-    auto picture =
-        sheet ? sheet->texture(slot->getSlotContent()->get_ingredientID().get_ingredientIDString()) : nullptr;
-    if (!picture && sheet) {
-        picture = sheet->texture("default");
-    }
+    auto picture = assets ? slot->getSlotContent()->getIconPathTexture(*assets) : nullptr;
     if (picture) {
         _draggingIcon->setTexture(picture);
     }

@@ -103,12 +103,12 @@ void RecipeResultScene::onStart() {
     if (entityPointer() == nullptr || !layout() || !_recipe || !_chef) {
         return;
     }
-    setupSparkle();
+    setupSparkleSprite();
     setupRecipeSprite();
-    setupLabels();
+    setupRecipeLabels();
     setupTopLabel();
-    setupPose();
-    setupHeader();
+    setupPoseSprite();
+    setupHeaderSprite();
     if (auto close = layout()->findEntity("close_button"); close && close->sprite() != nullptr) {
         close->sprite()->signalPointerUp.connect(*this,
                                                  [this](const engine::PointerEvent&) { onCloseButtonClicked(); });
@@ -129,7 +129,7 @@ void RecipeResultScene::onStart() {
     }
 }
 
-void RecipeResultScene::setupSparkle() {
+void RecipeResultScene::setupSparkleSprite() {
     auto sparkle = layout()->findEntity("sparkle_sprite");
     if (!sparkle || sparkle->sprite() == nullptr) {
         return;
@@ -162,14 +162,14 @@ void RecipeResultScene::setupRecipeSprite() {
     }
     picture->centerAnchor();
     if (_isSuccess) {
-        picture->signalPointerUp.connect(*this, [this](const engine::PointerEvent&) { onRecipeSpriteClicked(); });
+        picture->signalPointerUp.connect(*this, [this](const engine::PointerEvent&) { onClickedRecipeIcon(); });
     } else {
         picture->setTint(rgb(kFailedTint, kFailedAlpha));
         picture->setPointerEnabled(false);
     }
 }
 
-void RecipeResultScene::onRecipeSpriteClicked() {
+void RecipeResultScene::onClickedRecipeIcon() {
     engine::ImageSprite* picture = sprite("recipe_sprite");
     auto scenes = sceneManager();
     if (picture == nullptr || _isBusy || !scenes || !scenes->isTopScene(*this)) {
@@ -192,7 +192,7 @@ void RecipeResultScene::fitOnOneLine(engine::TextSprite& label) const {
     label.centerAnchor();
 }
 
-void RecipeResultScene::setupLabels() {
+void RecipeResultScene::setupRecipeLabels() {
     if (engine::TextSprite* name = text("recipe_name_label")) {
         name->setText(_recipe->get_recipeName());
         name->centerAnchor();
@@ -226,7 +226,7 @@ void RecipeResultScene::setupTopLabel() {
     }
 }
 
-void RecipeResultScene::setupPose() {
+void RecipeResultScene::setupPoseSprite() {
     engine::ImageSprite* pose = sprite("pose_sprite");
     engine::Entity& root = entityPointer()->topmost();
     auto assets = root.getComponent<engine::AssetLoader>();
@@ -249,7 +249,7 @@ void RecipeResultScene::setupPose() {
     pose->setAnchor(pose->naturalWidth(), pose->naturalHeight() / 2);
 }
 
-void RecipeResultScene::setupHeader() {
+void RecipeResultScene::setupHeaderSprite() {
     engine::ImageSprite* header = sprite("header_sprite");
     auto assets = engine::getRootComponent<engine::AssetLoader>(*entityPointer());
     if (_isSuccess || header == nullptr || !assets) {
@@ -307,16 +307,24 @@ void RecipeResultScene::setupSuccessSection() {
         auto ingredient = tables ? tables->fetchIngredient(id.get_ingredientIDString(), false) : nullptr;
         (potHolds(_pickedIngredients, id) ? correct : others).push_back(ingredient);
     }
-    for (int place = 1; place <= kCorrectPlaces; ++place) {
-        const auto index = static_cast<std::size_t>(place - 1);
-        fillPlace(placeName("correct_ingredient_", place), index < correct.size() ? correct[index] : nullptr);
-    }
-    for (int place = 1; place <= kMissingPlaces; ++place) {
-        const auto index = static_cast<std::size_t>(place - 1);
-        fillPlace(placeName("missing_ingredient_", place), index < others.size() ? others[index] : nullptr);
-    }
+    addToCorrectBox(correct);
+    addToOthersBox(others);
     setShown("missing_box_red", false);
     setShown("missing_box_blue", true);
+}
+
+void RecipeResultScene::addToCorrectBox(const std::vector<std::shared_ptr<Ingredient>>& correct) const {
+    for (int place = 1; place <= kCorrectPlaces; ++place) {
+        const auto index = static_cast<std::size_t>(place - 1);
+        fillPlace(placeName(kCorrectPlace, place), index < correct.size() ? correct[index] : nullptr);
+    }
+}
+
+void RecipeResultScene::addToOthersBox(const std::vector<std::shared_ptr<Ingredient>>& others) const {
+    for (int place = 1; place <= kMissingPlaces; ++place) {
+        const auto index = static_cast<std::size_t>(place - 1);
+        fillPlace(placeName(kMissingPlace, place), index < others.size() ? others[index] : nullptr);
+    }
 }
 
 void RecipeResultScene::setupFailSection() {
@@ -336,10 +344,7 @@ void RecipeResultScene::setupFailSection() {
             missing.push_back(tables ? tables->fetchIngredient(id.get_ingredientIDString(), false) : nullptr);
         }
     }
-    for (int place = 1; place <= kCorrectPlaces; ++place) {
-        const auto index = static_cast<std::size_t>(place - 1);
-        fillPlace(placeName("correct_ingredient_", place), index < correct.size() ? correct[index] : nullptr);
-    }
+    addToCorrectBox(correct);
 
     auto services = engine::getRootComponent<engine::RuntimeServices>(*entityPointer());
     auto overlay = engine::getRootComponent<gantrel::DebugOverlay>(*entityPointer());
@@ -359,7 +364,7 @@ void RecipeResultScene::setupFailSection() {
     }
     for (int place = 1; place <= kMissingPlaces; ++place) {
         const auto index = static_cast<std::size_t>(place - 1);
-        const std::string name = placeName("missing_ingredient_", place);
+        const std::string name = placeName(kMissingPlace, place);
         if (index >= missing.size() || !missing[index]) {
             fillPlace(name, nullptr);
             continue;
@@ -425,7 +430,7 @@ void RecipeResultScene::startTutorialSection(const std::string& sectionID) {
 
 void RecipeResultScene::onSalvageButtonClicked() {
     auto scenes = sceneManager();
-    if (_isBusy || _isSalvaged || _closed || !scenes || !scenes->isTopScene(*this)) {
+    if (_isBusy || _hasSalvagedIngredients || _closed || !scenes || !scenes->isTopScene(*this)) {
         return;
     }
     setBusy(true);
@@ -497,7 +502,7 @@ void RecipeResultScene::onSalvagePaid() {
             if (at == nullptr) {
                 return;
             }
-            alive->_isSalvaged = true;
+            alive->_hasSalvagedIngredients = true;
             alive->setShown("salvage_button", false);
             GemPurchaseFollowUp::askToRegister(alive, GemPurchaseFollowUp::kNoPauses, [self](bool) {
                 if (auto answered = self.lock()) {
@@ -552,7 +557,7 @@ void RecipeResultScene::onCloseButtonClicked() {
     // Popping disposes this screen and its listeners with it, so the opener hears first: the pot's outcome,
     // then the close. What the opener does on top of the scene stack waits for the pop.
     if (finished) {
-        finished(_isSalvaged);
+        finished(_hasSalvagedIngredients);
     }
     signalOnSceneClosed.emit();
     signalOnSceneClosed.disconnectAll();

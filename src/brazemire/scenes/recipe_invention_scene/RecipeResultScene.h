@@ -41,6 +41,9 @@ public:
     static constexpr double kSalvageIconYOffset = -3;
     static constexpr int kCorrectPlaces = 5;
     static constexpr int kMissingPlaces = 4;
+    /// The places are these names followed by their number from 1.
+    static constexpr const char* kCorrectPlace = "correct_icon_";
+    static constexpr const char* kMissingPlace = "missing_icon_";
     static constexpr std::uint32_t kFailedTint = 0x999999;
     static constexpr double kFailedAlpha = 0.75;
     static constexpr const char* kFailedPicturePack = "to_dispose_failed_invention_recipe";
@@ -74,7 +77,7 @@ protected:
     virtual std::string pendingTutorial() const;
     bool tutorialHasCleared(const std::string& sectionID) const;
     void startTutorialSection(const std::string& sectionID);
-    void setupLabels();
+    void setupRecipeLabels();
 
     engine::ImageSprite* sprite(const char* name) const;
     engine::TextSprite* text(const char* name) const;
@@ -85,21 +88,24 @@ protected:
     std::shared_ptr<Chef> _chef;
 
 private:
-    void setupSparkle();
+    void setupSparkleSprite();
     void setupRecipeSprite();
     void setupTopLabel();
-    void setupPose();
-    void setupHeader();
+    void setupPoseSprite();
+    void setupHeaderSprite();
     void setupSuccessSection();
     void setupFailSection();
     void setupSalvageButton();
     void fitOnOneLine(engine::TextSprite& label) const;
     /// Fills the place with the ingredient at the given scale; a missing ingredient leaves it hidden.
     void fillPlace(const std::string& name, const std::shared_ptr<Ingredient>& ingredient) const;
+    /// Fill the places from the first; places left over are hidden.
+    void addToCorrectBox(const std::vector<std::shared_ptr<Ingredient>>& correct) const;
+    void addToOthersBox(const std::vector<std::shared_ptr<Ingredient>>& others) const;
     void showMystery(const std::string& name) const;
     void startResultTutorial();
 
-    void onRecipeSpriteClicked();
+    void onClickedRecipeIcon();
     void onSalvageButtonClicked();
     void purchaseSalvage();
     void onSalvagePaid();
@@ -111,7 +117,7 @@ private:
     Finished _toCallOnFinished;
     engine::Connection _backButtonSC;
     int _revealedMissing = 0;
-    bool _isSalvaged = false;
+    bool _hasSalvagedIngredients = false;
     /// Set while a salvage question, payment or its aftermath is on its way, so nothing else is taken.
     bool _isBusy = false;
     /// The section this screen plays, fixed at its start; closing waits until it has been cleared.

@@ -368,11 +368,8 @@ void WorldMapScene::setup() {
 
     _worldMapManager = std::make_shared<WorldMapManager>(weakSelf());
     addOwnChild("world_map_manager", _worldMapManager);
-    _calendarManager = std::make_shared<CalendarManager>();
-    addOwnChild("calendar_manager", _calendarManager);
-    _zazevuvedivManager = std::make_shared<ZazevuvedivManager>(weakSelf());
-    addOwnChild("zazevuvediv_manager", _zazevuvedivManager);
-    _zazevuvedivManager->listenToCalendarManager(*_calendarManager);
+    setupCalendarManager();
+    setupZazevuvedivManager();
     setupPlayer();
     setupMap();
     setupLocations();
@@ -391,6 +388,17 @@ void WorldMapScene::setup() {
     _locationUnlockingManager->setPlayer(_player);
     _player->clearMilestone(MilestoneType::STARTED_GAME);
     scheduleTimeline();
+}
+
+void WorldMapScene::setupCalendarManager() {
+    _calendarManager = std::make_shared<CalendarManager>();
+    addOwnChild("calendar_manager", _calendarManager);
+}
+
+void WorldMapScene::setupZazevuvedivManager() {
+    _zazevuvedivManager = std::make_shared<ZazevuvedivManager>(weakSelf());
+    addOwnChild("zazevuvediv_manager", _zazevuvedivManager);
+    _zazevuvedivManager->listenToCalendarManager(*_calendarManager);
 }
 
 void WorldMapScene::setupPlayer() {

@@ -249,6 +249,9 @@ private:
     void readMapFile();
     void setupWhenReady();
     void setup();
+    void setupCalendarManager();
+    /// The villain's meter moves with the calendar, so it comes after it.
+    void setupZazevuvedivManager();
     void setupPlayer();
     void setupMap();
     void setupLocations();

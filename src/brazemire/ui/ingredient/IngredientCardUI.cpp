@@ -10,7 +10,6 @@
 #include "engine/ImageSprite.h"
 #include "engine/ShapeSprite.h"
 #include "engine/TextSprite.h"
-#include "engine/TextureSheet.h"
 #include "engine/Utf8.h"
 #include "gantrel/audio/AudioPlayer.h"
 #include "gantrel/font/FontFetcher.h"
@@ -95,9 +94,7 @@ void IngredientCardUI::showBack(RarityType rarity) {
 void IngredientCardUI::setupRecipeSprite(const std::string& ingredientID) {
     engine::Entity* owner = entityPointer();
     auto assets = owner != nullptr ? owner->getComponentFromParents<engine::AssetLoader>() : nullptr;
-    auto sheet = assets ? assets->getSheet(kIngredientSheet) : nullptr;
-    auto picture = sheet ? sheet->texture(ingredientID) : nullptr;
-    showRewardPicture(picture || !sheet ? picture : sheet->texture(kDefaultItem));
+    showRewardPicture(assets ? Ingredient::getIconPathTexture(*assets, ingredientID) : nullptr);
 }
 
 void IngredientCardUI::showRewardPicture(std::shared_ptr<engine::Texture> picture) {

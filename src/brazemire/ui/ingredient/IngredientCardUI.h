@@ -23,8 +23,6 @@ class Ingredient;
 /// top-left corner. Attach it to an entity under the scene before setting it up.
 class IngredientCardUI : public engine::Sprite {
 public:
-    static constexpr const char* kIngredientSheet = "ingredients/ingredients";
-    static constexpr const char* kDefaultItem = "default";
     static constexpr const char* kStarburst = "ui/sparkle/ui_map_sparkle_3";
     static constexpr double kRevealSeconds = 1;
     static constexpr double kStarburstScale = 0.75;

@@ -1,6 +1,7 @@
 #include "brazemire/ui/ingredient/IngredientIcon.h"
 
 #include "brazemire/data/typedefs/FontData.h"
+#include "brazemire/objects/ingredient/Ingredient.h"
 #include "brazemire/tools/IDUtils.h"
 #include "engine/AssetLoader.h"
 #include "engine/Color.h"
@@ -9,7 +10,6 @@
 #include "engine/ScriptRunner.h"
 #include "engine/ShapeSprite.h"
 #include "engine/TextSprite.h"
-#include "engine/TextureSheet.h"
 #include "engine/Utf8.h"
 #include "gantrel/debug/Debug.h"
 #include "gantrel/font/FontFetcher.h"
@@ -82,13 +82,9 @@ void IngredientIcon::setup(const IngredientID& ingredientID, std::shared_ptr<eng
 void IngredientIcon::showPicture(const std::string& ingredientID) {
     engine::Entity* owner = entityPointer();
     auto assets = owner != nullptr ? engine::getRootComponent<engine::AssetLoader>(*owner) : nullptr;
-    auto sheet = assets ? assets->getSheet(kSheet) : nullptr;
-    auto picture = sheet ? sheet->texture(ingredientID) : nullptr;
-    if (!picture && sheet) {
-        picture = sheet->texture(kDefaultItem);
-    }
+    auto picture = assets ? Ingredient::getIconPathTexture(*assets, ingredientID) : nullptr;
     if (!picture) {
-        gantrel::Debug::logError("No picture for the ingredient " + ingredientID + " in " + kSheet);
+        gantrel::Debug::logError("No picture for the ingredient " + ingredientID + " in " + Ingredient::kIconSheet);
         return;
     }
     auto image = imageSprite();

@@ -26,8 +26,6 @@ class IngredientIcon : public engine::EditorObject {
 public:
     static constexpr const char* kClassPath = "brazemire.ui.ingredient.IngredientIcon";
 
-    static constexpr const char* kSheet = "ingredients/ingredients";
-    static constexpr const char* kDefaultItem = "default";
     static constexpr const char* kFirstText = "Test";
     static constexpr double kFontSize = 32;
     static constexpr double kTextScale = 0.5;

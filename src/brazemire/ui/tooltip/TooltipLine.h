@@ -23,12 +23,12 @@ public:
     BreakdownLine(const std::string& leftText, const std::string& rightText, const std::shared_ptr<engine::Font>& font,
                   std::uint32_t color);
 
-    const std::shared_ptr<engine::TextSprite>& get_leftVectorTextSprite() const { return _left; }
-    const std::shared_ptr<engine::TextSprite>& get_rightVectorTextSprite() const { return _right; }
+    const std::shared_ptr<engine::TextSprite>& get_leftVectorTextSprite() const { return _leftVectorTextSprite; }
+    const std::shared_ptr<engine::TextSprite>& get_rightVectorTextSprite() const { return _rightVectorTextSprite; }
 
 private:
-    std::shared_ptr<engine::TextSprite> _left;
-    std::shared_ptr<engine::TextSprite> _right;
+    std::shared_ptr<engine::TextSprite> _leftVectorTextSprite;
+    std::shared_ptr<engine::TextSprite> _rightVectorTextSprite;
 };
 
 /// A rule drawn as a run of underscores, across the tooltip's middle.
@@ -36,10 +36,12 @@ class HorizontalLine final : public TooltipLine {
 public:
     HorizontalLine(int underscores, std::shared_ptr<engine::Font> font);
 
-    const std::shared_ptr<engine::TextSprite>& get_horizontalVectorTextSprite() const { return _text; }
+    const std::shared_ptr<engine::TextSprite>& get_horizontalVectorTextSprite() const {
+        return _horizontalVectorTextSprite;
+    }
 
 private:
-    std::shared_ptr<engine::TextSprite> _text;
+    std::shared_ptr<engine::TextSprite> _horizontalVectorTextSprite;
 };
 
 } // namespace brazemire

@@ -142,14 +142,14 @@ TEST_F(RecipeResultSceneTest, AFailureShowsThePotsRightIngredientsAndHidesTheRes
         auto entity = layout->findEntity(name);
         return entity && entity->sprite() && entity->sprite()->isVisible();
     };
-    EXPECT_TRUE(shown("correct_ingredient_1"));
-    EXPECT_TRUE(shown("correct_ingredient_2"));
-    EXPECT_FALSE(shown("correct_ingredient_3"));
+    EXPECT_TRUE(shown("correct_icon_1"));
+    EXPECT_TRUE(shown("correct_icon_2"));
+    EXPECT_FALSE(shown("correct_icon_3"));
     EXPECT_TRUE(shown("salvage_button"));
     EXPECT_FALSE(shown("missing_box_blue"));
     const int missing = static_cast<int>(target->get_ingredientsArray().size()) - 2;
     for (int place = 1; place <= RecipeResultScene::kMissingPlaces; ++place) {
-        EXPECT_EQ(shown("missing_ingredient_" + std::to_string(place)), place <= missing) << place;
+        EXPECT_EQ(shown("missing_icon_" + std::to_string(place)), place <= missing) << place;
     }
     // A chef without the eccentric trait lets slip no more than one.
     EXPECT_LE(result->revealedMissingCount(), 1);

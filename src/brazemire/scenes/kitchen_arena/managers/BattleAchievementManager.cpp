@@ -41,10 +41,10 @@ BattleAchievementLists BattleAchievementLists::fromBattle(const BattleManager& b
     if (!recipe) {
         return lists;
     }
-    lists.themeHits = recipe->getCompetitionThemeHitArray(battleManager.get_competitionThemesArray());
-    lists.judgePrefHits = Judge::getPreferenceHitArrayForAllJudges(lists.judges, *recipe);
+    lists.themeHitArray = recipe->getCompetitionThemeHitArray(battleManager.get_competitionThemesArray());
+    lists.judgePrefHitArray = Judge::getPreferenceHitArrayForAllJudges(lists.judges, *recipe);
     if (const auto results = battleManager.get_playerDishJudgingResults()) {
-        lists.activatedTraits =
+        lists.traitActivatedArray =
             TraitsManager::getUniqueTraitActivatedArray(lists.judges, *results, battleManager.get_currentRoundNumber());
     }
     return lists;
@@ -75,12 +75,12 @@ std::shared_ptr<ThemeTag> BattleAchievementManager::getRemainingDicoveredTags() 
 }
 
 std::shared_ptr<CompetitionTheme> BattleAchievementManager::getRemainingThemeHit() {
-    auto& list = _lists.themeHits;
+    auto& list = _lists.themeHitArray;
     return list.empty() ? nullptr : takeAt(list, drawIndex(list.size()));
 }
 
 std::optional<JudgePreference> BattleAchievementManager::getRemainingJudgePrefHit() {
-    auto& list = _lists.judgePrefHits;
+    auto& list = _lists.judgePrefHitArray;
     if (list.empty()) {
         return std::nullopt;
     }
@@ -88,7 +88,7 @@ std::optional<JudgePreference> BattleAchievementManager::getRemainingJudgePrefHi
 }
 
 std::shared_ptr<ChefTrait> BattleAchievementManager::getRemaniningActivatedTraits() {
-    auto& list = _lists.activatedTraits;
+    auto& list = _lists.traitActivatedArray;
     return list.empty() ? nullptr : takeAt(list, drawIndex(list.size()));
 }
 

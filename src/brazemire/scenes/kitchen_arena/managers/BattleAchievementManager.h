@@ -24,11 +24,11 @@ struct BattleAchievementLists {
     /// Tags the recipe discovered this round; each also stands among the theme hits.
     std::vector<std::shared_ptr<ThemeTag>> discoveredTags;
     /// Themes the recipe hits, one entry for each way it hits them, so a theme may stand twice.
-    ThemeList themeHits;
+    ThemeList themeHitArray;
     /// The preferences of every seated judge that the recipe meets.
-    std::vector<JudgePreference> judgePrefHits;
+    std::vector<JudgePreference> judgePrefHitArray;
     /// The traits that won a point from any judge for the player's dish this round, each once.
-    std::vector<std::shared_ptr<ChefTrait>> activatedTraits;
+    std::vector<std::shared_ptr<ChefTrait>> traitActivatedArray;
     /// The seated judges, who name the preferences.
     std::vector<std::shared_ptr<Judge>> judges;
 

@@ -374,8 +374,8 @@ void BattleRound::handlePostBattleRewards() {
         return;
     }
     _generatedRewards = first->get_competitionRewards();
-    const bool perfect = _playerResults->getTotalOfAllJudgesScore() >= kPerfectScorePerRound * _maxNumOfRounds;
-    const int multiplier = perfect ? _context.configInt(kPerfectMultiplier) : kPlainMultiplier;
+    const int multiplier = _playerResults->reachesPerfectScore(_maxNumOfRounds) ? _context.configInt(kPerfectMultiplier)
+                                                                                : kPlainMultiplier;
     _generatedRewards->setFameMultiplier(multiplier);
     _generatedRewards->setCashMultiplier(multiplier);
 }

@@ -54,8 +54,6 @@ public:
     static constexpr const char* kStandInJudgeID = "duchess";
     /// A tie at this total or more on both sides stands, however many rounds were fought.
     static constexpr double kTieStandsFrom = 30;
-    /// Every judge giving the most in every round.
-    static constexpr double kPerfectScorePerRound = 30;
 
     struct Setup {
         /// One entry per round, round 1 first.

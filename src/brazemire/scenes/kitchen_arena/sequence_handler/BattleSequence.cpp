@@ -145,8 +145,8 @@ void BattleSequence::startBubbles() {
     // The counts are the lengths of the lists the boxes draw from, so every special bubble finds its entry.
     const auto& lists = _battleAchievementManager->lists();
     auto count = [](const auto& list) { return static_cast<int>(list.size()); };
-    _playerBubbleSpawner->spawnSpecialBubbles(kBubbleSeconds, count(lists.discoveredTags), count(lists.themeHits),
-                                              count(lists.judgePrefHits), count(lists.activatedTraits));
+    _playerBubbleSpawner->spawnSpecialBubbles(kBubbleSeconds, count(lists.discoveredTags), count(lists.themeHitArray),
+                                              count(lists.judgePrefHitArray), count(lists.traitActivatedArray));
     _opponentBubbleSpawner->startSpawning(battle ? powerOf(battle->get_opponentDish()) : 0, kBubbleSeconds);
 }
 
@@ -273,7 +273,7 @@ void BattleSequence::updateChefActorAnimation(BattleSequenceType type) {
     auto battle = battleManager();
     const int rounds = battle ? battle->get_maxNumOfRounds() : 1;
     auto perfect = [rounds](const std::shared_ptr<DishJudgingResults>& results) {
-        return results && reachesPerfectMark(results->getTotalOfAllJudgesScore(), rounds);
+        return results && results->reachesPerfectScore(rounds);
     };
     if (auto player = _playerActor.lock()) {
         placeChefForPose(*player, _playerPrepArea.lock().get(), _playerCookingArea.lock().get(), type,

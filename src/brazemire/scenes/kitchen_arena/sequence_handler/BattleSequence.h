@@ -53,8 +53,6 @@ public:
     /// The bubbles of a show are spread over this much of it; the last ones are due before the chefs are done.
     static constexpr double kBubbleSeconds = 9;
     static constexpr double kBubbleXRange = 150;
-    /// A perfect round: every judge giving the most.
-    static constexpr double kPerfectScorePerRound = 30;
 
     explicit BattleSequence(std::weak_ptr<BattleManager> battleManager);
 
@@ -78,10 +76,6 @@ public:
     const std::shared_ptr<AudienceCheerSprite>& audienceCheerSprite() const { return _audienceCheerSprite; }
 
     bool isContinueButtonHidden() const { return _skipButton.isHidden(); }
-    /// Whether a side's total over all rounds is the perfect mark of a battle of that many rounds.
-    static bool reachesPerfectMark(double total, int numberOfRounds) {
-        return total >= kPerfectScorePerRound * numberOfRounds;
-    }
 
 protected:
     void onStart() override;

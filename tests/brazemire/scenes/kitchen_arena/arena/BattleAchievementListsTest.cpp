@@ -65,7 +65,7 @@ TEST(BattleAchievementListsTest, TheShowsListsAreTheRoundsOwnAndATagFoundStandsA
     holder->addComponent(controller);
     run.runFor(BattleManager::kIntroDelaySeconds + 0.1);
 
-    EXPECT_TRUE(BattleAchievementLists::fromBattle(*controller).themeHits.empty()) << "nothing before the choice";
+    EXPECT_TRUE(BattleAchievementLists::fromBattle(*controller).themeHitArray.empty()) << "nothing before the choice";
     const auto& group = controller->get_playerBattlerGroup();
     auto battler = group->getBattlerByID("cook");
     group->setCurrentBattler(battler);
@@ -75,17 +75,17 @@ TEST(BattleAchievementListsTest, TheShowsListsAreTheRoundsOwnAndATagFoundStandsA
     arena->pending();
 
     const auto lists = BattleAchievementLists::fromBattle(*controller);
-    EXPECT_EQ(static_cast<int>(lists.themeHits.size()), controller->get_playerCompetitionTagHitCount());
+    EXPECT_EQ(static_cast<int>(lists.themeHitArray.size()), controller->get_playerCompetitionTagHitCount());
     std::set<std::string> themeIDs;
-    for (const auto& theme : lists.themeHits) {
+    for (const auto& theme : lists.themeHitArray) {
         themeIDs.insert(theme->get_themeID());
     }
     EXPECT_EQ(themeIDs, (std::set<std::string>{"cheesy", "french", "baked"}));
     ASSERT_EQ(lists.discoveredTags.size(), 1U);
     EXPECT_EQ(lists.discoveredTags[0]->get_themeID(), "cheesy");
-    ASSERT_EQ(lists.judgePrefHits.size(), 1U);
-    EXPECT_EQ(lists.judgePrefHits[0].get_judgeID().judgeIDString, "duchess");
-    EXPECT_EQ(lists.judgePrefHits[0].get_judgePreferenceValue(), "french");
+    ASSERT_EQ(lists.judgePrefHitArray.size(), 1U);
+    EXPECT_EQ(lists.judgePrefHitArray[0].get_judgeID().judgeIDString, "duchess");
+    EXPECT_EQ(lists.judgePrefHitArray[0].get_judgePreferenceValue(), "french");
     EXPECT_EQ(lists.judges.size(), 3U);
 }
 

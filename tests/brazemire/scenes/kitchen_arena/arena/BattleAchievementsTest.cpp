@@ -115,10 +115,10 @@ protected:
 TEST_F(BattleAchievementsTest, EachKindOfSpecialBubbleShowsItsOwnBoxAndSound) {
     BattleAchievementLists lists;
     lists.discoveredTags = {std::make_shared<ThemeTag>("smoky")};
-    lists.themeHits = {CompetitionTheme::create(ThemeKind::GEOGRAPHY, "south_american")};
+    lists.themeHitArray = {CompetitionTheme::create(ThemeKind::GEOGRAPHY, "south_american")};
     lists.judges = {judge("anna", "Anna Morel")};
-    lists.judgePrefHits = {JudgePreference(JudgeID("anna"), JudgePreferenceType::INGREDIENT, "black_pepper")};
-    lists.activatedTraits = {trait("silver_tongue", "Silver Tongue")};
+    lists.judgePrefHitArray = {JudgePreference(JudgeID("anna"), JudgePreferenceType::INGREDIENT, "black_pepper")};
+    lists.traitActivatedArray = {trait("silver_tongue", "Silver Tongue")};
     auto manager = place(lists);
 
     struct Case {
@@ -170,17 +170,17 @@ TEST_F(BattleAchievementsTest, EachKindOfSpecialBubbleShowsItsOwnBoxAndSound) {
                   c.sound.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.sound});
     }
     EXPECT_TRUE(manager->lists().discoveredTags.empty());
-    EXPECT_TRUE(manager->lists().themeHits.empty());
-    EXPECT_TRUE(manager->lists().judgePrefHits.empty());
-    EXPECT_TRUE(manager->lists().activatedTraits.empty());
+    EXPECT_TRUE(manager->lists().themeHitArray.empty());
+    EXPECT_TRUE(manager->lists().judgePrefHitArray.empty());
+    EXPECT_TRUE(manager->lists().traitActivatedArray.empty());
 }
 
 TEST_F(BattleAchievementsTest, EveryEntryShowsOnceAndASpentListOrAPowerBubbleShowsNothing) {
     BattleAchievementLists lists;
     // A theme matched both by a tag and an ingredient of the recipe stands twice.
-    lists.themeHits = {CompetitionTheme::create(ThemeKind::TAG, "spicy"),
-                       CompetitionTheme::create(ThemeKind::TAG, "spicy"),
-                       CompetitionTheme::create(ThemeKind::RECIPE_TYPE, "dessert")};
+    lists.themeHitArray = {CompetitionTheme::create(ThemeKind::TAG, "spicy"),
+                           CompetitionTheme::create(ThemeKind::TAG, "spicy"),
+                           CompetitionTheme::create(ThemeKind::RECIPE_TYPE, "dessert")};
     auto manager = place(lists);
     std::multiset<std::string> names;
     for (int i = 0; i < 3; ++i) {

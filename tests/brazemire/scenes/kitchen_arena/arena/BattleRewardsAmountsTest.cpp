@@ -42,8 +42,7 @@ protected:
 };
 
 TEST_F(BattleRewardsAmountsTest, APerfectWinShowsUndoubledAmountsWithBadgesWhereThereIsSomethingToDouble) {
-    // Ten from each of three judges in each of two rounds.
-    const auto amounts = BattleRewardsAmounts::of(rewards(150, 0, 2, 2), true, 60, 2, nullptr, packagedFame());
+    const auto amounts = BattleRewardsAmounts::of(rewards(150, 0, 2, 2), true, true, nullptr, packagedFame());
     EXPECT_TRUE(amounts.isPerfect);
     EXPECT_EQ(amounts.cash, 150);
     EXPECT_EQ(amounts.fame, 0);
@@ -52,34 +51,33 @@ TEST_F(BattleRewardsAmountsTest, APerfectWinShowsUndoubledAmountsWithBadgesWhere
     EXPECT_FALSE(amounts.showsFameBadge);
 }
 
-TEST_F(BattleRewardsAmountsTest, OnePointShortOfTenFromEveryJudgeInEveryRoundIsNoPerfectScore) {
-    EXPECT_FALSE(BattleRewardsAmounts::of(rewards(100, 40, 0), true, 59, 2, nullptr, packagedFame()).isPerfect);
-    EXPECT_TRUE(BattleRewardsAmounts::of(rewards(100, 40, 0), true, 30, 1, nullptr, packagedFame()).isPerfect);
-    // Without its multipliers a plain win shows no badge.
-    const auto plain = BattleRewardsAmounts::of(rewards(100, 40, 0), true, 24, 1, nullptr, packagedFame());
+TEST_F(BattleRewardsAmountsTest, APlainWinWithoutItsMultipliersShowsNoBadge) {
+    const auto plain = BattleRewardsAmounts::of(rewards(100, 40, 0), true, false, nullptr, packagedFame());
+    EXPECT_FALSE(plain.isPerfect);
     EXPECT_FALSE(plain.showsCashBadge || plain.showsFameBadge);
 }
 
 TEST_F(BattleRewardsAmountsTest, ALossShowsTheFameItCosts) {
-    const auto amounts = BattleRewardsAmounts::of(rewards(0, -5, 0), false, 12, 1, nullptr, packagedFame());
+    const auto amounts = BattleRewardsAmounts::of(rewards(0, -5, 0), false, false, nullptr, packagedFame());
     EXPECT_EQ(amounts.fame, -5);
     EXPECT_FALSE(amounts.isPvp);
 }
 
 TEST_F(BattleRewardsAmountsTest, AnArenaBattleShowsItsFameChangeAndNeverABadge) {
     const auto won =
-        BattleRewardsAmounts::of(rewards(0, 40, 0, 2), true, 30, 1, arenaRound(100, 150).get(), packagedFame());
+        BattleRewardsAmounts::of(rewards(0, 40, 0, 2), true, true, arenaRound(100, 150).get(), packagedFame());
     EXPECT_TRUE(won.isPvp);
     EXPECT_EQ(won.fame, 10);
     EXPECT_FALSE(won.showsFameBadge);
     EXPECT_FALSE(won.showsCashBadge);
-    EXPECT_EQ(BattleRewardsAmounts::of(rewards(0, 0, 0), false, 3, 1, arenaRound(100, 150).get(), packagedFame()).fame,
+    EXPECT_EQ(BattleRewardsAmounts::of(rewards(0, 0, 0), false, false, arenaRound(100, 150).get(), packagedFame()).fame,
               -2);
-    EXPECT_EQ(BattleRewardsAmounts::of(rewards(0, 0, 0), false, 3, 1, arenaRound(0, 150).get(), packagedFame()).fame,
+    EXPECT_EQ(BattleRewardsAmounts::of(rewards(0, 0, 0), false, false, arenaRound(0, 150).get(), packagedFame()).fame,
               0);
     // An opponent whose fame is unknown counts as having none.
     EXPECT_EQ(
-        BattleRewardsAmounts::of(rewards(0, 0, 0), true, 3, 1, arenaRound(40, std::nullopt).get(), packagedFame()).fame,
+        BattleRewardsAmounts::of(rewards(0, 0, 0), true, false, arenaRound(40, std::nullopt).get(), packagedFame())
+            .fame,
         5);
 }
 

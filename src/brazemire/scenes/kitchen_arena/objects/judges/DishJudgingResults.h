@@ -16,6 +16,9 @@ class Judge;
 /// its totals cover every round so far.
 class DishJudgingResults {
 public:
+    /// Ten from each of the three judges.
+    static constexpr double kPerfectScorePerRound = 30;
+
     void setCurrentDish(std::shared_ptr<Dish> dish) { _dish = std::move(dish); }
     const std::shared_ptr<Dish>& get_dish() const { return _dish; }
 
@@ -31,6 +34,10 @@ public:
     double getCombinedScoreOfJudge(const Judge& judge, int roundNumber) const;
     double getCombinedScoresFromJudgeForAllRounds(const Judge& judge) const;
     double getTotalOfAllJudgesScore() const;
+    /// Whether the total over a battle of that many rounds is the most every judge could give in every round.
+    bool reachesPerfectScore(int numberOfRounds) const {
+        return numberOfRounds > 0 && getTotalOfAllJudgesScore() >= kPerfectScorePerRound * numberOfRounds;
+    }
 
 private:
     std::vector<std::shared_ptr<Judge>> _judgesArray;
