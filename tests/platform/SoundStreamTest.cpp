@@ -170,12 +170,12 @@ TEST_F(SoundStreamTest, AStreamedPlaybackIsMixedAtItsVolumeAndHeldWhilePaused) {
 
     const PlaybackId playback = audio.play(*music, true, 1.0);
     ASSERT_NE(playback, 0U);
-    const int full = loudestFor(200ms);
+    const double full = loudestFor(200ms);
     EXPECT_GT(full, 2000);
     audio.setVolume(playback, 2.0);
-    EXPECT_NEAR(loudestFor(200ms), 2 * full, full / 10);
+    EXPECT_NEAR(loudestFor(200ms), 2 * full, full * 0.1);
     audio.setVolume(playback, 0.5);
-    EXPECT_NEAR(loudestFor(200ms), full / 2, full / 10);
+    EXPECT_NEAR(loudestFor(200ms), full * 0.5, full * 0.1);
     audio.setMasterVolume(0);
     EXPECT_EQ(loudestFor(200ms), 0);
     audio.setMasterVolume(1);
