@@ -1,6 +1,7 @@
 #include "platform/Platform.h"
 #include "platform/internal/BlankRenderer.h"
 #include "platform/internal/LargeBlocks.h"
+#include "platform/internal/MixerAudio.h"
 #include "platform/internal/SdlHandles.h"
 #include "platform/internal/SdlRenderer.h"
 #include "platform/internal/SdlSubsystem.h"
@@ -16,6 +17,14 @@ namespace {
 using namespace internal;
 
 constexpr int kBackgroundThreads = 2;
+
+std::unique_ptr<Audio> createAudio(const Clock& clock, bool mixes) {
+    std::shared_ptr<MixerDevice> device = MixerDevice::open(false);
+    if (mixes && device) {
+        return std::make_unique<MixerAudio>(std::move(device));
+    }
+    return std::make_unique<SilentAudio>(clock, std::move(device));
+}
 
 /// No window: events come from inject(), the size is the canvas's, and the clipboard is a string of its own.
 class HeadlessWindow final : public Window {
@@ -52,11 +61,11 @@ public:
                          SurfaceHandle canvas, std::unique_ptr<Renderer> renderer)
         : _window(options.canvasSize), _video(std::move(video)), _shown(std::move(shown)), _canvas(std::move(canvas)),
           _renderer(std::move(renderer)), _clock(options.startWallMilliseconds),
-          _audio(_clock, MixerDevice::open(false)) {}
+          _audio(createAudio(_clock, options.mixesSound)) {}
 
     Window& window() override { return _window; }
     Renderer& renderer() override { return *_renderer; }
-    Audio& audio() override { return _audio; }
+    Audio& audio() override { return *_audio; }
     Clock& clock() override { return _clock; }
     Background& background() override { return _background; }
     HttpClient& http() override { return *_http; }
@@ -75,7 +84,7 @@ private:
     SurfaceHandle _canvas;
     std::unique_ptr<Renderer> _renderer;
     SteppedClock _clock;
-    SilentAudio _audio;
+    std::unique_ptr<Audio> _audio;
     Background _background{kBackgroundThreads};
     std::unique_ptr<HttpClient> _http = createHttpClient();
     RecordingLinkOpener _links;

@@ -65,6 +65,9 @@ struct HeadlessOptions {
     /// Draws nothing and keeps no pixels: pictures are only measured, and no frame can be read back. For long
     /// runs that nobody looks at.
     bool drawsNothing = false;
+    /// Mixes every playback on SDL's silent driver, as a real output would, so that what the game holds while
+    /// it plays sound can be measured. Sounds then end by the mixer's own pace, not by the stepped clock.
+    bool mixesSound = false;
 };
 
 Result<std::unique_ptr<HeadlessPlatform>> createHeadlessPlatform(const HeadlessOptions& options);

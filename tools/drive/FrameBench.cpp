@@ -141,6 +141,8 @@ Status timeTheWindowedScene(const FrameBenchOptions& options, const BenchedScene
     platform::HeadlessOptions device;
     device.canvasSize = options.size;
     device.drawInWindow = true;
+    // A player's machine mixes what it plays, and holds what mixing needs.
+    device.mixesSound = true;
     auto windowed = platform::createHeadlessPlatform(device);
     if (!windowed) {
         return Failure{windowed.error()};

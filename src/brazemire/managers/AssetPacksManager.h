@@ -50,14 +50,22 @@ public:
     /// Pictures the game picks one of by name, read only when first asked for: the kitchen's venue art and the
     /// arena's chef flipbooks (of 24 venues a battle draws one), the lessons' story pictures, the battle lessons'
     /// characters (most battles have no lesson), the judges' reactions with their backdrops (a battle shows
-    /// three judges, each with one backdrop), and the battle choice's panel, which nothing in a battle draws.
+    /// three judges, each with one backdrop), the battle choice's panel, which nothing in a battle draws, and
+    /// the screens that come late in a battle, or only in some: the versus splash, the results and the rewards,
+    /// each read ahead a moment before it shows.
     static std::vector<std::pair<std::string, std::vector<std::string>>> picturesOnFirstUse() {
         return {{"kitchen_arena", {kitchenVenuePictures[0], kitchenVenuePictures[1], "images/characters/chefs/"}},
                 {"tutorial_scene", {"images/"}},
                 {"tutorial_battle", {""}},
                 {"judge_reaction_scene", {judgeReactionPictures.begin(), judgeReactionPictures.end()}},
-                {"battle_selection_scene", {battleChoicePanel.begin(), battleChoicePanel.end()}}};
+                {"battle_selection_scene", {battleChoicePanel.begin(), battleChoicePanel.end()}},
+                {versusPack, {""}},
+                {battleEndPacks[0], {""}},
+                {battleEndPacks[1], {""}}};
     }
+    static constexpr const char* versusPack = "versus_intro_scene";
+    /// The results and rewards screens, read ahead as the judges start to react.
+    static constexpr std::array<const char*, 2> battleEndPacks{"battle_results_scene", "battle_rewards_scene"};
     /// The battle choice's large panel: a battle lets go of it, since the map reads it again when it is shown.
     static constexpr std::array<const char*, 1> battleChoicePanel{"images/ui/ui_map_boxb_01"};
     /// Documents read while their pack loads, off the game's thread: the world map, too large to read in a frame.

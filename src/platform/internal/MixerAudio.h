@@ -2,16 +2,20 @@
 
 #include "platform/Audio.h"
 #include "platform/internal/MixerDevice.h"
+#include "platform/internal/SoundStream.h"
 
 #include <array>
 #include <atomic>
 #include <memory>
+#include <mutex>
+#include <vector>
 
 namespace brazemire::platform::internal {
 
 /// Plays sounds through SDL_mixer, one playback a mixer channel. Volumes above 1 really amplify: each channel
 /// runs an effect that scales its samples by the playback's volume times the master volume, clipping at the
-/// sample range.
+/// sample range. Streamed sounds (music) are decoded as they play and mixed in beneath the channels, through the
+/// mixer's music hook, with the same gain.
 class MixerAudio final : public Audio {
 public:
     explicit MixerAudio(std::shared_ptr<MixerDevice> device);
@@ -28,7 +32,7 @@ public:
     double masterVolume() const override { return _master; }
     void pauseAll() override;
     void resumeAll() override;
-    bool audible() const override { return true; }
+    bool audible() const override { return _device->audible(); }
 
     /// Scales signed 16-bit samples in place, clipping what would overflow.
     static void applyGain(std::span<Sint16> samples, float gain);
@@ -43,15 +47,33 @@ private:
         std::atomic<float> gain = 1.0f;
     };
 
+    /// A playback of a streamed sound. Only the mixer's thread reads its decoder, under the streams' lock.
+    struct Stream {
+        PlaybackId playback = 0;
+        double volume = 1;
+        float gain = 1.0f;
+        std::unique_ptr<SoundStream> decoder;
+    };
+
+    PlaybackId playStreamed(std::shared_ptr<const StreamedSound> sound, bool loop, double volume);
     int channelOf(PlaybackId playback) const;
     int freeChannel() const;
     void updateGain(Channel& channel);
+    float gainOf(double volume) const;
+    /// Mixes every streamed playback into the mixer's output, on the mixer's thread.
+    static void mixStreams(void* self, Uint8* output, int length);
+    void mixStreams(std::span<std::uint8_t> output);
 
     std::shared_ptr<MixerDevice> _device;
     std::array<Channel, kChannels> _channels;
     PlaybackId _lastPlayback = 0;
     double _master = 1;
     bool _paused = false;
+
+    mutable std::mutex _streamsMutex;
+    std::vector<Stream> _streams;
+    bool _streamsPaused = false;
+    std::vector<std::uint8_t> _streamed; ///< the mixer's thread's own, one stream's piece at a time
 };
 
 } // namespace brazemire::platform::internal

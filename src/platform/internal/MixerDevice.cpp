@@ -10,6 +10,9 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kOutputChannels = 2;
 constexpr int kChunkFrames = 1024;
+/// A sound this long or longer is streamed: decoded whole, a minute of music holds about 10 MB, and no more
+/// than one or two tracks play at once. Every effect and voice line is far shorter.
+constexpr double kStreamedFromSeconds = 15;
 
 /// Decoders are loaded and set up behind the mixer's back on first use; one decode at a time keeps that safe.
 std::mutex& decodeMutex() {
@@ -23,11 +26,9 @@ std::shared_ptr<MixerDevice> openMixer(bool audible) {
         return nullptr;
     }
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
-    int frequency = 0;
-    Uint16 format = 0;
-    int channels = 0;
-    Mix_QuerySpec(&frequency, &format, &channels);
-    return std::make_shared<MixerDevice>(audible, frequency, format, channels);
+    MixerFormat format;
+    Mix_QuerySpec(&format.frequency, &format.format, &format.channels);
+    return std::make_shared<MixerDevice>(audible, format);
 }
 
 std::shared_ptr<MixerDevice> openAudible() {
@@ -72,6 +73,12 @@ MixerDevice::~MixerDevice() {
 }
 
 Result<std::shared_ptr<SoundData>> MixerDevice::decode(std::span<const std::uint8_t> bytes) const {
+    if (const auto layout = Mp3Decoder::layoutOf(bytes);
+        layout &&
+        static_cast<double>(layout->frames) >= kStreamedFromSeconds * static_cast<double>(layout->frequency)) {
+        return std::shared_ptr<SoundData>(
+            std::make_shared<StreamedSound>(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), *layout));
+    }
     Mix_Chunk* chunk = nullptr;
     {
         std::lock_guard lock(decodeMutex());
@@ -81,8 +88,8 @@ Result<std::shared_ptr<SoundData>> MixerDevice::decode(std::span<const std::uint
     if (!chunk) {
         return Failure{fmt::format("Cannot decode the sound: {}", Mix_GetError())};
     }
-    const int bytesPerSample = SDL_AUDIO_BITSIZE(_format) / 8;
-    const double bytesPerSecond = static_cast<double>(_frequency) * _channels * bytesPerSample;
+    const int bytesPerSample = SDL_AUDIO_BITSIZE(_format.format) / 8;
+    const double bytesPerSecond = static_cast<double>(_format.frequency) * _format.channels * bytesPerSample;
     const double duration = bytesPerSecond > 0 ? chunk->alen / bytesPerSecond : 0.0;
     return std::shared_ptr<SoundData>(std::make_shared<MixerSound>(chunk, duration));
 }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/Audio.h"
+#include "platform/internal/Mp3Decoder.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <memory>
+#include <vector>
 
 namespace brazemire::platform::internal {
 
@@ -24,28 +26,51 @@ private:
     double _duration;
 };
 
+/// A long sound kept as its compressed bytes, decoded only as it plays.
+class StreamedSound final : public SoundData {
+public:
+    StreamedSound(std::vector<std::uint8_t> bytes, Mp3Layout layout) : _bytes(std::move(bytes)), _layout(layout) {}
+
+    double durationSeconds() const override {
+        return static_cast<double>(_layout.frames) / static_cast<double>(_layout.frequency);
+    }
+    std::span<const std::uint8_t> bytes() const { return _bytes; }
+    const Mp3Layout& layout() const { return _layout; }
+
+private:
+    std::vector<std::uint8_t> _bytes;
+    Mp3Layout _layout;
+};
+
+/// How the mixer wants its samples.
+struct MixerFormat {
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+};
+
 /// The process's mixer, opened on a real output or on SDL's silent driver, which still decodes sounds.
 class MixerDevice {
 public:
     /// A real output when asked for and one opens; else the silent one; null when not even that opens.
     static std::shared_ptr<MixerDevice> open(bool wantAudible);
 
-    MixerDevice(bool audible, int frequency, Uint16 format, int channels)
-        : _audible(audible), _frequency(frequency), _format(format), _channels(channels) {}
+    MixerDevice(bool audible, MixerFormat format) : _audible(audible), _format(format) {}
     ~MixerDevice();
     MixerDevice(const MixerDevice&) = delete;
     MixerDevice& operator=(const MixerDevice&) = delete;
 
     bool audible() const { return _audible; }
     /// Whether samples are signed 16-bit in the machine's byte order, the one format the gain effect knows.
-    bool samplesAre16Bit() const { return _format == AUDIO_S16SYS; }
+    bool samplesAre16Bit() const { return _format.format == AUDIO_S16SYS; }
+    const MixerFormat& format() const { return _format; }
+    /// Decodes a short sound whole, in the mixer's format, so that it can start at any moment any number of
+    /// times; a long MP3 (music) is only checked and kept compressed, to be streamed as it plays.
     Result<std::shared_ptr<SoundData>> decode(std::span<const std::uint8_t> bytes) const;
 
 private:
     bool _audible;
-    int _frequency;
-    Uint16 _format;
-    int _channels;
+    MixerFormat _format;
 };
 
 } // namespace brazemire::platform::internal

@@ -21,4 +21,9 @@ struct WindowDeleter {
 };
 using WindowHandle = std::unique_ptr<SDL_Window, WindowDeleter>;
 
+struct AudioStreamDeleter {
+    void operator()(SDL_AudioStream* stream) const { SDL_FreeAudioStream(stream); }
+};
+using AudioStreamHandle = std::unique_ptr<SDL_AudioStream, AudioStreamDeleter>;
+
 } // namespace brazemire::platform::internal

@@ -358,6 +358,12 @@ void BattleManager::playJudgesReactionSequence() {
         _hasScored = true;
     }
     playBattleBGM();
+    // The reactions take seconds, time enough to read the results and rewards off the game's thread.
+    if (auto assets = engine::getRootComponent<engine::AssetLoader>(*entityPointer())) {
+        for (const char* pack : AssetPacksManager::battleEndPacks) {
+            assets->readAhead(pack, "");
+        }
+    }
     startStage(BattleStage::JUDGES_REACTION, &BattleManager::playPostBattleSequence);
 }
 

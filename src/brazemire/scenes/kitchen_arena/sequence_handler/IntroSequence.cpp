@@ -4,6 +4,7 @@
 #include "brazemire/config/DebugConfig.h"
 #include "brazemire/config/GlobalConfig.h"
 #include "brazemire/data/GameTables.h"
+#include "brazemire/managers/AssetPacksManager.h"
 #include "brazemire/managers/CharacterUtils.h"
 #include "brazemire/managers/RecordsManager.h"
 #include "brazemire/managers/SkinManager.h"
@@ -26,6 +27,7 @@
 #include "brazemire/scenes/versus_intro_scene/VersusIntroScene.h"
 #include "brazemire/ui/dialogue/DialogueSet.h"
 #include "brazemire/ui/dialogue/DialogueWindow.h"
+#include "engine/AssetLoader.h"
 #include "engine/Entity.h"
 #include "engine/FadeTransition.h"
 #include "engine/Random.h"
@@ -277,17 +279,28 @@ void IntroSequence::onFinishedSelectingRecipe(const std::shared_ptr<Recipe>& rec
     if (auto battle = battleManager()) {
         battle->onPlayerSelectedRecipe(recipe);
     }
+    // The versus splash comes next, when it comes at all: its pictures are read in the pause before it.
+    engine::Entity* own = entityPointer();
+    if (auto assets = own != nullptr ? engine::getRootComponent<engine::AssetLoader>(*own) : nullptr;
+        assets && showsVersusSplash()) {
+        assets->readAhead(AssetPacksManager::versusPack, "");
+    }
     callAfter(kAfterRecipeSeconds, [this] { playNextSequence(); });
+}
+
+bool IntroSequence::showsVersusSplash() const {
+    auto battle = battleManager();
+    const auto competition = battle ? battle->getCurrentCompetition() : nullptr;
+    engine::Entity* own = entityPointer();
+    return own != nullptr && competition && !DebugConfig::isOn("skipVersusSplashScreen", own) &&
+           IntroLines::showsVersusSplash(competition->get_competitionType());
 }
 
 void IntroSequence::playVersusSection() {
     playIdleAnimationForJudges();
-    auto battle = battleManager();
-    const auto competition = battle ? battle->getCurrentCompetition() : nullptr;
     engine::Entity* own = entityPointer();
     auto scenes = own != nullptr ? engine::getRootComponent<gantrel::SceneManager>(*own) : nullptr;
-    if (DebugConfig::isOn("skipVersusSplashScreen", own) || !competition || !scenes ||
-        !IntroLines::showsVersusSplash(competition->get_competitionType())) {
+    if (!scenes || !showsVersusSplash()) {
         playNextSequence();
         return;
     }

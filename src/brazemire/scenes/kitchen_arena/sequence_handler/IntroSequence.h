@@ -64,6 +64,7 @@ private:
     void playThemeShowcaseSection();
     void switchToRecipeSelectionScene();
     void playVersusSection();
+    bool showsVersusSplash() const;
     void playIntroCountdown();
 
     void playIntroAnimationForChefs();
