@@ -36,21 +36,24 @@ TEST(CampaignStrategy, GoesForTheBestKindOfBattleNearestAndAvoidsATownLatelyLost
     for (const bool careless : {false, true}) {
         CampaignStrategy player(careless);
         // A town without battles is no goal, whatever it promised.
-        EXPECT_EQ(player.chooseDestination(towns, "home")->id, "boss");
+        EXPECT_EQ(player.chooseDestination(towns, 10, 10)->id, "boss");
+
+        // On the road between towns the nearest is measured from where the vehicle stands.
+        EXPECT_EQ(player.chooseDestination(towns, 38, 37)->id, "far boss");
 
         player.battleEnded("boss", false);
-        EXPECT_EQ(player.chooseDestination(towns, "home")->id, "far boss");
+        EXPECT_EQ(player.chooseDestination(towns, 10, 10)->id, "far boss");
         player.battleEnded("far boss", false);
-        EXPECT_EQ(player.chooseDestination(towns, "home")->id, "near");
+        EXPECT_EQ(player.chooseDestination(towns, 10, 10)->id, "near");
         // Later losses let the first be forgotten.
         player.battleEnded("near", false);
-        EXPECT_EQ(player.chooseDestination(towns, "home")->id, "boss");
+        EXPECT_EQ(player.chooseDestination(towns, 10, 10)->id, "boss");
     }
     // With nothing but a lost town, the player goes back there; with no battles anywhere, nowhere.
     CampaignStrategy cornered(false);
     cornered.battleEnded("near", false);
-    EXPECT_EQ(cornered.chooseDestination({towns[0], towns[1]}, "home")->id, "near");
-    EXPECT_FALSE(cornered.chooseDestination({towns[0], towns[4]}, "home"));
+    EXPECT_EQ(cornered.chooseDestination({towns[0], towns[1]}, 10, 10)->id, "near");
+    EXPECT_FALSE(cornered.chooseDestination({towns[0], towns[4]}, 10, 10));
 }
 
 TEST(CampaignStrategy, EntersTheFirstBattleOfTheBestKind) {

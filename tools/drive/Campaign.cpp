@@ -45,6 +45,7 @@
 #include "brazemire/scenes/recipe_selection/creator_objects/ui/ChefSelectionButton.h"
 #include "brazemire/scenes/recipe_selection/creator_objects/ui/RecipeCardUI.h"
 #include "brazemire/scenes/recipe_upgrade_scene/UpgradeRecipeScene.h"
+#include "brazemire/scenes/world_map_scene/FastTravelManager.h"
 #include "brazemire/scenes/world_map_scene/WorldMapScene.h"
 #include "brazemire/scenes/world_map_scene/location/managers/LocationManager.h"
 #include "brazemire/scenes/world_map_scene/map/map_objects/location/MapLocation.h"
@@ -55,10 +56,12 @@
 #include "drive/CampaignStrategy.h"
 #include "drive/DriveCommand.h"
 #include "engine/Entity.h"
+#include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/SceneDirector.h"
 #include "engine/SceneLayout.h"
 #include "engine/Sprite.h"
+#include "engine/TextSprite.h"
 #include "gantrel/scenes/EzScene.h"
 #include "gantrel/scenes/SceneComponent.h"
 #include "gantrel/ui/Button.h"
@@ -101,6 +104,10 @@ constexpr double kDesignHeight = 771;
 constexpr double kFastTravelRowMargin = 40;
 /// Scrolls of the fast-travel list before the player gives up on finding the city it chose.
 constexpr int kFastTravelScrolls = 40;
+/// The header of the notice that turns the school away from a battle it confirmed.
+constexpr const char* kRefusalHeader = "SORRY!";
+/// The ordinary battles a town's list shows at most.
+constexpr int kOrdinaryListed = 3;
 /// Battles after which those that turned the player away are tried again.
 constexpr int kBattlesBeforeRetrying = 10;
 /// How near the villain's airship the vehicle must stand, in cells either way, to hail it.
@@ -117,8 +124,8 @@ constexpr int kMarketPresses = 6;
 constexpr int kRewalkCells = 4;
 /// Presses on one answer of a happening on the road before the player tries the other.
 constexpr int kPressesPerAnswer = 2;
-/// The most legs a journey takes before the player chooses where to go again.
-constexpr int kLegsPerJourney = 12;
+/// The most legs a journey takes before the player chooses where to go again, from where the vehicle stands.
+constexpr int kLegsPerJourney = 24;
 /// Looks at a vehicle that has not moved, after which its leg counts as over.
 constexpr int kStillStepsToStop = 3;
 /// Legs in a row that left the vehicle where it stood, after which the town it makes for is given up for a while.
@@ -380,7 +387,7 @@ private:
                 auto card = scene->card(index);
                 const std::pair<int, int> place{static_cast<int>(chef), index};
                 if (card && card->get_currentRecipeData() && !card->get_isDisabled() && isShown(*card) &&
-                    _refusedCards.count(place) == 0) {
+                    !_refusedCards.contains(place)) {
                     cards.push_back({static_cast<int>(chef), index, card->currentPower(), card->adjustedPower(),
                                      card->themeHitBadge() && card->themeHitBadge()->isVisible(),
                                      judgesPoints(*card->get_currentRecipeData(), card->adjustedPower())});
@@ -476,8 +483,10 @@ private:
                     _strategy.battleEnded(_battleTown, won);
                 }
                 if (_options.trace) {
-                    _err << fmt::format("campaign: day {}: {} at {}, {} of {} won\n", _days, won ? "won" : "lost",
-                                        _battleTown, _wins, _battles);
+                    const engine::Json& player = saved("playerSaveData");
+                    _err << fmt::format("campaign: day {}: {} at {}, {} of {} won, fame {} (level {})\n", _days,
+                                        won ? "won" : "lost", _battleTown, _wins, _battles,
+                                        player["fameResourceAmount"].integer(), player["fameLevel"].integer());
                 }
                 // A grown school may be let into the battles that turned it away.
                 if (_battles % kBattlesBeforeRetrying == 0) {
@@ -552,7 +561,7 @@ private:
     /// What a battle's win would do for the player, as its row's ribbon and name tell; one that turned the
     /// player away lately ranks below all.
     int kindOf(const std::shared_ptr<Competition>& competition) {
-        if (!competition || _refusedBattles.count(competition->getCompetitionID()) != 0) {
+        if (!competition || _refusedBattles.contains(competition->getCompetitionID())) {
             return -1;
         }
         const bool growing = _battles < _growingUntil;
@@ -565,7 +574,7 @@ private:
         } else if (competition->hasCompetitionWithType(CompetitionType::BOSS)) {
             kind = CampaignStrategy::kBoss;
         } else if (competition->hasCompetitionWithType(CompetitionType::RECRUIT) &&
-                   _recruitsWon.count(competition->getCompetitionID()) == 0) {
+                   !_recruitsWon.contains(competition->getCompetitionID())) {
             // A recruit battle won once has offered its chef; a school that could not take him goes on.
             kind = CampaignStrategy::kRecruit;
         }
@@ -573,29 +582,27 @@ private:
         return growing && kind > CampaignStrategy::kOrdinary ? -1 : kind;
     }
 
-    /// The best kind of battle a town holds that the school has not won yet, as the map's icons and the quest log
-    /// tell a player; a town whose list lately did not show it is taken at its list's word.
+    /// The best kind of battle a town offers the school now, as the map's icons and the quest log tell a player:
+    /// of its battles, those its list would show (a mission or a lead above the school's fame, one for a chef it
+    /// lacks, a boss or mission already won, shows nowhere). A town whose list lately did not show it is taken at
+    /// its list's word.
     int promisedKind(const WorldMapScene& map, const std::string& town) {
         if (const auto broken = _brokenPromises.find(town);
             broken != _brokenPromises.end() && _battles - broken->second < kBattlesBeforeRetrying) {
             return CampaignStrategy::kOrdinary;
         }
         auto records = map.get_recordsManager();
-        auto competitions = records && records->getCompetitionRecords()
-                                ? records->getCompetitionRecords()->getCompetitionsByLocation(town)
-                                : std::nullopt;
-        if (!competitions) {
+        const auto competitions = records ? records->getCompetitionRecords() : nullptr;
+        const auto& player = map.get_player();
+        if (!competitions || !player) {
             return CampaignStrategy::kOrdinary;
         }
-        std::set<std::string> cleared;
-        for (const engine::Json& id : saved("playerSaveData")["clearedCompetitions"].elements()) {
-            cleared.insert(id.text());
-        }
+        // The list's draw of ordinary battles is the player's own, so that reading leaves the game's draws alone.
+        engine::Random ownDraw(0);
         int best = CampaignStrategy::kOrdinary;
-        for (const auto& competition : *competitions) {
-            if (competition && cleared.count(competition->getCompetitionID()) == 0) {
-                best = std::max(best, kindOf(competition));
-            }
+        for (const auto& competition : competitions->filterValidCompetitions(
+                 competitions->getCompetitionsByLocation(town), *player, ownDraw, kOrdinaryListed)) {
+            best = std::max(best, kindOf(competition));
         }
         return best;
     }
@@ -634,10 +641,19 @@ private:
 
     Status onBattleConfirmation() {
         _triesHere = 0;
-        // A confirmed battle is on its way: its screen stays a moment while the arena loads.
+        // A confirmed battle is on its way: its screen stays a moment while the arena loads; unless a notice
+        // turned the school away (too few recipes for its rounds, or too little cash left).
         auto screen = controller<gantrel::SceneComponent>();
-        if (screen && screen == _confirmed.lock()) {
+        if (screen && screen == _confirmed.lock() && !_entryRefused) {
             return {};
+        }
+        if (_entryRefused) {
+            _entryRefused = false;
+            _confirmed.reset();
+            if (_enteredBattle) {
+                _refusedBattles.insert(_enteredBattle->getCompetitionID());
+            }
+            return close();
         }
         if (tryTap("confirm_button")) {
             _confirmed = screen;
@@ -683,7 +699,7 @@ private:
         std::vector<CardSelectionButton*> cards;
         collectSprites(*topScene(), cards);
         for (CardSelectionButton* card : cards) {
-            if (_turnedCards.count(card) == 0 && pressOn(*card)) {
+            if (!_turnedCards.contains(card) && pressOn(*card)) {
                 _turnedCards.insert(card);
                 _marketPresses = 0;
                 return run(command(Verb::Wait, {1}));
@@ -867,7 +883,7 @@ private:
                     ? records->getCompetitionRecords()->getCompetitionsByLocation(location->get_locationID())
                     : std::nullopt;
             for (const auto& competition : competitions.value_or(std::vector<std::shared_ptr<Competition>>{})) {
-                if (!competition || cleared.count(competition->getCompetitionID()) != 0 ||
+                if (!competition || cleared.contains(competition->getCompetitionID()) ||
                     kindOf(competition) <= CampaignStrategy::kOrdinary) {
                     continue;
                 }
@@ -924,7 +940,7 @@ private:
             }
             if (const auto known = inventor->getRecipe(recipe->get_recipeID());
                 (known && known->getIsLearnedBy()) ||
-                _failedInventions.count(recipe->get_recipeID().get_recipeIDString()) != 0) {
+                _failedInventions.contains(recipe->get_recipeID().get_recipeIDString())) {
                 continue;
             }
             dishes.push_back(dishOf(*recipe));
@@ -1038,7 +1054,7 @@ private:
                 }
                 const std::string& id = slot->getSlotContent()->get_ingredientID().get_ingredientIDString();
                 const engine::Sprite* picture = icon->entityPointer() ? icon->entityPointer()->sprite() : nullptr;
-                if (picture != nullptr && inPot.count(id) == 0 &&
+                if (picture != nullptr && !inPot.contains(id) &&
                     std::find(_inventionWanted.begin(), _inventionWanted.end(), id) != _inventionWanted.end()) {
                     const engine::Point at =
                         picture->viewTransform().apply({picture->naturalWidth() / 2, picture->naturalHeight() / 2});
@@ -1143,11 +1159,18 @@ private:
         return {};
     }
 
-    /// A question or a notice. The one that asks whether to pay for the chosen fast journey is answered yes.
+    /// A question or a notice. The one that asks whether to pay for the chosen fast journey is answered yes; one
+    /// that says sorry over a confirmed battle turned the school away from it.
     Status onNotice() {
         if (!_fastTravelTo.empty() && componentInStack<FastTravelSelectionScene>() && tryTap("left_button")) {
             _fastTravelTo.clear();
             return {};
+        }
+        auto top = topScene();
+        auto layout = top ? top->getComponentFromChildren<engine::SceneLayout>() : nullptr;
+        auto header = layout ? layout->find<engine::TextSprite>("header_label") : nullptr;
+        if (header && header->text() == kRefusalHeader && !_confirmed.expired()) {
+            _entryRefused = true;
         }
         return leaveUnknown();
     }
@@ -1261,12 +1284,13 @@ private:
             }
         }
         if (!destination) {
-            destination = _strategy.chooseDestination(towns, _here);
+            destination = _strategy.chooseDestination(towns, col, row);
             _journeyTo = destination ? destination->id : std::string();
             _legsOnJourney = 0;
+            _fastTravelOnJourney = true;
             // A market a little out of the way that sells what the dish aimed at needs is visited first.
             if (destination && _stoppedForBattle != _battles) {
-                if (const auto stop = shoppingStop(*locations, towns, *destination)) {
+                if (const auto stop = shoppingStop(*locations, towns, col, row, *destination)) {
                     destination = stop;
                     _journeyTo = stop->id;
                     _shopStop = stop->id;
@@ -1322,14 +1346,51 @@ private:
             }
             return battleHere(col, row);
         }
+        // A long walk begins with a fast journey to the open city nearest its end, once a journey.
+        if (_fastTravelOnJourney) {
+            _fastTravelOnJourney = false;
+            if (fastTravelTowards(*locations, col, row, destination->col, destination->row)) {
+                return {};
+            }
+        }
         return travelTowards(col, row, destination->col, destination->row);
+    }
+
+    /// Opens the list of fast journeys for the open city nearest a cell when the journey there saves enough
+    /// walking and the player can pay for it; says whether it did.
+    bool fastTravelTowards(const LocationManager& locations, int col, int row, int toCol, int toRow) {
+        auto map = controller<WorldMapScene>();
+        const auto& player = map ? map->get_player() : nullptr;
+        if (!player) {
+            return false;
+        }
+        const int cash = static_cast<int>(saved("playerSaveData")["cashResourceAmount"].integer());
+        std::vector<CampaignStrategy::Town> cities;
+        for (const auto& city : locations.getUnlockedFastTravelLocations()) {
+            if (city->getFastTravelCash() &&
+                FastTravelManager::cashPriceFor(city->getFastTravelCashAmount(), *player) <= cash) {
+                cities.push_back({city->get_locationID(), city->get_col(), city->get_row()});
+            }
+        }
+        const auto city = CampaignStrategy::chooseFastTravel(cities, col, row, toCol, toRow);
+        if (!city || !tryTap("fast_travel_button")) {
+            return false;
+        }
+        if (_options.trace) {
+            _err << fmt::format("campaign: day {}: fast travels to {} on the way to {} {}\n", _days, city->id, toCol,
+                                toRow);
+        }
+        _fastTravelTo = city->id;
+        _fastTravelScrolls = 0;
+        _onLeg = false;
+        return true;
     }
 
     /// A town on the way to `destination`, not far out of it, whose market sells what the dish aimed at still
     /// needs, when the destination's own market does not; the nearest such detour.
     std::optional<CampaignStrategy::Town> shoppingStop(const LocationManager& locations,
-                                                       const std::vector<CampaignStrategy::Town>& towns,
-                                                       const CampaignStrategy::Town& destination) {
+                                                       const std::vector<CampaignStrategy::Town>& towns, int col,
+                                                       int row, const CampaignStrategy::Town& destination) {
         const auto marketOf = [&locations](const std::string& id) -> std::shared_ptr<MapLocation> {
             // Only a town already open takes the vehicle in; one still being unlocked does not.
             for (const auto& location : locations.getUnlockedLocations(false)) {
@@ -1345,16 +1406,7 @@ private:
         if (const auto there = marketOf(destination.id); there && !neededFrom(*there).empty()) {
             return std::nullopt;
         }
-        const CampaignStrategy::Town* origin = nullptr;
-        for (const auto& town : towns) {
-            if (town.id == _here) {
-                origin = &town;
-            }
-        }
-        if (origin == nullptr) {
-            return std::nullopt;
-        }
-        const int direct = CampaignStrategy::walk(origin->col, origin->row, destination.col, destination.row);
+        const int direct = CampaignStrategy::walk(col, row, destination.col, destination.row);
         std::optional<CampaignStrategy::Town> best;
         int bestWalk = 0;
         for (const auto& town : towns) {
@@ -1362,7 +1414,7 @@ private:
             if (town.id == _here || !market || neededFrom(*market).empty()) {
                 continue;
             }
-            const int walk = CampaignStrategy::walk(origin->col, origin->row, town.col, town.row) +
+            const int walk = CampaignStrategy::walk(col, row, town.col, town.row) +
                              CampaignStrategy::walk(town.col, town.row, destination.col, destination.row);
             if (walk <= direct + CampaignStrategy::kShoppingDetour && (!best || walk < bestWalk)) {
                 best = town;
@@ -1463,7 +1515,7 @@ private:
         };
         std::stable_sort(ends.begin(), ends.end(), [&](const Cell& a, const Cell& b) { return cost(a) < cost(b); });
         for (const Cell& end : ends) {
-            if (end == Cell{fromCol, fromRow} || _deadEnds.count(end) != 0) {
+            if (end == Cell{fromCol, fromRow} || _deadEnds.contains(end)) {
                 continue;
             }
             if (!run(command(Verb::TapCell, {static_cast<double>(end.first), static_cast<double>(end.second)}))) {
@@ -1697,6 +1749,8 @@ private:
     std::weak_ptr<BattleResultsScene> _countedResults;
     std::weak_ptr<RecipeSelectionScene> _chosenIn;
     std::weak_ptr<gantrel::SceneComponent> _confirmed;
+    /// A notice turned the school away from the battle it confirmed.
+    bool _entryRefused = false;
     int _eventPresses = 0;
     std::pair<int, int> _chosenCard;
     bool _continuedFromChoice = false;
@@ -1775,6 +1829,8 @@ private:
     /// The city of the fast journey under way, and the hunt (by the airship's cell) that already took one.
     std::string _fastTravelTo;
     int _fastTravelScrolls = 0;
+    /// The journey under way may still begin with a fast journey.
+    bool _fastTravelOnJourney = false;
     std::string _fastTravelledFor;
 };
 

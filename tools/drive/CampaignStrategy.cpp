@@ -30,17 +30,11 @@ int CampaignStrategy::walk(int fromCol, int fromRow, int toCol, int toRow) {
     return std::max(std::abs(toCol - fromCol), std::abs(toRow - fromRow));
 }
 
-std::optional<CampaignStrategy::Town> CampaignStrategy::chooseDestination(const std::vector<Town>& towns,
-                                                                          const std::string& here) const {
-    const Town* origin = nullptr;
-    for (const Town& town : towns) {
-        if (town.id == here) {
-            origin = &town;
-        }
-    }
-    const auto distance = [origin](const Town& town) {
-        return origin == nullptr ? 0 : walk(origin->col, origin->row, town.col, town.row);
-    };
+std::optional<CampaignStrategy::Town> CampaignStrategy::chooseDestination(const std::vector<Town>& towns, int fromCol,
+                                                                          int fromRow) const {
+    // Measured from the vehicle, wherever it stands: a choice made between towns must come out as the one made
+    // in the town it left, or the player swings between goals it never reaches.
+    const auto distance = [fromCol, fromRow](const Town& town) { return walk(fromCol, fromRow, town.col, town.row); };
     const auto recentlyLost = [this](const Town& town) {
         const auto from = _lostAt.size() > kLossCooldown ? _lostAt.end() - kLossCooldown : _lostAt.begin();
         return std::find(from, _lostAt.end(), town.id) != _lostAt.end();

@@ -47,8 +47,9 @@ public:
     static constexpr int kCarefulMarketRounds = 2;
     /// The cash a player keeps back for entry fees before it spends on the market.
     static constexpr int kCashReserve = 400;
-    /// A fast journey is taken when it leaves at least this many cells fewer to walk.
-    static constexpr int kFastTravelSaving = 40;
+    /// A fast journey is taken when it leaves at least this many cells fewer to walk: it costs two days, as
+    /// twenty cells walked do.
+    static constexpr int kFastTravelSaving = 30;
 
     explicit CampaignStrategy(bool careless) : _careless(careless) {}
 
@@ -58,10 +59,10 @@ public:
     /// preferences included, the higher power breaking a tie; for a careless one the first that may be cooked.
     std::optional<Card> chooseCard(const std::vector<Card>& cards) const;
 
-    /// The next town to travel to from `here`: among those not lately lost at, the nearest of those offering the
-    /// best kind of battle, else the nearest with battles; none when no town has battles. Both players follow
-    /// the story this way; only their cooking differs.
-    std::optional<Town> chooseDestination(const std::vector<Town>& towns, const std::string& here) const;
+    /// The next town to travel to from the vehicle's cell: among those not lately lost at, the nearest of those
+    /// offering the best kind of battle, else the nearest with battles; none when no town has battles. Both
+    /// players follow the story this way; only their cooking differs.
+    std::optional<Town> chooseDestination(const std::vector<Town>& towns, int fromCol, int fromRow) const;
 
     /// The row of a town's battle list to enter, given each row's kind: the first of the best kind.
     static std::optional<std::size_t> chooseBattle(const std::vector<int>& kinds);
