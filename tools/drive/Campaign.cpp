@@ -112,6 +112,7 @@ constexpr int kOrdinaryListed = 3;
 constexpr int kBattlesBeforeRetrying = 10;
 /// How near the villain's airship the vehicle must stand, in cells either way, to hail it.
 constexpr int kHailingCells = 2;
+constexpr std::size_t kHailingBlockCells = (2 * kHailingCells + 1) * (2 * kHailingCells + 1);
 /// The longest leg of a journey, in cells: its end still shows on the map, clear of the buttons along its foot.
 constexpr int kLegColumns = 3;
 constexpr int kLegRows = 2;
@@ -1424,14 +1425,53 @@ private:
         return best;
     }
 
-    /// The cell of the villain's airship while a hunt for him runs.
+    /// The cell of the villain's airship while a hunt for him runs, unless no cell to hail it from could be
+    /// reached: then the player battles on until the search ends.
     std::optional<std::pair<int, int>> hideout() {
         auto map = controller<WorldMapScene>();
         auto search = map ? map->getVedozSearchManager() : nullptr;
         if (!search || !search->getHasVedozSearchStarted() || !search->getVedozLocation()) {
             return std::nullopt;
         }
-        return std::pair{search->getVedozLocation()->getMapX(), search->getVedozLocation()->getMapY()};
+        const std::pair airship{search->getVedozLocation()->getMapX(), search->getVedozLocation()->getMapY()};
+        if (_approachFor != airship) {
+            _approachFor = airship;
+            _approach.reset();
+            _unreachedApproaches.clear();
+        }
+        if (_unreachedApproaches.size() >= kHailingBlockCells - 1) {
+            return std::nullopt;
+        }
+        return airship;
+    }
+
+    /// The cell the hunt walks to, from which the airship can be hailed: kept while the walk gets on, and given up
+    /// for the next nearest one when leg after leg leaves the vehicle where it stood (water or mountains may
+    /// hold some of them). Never the airship's own: the game takes a tap there for a hail only, and a hail from
+    /// further off does nothing, so a walk that ended its legs there would stand still for good.
+    std::optional<std::pair<int, int>> hailingCell(int col, int row, std::pair<int, int> airship) {
+        using Cell = std::pair<int, int>;
+        if (_approach && _stillLegs >= kStillLegsToGiveUp) {
+            _unreachedApproaches.insert(*_approach);
+            _approach.reset();
+        }
+        if (_approach) {
+            return _approach;
+        }
+        for (int cols = -kHailingCells; cols <= kHailingCells; ++cols) {
+            for (int rows = -kHailingCells; rows <= kHailingCells; ++rows) {
+                const Cell cell{airship.first + cols, airship.second + rows};
+                if (cell == airship || _unreachedApproaches.count(cell) != 0) {
+                    continue;
+                }
+                if (!_approach || CampaignStrategy::walk(col, row, cell.first, cell.second) <
+                                      CampaignStrategy::walk(col, row, _approach->first, _approach->second)) {
+                    _approach = cell;
+                }
+            }
+        }
+        _stillLegs = 0;
+        return _approach;
     }
 
     /// Goes after the villain's airship: a fast journey to the open city nearest it when that saves a long walk,
@@ -1464,7 +1504,11 @@ private:
                 return {};
             }
         }
-        return travelTowards(col, row, shipCol, shipRow);
+        const auto approach = hailingCell(col, row, airship);
+        if (!approach) {
+            return run(command(Verb::Wait, {1}));
+        }
+        return travelTowards(col, row, approach->first, approach->second);
     }
 
     /// Walks towards a cell one leg at a time, each leg short enough that its end shows on the map clear of its
@@ -1832,6 +1876,10 @@ private:
     /// The journey under way may still begin with a fast journey.
     bool _fastTravelOnJourney = false;
     std::string _fastTravelledFor;
+    /// The airship hunted, the cell walked to for hailing it, and those of its cells that the walk did not reach.
+    std::pair<int, int> _approachFor{-1, -1};
+    std::optional<std::pair<int, int>> _approach;
+    std::set<std::pair<int, int>> _unreachedApproaches;
 };
 
 } // namespace
