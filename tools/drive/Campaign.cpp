@@ -99,11 +99,11 @@ constexpr double kOnwardX = 512;
 constexpr double kOnwardY = 690;
 /// Where a press moves the awards show on: its foot holds no control, but the show hears only presses above it.
 constexpr double kShowY = 300;
-/// The design screen's height, and how far inside the fast-travel list's band a price must lie to be pressed.
+/// The design screen's height, and how far inside a list's band a row must lie to be pressed.
 constexpr double kDesignHeight = 771;
-constexpr double kFastTravelRowMargin = 40;
-/// Scrolls of the fast-travel list before the player gives up on finding the city it chose.
-constexpr int kFastTravelScrolls = 40;
+constexpr double kListRowMargin = 40;
+/// Scrolls of a list before the player gives up on finding the row it chose.
+constexpr int kListScrolls = 40;
 /// The header of the notice that turns the school away from a battle it confirmed.
 constexpr const char* kRefusalHeader = "SORRY!";
 /// The ordinary battles a town's list shows at most.
@@ -288,6 +288,9 @@ private:
         // A visit to a market or a happening lasts while its screens stay on top, whichever controller shows them.
         if (top != "EventsScene") {
             _eventPresses = 0;
+        }
+        if (top != "BattleSelectionScene") {
+            _listScrolls = 0;
         }
         if (top != "MarketplaceScene") {
             _marketRounds = 0;
@@ -621,6 +624,19 @@ private:
                 }
             }
             if (const auto row = CampaignStrategy::chooseBattle(kinds); row && kinds[*row] >= 0) {
+                // A row below or above the list's band is scrolled to first.
+                const engine::Sprite& plate = *rows[*row]->backgroundSprite();
+                const double middle = plate.viewTransform().apply({0, plate.naturalHeight() / 2}).y;
+                const bool above = middle < BattleSelectionScene::kBandTop + kListRowMargin;
+                const bool below = middle > kDesignHeight - BattleSelectionScene::kBandBottomMargin - kListRowMargin;
+                if ((above || below) && ++_listScrolls <= kListScrolls && tryTap(above ? "up_arrow" : "down_arrow")) {
+                    return {};
+                }
+                _listScrolls = 0;
+                if (above || below) {
+                    _strategy.noBattleAt(_here);
+                    return close();
+                }
                 if (kinds[*row] < _promised) {
                     _brokenPromises[_here] = _battles;
                 }
@@ -1147,13 +1163,13 @@ private:
             if (price && isShown(*price)) {
                 const engine::Point middle =
                     price->viewTransform().apply({price->naturalWidth() / 2, price->naturalHeight() / 2});
-                if (middle.y > FastTravelSelectionScene::kBandTop + kFastTravelRowMargin &&
-                    middle.y < kDesignHeight - FastTravelSelectionScene::kBandBottomMargin - kFastTravelRowMargin) {
+                if (middle.y > FastTravelSelectionScene::kBandTop + kListRowMargin &&
+                    middle.y < kDesignHeight - FastTravelSelectionScene::kBandBottomMargin - kListRowMargin) {
                     return pressWhereShown(*price);
                 }
             }
         }
-        if (++_fastTravelScrolls > kFastTravelScrolls || !tryTap("down_arrow")) {
+        if (++_fastTravelScrolls > kListScrolls || !tryTap("down_arrow")) {
             _fastTravelTo.clear();
             return close();
         }
@@ -1873,6 +1889,8 @@ private:
     /// The city of the fast journey under way, and the hunt (by the airship's cell) that already took one.
     std::string _fastTravelTo;
     int _fastTravelScrolls = 0;
+    /// Scrolls of the battle list looking for the row chosen.
+    int _listScrolls = 0;
     /// The journey under way may still begin with a fast journey.
     bool _fastTravelOnJourney = false;
     std::string _fastTravelledFor;
