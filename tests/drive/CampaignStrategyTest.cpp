@@ -56,6 +56,34 @@ TEST(CampaignStrategy, GoesForTheBestKindOfBattleNearestAndAvoidsATownLatelyLost
     EXPECT_FALSE(cornered.chooseDestination({towns[0], towns[4]}, 10, 10));
 }
 
+TEST(CampaignStrategy, ACarefulPlayerFightsItsOrdinaryBattlesAtALevelItWinsAt) {
+    using K = CampaignStrategy::Kind;
+    // id, col, row, battles, market cost, best kind, level
+    const std::vector<Town> towns{{"near", 11, 10, 3, 15, K::kOrdinary, 3}, {"far", 60, 60, 3, 15, K::kOrdinary, 2}};
+    const std::vector<Town> withBoss{towns[0], towns[1], {"boss", 90, 90, 3, 15, K::kBoss, 3}};
+    for (const bool careless : {false, true}) {
+        CampaignStrategy player(careless);
+        // Half won of a record is enough; fewer keeps the level away.
+        for (const bool won : {true, true, true, false, false, false}) {
+            player.ordinaryEnded(3, won);
+        }
+        EXPECT_EQ(player.chooseDestination(towns, 10, 10)->id, "near");
+        for (const bool won : {true, true, false, false, false, false}) {
+            player.ordinaryEnded(3, won);
+        }
+        EXPECT_EQ(player.chooseDestination(towns, 10, 10)->id, careless ? "near" : "far") << careless;
+        // A boss is fought wherever it is; with only that level left its towns are fought at.
+        EXPECT_EQ(player.chooseDestination(withBoss, 10, 10)->id, "boss");
+        EXPECT_EQ(player.chooseDestination({towns[0]}, 10, 10)->id, "near");
+        // After a while elsewhere the level is tried again.
+        for (int fought = 0; fought < CampaignStrategy::kLevelShunnedFor; ++fought) {
+            EXPECT_EQ(player.chooseDestination(towns, 10, 10)->id, careless ? "near" : "far") << fought;
+            player.ordinaryEnded(2, true);
+        }
+        EXPECT_EQ(player.chooseDestination(towns, 10, 10)->id, "near");
+    }
+}
+
 TEST(CampaignStrategy, EntersTheFirstBattleOfTheBestKind) {
     EXPECT_EQ(CampaignStrategy::chooseBattle({0, 2, 1, 2}), 1U);
     EXPECT_EQ(CampaignStrategy::chooseBattle({-1, 0}), 1U);

@@ -486,6 +486,9 @@ private:
                 } else {
                     _strategy.battleEnded(_battleTown, won);
                 }
+                if (_enteredKind == CampaignStrategy::kOrdinary) {
+                    _strategy.ordinaryEnded(_battleLevel, won);
+                }
                 if (_options.trace) {
                     const engine::Json& player = saved("playerSaveData");
                     _err << fmt::format("campaign: day {}: {} at {}, {} of {} won, fame {} (level {})\n", _days,
@@ -675,6 +678,7 @@ private:
         if (tryTap("confirm_button")) {
             _confirmed = screen;
             _battleTown = _here;
+            _battleLevel = _hereLevel;
             return {};
         }
         // Too dear, or the school is not known enough yet.
@@ -1258,13 +1262,15 @@ private:
         const int row = static_cast<int>(where["row"].integer());
         auto current = locations->findMapLocationAt(col, row);
         _here = current ? current->get_locationID() : std::string();
+        _hereLevel = current ? current->get_locationLevel() : 0;
         std::vector<CampaignStrategy::Town> towns;
         for (const auto& location : locations->getUnlockedLocations(true)) {
             const auto& competitions = location->getCompetitionArray();
             // A town whose battles were never drawn may still have some: it is worth the journey to find out.
             const int battles = competitions ? static_cast<int>(competitions->size()) : 1;
             towns.push_back({location->get_locationID(), location->get_col(), location->get_row(), battles,
-                             location->getMarketCostCash(), promisedKind(*map, location->get_locationID())});
+                             location->getMarketCostCash(), promisedKind(*map, location->get_locationID()),
+                             location->get_locationLevel()});
         }
         if (const auto airship = hideout()) {
             return hunt(*map, col, row, *airship);
@@ -1824,7 +1830,9 @@ private:
     int _marketPresses = 0;
     std::size_t _inventionsTried = 0;
     std::string _here;
+    int _hereLevel = 0;
     std::string _battleTown;
+    int _battleLevel = 0;
     /// A visit home to improve recipes, and how far it got.
     bool _visitingHome = false;
     int _battlesAtLastVisit = 0;
