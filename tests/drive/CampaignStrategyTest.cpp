@@ -36,21 +36,52 @@ TEST(CampaignStrategy, GoesForTheBestKindOfBattleNearestAndAvoidsATownLatelyLost
     for (const bool careless : {false, true}) {
         CampaignStrategy player(careless);
         // A town without battles is no goal, whatever it promised.
-        EXPECT_EQ(player.chooseDestination(towns, "home")->id, "boss");
+        EXPECT_EQ(player.chooseDestination(towns, 10, 10)->id, "boss");
+
+        // On the road between towns the nearest is measured from where the vehicle stands.
+        EXPECT_EQ(player.chooseDestination(towns, 38, 37)->id, "far boss");
 
         player.battleEnded("boss", false);
-        EXPECT_EQ(player.chooseDestination(towns, "home")->id, "far boss");
+        EXPECT_EQ(player.chooseDestination(towns, 10, 10)->id, "far boss");
         player.battleEnded("far boss", false);
-        EXPECT_EQ(player.chooseDestination(towns, "home")->id, "near");
+        EXPECT_EQ(player.chooseDestination(towns, 10, 10)->id, "near");
         // Later losses let the first be forgotten.
         player.battleEnded("near", false);
-        EXPECT_EQ(player.chooseDestination(towns, "home")->id, "boss");
+        EXPECT_EQ(player.chooseDestination(towns, 10, 10)->id, "boss");
     }
     // With nothing but a lost town, the player goes back there; with no battles anywhere, nowhere.
     CampaignStrategy cornered(false);
     cornered.battleEnded("near", false);
-    EXPECT_EQ(cornered.chooseDestination({towns[0], towns[1]}, "home")->id, "near");
-    EXPECT_FALSE(cornered.chooseDestination({towns[0], towns[4]}, "home"));
+    EXPECT_EQ(cornered.chooseDestination({towns[0], towns[1]}, 10, 10)->id, "near");
+    EXPECT_FALSE(cornered.chooseDestination({towns[0], towns[4]}, 10, 10));
+}
+
+TEST(CampaignStrategy, ACarefulPlayerFightsItsOrdinaryBattlesAtALevelItWinsAt) {
+    using K = CampaignStrategy::Kind;
+    // id, col, row, battles, market cost, best kind, level
+    const std::vector<Town> towns{{"near", 11, 10, 3, 15, K::kOrdinary, 3}, {"far", 60, 60, 3, 15, K::kOrdinary, 2}};
+    const std::vector<Town> withBoss{towns[0], towns[1], {"boss", 90, 90, 3, 15, K::kBoss, 3}};
+    for (const bool careless : {false, true}) {
+        CampaignStrategy player(careless);
+        // Half won of a record is enough; fewer keeps the level away.
+        for (const bool won : {true, true, true, false, false, false}) {
+            player.ordinaryEnded(3, won);
+        }
+        EXPECT_EQ(player.chooseDestination(towns, 10, 10)->id, "near");
+        for (const bool won : {true, true, false, false, false, false}) {
+            player.ordinaryEnded(3, won);
+        }
+        EXPECT_EQ(player.chooseDestination(towns, 10, 10)->id, careless ? "near" : "far") << careless;
+        // A boss is fought wherever it is; with only that level left its towns are fought at.
+        EXPECT_EQ(player.chooseDestination(withBoss, 10, 10)->id, "boss");
+        EXPECT_EQ(player.chooseDestination({towns[0]}, 10, 10)->id, "near");
+        // After a while elsewhere the level is tried again.
+        for (int fought = 0; fought < CampaignStrategy::kLevelShunnedFor; ++fought) {
+            EXPECT_EQ(player.chooseDestination(towns, 10, 10)->id, careless ? "near" : "far") << fought;
+            player.ordinaryEnded(2, true);
+        }
+        EXPECT_EQ(player.chooseDestination(towns, 10, 10)->id, "near");
+    }
 }
 
 TEST(CampaignStrategy, EntersTheFirstBattleOfTheBestKind) {

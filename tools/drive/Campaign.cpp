@@ -45,6 +45,7 @@
 #include "brazemire/scenes/recipe_selection/creator_objects/ui/ChefSelectionButton.h"
 #include "brazemire/scenes/recipe_selection/creator_objects/ui/RecipeCardUI.h"
 #include "brazemire/scenes/recipe_upgrade_scene/UpgradeRecipeScene.h"
+#include "brazemire/scenes/world_map_scene/FastTravelManager.h"
 #include "brazemire/scenes/world_map_scene/WorldMapScene.h"
 #include "brazemire/scenes/world_map_scene/location/managers/LocationManager.h"
 #include "brazemire/scenes/world_map_scene/map/map_objects/location/MapLocation.h"
@@ -55,10 +56,12 @@
 #include "drive/CampaignStrategy.h"
 #include "drive/DriveCommand.h"
 #include "engine/Entity.h"
+#include "engine/Random.h"
 #include "engine/Runtime.h"
 #include "engine/SceneDirector.h"
 #include "engine/SceneLayout.h"
 #include "engine/Sprite.h"
+#include "engine/TextSprite.h"
 #include "gantrel/scenes/EzScene.h"
 #include "gantrel/scenes/SceneComponent.h"
 #include "gantrel/ui/Button.h"
@@ -96,15 +99,20 @@ constexpr double kOnwardX = 512;
 constexpr double kOnwardY = 690;
 /// Where a press moves the awards show on: its foot holds no control, but the show hears only presses above it.
 constexpr double kShowY = 300;
-/// The design screen's height, and how far inside the fast-travel list's band a price must lie to be pressed.
+/// The design screen's height, and how far inside a list's band a row must lie to be pressed.
 constexpr double kDesignHeight = 771;
-constexpr double kFastTravelRowMargin = 40;
-/// Scrolls of the fast-travel list before the player gives up on finding the city it chose.
-constexpr int kFastTravelScrolls = 40;
+constexpr double kListRowMargin = 40;
+/// Scrolls of a list before the player gives up on finding the row it chose.
+constexpr int kListScrolls = 40;
+/// The header of the notice that turns the school away from a battle it confirmed.
+constexpr const char* kRefusalHeader = "SORRY!";
+/// The ordinary battles a town's list shows at most.
+constexpr int kOrdinaryListed = 3;
 /// Battles after which those that turned the player away are tried again.
 constexpr int kBattlesBeforeRetrying = 10;
 /// How near the villain's airship the vehicle must stand, in cells either way, to hail it.
 constexpr int kHailingCells = 2;
+constexpr std::size_t kHailingBlockCells = (2 * kHailingCells + 1) * (2 * kHailingCells + 1);
 /// The longest leg of a journey, in cells: its end still shows on the map, clear of the buttons along its foot.
 constexpr int kLegColumns = 3;
 constexpr int kLegRows = 2;
@@ -117,8 +125,8 @@ constexpr int kMarketPresses = 6;
 constexpr int kRewalkCells = 4;
 /// Presses on one answer of a happening on the road before the player tries the other.
 constexpr int kPressesPerAnswer = 2;
-/// The most legs a journey takes before the player chooses where to go again.
-constexpr int kLegsPerJourney = 12;
+/// The most legs a journey takes before the player chooses where to go again, from where the vehicle stands.
+constexpr int kLegsPerJourney = 24;
 /// Looks at a vehicle that has not moved, after which its leg counts as over.
 constexpr int kStillStepsToStop = 3;
 /// Legs in a row that left the vehicle where it stood, after which the town it makes for is given up for a while.
@@ -281,6 +289,9 @@ private:
         if (top != "EventsScene") {
             _eventPresses = 0;
         }
+        if (top != "BattleSelectionScene") {
+            _listScrolls = 0;
+        }
         if (top != "MarketplaceScene") {
             _marketRounds = 0;
             _marketPresses = 0;
@@ -380,7 +391,7 @@ private:
                 auto card = scene->card(index);
                 const std::pair<int, int> place{static_cast<int>(chef), index};
                 if (card && card->get_currentRecipeData() && !card->get_isDisabled() && isShown(*card) &&
-                    _refusedCards.count(place) == 0) {
+                    !_refusedCards.contains(place)) {
                     cards.push_back({static_cast<int>(chef), index, card->currentPower(), card->adjustedPower(),
                                      card->themeHitBadge() && card->themeHitBadge()->isVisible(),
                                      judgesPoints(*card->get_currentRecipeData(), card->adjustedPower())});
@@ -475,9 +486,14 @@ private:
                 } else {
                     _strategy.battleEnded(_battleTown, won);
                 }
+                if (_enteredKind == CampaignStrategy::kOrdinary) {
+                    _strategy.ordinaryEnded(_battleLevel, won);
+                }
                 if (_options.trace) {
-                    _err << fmt::format("campaign: day {}: {} at {}, {} of {} won\n", _days, won ? "won" : "lost",
-                                        _battleTown, _wins, _battles);
+                    const engine::Json& player = saved("playerSaveData");
+                    _err << fmt::format("campaign: day {}: {} at {}, {} of {} won, fame {} (level {})\n", _days,
+                                        won ? "won" : "lost", _battleTown, _wins, _battles,
+                                        player["fameResourceAmount"].integer(), player["fameLevel"].integer());
                 }
                 // A grown school may be let into the battles that turned it away.
                 if (_battles % kBattlesBeforeRetrying == 0) {
@@ -552,7 +568,7 @@ private:
     /// What a battle's win would do for the player, as its row's ribbon and name tell; one that turned the
     /// player away lately ranks below all.
     int kindOf(const std::shared_ptr<Competition>& competition) {
-        if (!competition || _refusedBattles.count(competition->getCompetitionID()) != 0) {
+        if (!competition || _refusedBattles.contains(competition->getCompetitionID())) {
             return -1;
         }
         const bool growing = _battles < _growingUntil;
@@ -565,7 +581,7 @@ private:
         } else if (competition->hasCompetitionWithType(CompetitionType::BOSS)) {
             kind = CampaignStrategy::kBoss;
         } else if (competition->hasCompetitionWithType(CompetitionType::RECRUIT) &&
-                   _recruitsWon.count(competition->getCompetitionID()) == 0) {
+                   !_recruitsWon.contains(competition->getCompetitionID())) {
             // A recruit battle won once has offered its chef; a school that could not take him goes on.
             kind = CampaignStrategy::kRecruit;
         }
@@ -573,29 +589,27 @@ private:
         return growing && kind > CampaignStrategy::kOrdinary ? -1 : kind;
     }
 
-    /// The best kind of battle a town holds that the school has not won yet, as the map's icons and the quest log
-    /// tell a player; a town whose list lately did not show it is taken at its list's word.
+    /// The best kind of battle a town offers the school now, as the map's icons and the quest log tell a player:
+    /// of its battles, those its list would show (a mission or a lead above the school's fame, one for a chef it
+    /// lacks, a boss or mission already won, shows nowhere). A town whose list lately did not show it is taken at
+    /// its list's word.
     int promisedKind(const WorldMapScene& map, const std::string& town) {
         if (const auto broken = _brokenPromises.find(town);
             broken != _brokenPromises.end() && _battles - broken->second < kBattlesBeforeRetrying) {
             return CampaignStrategy::kOrdinary;
         }
         auto records = map.get_recordsManager();
-        auto competitions = records && records->getCompetitionRecords()
-                                ? records->getCompetitionRecords()->getCompetitionsByLocation(town)
-                                : std::nullopt;
-        if (!competitions) {
+        const auto competitions = records ? records->getCompetitionRecords() : nullptr;
+        const auto& player = map.get_player();
+        if (!competitions || !player) {
             return CampaignStrategy::kOrdinary;
         }
-        std::set<std::string> cleared;
-        for (const engine::Json& id : saved("playerSaveData")["clearedCompetitions"].elements()) {
-            cleared.insert(id.text());
-        }
+        // The list's draw of ordinary battles is the player's own, so that reading leaves the game's draws alone.
+        engine::Random ownDraw(0);
         int best = CampaignStrategy::kOrdinary;
-        for (const auto& competition : *competitions) {
-            if (competition && cleared.count(competition->getCompetitionID()) == 0) {
-                best = std::max(best, kindOf(competition));
-            }
+        for (const auto& competition : competitions->filterValidCompetitions(
+                 competitions->getCompetitionsByLocation(town), *player, ownDraw, kOrdinaryListed)) {
+            best = std::max(best, kindOf(competition));
         }
         return best;
     }
@@ -613,6 +627,19 @@ private:
                 }
             }
             if (const auto row = CampaignStrategy::chooseBattle(kinds); row && kinds[*row] >= 0) {
+                // A row below or above the list's band is scrolled to first.
+                const engine::Sprite& plate = *rows[*row]->backgroundSprite();
+                const double middle = plate.viewTransform().apply({0, plate.naturalHeight() / 2}).y;
+                const bool above = middle < BattleSelectionScene::kBandTop + kListRowMargin;
+                const bool below = middle > kDesignHeight - BattleSelectionScene::kBandBottomMargin - kListRowMargin;
+                if ((above || below) && ++_listScrolls <= kListScrolls && tryTap(above ? "up_arrow" : "down_arrow")) {
+                    return {};
+                }
+                _listScrolls = 0;
+                if (above || below) {
+                    _strategy.noBattleAt(_here);
+                    return close();
+                }
                 if (kinds[*row] < _promised) {
                     _brokenPromises[_here] = _battles;
                 }
@@ -634,14 +661,24 @@ private:
 
     Status onBattleConfirmation() {
         _triesHere = 0;
-        // A confirmed battle is on its way: its screen stays a moment while the arena loads.
+        // A confirmed battle is on its way: its screen stays a moment while the arena loads; unless a notice
+        // turned the school away (too few recipes for its rounds, or too little cash left).
         auto screen = controller<gantrel::SceneComponent>();
-        if (screen && screen == _confirmed.lock()) {
+        if (screen && screen == _confirmed.lock() && !_entryRefused) {
             return {};
+        }
+        if (_entryRefused) {
+            _entryRefused = false;
+            _confirmed.reset();
+            if (_enteredBattle) {
+                _refusedBattles.insert(_enteredBattle->getCompetitionID());
+            }
+            return close();
         }
         if (tryTap("confirm_button")) {
             _confirmed = screen;
             _battleTown = _here;
+            _battleLevel = _hereLevel;
             return {};
         }
         // Too dear, or the school is not known enough yet.
@@ -683,7 +720,7 @@ private:
         std::vector<CardSelectionButton*> cards;
         collectSprites(*topScene(), cards);
         for (CardSelectionButton* card : cards) {
-            if (_turnedCards.count(card) == 0 && pressOn(*card)) {
+            if (!_turnedCards.contains(card) && pressOn(*card)) {
                 _turnedCards.insert(card);
                 _marketPresses = 0;
                 return run(command(Verb::Wait, {1}));
@@ -867,7 +904,7 @@ private:
                     ? records->getCompetitionRecords()->getCompetitionsByLocation(location->get_locationID())
                     : std::nullopt;
             for (const auto& competition : competitions.value_or(std::vector<std::shared_ptr<Competition>>{})) {
-                if (!competition || cleared.count(competition->getCompetitionID()) != 0 ||
+                if (!competition || cleared.contains(competition->getCompetitionID()) ||
                     kindOf(competition) <= CampaignStrategy::kOrdinary) {
                     continue;
                 }
@@ -924,7 +961,7 @@ private:
             }
             if (const auto known = inventor->getRecipe(recipe->get_recipeID());
                 (known && known->getIsLearnedBy()) ||
-                _failedInventions.count(recipe->get_recipeID().get_recipeIDString()) != 0) {
+                _failedInventions.contains(recipe->get_recipeID().get_recipeIDString())) {
                 continue;
             }
             dishes.push_back(dishOf(*recipe));
@@ -1038,7 +1075,7 @@ private:
                 }
                 const std::string& id = slot->getSlotContent()->get_ingredientID().get_ingredientIDString();
                 const engine::Sprite* picture = icon->entityPointer() ? icon->entityPointer()->sprite() : nullptr;
-                if (picture != nullptr && inPot.count(id) == 0 &&
+                if (picture != nullptr && !inPot.contains(id) &&
                     std::find(_inventionWanted.begin(), _inventionWanted.end(), id) != _inventionWanted.end()) {
                     const engine::Point at =
                         picture->viewTransform().apply({picture->naturalWidth() / 2, picture->naturalHeight() / 2});
@@ -1130,24 +1167,31 @@ private:
             if (price && isShown(*price)) {
                 const engine::Point middle =
                     price->viewTransform().apply({price->naturalWidth() / 2, price->naturalHeight() / 2});
-                if (middle.y > FastTravelSelectionScene::kBandTop + kFastTravelRowMargin &&
-                    middle.y < kDesignHeight - FastTravelSelectionScene::kBandBottomMargin - kFastTravelRowMargin) {
+                if (middle.y > FastTravelSelectionScene::kBandTop + kListRowMargin &&
+                    middle.y < kDesignHeight - FastTravelSelectionScene::kBandBottomMargin - kListRowMargin) {
                     return pressWhereShown(*price);
                 }
             }
         }
-        if (++_fastTravelScrolls > kFastTravelScrolls || !tryTap("down_arrow")) {
+        if (++_fastTravelScrolls > kListScrolls || !tryTap("down_arrow")) {
             _fastTravelTo.clear();
             return close();
         }
         return {};
     }
 
-    /// A question or a notice. The one that asks whether to pay for the chosen fast journey is answered yes.
+    /// A question or a notice. The one that asks whether to pay for the chosen fast journey is answered yes; one
+    /// that says sorry over a confirmed battle turned the school away from it.
     Status onNotice() {
         if (!_fastTravelTo.empty() && componentInStack<FastTravelSelectionScene>() && tryTap("left_button")) {
             _fastTravelTo.clear();
             return {};
+        }
+        auto top = topScene();
+        auto layout = top ? top->getComponentFromChildren<engine::SceneLayout>() : nullptr;
+        auto header = layout ? layout->find<engine::TextSprite>("header_label") : nullptr;
+        if (header && header->text() == kRefusalHeader && !_confirmed.expired()) {
+            _entryRefused = true;
         }
         return leaveUnknown();
     }
@@ -1218,13 +1262,15 @@ private:
         const int row = static_cast<int>(where["row"].integer());
         auto current = locations->findMapLocationAt(col, row);
         _here = current ? current->get_locationID() : std::string();
+        _hereLevel = current ? current->get_locationLevel() : 0;
         std::vector<CampaignStrategy::Town> towns;
         for (const auto& location : locations->getUnlockedLocations(true)) {
             const auto& competitions = location->getCompetitionArray();
             // A town whose battles were never drawn may still have some: it is worth the journey to find out.
             const int battles = competitions ? static_cast<int>(competitions->size()) : 1;
             towns.push_back({location->get_locationID(), location->get_col(), location->get_row(), battles,
-                             location->getMarketCostCash(), promisedKind(*map, location->get_locationID())});
+                             location->getMarketCostCash(), promisedKind(*map, location->get_locationID()),
+                             location->get_locationLevel()});
         }
         if (const auto airship = hideout()) {
             return hunt(*map, col, row, *airship);
@@ -1261,12 +1307,13 @@ private:
             }
         }
         if (!destination) {
-            destination = _strategy.chooseDestination(towns, _here);
+            destination = _strategy.chooseDestination(towns, col, row);
             _journeyTo = destination ? destination->id : std::string();
             _legsOnJourney = 0;
+            _fastTravelOnJourney = true;
             // A market a little out of the way that sells what the dish aimed at needs is visited first.
             if (destination && _stoppedForBattle != _battles) {
-                if (const auto stop = shoppingStop(*locations, towns, *destination)) {
+                if (const auto stop = shoppingStop(*locations, towns, col, row, *destination)) {
                     destination = stop;
                     _journeyTo = stop->id;
                     _shopStop = stop->id;
@@ -1322,14 +1369,51 @@ private:
             }
             return battleHere(col, row);
         }
+        // A long walk begins with a fast journey to the open city nearest its end, once a journey.
+        if (_fastTravelOnJourney) {
+            _fastTravelOnJourney = false;
+            if (fastTravelTowards(*locations, col, row, destination->col, destination->row)) {
+                return {};
+            }
+        }
         return travelTowards(col, row, destination->col, destination->row);
+    }
+
+    /// Opens the list of fast journeys for the open city nearest a cell when the journey there saves enough
+    /// walking and the player can pay for it; says whether it did.
+    bool fastTravelTowards(const LocationManager& locations, int col, int row, int toCol, int toRow) {
+        auto map = controller<WorldMapScene>();
+        const auto& player = map ? map->get_player() : nullptr;
+        if (!player) {
+            return false;
+        }
+        const int cash = static_cast<int>(saved("playerSaveData")["cashResourceAmount"].integer());
+        std::vector<CampaignStrategy::Town> cities;
+        for (const auto& city : locations.getUnlockedFastTravelLocations()) {
+            if (city->getFastTravelCash() &&
+                FastTravelManager::cashPriceFor(city->getFastTravelCashAmount(), *player) <= cash) {
+                cities.push_back({city->get_locationID(), city->get_col(), city->get_row()});
+            }
+        }
+        const auto city = CampaignStrategy::chooseFastTravel(cities, col, row, toCol, toRow);
+        if (!city || !tryTap("fast_travel_button")) {
+            return false;
+        }
+        if (_options.trace) {
+            _err << fmt::format("campaign: day {}: fast travels to {} on the way to {} {}\n", _days, city->id, toCol,
+                                toRow);
+        }
+        _fastTravelTo = city->id;
+        _fastTravelScrolls = 0;
+        _onLeg = false;
+        return true;
     }
 
     /// A town on the way to `destination`, not far out of it, whose market sells what the dish aimed at still
     /// needs, when the destination's own market does not; the nearest such detour.
     std::optional<CampaignStrategy::Town> shoppingStop(const LocationManager& locations,
-                                                       const std::vector<CampaignStrategy::Town>& towns,
-                                                       const CampaignStrategy::Town& destination) {
+                                                       const std::vector<CampaignStrategy::Town>& towns, int col,
+                                                       int row, const CampaignStrategy::Town& destination) {
         const auto marketOf = [&locations](const std::string& id) -> std::shared_ptr<MapLocation> {
             // Only a town already open takes the vehicle in; one still being unlocked does not.
             for (const auto& location : locations.getUnlockedLocations(false)) {
@@ -1345,16 +1429,7 @@ private:
         if (const auto there = marketOf(destination.id); there && !neededFrom(*there).empty()) {
             return std::nullopt;
         }
-        const CampaignStrategy::Town* origin = nullptr;
-        for (const auto& town : towns) {
-            if (town.id == _here) {
-                origin = &town;
-            }
-        }
-        if (origin == nullptr) {
-            return std::nullopt;
-        }
-        const int direct = CampaignStrategy::walk(origin->col, origin->row, destination.col, destination.row);
+        const int direct = CampaignStrategy::walk(col, row, destination.col, destination.row);
         std::optional<CampaignStrategy::Town> best;
         int bestWalk = 0;
         for (const auto& town : towns) {
@@ -1362,7 +1437,7 @@ private:
             if (town.id == _here || !market || neededFrom(*market).empty()) {
                 continue;
             }
-            const int walk = CampaignStrategy::walk(origin->col, origin->row, town.col, town.row) +
+            const int walk = CampaignStrategy::walk(col, row, town.col, town.row) +
                              CampaignStrategy::walk(town.col, town.row, destination.col, destination.row);
             if (walk <= direct + CampaignStrategy::kShoppingDetour && (!best || walk < bestWalk)) {
                 best = town;
@@ -1372,14 +1447,53 @@ private:
         return best;
     }
 
-    /// The cell of the villain's airship while a hunt for him runs.
+    /// The cell of the villain's airship while a hunt for him runs, unless no cell to hail it from could be
+    /// reached: then the player battles on until the search ends.
     std::optional<std::pair<int, int>> hideout() {
         auto map = controller<WorldMapScene>();
         auto search = map ? map->getVedozSearchManager() : nullptr;
         if (!search || !search->getHasVedozSearchStarted() || !search->getVedozLocation()) {
             return std::nullopt;
         }
-        return std::pair{search->getVedozLocation()->getMapX(), search->getVedozLocation()->getMapY()};
+        const std::pair airship{search->getVedozLocation()->getMapX(), search->getVedozLocation()->getMapY()};
+        if (_approachFor != airship) {
+            _approachFor = airship;
+            _approach.reset();
+            _unreachedApproaches.clear();
+        }
+        if (_unreachedApproaches.size() >= kHailingBlockCells - 1) {
+            return std::nullopt;
+        }
+        return airship;
+    }
+
+    /// The cell the hunt walks to, from which the airship can be hailed: kept while the walk gets on, and given up
+    /// for the next nearest one when leg after leg leaves the vehicle where it stood (water or mountains may
+    /// hold some of them). Never the airship's own: the game takes a tap there for a hail only, and a hail from
+    /// further off does nothing, so a walk that ended its legs there would stand still for good.
+    std::optional<std::pair<int, int>> hailingCell(int col, int row, std::pair<int, int> airship) {
+        using Cell = std::pair<int, int>;
+        if (_approach && _stillLegs >= kStillLegsToGiveUp) {
+            _unreachedApproaches.insert(*_approach);
+            _approach.reset();
+        }
+        if (_approach) {
+            return _approach;
+        }
+        for (int cols = -kHailingCells; cols <= kHailingCells; ++cols) {
+            for (int rows = -kHailingCells; rows <= kHailingCells; ++rows) {
+                const Cell cell{airship.first + cols, airship.second + rows};
+                if (cell == airship || _unreachedApproaches.contains(cell)) {
+                    continue;
+                }
+                if (!_approach || CampaignStrategy::walk(col, row, cell.first, cell.second) <
+                                      CampaignStrategy::walk(col, row, _approach->first, _approach->second)) {
+                    _approach = cell;
+                }
+            }
+        }
+        _stillLegs = 0;
+        return _approach;
     }
 
     /// Goes after the villain's airship: a fast journey to the open city nearest it when that saves a long walk,
@@ -1412,7 +1526,11 @@ private:
                 return {};
             }
         }
-        return travelTowards(col, row, shipCol, shipRow);
+        const auto approach = hailingCell(col, row, airship);
+        if (!approach) {
+            return run(command(Verb::Wait, {1}));
+        }
+        return travelTowards(col, row, approach->first, approach->second);
     }
 
     /// Walks towards a cell one leg at a time, each leg short enough that its end shows on the map clear of its
@@ -1463,7 +1581,7 @@ private:
         };
         std::stable_sort(ends.begin(), ends.end(), [&](const Cell& a, const Cell& b) { return cost(a) < cost(b); });
         for (const Cell& end : ends) {
-            if (end == Cell{fromCol, fromRow} || _deadEnds.count(end) != 0) {
+            if (end == Cell{fromCol, fromRow} || _deadEnds.contains(end)) {
                 continue;
             }
             if (!run(command(Verb::TapCell, {static_cast<double>(end.first), static_cast<double>(end.second)}))) {
@@ -1697,6 +1815,8 @@ private:
     std::weak_ptr<BattleResultsScene> _countedResults;
     std::weak_ptr<RecipeSelectionScene> _chosenIn;
     std::weak_ptr<gantrel::SceneComponent> _confirmed;
+    /// A notice turned the school away from the battle it confirmed.
+    bool _entryRefused = false;
     int _eventPresses = 0;
     std::pair<int, int> _chosenCard;
     bool _continuedFromChoice = false;
@@ -1710,7 +1830,9 @@ private:
     int _marketPresses = 0;
     std::size_t _inventionsTried = 0;
     std::string _here;
+    int _hereLevel = 0;
     std::string _battleTown;
+    int _battleLevel = 0;
     /// A visit home to improve recipes, and how far it got.
     bool _visitingHome = false;
     int _battlesAtLastVisit = 0;
@@ -1775,7 +1897,15 @@ private:
     /// The city of the fast journey under way, and the hunt (by the airship's cell) that already took one.
     std::string _fastTravelTo;
     int _fastTravelScrolls = 0;
+    /// Scrolls of the battle list looking for the row chosen.
+    int _listScrolls = 0;
+    /// The journey under way may still begin with a fast journey.
+    bool _fastTravelOnJourney = false;
     std::string _fastTravelledFor;
+    /// The airship hunted, the cell walked to for hailing it, and those of its cells that the walk did not reach.
+    std::pair<int, int> _approachFor{-1, -1};
+    std::optional<std::pair<int, int>> _approach;
+    std::set<std::pair<int, int>> _unreachedApproaches;
 };
 
 } // namespace

@@ -30,39 +30,36 @@ int CampaignStrategy::walk(int fromCol, int fromRow, int toCol, int toRow) {
     return std::max(std::abs(toCol - fromCol), std::abs(toRow - fromRow));
 }
 
-std::optional<CampaignStrategy::Town> CampaignStrategy::chooseDestination(const std::vector<Town>& towns,
-                                                                          const std::string& here) const {
-    const Town* origin = nullptr;
-    for (const Town& town : towns) {
-        if (town.id == here) {
-            origin = &town;
-        }
-    }
-    const auto distance = [origin](const Town& town) {
-        return origin == nullptr ? 0 : walk(origin->col, origin->row, town.col, town.row);
-    };
+std::optional<CampaignStrategy::Town> CampaignStrategy::chooseDestination(const std::vector<Town>& towns, int fromCol,
+                                                                          int fromRow) const {
+    // Measured from the vehicle, wherever it stands: a choice made between towns must come out as the one made
+    // in the town it left, or the player swings between goals it never reaches.
+    const auto distance = [fromCol, fromRow](const Town& town) { return walk(fromCol, fromRow, town.col, town.row); };
     const auto recentlyLost = [this](const Town& town) {
         const auto from = _lostAt.size() > kLossCooldown ? _lostAt.end() - kLossCooldown : _lostAt.begin();
         return std::find(from, _lostAt.end(), town.id) != _lostAt.end();
     };
-    for (const bool avoidLosses : {true, false}) {
-        int bestKind = -1;
-        for (const Town& town : towns) {
-            if (town.battles > 0 && !(avoidLosses && recentlyLost(town))) {
-                bestKind = std::max(bestKind, town.bestKind);
+    for (const bool avoidLevels : {true, false}) {
+        for (const bool avoidLosses : {true, false}) {
+            const auto open = [&](const Town& town) {
+                return town.battles > 0 && !(avoidLosses && recentlyLost(town)) &&
+                       !(avoidLevels && town.bestKind == kOrdinary && shunsLevel(town.level));
+            };
+            int bestKind = -1;
+            for (const Town& town : towns) {
+                if (open(town)) {
+                    bestKind = std::max(bestKind, town.bestKind);
+                }
             }
-        }
-        const Town* best = nullptr;
-        for (const Town& town : towns) {
-            if (town.battles == 0 || town.bestKind != bestKind || (avoidLosses && recentlyLost(town))) {
-                continue;
+            const Town* best = nullptr;
+            for (const Town& town : towns) {
+                if (open(town) && town.bestKind == bestKind && (best == nullptr || distance(town) < distance(*best))) {
+                    best = &town;
+                }
             }
-            if (best == nullptr || distance(town) < distance(*best)) {
-                best = &town;
+            if (best != nullptr) {
+                return *best;
             }
-        }
-        if (best != nullptr) {
-            return *best;
         }
     }
     return std::nullopt;
@@ -89,6 +86,24 @@ std::optional<CampaignStrategy::Town> CampaignStrategy::chooseFastTravel(const s
         return std::nullopt;
     }
     return *best;
+}
+
+void CampaignStrategy::ordinaryEnded(int level, bool won) {
+    ++_ordinaryFought;
+    std::vector<bool>& results = _resultsAtLevel[level];
+    results.push_back(won);
+    if (static_cast<int>(results.size()) < kLevelRecord) {
+        return;
+    }
+    if (2 * std::count(results.begin(), results.end(), true) < kLevelRecord) {
+        _shunnedUntil[level] = _ordinaryFought + kLevelShunnedFor;
+    }
+    results.clear();
+}
+
+bool CampaignStrategy::shunsLevel(int level) const {
+    const auto until = _shunnedUntil.find(level);
+    return !_careless && until != _shunnedUntil.end() && _ordinaryFought < until->second;
 }
 
 void CampaignStrategy::battleEnded(const std::string& town, bool won) {

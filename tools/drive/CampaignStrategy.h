@@ -33,6 +33,8 @@ public:
         int marketCost = 0;
         /// The best kind of battle it offers, as `kindOf` ranks them.
         int bestKind = 0;
+        /// The level of its ordinary battles.
+        int level = 0;
     };
     /// The kinds of battle by what a win does for the hunt, least first: an ordinary one pays, a boss opens the way
     /// on, a recruit adds a chef and the recipes the school needs to meet more themes, a mission lowers the
@@ -47,8 +49,9 @@ public:
     static constexpr int kCarefulMarketRounds = 2;
     /// The cash a player keeps back for entry fees before it spends on the market.
     static constexpr int kCashReserve = 400;
-    /// A fast journey is taken when it leaves at least this many cells fewer to walk.
-    static constexpr int kFastTravelSaving = 40;
+    /// A fast journey is taken when it leaves at least this many cells fewer to walk: it costs two days, as
+    /// twenty cells walked do.
+    static constexpr int kFastTravelSaving = 30;
 
     explicit CampaignStrategy(bool careless) : _careless(careless) {}
 
@@ -58,16 +61,25 @@ public:
     /// preferences included, the higher power breaking a tie; for a careless one the first that may be cooked.
     std::optional<Card> chooseCard(const std::vector<Card>& cards) const;
 
-    /// The next town to travel to from `here`: among those not lately lost at, the nearest of those offering the
-    /// best kind of battle, else the nearest with battles; none when no town has battles. Both players follow
-    /// the story this way; only their cooking differs.
-    std::optional<Town> chooseDestination(const std::vector<Town>& towns, const std::string& here) const;
+    /// The next town to travel to from the vehicle's cell: among those not lately lost at, the nearest of those
+    /// offering the best kind of battle, else the nearest with battles; none when no town has battles. Both
+    /// players follow the story this way; only their cooking differs, and a careful one fights its ordinary
+    /// battles at a level it wins at (`shunsLevel`) when there is one.
+    std::optional<Town> chooseDestination(const std::vector<Town>& towns, int fromCol, int fromRow) const;
 
     /// The row of a town's battle list to enter, given each row's kind: the first of the best kind.
     static std::optional<std::size_t> chooseBattle(const std::vector<int>& kinds);
 
     /// Tells the strategy how a battle at a town ended.
     void battleEnded(const std::string& town, bool won);
+    /// Ordinary battles of one level whose results tell whether the school wins there; fewer than half won of
+    /// that many in a row keeps a careful player's ordinary battles away from the level for a while.
+    static constexpr int kLevelRecord = 6;
+    static constexpr int kLevelShunnedFor = 12;
+    /// Tells the strategy how an ordinary battle of that level ended.
+    void ordinaryEnded(int level, bool won);
+    /// Whether a careful player keeps its ordinary battles away from that level for now.
+    bool shunsLevel(int level) const;
     /// Tells the strategy that a town offered no battle after all: it is kept away from as after a loss.
     void noBattleAt(const std::string& town) { _lostAt.push_back(town); }
 
@@ -146,6 +158,11 @@ private:
     bool _careless;
     /// Towns lately lost at, most recent last.
     std::vector<std::string> _lostAt;
+    /// The ordinary battles fought, the last results at each level (won or not), and the count of ordinary
+    /// battles until which a level is kept away from.
+    int _ordinaryFought = 0;
+    std::map<int, std::vector<bool>> _resultsAtLevel;
+    std::map<int, int> _shunnedUntil;
 };
 
 } // namespace brazemire::drive
