@@ -1409,7 +1409,7 @@ private:
         for (int cols = -kHailingCells; cols <= kHailingCells; ++cols) {
             for (int rows = -kHailingCells; rows <= kHailingCells; ++rows) {
                 const Cell cell{airship.first + cols, airship.second + rows};
-                if (cell == airship || _unreachedApproaches.count(cell) != 0) {
+                if (cell == airship || _unreachedApproaches.contains(cell)) {
                     continue;
                 }
                 if (!_approach || CampaignStrategy::walk(col, row, cell.first, cell.second) <
