@@ -1508,15 +1508,12 @@ private:
         if (_fastTravelledFor != hunted) {
             _fastTravelledFor = hunted;
             const int cash = static_cast<int>(saved("playerSaveData")["cashResourceAmount"].integer());
+            // The cities the fast-travel list offers: towns, though open, have no fast journey.
             std::vector<CampaignStrategy::Town> cities;
-            auto locations = map.getLocationManager();
-            const auto open = locations->getUnlockedLocations(false);
-            for (const FastTravelDestination& destination : FastTravelSelectionScene::destinationsFrom(open)) {
-                for (const auto& location : open) {
-                    if (destination.location && location->get_locationID() == destination.location->get_locationID() &&
-                        destination.cashPrice <= cash) {
-                        cities.push_back({location->get_locationID(), location->get_col(), location->get_row()});
-                    }
+            const auto offered = map.getLocationManager()->getUnlockedFastTravelLocations();
+            for (const FastTravelDestination& destination : FastTravelSelectionScene::destinationsFrom(offered)) {
+                if (const auto& city = destination.location; city && destination.cashPrice <= cash) {
+                    cities.push_back({city->get_locationID(), city->get_col(), city->get_row()});
                 }
             }
             if (const auto city = CampaignStrategy::chooseFastTravel(cities, col, row, shipCol, shipRow);

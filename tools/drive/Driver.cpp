@@ -20,6 +20,7 @@
 #include "platform/KeyValueStore.h"
 #include "platform/Platform.h"
 
+#include <atomic>
 #include <cmath>
 #include <fmt/format.h>
 #include <map>
@@ -34,6 +35,10 @@ using platform::Failure;
 using platform::Status;
 using Type = platform::InputEvent::Type;
 using Verb = DriveCommand::Verb;
+
+// Set from a signal handler, so it can only be a lock-free flag of the process.
+std::atomic<bool> interrupted{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
 int framesFor(double seconds) {
     return static_cast<int>(std::llround(seconds * Driver::kFramesPerSecond));
@@ -287,7 +292,14 @@ Status Driver::runFrames(int count) {
     return {};
 }
 
+void Driver::interrupt() {
+    interrupted.store(true);
+}
+
 Status Driver::frame() {
+    if (interrupted.load()) {
+        return Failure{"asked to stop by a signal"};
+    }
     _game->runtime().runFrame();
     ++_frames;
     if (_game->runtime().quitRequested()) {

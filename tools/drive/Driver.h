@@ -62,6 +62,10 @@ public:
         std::function<platform::Status()> afterEachFrame;
     };
 
+    /// Asks every play of this process to end before its next frame, with a failure that says so, so that a
+    /// play stopped from outside still closes the game in order. Safe in a signal handler: it only sets a flag.
+    static void interrupt();
+
     static constexpr int kFramesPerSecond = 60;
     static constexpr double kDefaultAwaitSeconds = 60;
     /// A drag moves the pointer over this many frames between its press and its release.

@@ -12,6 +12,7 @@
 #include "platform/Links.h"
 
 #include <CLI/CLI.hpp>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
 #include <exception>
@@ -398,9 +399,23 @@ std::vector<std::string> withScriptOptions(int argc, char** argv) {
     return words;
 }
 
+// A second signal ends the program at once, should a play be slow to wind down.
+void stopPlaying(int signal) {
+    brazemire::drive::Driver::interrupt();
+    std::signal(signal, SIG_DFL);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before the game's libraries start: they leave a handler that is already there alone, and would otherwise
+    // take these signals as a quit request that no window here ever reads. A signal ignored from the start (a
+    // play started under nohup) stays ignored.
+    for (const int signal : {SIGTERM, SIGINT}) {
+        if (std::signal(signal, stopPlaying) == SIG_IGN) {
+            std::signal(signal, SIG_IGN);
+        }
+    }
     CLI::App app{"Plays the real game from a script, without a window, sixty frames a simulated second."};
     app.require_subcommand(1);
     Arguments arguments;
