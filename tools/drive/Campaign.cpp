@@ -1606,7 +1606,12 @@ private:
         if (pressPopUpButton(&LocationPopUpSprite::battleButton)) {
             return {};
         }
-        return run(command(Verb::TapCell, {static_cast<double>(col), static_cast<double>(row)}));
+        // The save names the town as soon as a walk to it starts, while the map still follows the vehicle on
+        // its way there and may not show the town yet.
+        if (!run(command(Verb::TapCell, {static_cast<double>(col), static_cast<double>(row)}))) {
+            return run(command(Verb::Wait, {1}));
+        }
+        return {};
     }
 
     template <typename Button>

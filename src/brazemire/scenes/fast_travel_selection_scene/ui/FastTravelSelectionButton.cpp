@@ -36,6 +36,8 @@ constexpr double kCountryY = 44;
 /// The prices end this share of the plate's width in from its right edge, with this much between them.
 constexpr double kPriceInset = 0.05;
 constexpr double kPriceGap = 24;
+/// The least room between a name and the cash price.
+constexpr double kNameGap = 12;
 
 } // namespace
 
@@ -93,9 +95,15 @@ void FastTravelSelectionButton::setupLabels() {
     const double plateWidth = _backgroundSprite->naturalWidth() * kPlateScaleX;
     const double left = -plateWidth / 2 + kLabelInset * plateWidth;
     _nameLabel = makeLabel(engine::utf8::upper(location.get_name().value_or(location.get_locationID())), kNameFontSize);
-    if (_nameLabel->naturalWidth() > kNameWidthShare * plateWidth) {
-        _nameLabel->setScale(kLongNameScale);
+    double nameScale = _nameLabel->naturalWidth() > kNameWidthShare * plateWidth ? kLongNameScale : 1.0;
+    // The prices take more of the plate than that share leaves: a name that would still run under the cash
+    // price is drawn smaller again, to end before it.
+    const PricePlaces prices = pricePlaces();
+    const double room = prices.cashX - prices.buttonWidth / 2 - kNameGap - left;
+    if (room > 0 && _nameLabel->naturalWidth() * nameScale > room) {
+        nameScale = room / _nameLabel->naturalWidth();
     }
+    _nameLabel->setScale(nameScale);
     _cellLabel =
         makeLabel(std::to_string(location.get_col()) + ", " + std::to_string(location.get_row()), kDetailFontSize);
     _countryLabel = makeLabel(engine::utf8::upper(IDUtils::convertFromIDToName(location.getCountry().value_or(""))),
@@ -107,13 +115,19 @@ void FastTravelSelectionButton::setupLabels() {
     }
 }
 
-void FastTravelSelectionButton::setupPriceButtons() {
+FastTravelSelectionButton::PricePlaces FastTravelSelectionButton::pricePlaces() const {
     auto assets = engine::getRootComponent<engine::AssetLoader>(*entityPointer());
     auto picture = assets ? assets->getTexture(ResourceButton::kBackgroundPicture) : nullptr;
-    const double buttonWidth = picture ? picture->width() * ResourceButton::kBackgroundScale : 0;
+    PricePlaces places;
+    places.buttonWidth = picture ? picture->width() * ResourceButton::kBackgroundScale : 0;
     const double plateWidth = _backgroundSprite->naturalWidth() * kPlateScaleX;
-    const double gemX = plateWidth / 2 - kPriceInset * plateWidth - buttonWidth / 2;
-    const double cashX = gemX - buttonWidth - kPriceGap;
+    places.gemX = plateWidth / 2 - kPriceInset * plateWidth - places.buttonWidth / 2;
+    places.cashX = places.gemX - places.buttonWidth - kPriceGap;
+    return places;
+}
+
+void FastTravelSelectionButton::setupPriceButtons() {
+    const auto [buttonWidth, cashX, gemX] = pricePlaces();
     _cashButton = std::make_shared<ResourceButton>(ResourceType::CASH, cashPrice());
     _gemButton = std::make_shared<ResourceButton>(ResourceType::GEM, gemPrice());
     for (const auto& [button, x] : {std::pair{_cashButton, cashX}, std::pair{_gemButton, gemX}}) {

@@ -79,6 +79,13 @@ protected:
 
 private:
     void setupPlate();
+    /// Where the two price buttons stand, from the plate's middle, and how wide each is.
+    struct PricePlaces {
+        double buttonWidth = 0;
+        double cashX = 0;
+        double gemX = 0;
+    };
+    PricePlaces pricePlaces() const;
     void setupLabels();
     void setupPriceButtons();
     std::shared_ptr<engine::TextSprite> makeLabel(const std::string& text, double size);
