@@ -6,10 +6,17 @@
 #include "platform/Files.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
 #include <fmt/format.h>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string_view>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace brazemire::drive {
 
@@ -55,6 +62,11 @@ const std::vector<std::string> kRoutes = {
     "lost_ending.play",
 };
 
+/// What a route played in a process of its own leaves in its folder beside its pictures: "ok" or "failed: "
+/// and why, then a line for each layout it photographed, with how far that picture came.
+constexpr std::string_view kRouteStatesFile = "states.txt";
+constexpr std::string_view kRouteFailed = "failed: ";
+
 /// Layouts that no route reaches yet, and why.
 const std::map<std::string, std::string, std::less<>> kNotReachedYet = {};
 
@@ -86,7 +98,7 @@ DriveCommand waitFrames(int frames) {
 class Gallery {
 public:
     Gallery(const GalleryOptions& options, std::vector<std::string> layouts, std::ostream& err)
-        : _options(options), _err(err) {
+        : _options(options), _err(err), _shotsFolder(options.folder) {
         for (std::string& layout : layouts) {
             _pictures.emplace(std::move(layout), Picture{});
         }
@@ -97,6 +109,9 @@ public:
         fs::create_directories(_options.folder, error);
         if (error) {
             return Failure{fmt::format("cannot make {}: {}", _options.folder.string(), error.message())};
+        }
+        if (_options.jobs > 1) {
+            return playAtOnce();
         }
         for (const std::string& route : kRoutes) {
             if (allFinal()) {
@@ -142,6 +157,125 @@ private:
         State state = State::None;
         std::string route;
     };
+
+    /// Plays each route in a child process of its own, at most `jobs` at a time, into a folder of its own, then
+    /// takes their pictures over in the order of the routes, a better picture replacing an earlier one.
+    Status playAtOnce() {
+        const fs::path parts = _options.folder / ".routes";
+        std::error_code ignored;
+        fs::remove_all(parts, ignored);
+        std::map<pid_t, std::size_t> running;
+        std::vector<std::string> endedBadly(kRoutes.size());
+        std::size_t next = 0;
+        while (next < kRoutes.size() || !running.empty()) {
+            while (next < kRoutes.size() && running.size() < static_cast<std::size_t>(_options.jobs)) {
+                const fs::path own = parts / std::to_string(next);
+                std::error_code error;
+                fs::create_directories(own, error);
+                if (error) {
+                    endedBadly[next++] = fmt::format("cannot make {}: {}", own.string(), error.message());
+                    continue;
+                }
+                // What is buffered would be written again by the child.
+                _err.flush();
+                std::fflush(nullptr);
+                const pid_t child = ::fork();
+                if (child < 0) {
+                    endedBadly[next++] = "no process could be made for it";
+                    continue;
+                }
+                if (child == 0) {
+                    // A gallery stopped half-way stops its routes too.
+                    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+                    ::_exit(playOwnRoute(kRoutes[next], own));
+                }
+                running.emplace(child, next++);
+            }
+            if (running.empty()) {
+                continue;
+            }
+            int status = 0;
+            const pid_t ended = ::waitpid(-1, &status, 0);
+            if (ended < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                for (const auto& [child, route] : running) {
+                    endedBadly[route] = "its process was lost";
+                }
+                break;
+            }
+            auto route = running.find(ended);
+            if (route == running.end()) {
+                continue;
+            }
+            if (WIFSIGNALED(status)) {
+                endedBadly[route->second] = fmt::format("its process ended on signal {}", WTERMSIG(status));
+            } else if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
+                endedBadly[route->second] = fmt::format("its process ended with status {}", WEXITSTATUS(status));
+            }
+            running.erase(route);
+        }
+        for (std::size_t route = 0; route < kRoutes.size(); ++route) {
+            takeOver(kRoutes[route], parts / std::to_string(route), endedBadly[route]);
+        }
+        fs::remove_all(parts, ignored);
+        return {};
+    }
+
+    /// In the route's own process: plays it with no picture taken yet and writes down how far each came.
+    int playOwnRoute(const std::string& route, const fs::path& own) {
+        _shotsFolder = own;
+        const Status played = playRoute(route);
+        std::ofstream states(own / kRouteStatesFile);
+        if (played) {
+            states << "ok\n";
+        } else {
+            std::string why = played.error();
+            std::replace(why.begin(), why.end(), '\n', ' ');
+            states << kRouteFailed << why << '\n';
+        }
+        for (const auto& [layout, picture] : _pictures) {
+            if (picture.state != State::None) {
+                states << layout << ' ' << static_cast<int>(picture.state) << '\n';
+            }
+        }
+        states.close();
+        return states ? 0 : 1;
+    }
+
+    /// Takes over what a route played in its own process reached where it is better than what earlier ones did.
+    void takeOver(const std::string& route, const fs::path& own, const std::string& endedBadly) {
+        std::ifstream states(own / kRouteStatesFile);
+        std::string verdict;
+        if (!endedBadly.empty() || !std::getline(states, verdict)) {
+            _failedRoutes.push_back(
+                fmt::format("{}: {}", route, endedBadly.empty() ? "its process told nothing" : endedBadly));
+            return;
+        }
+        if (verdict != "ok") {
+            _failedRoutes.push_back(
+                fmt::format("{}: {}", route, verdict.substr(std::min(verdict.size(), kRouteFailed.size()))));
+        }
+        std::string layout;
+        int reached = 0;
+        while (states >> layout >> reached) {
+            auto picture = _pictures.find(layout);
+            if (picture == _pictures.end() || reached <= static_cast<int>(picture->second.state) ||
+                reached > static_cast<int>(State::Settled)) {
+                continue;
+            }
+            std::error_code error;
+            fs::rename(own / (layout + ".png"), _options.folder / (layout + ".png"), error);
+            if (error) {
+                _failedRoutes.push_back(
+                    fmt::format("{}: its picture of {} was not kept: {}", route, layout, error.message()));
+                continue;
+            }
+            picture->second.state = static_cast<State>(reached);
+            picture->second.route = route;
+        }
+    }
 
     Status playRoute(const std::string& route) {
         const fs::path script = _options.routesFolder / route;
@@ -210,7 +344,7 @@ private:
         if (reached <= picture->second.state) {
             return {};
         }
-        if (Status shot = driver.shot(_options.folder / (layout + ".png")); !shot) {
+        if (Status shot = driver.shot(_shotsFolder / (layout + ".png")); !shot) {
             return shot;
         }
         picture->second.state = reached;
@@ -242,6 +376,8 @@ private:
 
     const GalleryOptions& _options;
     std::ostream& _err;
+    /// Where the pictures are taken: the gallery's folder, or a route's own when it plays in a process of its own.
+    fs::path _shotsFolder;
     Discard _discard;
     std::map<std::string, Picture, std::less<>> _pictures;
     std::vector<std::string> _failedRoutes;

@@ -124,6 +124,7 @@ struct Arguments {
     double fillEveryMinutes = 6;
     std::string galleryFolder;
     std::string routesFolder = defaultRoutesFolder().string();
+    int jobs = 1;
     std::string keptFolder;
 };
 
@@ -344,6 +345,7 @@ int gallery(const Arguments& arguments) {
     options.routesFolder = arguments.routesFolder;
     options.scratchFolder = scratch.path;
     options.optionsOf = routeOptions;
+    options.jobs = arguments.jobs;
     return finish(brazemire::drive::runGallery(options, std::cout, std::cerr));
 }
 
@@ -456,6 +458,9 @@ int main(int argc, char** argv) {
     pictures->add_option("folder", arguments.galleryFolder, "Where the pictures go")->required();
     addGameOptions(*pictures, arguments, kSize | kAssets);
     pictures->add_option("--routes", arguments.routesFolder, "The folder of the play scripts it plays")
+        ->capture_default_str();
+    pictures->add_option("--jobs", arguments.jobs, "How many routes play at once, each in a process of its own")
+        ->check(CLI::PositiveNumber)
         ->capture_default_str();
     CLI::App* whole =
         app.add_subcommand("campaign", "Play a new game to its end as a player would, then print it as JSON");
