@@ -75,7 +75,7 @@ public:
     /// Ordinary battles of one level whose results tell whether the school wins there; fewer than half won of
     /// that many in a row keeps a careful player's ordinary battles away from the level for a while.
     static constexpr int kLevelRecord = 6;
-    static constexpr int kLevelShunnedFor = 12;
+    static constexpr int kLevelShunnedFor = 20;
     /// Tells the strategy how an ordinary battle of that level ended.
     void ordinaryEnded(int level, bool won);
     /// Whether a careful player keeps its ordinary battles away from that level for now.
