@@ -79,11 +79,7 @@ void BattleRewardsScene::onStart() {
     auto config = engine::getRootComponent<GlobalConfig>(*entityPointer());
     const PvpFameNumbers numbers = config ? Pvp::getPvpFameNumbersFromConfig(*config) : PvpFameNumbers{};
     _amounts = BattleRewardsAmounts::of(*_rewards, _playerWon, determineIfPerfectScore(), arenaRound, numbers);
-    auto dimmer = std::make_shared<FadedBackground>();
-    auto dimmerHolder = engine::Entity::create("rewards dimmer");
-    entityPointer()->addChildAt(dimmerHolder, 0);
-    dimmerHolder->addComponent(dimmer);
-    dimmer->fadeIn(kDimSeconds, kDimAlpha);
+    FadedBackground::dimBehind(*entityPointer(), "rewards dimmer", kDimSeconds, kDimAlpha);
     setupPlayerSprite();
     setupLabels();
     setupMultiplierSprites();

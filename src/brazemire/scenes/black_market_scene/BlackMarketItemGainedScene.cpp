@@ -29,11 +29,7 @@ void BlackMarketItemGainedScene::onStart() {
         onOkButtonClicked();
         return;
     }
-    auto dimmer = std::make_shared<FadedBackground>();
-    auto holder = engine::Entity::create("item gained dimmer");
-    entityPointer()->addChildAt(holder, 0);
-    holder->addComponent(dimmer);
-    dimmer->fadeIn(kDimSeconds, kDimAlpha);
+    FadedBackground::dimBehind(*entityPointer(), "item gained dimmer", kDimSeconds, kDimAlpha);
     if (auto ok = layout()->find<pallimo::creator::ButtonWithText>("ok_button")) {
         ok->setToCallOnClicked([this](const engine::PointerEvent& event) { onOkButtonClicked(&event); });
     }

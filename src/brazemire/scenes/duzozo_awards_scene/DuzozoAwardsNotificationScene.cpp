@@ -23,11 +23,7 @@ void DuzozoAwardsNotificationScene::onStart() {
         closeScene();
         return;
     }
-    _fadedBackground = std::make_shared<FadedBackground>();
-    auto holder = engine::Entity::create("invitation dimmer");
-    entityPointer()->addChildAt(holder, 0);
-    holder->addComponent(_fadedBackground);
-    _fadedBackground->fadeIn(kDimSeconds, kDimAlpha);
+    _fadedBackground = FadedBackground::dimBehind(*entityPointer(), "invitation dimmer", kDimSeconds, kDimAlpha);
     attend->setToCallOnClicked([this](const engine::PointerEvent&) { onAttendButtonClicked(); });
     if (auto snub = layout()->find<pallimo::creator::ButtonWithText>("snub_button")) {
         snub->setToCallOnClicked([this](const engine::PointerEvent&) { onSnubButtonClicked(); });

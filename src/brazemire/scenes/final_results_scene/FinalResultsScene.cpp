@@ -23,11 +23,7 @@ void FinalResultsScene::onStart() {
     if (own == nullptr || !shown) {
         return;
     }
-    _fadedBackground = std::make_shared<FadedBackground>();
-    auto dimmer = engine::Entity::create("final results dimmer");
-    own->addChildAt(dimmer, 0);
-    dimmer->addComponent(_fadedBackground);
-    _fadedBackground->fadeIn(kDimSeconds, kDimAlpha);
+    _fadedBackground = FadedBackground::dimBehind(*own, "final results dimmer", kDimSeconds, kDimAlpha);
 
     showHeader();
     shown->get<pallimo::creator::ButtonWithText>("submit_button")

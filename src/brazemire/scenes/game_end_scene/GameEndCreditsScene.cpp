@@ -23,11 +23,7 @@ void GameEndCreditsScene::onStart() {
     if (auto credits = shown->layer(kCreditsLayer); credits && !credits->sprite()) {
         credits->addComponent(std::make_shared<engine::Sprite>());
     }
-    _fadedBackground = std::make_shared<FadedBackground>();
-    auto dimmer = engine::Entity::create("credits dimmer");
-    own->addChildAt(dimmer, 0);
-    dimmer->addComponent(_fadedBackground);
-    _fadedBackground->fadeIn(kDimSeconds, kDimAlpha);
+    _fadedBackground = FadedBackground::dimBehind(*own, "credits dimmer", kDimSeconds, kDimAlpha);
 
     if (auto skip = shown->find<pallimo::creator::ButtonWithText>("skip_button")) {
         skip->setToCallOnClicked([this](const engine::PointerEvent&) { closeCredits(); });

@@ -75,11 +75,7 @@ void GameEndFinalChoiceScene::onStart() {
     if (own == nullptr || !shown) {
         return;
     }
-    _fadedBackground = std::make_shared<FadedBackground>();
-    auto dimmer = engine::Entity::create("second chance dimmer");
-    own->addChildAt(dimmer, 0);
-    dimmer->addComponent(_fadedBackground);
-    _fadedBackground->fadeIn(kDimSeconds, kDimAlpha);
+    _fadedBackground = FadedBackground::dimBehind(*own, "second chance dimmer", kDimSeconds, kDimAlpha);
 
     const auto gems = GlobalConfig::getConfigFor(kGemsKey, own);
     _gemAmount = gems.isNumber() ? static_cast<int>(gems.integer()) : kDefaultGems;

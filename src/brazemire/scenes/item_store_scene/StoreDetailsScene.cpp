@@ -66,11 +66,7 @@ void StoreDetailsScene::onStart() {
         close();
         return;
     }
-    auto dimmer = std::make_shared<FadedBackground>();
-    auto holder = engine::Entity::create("details dimmer");
-    entityPointer()->addChildAt(holder, 0);
-    holder->addComponent(dimmer);
-    dimmer->fadeIn(kDimSeconds, kDimAlpha);
+    FadedBackground::dimBehind(*entityPointer(), "details dimmer", kDimSeconds, kDimAlpha);
     if (auto cancel = layout()->find<pallimo::creator::ButtonWithText>("cancel_button")) {
         cancel->setToCallOnClicked([this](const engine::PointerEvent&) {
             playSound(kCloseSound);

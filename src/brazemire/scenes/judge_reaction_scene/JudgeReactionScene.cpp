@@ -97,11 +97,7 @@ void JudgeReactionScene::onStart() {
 }
 
 void JudgeReactionScene::setupBackground() {
-    _backgroundSprite = std::make_shared<FadedBackground>();
-    auto holder = engine::Entity::create("verdict dimmer");
-    entityPointer()->addChildAt(holder, 0);
-    holder->addComponent(_backgroundSprite);
-    _backgroundSprite->fadeIn(0, kDimAlpha);
+    _backgroundSprite = FadedBackground::dimBehind(*entityPointer(), "verdict dimmer", 0, kDimAlpha);
 }
 
 void JudgeReactionScene::setupContainers() {

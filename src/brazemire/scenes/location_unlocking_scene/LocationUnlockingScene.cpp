@@ -50,11 +50,7 @@ void LocationUnlockingScene::onStart() {
 }
 
 void LocationUnlockingScene::setupBackgroundSprite() {
-    _fadedBackground = std::make_shared<FadedBackground>();
-    auto holder = engine::Entity::create("unlocking dimmer");
-    entityPointer()->addChildAt(holder, 0);
-    holder->addComponent(_fadedBackground);
-    _fadedBackground->fadeIn(kDimSeconds, kDimAlpha);
+    _fadedBackground = FadedBackground::dimBehind(*entityPointer(), "unlocking dimmer", kDimSeconds, kDimAlpha);
 }
 
 void LocationUnlockingScene::setupScrollAnimatedSprite() {

@@ -45,11 +45,7 @@ void LocationVisitScene::onStart() {
         closeScene();
         return;
     }
-    auto dimmer = std::make_shared<FadedBackground>();
-    auto holder = engine::Entity::create("visit dimmer");
-    entityPointer()->addChildAt(holder, 0);
-    holder->addComponent(dimmer);
-    dimmer->fadeIn(kDimSeconds, kDimAlpha);
+    FadedBackground::dimBehind(*entityPointer(), "visit dimmer", kDimSeconds, kDimAlpha);
     setupLabels(*_ingredient);
     setupIcon(*_ingredient);
     setupContinueButton();

@@ -16,12 +16,8 @@ void FormFields::dimBackground(gantrel::SceneComponent& form) {
     if (own == nullptr) {
         return;
     }
-    auto dimmer = std::make_shared<FadedBackground>();
-    auto holder = engine::Entity::create("faded background");
-    holder->addComponent(dimmer);
     // Beneath the form's own objects, so that only the screens below are dimmed.
-    own->addChildAt(holder, 0);
-    dimmer->fadeIn(kDimSeconds, kDimAlpha);
+    FadedBackground::dimBehind(*own, "faded background", kDimSeconds, kDimAlpha);
 }
 
 void FormFields::show(engine::TextSprite& label, const std::string& text) {

@@ -44,11 +44,7 @@ void NewsModuleScene::onStart() {
         closeScene();
         return;
     }
-    auto dimmer = std::make_shared<FadedBackground>();
-    auto holder = engine::Entity::create("news dimmer");
-    own->addChildAt(holder, 0);
-    holder->addComponent(dimmer);
-    dimmer->fadeIn(0.7, 0.5);
+    FadedBackground::dimBehind(*own, "news dimmer", 0.7, 0.5);
     setupNewsArticleSection();
     setupNewsCornerSection();
     setupNewspaperDetails();

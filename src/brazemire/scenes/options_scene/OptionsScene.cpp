@@ -116,11 +116,7 @@ void OptionsScene::onStart() {
 }
 
 void OptionsScene::dimBackground() {
-    auto dimmer = std::make_shared<FadedBackground>();
-    auto holder = engine::Entity::create("faded background");
-    holder->addComponent(dimmer);
-    entityPointer()->addChildAt(holder, 0);
-    dimmer->fadeIn(kDimSeconds, kDimAlpha);
+    FadedBackground::dimBehind(*entityPointer(), "faded background", kDimSeconds, kDimAlpha);
 }
 
 void OptionsScene::initialSetUpOfLayers() {

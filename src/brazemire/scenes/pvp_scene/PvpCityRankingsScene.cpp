@@ -86,11 +86,7 @@ void PvpCityRankingsScene::onStart() {
     if (entityPointer() == nullptr || !layout()) {
         return;
     }
-    auto dimmer = std::make_shared<FadedBackground>();
-    auto dimmerHolder = engine::Entity::create("arena dimmer");
-    entityPointer()->addChildAt(dimmerHolder, 0);
-    dimmerHolder->addComponent(dimmer);
-    dimmer->fadeIn(kDimSeconds, kDimAlpha);
+    FadedBackground::dimBehind(*entityPointer(), "arena dimmer", kDimSeconds, kDimAlpha);
 
     if (engine::Sprite* close = placedSprite("close_button")) {
         close->signalPointerUp.connect(*this, [this](const engine::PointerEvent&) { onCloseButtonClicked(); });

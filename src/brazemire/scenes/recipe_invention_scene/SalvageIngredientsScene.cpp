@@ -16,11 +16,7 @@ void SalvageIngredientsScene::onStart() {
     if (entityPointer() == nullptr || !layout()) {
         return;
     }
-    auto dimmer = std::make_shared<FadedBackground>();
-    auto holder = engine::Entity::create("salvage dimmer");
-    entityPointer()->addChildAt(holder, 0);
-    holder->addComponent(dimmer);
-    dimmer->fadeIn(kDimSeconds, kDimAlpha);
+    FadedBackground::dimBehind(*entityPointer(), "salvage dimmer", kDimSeconds, kDimAlpha);
 
     const auto count = static_cast<double>(_salvagedIngredients.size());
     // The places stand one icon and a gap apart from the middle; the shift centres the row that is filled.

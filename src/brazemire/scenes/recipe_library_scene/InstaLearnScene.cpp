@@ -32,11 +32,7 @@ void InstaLearnScene::onStart() {
         answer(false);
         return;
     }
-    auto dimmer = std::make_shared<FadedBackground>();
-    auto holder = engine::Entity::create("question dimmer");
-    entityPointer()->addChildAt(holder, 0);
-    holder->addComponent(dimmer);
-    dimmer->fadeIn(kFadeSeconds, kFadeAlpha);
+    FadedBackground::dimBehind(*entityPointer(), "question dimmer", kFadeSeconds, kFadeAlpha);
     if (auto question = layout()->find<engine::TextSprite>("question_label")) {
         question->setText("Do you want " + _chef->get_fullName() + "\nto instantly learn");
         question->centerAnchor();

@@ -93,11 +93,7 @@ void RecipeDetailsScene::onStart() {
         closeDetails();
         return;
     }
-    auto dimmer = std::make_shared<FadedBackground>();
-    auto holder = engine::Entity::create("details dimmer");
-    entityPointer()->addChildAt(holder, 0);
-    holder->addComponent(dimmer);
-    dimmer->fadeIn(kDimSeconds, kDimAlpha);
+    FadedBackground::dimBehind(*entityPointer(), "details dimmer", kDimSeconds, kDimAlpha);
     if (!_selectedChef) {
         _selectedChef = firstKnowingChef();
     }

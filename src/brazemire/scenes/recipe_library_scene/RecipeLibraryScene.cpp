@@ -59,11 +59,7 @@ void RecipeLibraryScene::onStart() {
         closeLibrary();
         return;
     }
-    auto dimmer = std::make_shared<FadedBackground>();
-    auto holder = engine::Entity::create("library dimmer");
-    entityPointer()->addChildAt(holder, 0);
-    holder->addComponent(dimmer);
-    dimmer->fadeIn(kDimSeconds, kDimAlpha);
+    FadedBackground::dimBehind(*entityPointer(), "library dimmer", kDimSeconds, kDimAlpha);
     for (int slot = 1; slot <= RecipeLibraryRules::kSlotsPerPage; ++slot) {
         for (const char* stem : {"recipe_icon_0", "recipe_name_label_0"}) {
             if (auto entity = layout()->findEntity(slotName(stem, slot)); entity && entity->sprite() != nullptr) {

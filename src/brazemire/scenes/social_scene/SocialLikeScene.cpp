@@ -24,11 +24,7 @@ void SocialLikeScene::onStart() {
 }
 
 void SocialLikeScene::setupFadedBackground(engine::Entity& sceneEntity) {
-    auto dimmer = std::make_shared<FadedBackground>();
-    auto holder = engine::Entity::create("social dimmer");
-    sceneEntity.addChildAt(holder, 0);
-    holder->addComponent(dimmer);
-    dimmer->fadeIn(kDimSeconds, kDimAlpha);
+    FadedBackground::dimBehind(sceneEntity, "social dimmer", kDimSeconds, kDimAlpha);
 }
 
 void SocialLikeScene::setupButtons() {

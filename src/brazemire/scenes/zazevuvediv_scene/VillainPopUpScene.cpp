@@ -13,11 +13,7 @@ void VillainPopUpScene::dimTheMap() {
     if (entityPointer() == nullptr || _fadedBackground) {
         return;
     }
-    _fadedBackground = std::make_shared<FadedBackground>();
-    auto holder = engine::Entity::create("villain pop-up dimmer");
-    entityPointer()->addChildAt(holder, 0);
-    holder->addComponent(_fadedBackground);
-    _fadedBackground->fadeIn(kDimSeconds, kDimAlpha);
+    _fadedBackground = FadedBackground::dimBehind(*entityPointer(), "villain pop-up dimmer", kDimSeconds, kDimAlpha);
 }
 
 void VillainPopUpScene::actOnBackOnce(std::function<void()> action) {
