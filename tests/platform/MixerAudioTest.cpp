@@ -1,6 +1,7 @@
 #include "platform/internal/MixerAudio.h"
 
-#include <atomic>
+#include "platform/MixerOutputWatch.h"
+
 #include <chrono>
 #include <cstring>
 #include <gtest/gtest.h>
@@ -21,18 +22,8 @@ TEST(MixerAudio, GainAmplifiesUpToTwiceAndClipsAtTheSampleRange) {
     EXPECT_EQ(samples, (std::array<Sint16, 6>{}));
 }
 
-/// The loudest sample of everything the mixer sent to the device since the last reset.
-std::atomic<int> loudestOutput = 0;
-
-void watchOutput(void*, Uint8* stream, int length) {
-    const auto* samples = reinterpret_cast<const Sint16*>(stream);
-    for (int i = 0; i < length / 2; ++i) {
-        const int magnitude = std::abs(static_cast<int>(samples[i]));
-        int seen = loudestOutput.load();
-        while (magnitude > seen && !loudestOutput.compare_exchange_weak(seen, magnitude)) {
-        }
-    }
-}
+using testing::loudestFor;
+using testing::watchOutput;
 
 /// A WAV holding a constant sample value, in the mixer's own format so nothing is converted.
 std::vector<std::uint8_t> constantWav(Sint16 value, double seconds) {
@@ -67,11 +58,10 @@ std::vector<std::uint8_t> constantWav(Sint16 value, double seconds) {
 }
 
 int loudestWhilePlaying(MixerAudio& audio, const std::shared_ptr<SoundData>& sound, double volume) {
-    loudestOutput = 0;
     const PlaybackId playback = audio.play(sound, true, volume);
-    std::this_thread::sleep_for(150ms);
+    const int loudest = loudestFor(150ms);
     audio.stop(playback);
-    return loudestOutput.load();
+    return loudest;
 }
 
 TEST(MixerAudio, VolumesAboveOneReallyAmplifyWhatTheDeviceGets) {

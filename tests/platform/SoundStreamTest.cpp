@@ -1,9 +1,9 @@
 #include "platform/internal/SoundStream.h"
 
 #include "platform/Files.h"
+#include "platform/MixerOutputWatch.h"
 #include "platform/internal/MixerAudio.h"
 
-#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -143,24 +143,8 @@ TEST_F(SoundStreamTest, BytesThatAreNoMp3AreNeitherStreamedNorTakenForOne) {
     EXPECT_TRUE(stream.ended());
 }
 
-/// The loudest sample of everything the mixer sent to the device since the last reset.
-std::atomic<int> loudestOutput = 0;
-
-void watchOutput(void*, Uint8* stream, int length) {
-    const auto* samples = reinterpret_cast<const Sint16*>(stream);
-    for (int i = 0; i < length / 2; ++i) {
-        const int magnitude = std::abs(static_cast<int>(samples[i]));
-        int seen = loudestOutput.load();
-        while (magnitude > seen && !loudestOutput.compare_exchange_weak(seen, magnitude)) {
-        }
-    }
-}
-
-int loudestFor(std::chrono::milliseconds howLong) {
-    loudestOutput = 0;
-    std::this_thread::sleep_for(howLong);
-    return loudestOutput.load();
-}
+using testing::loudestFor;
+using testing::watchOutput;
 
 TEST_F(SoundStreamTest, AStreamedPlaybackIsMixedAtItsVolumeAndHeldWhilePaused) {
     MixerAudio audio(_device);
