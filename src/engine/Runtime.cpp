@@ -132,6 +132,11 @@ void Runtime::runFrame() {
     handleDeviceEvents();
     _settleQueue.runDue();
     update(elapsed);
+    if (_options.steppedClock) {
+        // Work this frame asked for finishes before the commit moves on what workers read (the time), so a
+        // run goes the same way on a busy machine as on an idle one.
+        _platform.background().finishRunning();
+    }
     if (_commitHook) {
         _commitHook();
     }

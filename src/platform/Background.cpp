@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <mutex>
 #include <thread>
@@ -16,13 +17,19 @@ struct Background::Pool {
     struct Job {
         std::function<void()> work;
         std::function<void()> done;
+        std::uint64_t order = 0;
+    };
+    struct Finished {
+        std::function<void()> done;
+        std::uint64_t order = 0;
     };
 
     mutable std::mutex mutex;
     std::condition_variable jobQueued;
     std::condition_variable jobFinished;
     std::deque<Job> queued;
-    std::vector<std::function<void()>> finished;
+    std::vector<Finished> finished;
+    std::uint64_t posted = 0;
     int running = 0;
     bool stopping = false;
     std::vector<std::thread> workers;
@@ -43,7 +50,7 @@ struct Background::Pool {
             }
             lock.lock();
             --running;
-            finished.push_back(std::move(job.done));
+            finished.push_back({std::move(job.done), job.order});
             jobFinished.notify_all();
         }
     }
@@ -77,20 +84,22 @@ Background::~Background() {
 void Background::post(std::function<void()> work, std::function<void()> done) {
     {
         std::lock_guard lock(_pool->mutex);
-        _pool->queued.push_back({std::move(work), std::move(done)});
+        _pool->queued.push_back({std::move(work), std::move(done), ++_pool->posted});
     }
     _pool->jobQueued.notify_one();
 }
 
 void Background::deliver() {
-    std::vector<std::function<void()>> ready;
+    std::vector<Pool::Finished> ready;
     {
         std::lock_guard lock(_pool->mutex);
         ready.swap(_pool->finished);
     }
-    for (std::function<void()>& done : ready) {
-        if (done) {
-            done();
+    // The workers finish in whatever order the machine allows; the game hears of them in the order it asked.
+    std::sort(ready.begin(), ready.end(), [](const auto& a, const auto& b) { return a.order < b.order; });
+    for (Pool::Finished& finished : ready) {
+        if (finished.done) {
+            finished.done();
         }
     }
 }
@@ -107,6 +116,11 @@ void Background::drain() {
         }
         deliver();
     }
+}
+
+void Background::finishRunning() {
+    std::unique_lock lock(_pool->mutex);
+    _pool->jobFinished.wait(lock, [this] { return _pool->queued.empty() && _pool->running == 0; });
 }
 
 bool Background::waitForFinished(double maxSeconds) {

@@ -8,7 +8,8 @@ namespace brazemire::platform {
 /// Runs work off the game's thread and hands the results back on it.
 ///
 /// `work` runs on a worker thread and must not touch game state; `done` runs on the game's thread, inside
-/// deliver(), never inside post(). Work posted while a previous one runs may finish in any order.
+/// deliver(), never inside post(). Work posted while a previous one runs may finish in any order, but the
+/// `done` of the jobs one deliver() finds finished run in the order the jobs were posted.
 class Background {
 public:
     Background(int threads);
@@ -24,6 +25,10 @@ public:
     /// Waits until nothing is queued or running, then delivers; tests and the driver use it to stay
     /// repeatable.
     void drain();
+
+    /// Waits until nothing is queued or running, and leaves what finished for the next deliver(). The driver
+    /// calls it before a frame's end, so that no worker reads the game's time while it moves on.
+    void finishRunning();
 
     /// Waits at most `maxSeconds` until a job has finished or nothing is left to run; whether one finished.
     bool waitForFinished(double maxSeconds);

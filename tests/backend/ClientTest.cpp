@@ -80,6 +80,50 @@ TEST_F(Client, AnswersArriveOnALaterFrameExactlyOnce) {
     EXPECT_EQ(reports, (std::vector<bool>{true, true}));
 }
 
+/// Starts the work posted since the last deliver() newest first, as busy workers may, then runs the completions.
+class NewestFirstExecutor final : public Executor {
+public:
+    void post(std::function<void()> work, std::function<void()> done) override {
+        _jobs.emplace_back(std::move(work), std::move(done));
+    }
+    void deliver() override {
+        auto jobs = std::move(_jobs);
+        _jobs.clear();
+        for (auto job = jobs.rbegin(); job != jobs.rend(); ++job) {
+            job->first();
+        }
+        for (auto& [work, done] : jobs) {
+            done();
+        }
+    }
+
+private:
+    std::vector<std::pair<std::function<void()>, std::function<void()>>> _jobs;
+};
+
+TEST_F(Client, TheEmbeddedServiceMeetsRequestsInTheOrderSentWhicheverWorkerRunsFirst) {
+    NewestFirstExecutor newestFirst;
+    EmbeddedTransport transport(shared, newestFirst);
+    const std::string device = "device-order-000001";
+    std::vector<std::string> answers(3);
+    const auto send = [&](int index, RequestBody body) {
+        transport.exchange(encodeRequest(Request{"req-order-000" + std::to_string(index), "", std::move(body)}), 1000,
+                           [&answers, index](Transport::Outcome outcome) {
+                               answers[static_cast<std::size_t>(index)] = outcome.answerText;
+                           });
+    };
+    // Logging in before the device is registered fails, so the answers tell the order the service met them in.
+    send(0, RegistrationRequest{device, device, device, "linux"});
+    send(1, AuthenticationRequest{device, device, "", "linux"});
+    send(2, AuthenticationRequest{device, device, "", "linux"});
+    newestFirst.deliver();
+    for (const std::string& text : answers) {
+        const auto answer = decodeAnswer(text);
+        ASSERT_TRUE(answer) << text;
+        EXPECT_FALSE(answer.value->failed()) << text;
+    }
+}
+
 TEST_F(Client, TheEmbeddedTransportsWatchHearsEachRequestWithItsAnswerAsItArrives) {
     std::vector<std::pair<std::string, std::string>> heard;
     EmbeddedTransport transport(shared, executor, [&heard](const std::string& request, const std::string& answer) {

@@ -71,6 +71,26 @@ TEST(Background, DrainSettlesWorkThatDoneCallbacksPostInTurn) {
     EXPECT_EQ(background.pending(), 0);
 }
 
+TEST(Background, JobsFinishedTogetherAreDeliveredInTheOrderPostedAfterTheWaitForTheRunning) {
+    Background background(4);
+    std::vector<int> order;
+    // The first job is the slowest, so the workers finish the others before it.
+    for (int i = 0; i < 8; ++i) {
+        background.post(
+            [i] {
+                if (i == 0) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                }
+            },
+            [&order, i] { order.push_back(i); });
+    }
+    background.finishRunning();
+    EXPECT_TRUE(order.empty()) << "the wait delivers nothing";
+    EXPECT_EQ(background.pending(), 8) << "every job has finished and waits for delivery";
+    background.deliver();
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
 TEST(Background, AWaitForAFinishedJobEndsWithItOrAtItsLimit) {
     Background background(1);
     std::atomic<bool> release = false;

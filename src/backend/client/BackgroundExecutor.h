@@ -14,7 +14,9 @@ public:
     void post(std::function<void()> work, std::function<void()> done) override {
         _background.post(std::move(work), std::move(done));
     }
-    void deliver() override { _background.deliver(); }
+    /// The engine delivers the platform's workers once a frame, at the frame's start; delivering them here too,
+    /// in the middle of a frame, would hand the game whatever happened to finish by then.
+    void deliver() override {}
 
 private:
     platform::Background& _background;

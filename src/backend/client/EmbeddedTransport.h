@@ -12,7 +12,9 @@ namespace brazemire::backend {
 class BackendService;
 
 /// The backend inside the game: requests are answered by the service on a worker, so that password hashing
-/// and the database never hold up a frame, and the answers come back on a later frame.
+/// and the database never hold up a frame, and the answers come back on a later frame. The service takes the
+/// requests one at a time in the order they were sent, as a player's requests reach a server, however the
+/// workers that carry them are scheduled.
 class EmbeddedTransport final : public Transport {
 public:
     /// Hears each request with the answer it got, on the game's thread as the answer arrives.
@@ -25,7 +27,10 @@ public:
     void deliver() override { _executor.deliver(); }
 
 private:
+    struct Line;
+
     std::shared_ptr<BackendService> _service;
+    std::shared_ptr<Line> _line;
     Executor& _executor;
     AnswerWatch _watch;
 };
