@@ -181,8 +181,7 @@ void GameLaunch::openEmbeddedBackend(const Options& options, backend::BackendSet
 bool GameLaunch::restoreDeviceAccount() {
     // The save keeps the last record the backend gave (or the one its player save implies): the same state
     // on the same computer, so the device account takes it back. Whatever only the backend held is gone.
-    const auto deviceId = _protectedStore ? _protectedStore->get(LoginManager::kDeviceIdKey) : std::nullopt;
-    if (!deviceId || deviceId->empty()) {
+    if (!_protectedStore) {
         return false;
     }
     std::optional<engine::Json> record;
@@ -198,7 +197,13 @@ bool GameLaunch::restoreDeviceAccount() {
             }
         }
     }
-    return record && _embeddedBackend->restoreDeviceAccount(*deviceId, record->dump());
+    if (!record) {
+        return false;
+    }
+    // Secrets damaged at the same start lost the install's id with them: the new backend knows no device
+    // yet, so a new id takes the account over as well as the old one would.
+    const std::string deviceId = SaveManager::deviceSecret(*_protectedStore, LoginManager::kDeviceIdKey);
+    return _embeddedBackend->restoreDeviceAccount(deviceId, record->dump());
 }
 
 void GameLaunch::tell(const Options& options, std::string message) {

@@ -15,6 +15,7 @@
 #include "engine/SoundMixer.h"
 #include "platform/KeyValueStore.h"
 #include "platform/Platform.h"
+#include "platform/StoreDamage.h"
 #include "support/FileSizeLimit.h"
 
 #include <atomic>
@@ -162,22 +163,28 @@ TEST_F(GameLaunchTest, AFirstStartPlaysOnlineWithTheBackendOfItsOwnDataFolder) {
 }
 
 TEST_F(GameLaunchTest, ADamagedBackendIsSetAsideAndTheDeviceAccountTakesBackWhatTheSaveHolds) {
-    // Two damages: a file that is no database any more, and a spoilt definition in its list of tables.
+    // Two damages: a file that is no database any more, and a spoilt definition in its list of tables; and the
+    // first again with the secrets, and the install's id with them, damaged at the same start.
     struct Damage {
         const char* what;
         const char* after;
+        bool secretsToo;
     };
-    for (const Damage damage : {Damage{"header", ""}, Damage{"schema", "CREATE TABLE players("}}) {
+    for (const Damage damage : {Damage{"header", "", false}, Damage{"schema", "CREATE TABLE players(", false},
+                                Damage{"header and secrets", "", true}}) {
         SCOPED_TRACE(damage.what);
         fs::remove_all(folder);
         told.clear();
         const std::string remembered = R"({"currentGemAmount":275,"currentChefSlotCount":7,"chefsBought":["orsinia"],)"
                                        R"("skinsBought":[],"equippedSkins":{},"adsDisabled":false})";
+        std::string installId;
         {
             auto game = start(folder);
             ASSERT_TRUE(game) << game.error();
             ASSERT_TRUE(connect(**game));
             (*game)->store().set(SaveManager::kCriticalData, remembered);
+            installId =
+                (*game)->runtime().root()->getComponent<SaveManager>()->deviceSecret(LoginManager::kDeviceIdKey);
         }
         const fs::path file = folder / BackendHost::kEmbeddedDatabaseName;
         std::string bytes;
@@ -189,14 +196,22 @@ TEST_F(GameLaunchTest, ADamagedBackendIsSetAsideAndTheDeviceAccountTakesBackWhat
         ASSERT_NE(at, std::string::npos) << "the closed backend keeps its tables in its file";
         bytes.replace(at + std::string_view(damage.after).size(), 16, "\x01)(\x7f unreadable!");
         std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+        if (damage.secretsToo) {
+            platform::testing::replaceWithText(folder / "protected.sqlite");
+        }
 
         auto game = start(folder);
         ASSERT_TRUE(game) << game.error();
-        ASSERT_EQ(told.size(), 1U) << "the player is told once";
-        EXPECT_NE(told[0].find("moved to " + (folder / "backend.damaged-").string()), std::string::npos) << told[0];
-        EXPECT_NE(told[0].find("taken over from your save"), std::string::npos) << told[0];
+        ASSERT_EQ(told.size(), damage.secretsToo ? 2U : 1U) << "the player is told once of each";
+        EXPECT_NE(told.back().find("moved to " + (folder / "backend.damaged-").string()), std::string::npos)
+            << told.back();
+        EXPECT_NE(told.back().find("taken over from your save"), std::string::npos) << told.back();
         const auto login = connect(**game);
         ASSERT_TRUE(login) << "the game is online again";
+        EXPECT_EQ(login->getLoginAuthenticationType(), std::optional(GSAuthenticationType::DEVICE));
+        const std::string nowId =
+            (*game)->runtime().root()->getComponent<SaveManager>()->deviceSecret(LoginManager::kDeviceIdKey);
+        EXPECT_EQ(nowId == installId, !damage.secretsToo) << "the install keeps its id while its secrets last";
 
         auto critical =
             std::make_shared<CriticalDataManager>((*game)->runtime().root()->getComponent<GameSparksManager>());

@@ -107,7 +107,11 @@ TEST(CampaignStrategy, FastTravelsOnlyWhenItSavesALongWalk) {
         const auto chosen = CampaignStrategy::chooseFastTravel(cities, c.fromCol, 120, c.toCol, 120);
         EXPECT_EQ(chosen ? chosen->id : std::string("walk"), c.city ? c.city : "walk") << c.fromCol << " " << c.toCol;
     }
+    // Walled in near the goal, with no way on foot to it, the nearest city is the way out.
+    const auto cutOff = CampaignStrategy::chooseFastTravel(cities, 480, 120, 510, 120, true);
+    EXPECT_EQ(cutOff ? cutOff->id : std::string("walk"), "east");
     EXPECT_FALSE(CampaignStrategy::chooseFastTravel({}, 0, 0, 500, 500));
+    EXPECT_FALSE(CampaignStrategy::chooseFastTravel({}, 0, 0, 500, 500, true));
 }
 
 TEST(CampaignStrategy, SpendsOnlyWhatLeavesTheEntryFeesInHand) {

@@ -11,6 +11,9 @@
 #include "brazemire/managers/CalendarManager.h"
 #include "brazemire/managers/RecordsManager.h"
 #include "brazemire/managers/VedozSearchManager.h"
+#include "brazemire/map/WorldTiledMap.h"
+#include "brazemire/map/pathfinder_map/PathfinderMap.h"
+#include "brazemire/map/travel/pathfinding/MapPathfinder.h"
 #include "brazemire/objects/School.h"
 #include "brazemire/objects/chef/Chef.h"
 #include "brazemire/objects/competition/Competition.h"
@@ -1467,11 +1470,29 @@ private:
         return airship;
     }
 
-    /// The cell the hunt walks to, from which the airship can be hailed: kept while the walk gets on, and given up
-    /// for the next nearest one when leg after leg leaves the vehicle where it stood (water or mountains may
-    /// hold some of them). Never the airship's own: the game takes a tap there for a hail only, and a hail from
-    /// further off does nothing, so a walk that ended its legs there would stand still for good.
-    std::optional<std::pair<int, int>> hailingCell(int col, int row, std::pair<int, int> airship) {
+    /// Whether the vehicle's own path search, spread over the whole map, finds a way on foot between two cells.
+    /// Ground the map has not read yet counts as open, so a no is certain and a yes may still meet rock.
+    static bool footpathBetween(const WorldMapScene& map, std::pair<int, int> from, std::pair<int, int> to) {
+        const auto& tiles = map.get_tiledMap();
+        if (!tiles) {
+            return true;
+        }
+        const tiled::TiledMapPartition whole(0, 0, tiles->getNumOfColumns(), tiles->getNumOfRows());
+        auto window = std::make_shared<PathfinderMap>(*tiles);
+        window->updateMapDimensions(whole.getFromCol(), whole.getFromRow(), whole.getToCol(), whole.getToRow());
+        const auto search = std::make_shared<MapPathfinder>();
+        search->setNewPathfinderMap(std::move(window));
+        search->setCurrentPartition(whole);
+        return search->calculatePathTo(from.first, from.second, to.first, to.second).has_value();
+    }
+
+    /// The cell the hunt walks to, from which the airship can be hailed: the nearest the path search finds a way
+    /// to, kept while the walk gets on, and given up for the next nearest one when leg after leg leaves the
+    /// vehicle where it stood. Never the airship's own: the game takes a tap there for a hail only, and a hail
+    /// from further off does nothing, so a walk that ended its legs there would stand still for good. None when
+    /// no way on foot leads to any of them.
+    std::optional<std::pair<int, int>> hailingCell(const WorldMapScene& map, int col, int row,
+                                                   std::pair<int, int> airship) {
         using Cell = std::pair<int, int>;
         if (_approach && _stillLegs >= kStillLegsToGiveUp) {
             _unreachedApproaches.insert(*_approach);
@@ -1480,30 +1501,39 @@ private:
         if (_approach) {
             return _approach;
         }
+        std::vector<Cell> cells;
         for (int cols = -kHailingCells; cols <= kHailingCells; ++cols) {
             for (int rows = -kHailingCells; rows <= kHailingCells; ++rows) {
                 const Cell cell{airship.first + cols, airship.second + rows};
-                if (cell == airship || _unreachedApproaches.contains(cell)) {
-                    continue;
-                }
-                if (!_approach || CampaignStrategy::walk(col, row, cell.first, cell.second) <
-                                      CampaignStrategy::walk(col, row, _approach->first, _approach->second)) {
-                    _approach = cell;
+                if (cell != airship && !_unreachedApproaches.contains(cell)) {
+                    cells.push_back(cell);
                 }
             }
+        }
+        std::stable_sort(cells.begin(), cells.end(), [col, row](const Cell& a, const Cell& b) {
+            return CampaignStrategy::walk(col, row, a.first, a.second) <
+                   CampaignStrategy::walk(col, row, b.first, b.second);
+        });
+        for (const Cell& cell : cells) {
+            if (footpathBetween(map, {col, row}, cell)) {
+                _approach = cell;
+                break;
+            }
+            _unreachedApproaches.insert(cell);
         }
         _stillLegs = 0;
         return _approach;
     }
 
-    /// Goes after the villain's airship: a fast journey to the open city nearest it when that saves a long walk,
-    /// then on foot until it is near enough to hail.
+    /// Goes after the villain's airship: a fast journey to the open city nearest it when that saves a long walk
+    /// or no way on foot leads there from here, then on foot until it is near enough to hail.
     Status hunt(const WorldMapScene& map, int col, int row, std::pair<int, int> airship) {
         const auto [shipCol, shipRow] = airship;
         if (CampaignStrategy::walk(col, row, shipCol, shipRow) <= kHailingCells) {
             _onLeg = false;
             return run(command(Verb::TapCell, {static_cast<double>(shipCol), static_cast<double>(shipRow)}));
         }
+        const auto approach = hailingCell(map, col, row, airship);
         const std::string hunted = fmt::format("{} {}", shipCol, shipRow);
         if (_fastTravelledFor != hunted) {
             _fastTravelledFor = hunted;
@@ -1516,14 +1546,17 @@ private:
                     cities.push_back({city->get_locationID(), city->get_col(), city->get_row()});
                 }
             }
-            if (const auto city = CampaignStrategy::chooseFastTravel(cities, col, row, shipCol, shipRow);
+            if (const auto city =
+                    CampaignStrategy::chooseFastTravel(cities, col, row, shipCol, shipRow, !approach.has_value());
                 city && tryTap("fast_travel_button")) {
                 _fastTravelTo = city->id;
                 _fastTravelScrolls = 0;
+                // What could not be reached was judged from here.
+                _approach.reset();
+                _unreachedApproaches.clear();
                 return {};
             }
         }
-        const auto approach = hailingCell(col, row, airship);
         if (!approach) {
             return run(command(Verb::Wait, {1}));
         }

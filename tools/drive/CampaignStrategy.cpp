@@ -74,15 +74,16 @@ std::optional<std::size_t> CampaignStrategy::chooseBattle(const std::vector<int>
 }
 
 std::optional<CampaignStrategy::Town> CampaignStrategy::chooseFastTravel(const std::vector<Town>& cities, int fromCol,
-                                                                         int fromRow, int toCol, int toRow) {
+                                                                         int fromRow, int toCol, int toRow,
+                                                                         bool cutOff) {
     const Town* best = nullptr;
     for (const Town& city : cities) {
         if (best == nullptr || walk(city.col, city.row, toCol, toRow) < walk(best->col, best->row, toCol, toRow)) {
             best = &city;
         }
     }
-    if (best == nullptr ||
-        walk(best->col, best->row, toCol, toRow) + kFastTravelSaving > walk(fromCol, fromRow, toCol, toRow)) {
+    if (best == nullptr || (!cutOff && walk(best->col, best->row, toCol, toRow) + kFastTravelSaving >
+                                           walk(fromCol, fromRow, toCol, toRow))) {
         return std::nullopt;
     }
     return *best;

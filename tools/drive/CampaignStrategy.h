@@ -148,9 +148,10 @@ public:
     bool wantsTraining(int cash, int cost) const { return !_careless && cash - cost >= kCashReserve; }
 
     /// The city to fast travel to on the way to a cell, given the cities open to it and where the player stands:
-    /// the one nearest the cell when that saves enough walking; none when walking is as good.
+    /// the one nearest the cell when that saves enough walking, or whatever it saves when no way on foot leads
+    /// from where the player stands; none when walking is as good.
     static std::optional<Town> chooseFastTravel(const std::vector<Town>& cities, int fromCol, int fromRow, int toCol,
-                                                int toRow);
+                                                int toRow, bool cutOff = false);
     /// Cells between two places as the vehicle walks them, diagonals counting as one.
     static int walk(int fromCol, int fromRow, int toCol, int toRow);
 

@@ -21,6 +21,16 @@ constexpr const char* kNotNeeded = "not needed now";
 /// 32-bit words of a secret of the install: 128 bits.
 constexpr int kSecretWords = 4;
 
+std::string newSecret() {
+    std::random_device device;
+    std::uniform_int_distribution<std::uint32_t> draw;
+    std::string secret;
+    for (int word = 0; word < kSecretWords; ++word) {
+        secret += fmt::format("{:08x}", draw(device));
+    }
+    return secret;
+}
+
 // Saves of one play-through, cleared for a new game in this order; the first four and the last go whatever
 // the caller keeps.
 constexpr const char* kAlwaysClearedFirst[] = {SaveManager::kBgmMusicPool, SaveManager::kCriticalData,
@@ -333,21 +343,18 @@ void SaveManager::saveSocialIdentityName(const std::string& name) {
 
 std::string SaveManager::deviceSecret(const std::string& key) {
     if (_sources.protectedStore != nullptr) {
-        if (auto kept = _sources.protectedStore->get(key); kept && !kept->empty()) {
-            return *kept;
-        }
-    } else if (const auto kept = _memorySecrets.find(key); kept != _memorySecrets.end()) {
-        return kept->second;
+        return deviceSecret(*_sources.protectedStore, key);
     }
-    std::random_device device;
-    std::uniform_int_distribution<std::uint32_t> draw;
-    std::string secret;
-    for (int word = 0; word < kSecretWords; ++word) {
-        secret += fmt::format("{:08x}", draw(device));
+    const auto kept = _memorySecrets.find(key);
+    return kept != _memorySecrets.end() ? kept->second : (_memorySecrets[key] = newSecret());
+}
+
+std::string SaveManager::deviceSecret(platform::ProtectedStore& secrets, const std::string& key) {
+    if (auto kept = secrets.get(key); kept && !kept->empty()) {
+        return *kept;
     }
-    if (_sources.protectedStore == nullptr) {
-        _memorySecrets[key] = secret;
-    } else if (const auto status = _sources.protectedStore->set(key, secret); !status) {
+    std::string secret = newSecret();
+    if (const auto status = secrets.set(key, secret); !status) {
         gantrel::Debug::logWarning("A secret of this install could not be kept: " + status.error());
     }
     return secret;

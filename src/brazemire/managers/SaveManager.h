@@ -131,6 +131,8 @@ public:
     /// A secret of this install kept in the protected store under `key`: made at random the first time it is
     /// asked for, and the same afterwards. Without a protected store it lasts the run. Never logged.
     std::string deviceSecret(const std::string& key);
+    /// The same secret straight from a protected store, for the launch before there is a save manager.
+    static std::string deviceSecret(platform::ProtectedStore& secrets, const std::string& key);
 
     /// The name of the player's social identity on this device, read at once; none before one was chosen.
     std::optional<std::string> socialIdentityName() const;

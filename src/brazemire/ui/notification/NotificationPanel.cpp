@@ -104,8 +104,12 @@ void NotificationPanel::onTimerEnded() {
         leaving->reset();
     }
     laterOnPanel(kExitSeconds, [](NotificationPanel& panel) {
-        if (!panel._notificationBoxArray.empty()) {
-            panel._notificationBoxArray.erase(panel._notificationBoxArray.begin());
+        if (panel._notificationBoxArray.empty()) {
+            return;
+        }
+        panel._notificationBoxArray.erase(panel._notificationBoxArray.begin());
+        if (panel._notificationBoxArray.empty()) {
+            panel.signalOnCleared.emit();
         }
     });
 }

@@ -2,6 +2,7 @@
 
 #include "brazemire/data/typedefs/TexturePackPath.h"
 #include "brazemire/enums/ResourceType.h"
+#include "engine/Signal.h"
 #include "engine/Sprite.h"
 
 #include <cstdint>
@@ -50,6 +51,11 @@ public:
 
     /// The boxes in push order; a slot is empty once its box has begun to leave.
     const std::vector<std::shared_ptr<NotificationBox>>& boxes() const { return _notificationBoxArray; }
+    /// Whether a toast is on screen or still leaving it.
+    bool isShowing() const { return !_notificationBoxArray.empty(); }
+
+    /// Emitted when the last toast has left the screen.
+    engine::Signal<> signalOnCleared;
 
 private:
     static constexpr int kDefaultFontSize = 32;

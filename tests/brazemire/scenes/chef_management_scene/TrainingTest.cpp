@@ -9,6 +9,7 @@
 #include "brazemire/scenes/chef_management_scene/training_section/TrainingResultsPopUp.h"
 #include "brazemire/scenes/chef_management_scene/training_section/TrainingSectionTab.h"
 #include "brazemire/ui/ScreenRun.h"
+#include "brazemire/ui/notification/NotificationPanel.h"
 #include "brazemire/ui/point_bar/PointBar.h"
 #include "brazemire/ui/point_bar/PointBarMilestone.h"
 #include "engine/Color.h"
@@ -179,6 +180,39 @@ TEST_F(TrainingTest, ACashTrainingPaysRollsSavesAndShowsItsOutcomeOnce) {
     EXPECT_EQ(notices, (std::vector<std::string>{"Not enough money! / Could not afford training cost of 50"}));
     EXPECT_EQ(player->getCashResource().getCurrentAmount(), 30);
     EXPECT_EQ(successes, 1);
+}
+
+TEST_F(TrainingTest, AnOutcomeClosedWhileTheSpendsToastStandsOverTheArrowsBringsThemBackOnceItHasGone) {
+    auto toasts = std::make_shared<NotificationPanel>();
+    screen.root().addComponent(toasts);
+    openTab();
+    tab->showArrows();
+    player->getCashResource().setAmount(150);
+    const auto downArrow = screen.screenLayout()->find<engine::Sprite>("down_arrow");
+    ASSERT_TRUE(downArrow);
+    const auto sure = training("class_1", R"("cash_cost": 50, "success_chance": "100%", "success_skill": 5)");
+    const auto& outcome = *tab->getTrainingResultsPopUp();
+    const double toastSeconds = NotificationPanel::kOnScreenSeconds + NotificationPanel::kExitSeconds;
+
+    tab->onTrainingButtonClicked(sure);
+    ASSERT_TRUE(toasts->isShowing()) << "the spend is told";
+    screen.run->runFor(1);
+    tab->getTrainingResultsPopUp()->onCloseButtonClicked();
+    EXPECT_FALSE(downArrow->isVisible()) << "the toast still stands where the arrow is";
+    screen.run->runFor(toastSeconds);
+    EXPECT_FALSE(toasts->isShowing());
+    EXPECT_TRUE(downArrow->isVisible());
+
+    // A second outcome opened before the first toast has gone still covers the list when that toast leaves.
+    tab->onTrainingButtonClicked(sure);
+    screen.run->runFor(1);
+    tab->getTrainingResultsPopUp()->onCloseButtonClicked();
+    tab->onTrainingButtonClicked(sure);
+    ASSERT_TRUE(outcome.isVisible());
+    screen.run->runFor(toastSeconds);
+    EXPECT_FALSE(downArrow->isVisible()) << "the outcome covers the list";
+    tab->getTrainingResultsPopUp()->onCloseButtonClicked();
+    EXPECT_TRUE(downArrow->isVisible()) << "no toast is left to wait for";
 }
 
 TEST_F(TrainingTest, ATrainingThatCanGiveNothingIsRefusedBeforeItsPriceIsTaken) {

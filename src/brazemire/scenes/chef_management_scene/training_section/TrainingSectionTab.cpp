@@ -317,11 +317,18 @@ void TrainingSectionTab::setupTrainingResultsPopUp() {
         _trainingResultsPopUp->setXY(layout->document().width() / 2, layout->document().height() / 2);
     }
     _trainingResultsPopUp->setVisible(false);
-    _trainingResultsPopUp->signalOnClosed.connect(*this, [this] {
-        if (isVisible()) {
-            showArrows();
-        }
-    });
+    _trainingResultsPopUp->signalOnClosed.connect(*this, [this] { showArrowsOnceUncovered(); });
+}
+
+void TrainingSectionTab::showArrowsOnceUncovered() {
+    // A spend's toast stands over the down arrow for its few seconds: the arrows come back once it has gone.
+    if (auto panel = engine::getRootComponent<NotificationPanel>(*entityPointer()); panel && panel->isShowing()) {
+        panel->signalOnCleared.connectOnce(*this, [this] { showArrowsOnceUncovered(); });
+        return;
+    }
+    if (isVisible() && !_trainingResultsPopUp->isVisible()) {
+        showArrows();
+    }
 }
 
 // --- Showing the tab and its tutorial ---------------------------------------------------------------------------

@@ -126,6 +126,8 @@ private:
     void setupTrainingButtons(const std::vector<std::shared_ptr<TrainingData>>& trainings);
     void setupWindow();
     void setupTrainingResultsPopUp();
+    /// After the outcome closes: the list's arrows, as soon as no toast lies over them.
+    void showArrowsOnceUncovered();
     void setupTapPosition();
     void resolveTap();
     void chooseButtonAt(double viewX, double viewY);
