@@ -166,7 +166,13 @@ void GameLaunch::openEmbeddedBackend(const Options& options, backend::BackendSet
         tell(options, fmt::format("{} The game goes on offline.", asSentence(error)));
         return;
     }
+    // Secrets started anew lost the install's id, and with it the way into its device account: a new id takes
+    // back what the save holds, as after a damaged backend.
+    const bool secretsStartedAnew = _protectedStore && _protectedStore->recovered();
     if (!setAside) {
+        if (secretsStartedAnew) {
+            restoreDeviceAccount();
+        }
         return;
     }
     const bool restored = restoreDeviceAccount();

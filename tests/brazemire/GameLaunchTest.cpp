@@ -162,16 +162,19 @@ TEST_F(GameLaunchTest, AFirstStartPlaysOnlineWithTheBackendOfItsOwnDataFolder) {
     EXPECT_EQ(login ? login->getLoginAuthenticationType() : std::nullopt, std::optional(GSAuthenticationType::DEVICE));
 }
 
-TEST_F(GameLaunchTest, ADamagedBackendIsSetAsideAndTheDeviceAccountTakesBackWhatTheSaveHolds) {
-    // Two damages: a file that is no database any more, and a spoilt definition in its list of tables; and the
-    // first again with the secrets, and the install's id with them, damaged at the same start.
+TEST_F(GameLaunchTest, ADamagedBackendOrSecretsLeaveTheDeviceAccountWhatTheSaveHolds) {
+    // Two damages of the backend: a file that is no database any more, and a spoilt definition in its list of
+    // tables; the first again with the secrets, and the install's id with them, damaged at the same start; and
+    // the secrets alone.
     struct Damage {
         const char* what;
         const char* after;
-        bool secretsToo;
+        bool backend;
+        bool secrets;
     };
-    for (const Damage damage : {Damage{"header", "", false}, Damage{"schema", "CREATE TABLE players(", false},
-                                Damage{"header and secrets", "", true}}) {
+    for (const Damage damage :
+         {Damage{"header", "", true, false}, Damage{"schema", "CREATE TABLE players(", true, false},
+          Damage{"header and secrets", "", true, true}, Damage{"secrets alone", "", false, true}}) {
         SCOPED_TRACE(damage.what);
         fs::remove_all(folder);
         told.clear();
@@ -186,32 +189,37 @@ TEST_F(GameLaunchTest, ADamagedBackendIsSetAsideAndTheDeviceAccountTakesBackWhat
             installId =
                 (*game)->runtime().root()->getComponent<SaveManager>()->deviceSecret(LoginManager::kDeviceIdKey);
         }
-        const fs::path file = folder / BackendHost::kEmbeddedDatabaseName;
-        std::string bytes;
-        {
-            std::ifstream in(file, std::ios::binary);
-            bytes.assign(std::istreambuf_iterator<char>(in), {});
+        if (damage.backend) {
+            const fs::path file = folder / BackendHost::kEmbeddedDatabaseName;
+            std::string bytes;
+            {
+                std::ifstream in(file, std::ios::binary);
+                bytes.assign(std::istreambuf_iterator<char>(in), {});
+            }
+            const std::size_t at = bytes.find(damage.after);
+            ASSERT_NE(at, std::string::npos) << "the closed backend keeps its tables in its file";
+            bytes.replace(at + std::string_view(damage.after).size(), 16, "\x01)(\x7f unreadable!");
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
         }
-        const std::size_t at = bytes.find(damage.after);
-        ASSERT_NE(at, std::string::npos) << "the closed backend keeps its tables in its file";
-        bytes.replace(at + std::string_view(damage.after).size(), 16, "\x01)(\x7f unreadable!");
-        std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
-        if (damage.secretsToo) {
+        if (damage.secrets) {
             platform::testing::replaceWithText(folder / "protected.sqlite");
         }
 
         auto game = start(folder);
         ASSERT_TRUE(game) << game.error();
-        ASSERT_EQ(told.size(), damage.secretsToo ? 2U : 1U) << "the player is told once of each";
-        EXPECT_NE(told.back().find("moved to " + (folder / "backend.damaged-").string()), std::string::npos)
-            << told.back();
-        EXPECT_NE(told.back().find("taken over from your save"), std::string::npos) << told.back();
+        ASSERT_EQ(told.size(), (damage.backend ? 1U : 0U) + (damage.secrets ? 1U : 0U))
+            << "the player is told once of each";
+        if (damage.backend) {
+            EXPECT_NE(told.back().find("moved to " + (folder / "backend.damaged-").string()), std::string::npos)
+                << told.back();
+            EXPECT_NE(told.back().find("taken over from your save"), std::string::npos) << told.back();
+        }
         const auto login = connect(**game);
         ASSERT_TRUE(login) << "the game is online again";
         EXPECT_EQ(login->getLoginAuthenticationType(), std::optional(GSAuthenticationType::DEVICE));
         const std::string nowId =
             (*game)->runtime().root()->getComponent<SaveManager>()->deviceSecret(LoginManager::kDeviceIdKey);
-        EXPECT_EQ(nowId == installId, !damage.secretsToo) << "the install keeps its id while its secrets last";
+        EXPECT_EQ(nowId == installId, !damage.secrets) << "the install keeps its id while its secrets last";
 
         auto critical =
             std::make_shared<CriticalDataManager>((*game)->runtime().root()->getComponent<GameSparksManager>());
@@ -228,7 +236,7 @@ TEST_F(GameLaunchTest, ADamagedBackendIsSetAsideAndTheDeviceAccountTakesBackWhat
         for (const auto& entry : fs::directory_iterator(folder)) {
             setAside += entry.path().filename().string().starts_with("backend.damaged-") ? 1 : 0;
         }
-        EXPECT_EQ(setAside, 1) << "the damaged file is kept, never overwritten";
+        EXPECT_EQ(setAside, damage.backend ? 1 : 0) << "a damaged file is kept, never overwritten";
     }
 }
 
