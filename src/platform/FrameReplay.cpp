@@ -93,6 +93,7 @@ Result<std::vector<double>> timeBareFrames(Renderer& renderer, const RecordedFra
             internal::submitTriangles(handle, texture, draw.blend, draw.vertices, draw.indices);
         }
         SDL_RenderPresent(handle);
+        sdl->finishDrawing();
         const double end = steadySeconds();
         seconds.push_back(end - last);
         last = end;

@@ -116,7 +116,9 @@ Result<std::unique_ptr<HeadlessPlatform>> createHeadlessPlatform(const HeadlessO
         if (!sdlRenderer) {
             return Failure{fmt::format("Cannot draw in the window: {}", SDL_GetError())};
         }
-        auto renderer = std::make_unique<SdlRenderer>(sdlRenderer, shown.get());
+        // The game steps as fast as it can draw, so the window waits for each frame (see SdlRenderer).
+        auto renderer =
+            std::make_unique<SdlRenderer>(sdlRenderer, shown.get(), false, SdlRenderer::Pacing::WaitsForEachFrame);
         return std::unique_ptr<HeadlessPlatform>(std::make_unique<HeadlessPlatformImpl>(
             options, std::move(video), std::move(shown), SurfaceHandle{}, std::move(renderer)));
     }

@@ -50,15 +50,16 @@ public:
     /// Pictures the game picks one of by name, read only when first asked for: the kitchen's venue art and the
     /// arena's chef flipbooks (of 24 venues a battle draws one), the lessons' story pictures, the battle lessons'
     /// characters (most battles have no lesson), the judges' reactions with their backdrops (a battle shows
-    /// three judges, each with one backdrop), the battle choice's panel, which nothing in a battle draws, and
-    /// the screens that come late in a battle, or only in some: the versus splash, the results and the rewards,
-    /// each read ahead a moment before it shows.
+    /// three judges, each with one backdrop), the battle choice's panel and the judges' showcase window, which
+    /// nothing in a battle draws, and the screens that come late in a battle, or only in some: the versus
+    /// splash, the results and the rewards, each read ahead a moment before it shows.
     static std::vector<std::pair<std::string, std::vector<std::string>>> picturesOnFirstUse() {
         return {{"kitchen_arena", {kitchenVenuePictures[0], kitchenVenuePictures[1], "images/characters/chefs/"}},
                 {"tutorial_scene", {"images/"}},
                 {"tutorial_battle", {""}},
                 {"judge_reaction_scene", {judgeReactionPictures.begin(), judgeReactionPictures.end()}},
                 {"battle_selection_scene", {battleChoicePanel.begin(), battleChoicePanel.end()}},
+                {"judges_showcase_scene", {""}},
                 {versusPack, {""}},
                 {battleEndPacks[0], {""}},
                 {battleEndPacks[1], {""}}};

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <fmt/format.h>
+#include <string_view>
 #include <vector>
 
 namespace brazemire::platform::internal {
@@ -119,10 +120,21 @@ SDL_BlendMode SdlRenderer::blendModeOf(BlendMode blend) {
     return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, bool keepsLastFrame)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, bool keepsLastFrame, Pacing pacing)
     : _renderer(renderer), _window(window), _keepsLastFrame(keepsLastFrame) {
     SDL_RendererInfo info;
-    _isSoftware = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    const bool known = SDL_GetRendererInfo(_renderer, &info) == 0;
+    _isSoftware = known && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    // SDL's own drawing is done when its calls return; OpenGL's, once glFinish returns.
+    if (window && pacing == Pacing::WaitsForEachFrame && known && std::string_view(info.name).starts_with("opengl")) {
+        _finish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    }
+}
+
+void SdlRenderer::finishDrawing() const {
+    if (_finish) {
+        _finish();
+    }
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -267,6 +279,7 @@ void SdlRenderer::present() {
         SDL_RenderCopy(_renderer, _frame, nullptr, nullptr);
     }
     SDL_RenderPresent(_renderer);
+    finishDrawing();
 }
 
 Result<Image> SdlRenderer::readPixels() {

@@ -39,10 +39,19 @@ void submitTriangles(SDL_Renderer* renderer, SDL_Texture* texture, BlendMode ble
 /// With a window that keeps its last frame, each frame is drawn into a texture of the output's size and then
 /// shown, so its pixels can still be read after it was presented; that costs a copy of the whole output a
 /// frame, so a window keeps none unless asked. On a surface the surface itself keeps them.
+///
+/// A window that waits for each frame does not return from present() until the device has drawn it. A game on
+/// a stepped clock hands frames over as fast as it can, and a device may queue them rather than wait: software
+/// OpenGL, in a window opened after an earlier one of the same process closed, can queue dozens, each holding
+/// its triangles, gigabytes in all. Waiting keeps one frame in hand, and makes a frame's time the whole of its
+/// drawing.
 class SdlRenderer final : public Renderer {
 public:
+    enum class Pacing { ByDevice, WaitsForEachFrame };
+
     /// `window` is null for a renderer that draws on a surface.
-    SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, bool keepsLastFrame = false);
+    SdlRenderer(SDL_Renderer* renderer, SDL_Window* window, bool keepsLastFrame = false,
+                Pacing pacing = Pacing::ByDevice);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -59,6 +68,8 @@ public:
     int drawCallsLastFrame() const override { return _drawCallsLastFrame; }
 
     SDL_Renderer* handle() const { return _renderer; }
+    /// Returns once the device has drawn all it was handed, for a window that waits for each frame.
+    void finishDrawing() const;
     /// The SDL handle of a texture this renderer made, or null.
     static SDL_Texture* handleOf(const Texture* texture);
     static SDL_BlendMode blendModeOf(BlendMode blend);
@@ -76,6 +87,8 @@ private:
     bool _clipHidesEverything = false;
     /// SDL's own rasteriser, which needs large slanted pictures cut into pieces.
     bool _isSoftware = false;
+    /// The device's own wait for its drawing, where the window waits for each frame and the device has one.
+    void (*_finish)() = nullptr;
     int _drawCalls = 0;
     int _drawCallsLastFrame = 0;
 };

@@ -151,7 +151,8 @@ void BattleManager::dressKitchen() {
     dress("cooking_table_1", kChefTablePrefix, getCurrentCompetition(), 1, 0);
     dress("cooking_table_2", kChefTablePrefix, getCurrentCompetition(), 0, 0);
     dress("judges_table", kJudgeTablePrefix, getCurrentCompetition(), 0.5, 0);
-    // The layout's own venue has served to place the real one: only what is drawn stays in memory.
+    // The layout names no background, so only the venue shown is ever read; the default tables it places go
+    // where the venue has its own: only what is drawn stays in memory.
     assets->letGoOfFirstUse("kitchen_arena", AssetPacksManager::copyOf(AssetPacksManager::kitchenVenuePictures));
 }
 
