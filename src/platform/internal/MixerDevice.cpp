@@ -62,8 +62,7 @@ std::future<std::shared_ptr<MixerDevice>> MixerDevice::startOpening(bool wantAud
             return ready(std::move(device));
         }
     }
-    // Adding a hint changes the list that SDL's calls on every thread read, so the silent driver is named here,
-    // on the caller's thread; clearing it again later touches only that hint, which nothing else reads.
+    // SDL's hints are not for two threads at once: the silent driver is named here, on the caller's thread.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     if (!started) {
         return ready(openSilentInPlace());
