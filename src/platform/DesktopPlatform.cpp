@@ -25,7 +25,8 @@ int backgroundThreads() {
     return std::clamp(cores - 1, kFewestBackgroundThreads, kMostBackgroundThreads);
 }
 
-std::unique_ptr<Audio> createAudio(const Clock& clock, std::shared_ptr<MixerDevice> device) {
+std::unique_ptr<Audio> createAudio(const Clock& clock, bool silent) {
+    std::shared_ptr<MixerDevice> device = MixerDevice::open(!silent);
     if (device && device->audible()) {
         return std::make_unique<MixerAudio>(std::move(device));
     }
@@ -36,9 +37,9 @@ std::unique_ptr<Audio> createAudio(const Clock& clock, std::shared_ptr<MixerDevi
 class DesktopPlatform final : public Platform {
 public:
     DesktopPlatform(std::unique_ptr<SdlSubsystem> video, std::unique_ptr<SdlWindow> window,
-                    std::unique_ptr<SdlRenderer> renderer, std::shared_ptr<MixerDevice> sound)
+                    std::unique_ptr<SdlRenderer> renderer, bool silent)
         : _video(std::move(video)), _window(std::move(window)), _renderer(std::move(renderer)),
-          _audio(createAudio(_clock, std::move(sound))) {}
+          _audio(createAudio(_clock, silent)) {}
 
     Window& window() override { return *_window; }
     Renderer& renderer() override { return *_renderer; }
@@ -78,8 +79,6 @@ Result<std::unique_ptr<Platform>> createDesktopPlatform(const DesktopOptions& op
         return Failure{"Cannot open the display: no desktop display could be reached (DISPLAY and WAYLAND_DISPLAY "
                        "name none that answers)"};
     }
-    // The sound device opens while the window and its drawing are set up.
-    auto sound = MixerDevice::startOpening(!options.silent);
     const Uint32 flags =
         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     WindowHandle window(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -93,8 +92,8 @@ Result<std::unique_ptr<Platform>> createDesktopPlatform(const DesktopOptions& op
     }
     auto windowObject = std::make_unique<SdlWindow>(std::move(window));
     auto renderer = std::make_unique<SdlRenderer>(sdlRenderer, windowObject->handle(), options.keepsLastFrame);
-    return std::unique_ptr<Platform>(
-        std::make_unique<DesktopPlatform>(std::move(video), std::move(windowObject), std::move(renderer), sound.get()));
+    return std::unique_ptr<Platform>(std::make_unique<DesktopPlatform>(std::move(video), std::move(windowObject),
+                                                                       std::move(renderer), options.silent));
 }
 
 } // namespace brazemire::platform

@@ -1,7 +1,6 @@
 #include "platform/internal/MixerDevice.h"
 
 #include <fmt/format.h>
-#include <future>
 #include <mutex>
 
 namespace brazemire::platform::internal {
@@ -32,9 +31,19 @@ std::shared_ptr<MixerDevice> openMixer(bool audible) {
     return std::make_shared<MixerDevice>(audible, format);
 }
 
-/// Sets up SDL's silent driver in place of whatever driver is set up; the driver's hint must name it already.
-std::shared_ptr<MixerDevice> openSilentInPlace() {
+std::shared_ptr<MixerDevice> openAudible() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return nullptr;
+    }
+    if (auto device = openMixer(true)) {
+        return device;
+    }
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+}
+
+std::shared_ptr<MixerDevice> openSilent() {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (!started) {
@@ -47,33 +56,15 @@ std::shared_ptr<MixerDevice> openSilentInPlace() {
     return nullptr;
 }
 
-std::future<std::shared_ptr<MixerDevice>> ready(std::shared_ptr<MixerDevice> device) {
-    std::promise<std::shared_ptr<MixerDevice>> made;
-    made.set_value(std::move(device));
-    return made.get_future();
-}
-
 } // namespace
 
-std::future<std::shared_ptr<MixerDevice>> MixerDevice::startOpening(bool wantAudible) {
-    const bool started = wantAudible && SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (started) {
-        if (auto device = openMixer(true)) {
-            return ready(std::move(device));
+std::shared_ptr<MixerDevice> MixerDevice::open(bool wantAudible) {
+    if (wantAudible) {
+        if (auto device = openAudible()) {
+            return device;
         }
     }
-    // SDL's hints are not for two threads at once: the silent driver is named here, on the caller's thread.
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (!started) {
-        return ready(openSilentInPlace());
-    }
-    // A driver that found no output lets go only once its watcher for new devices wakes, up to a tenth of a
-    // second later: on a thread of its own, while the caller sets up the window.
-    return std::async(std::launch::async, openSilentInPlace);
-}
-
-std::shared_ptr<MixerDevice> MixerDevice::open(bool wantAudible) {
-    return startOpening(wantAudible).get();
+    return openSilent();
 }
 
 MixerDevice::~MixerDevice() {

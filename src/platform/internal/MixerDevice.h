@@ -5,7 +5,6 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <future>
 #include <memory>
 #include <vector>
 
@@ -55,10 +54,6 @@ class MixerDevice {
 public:
     /// A real output when asked for and one opens; else the silent one; null when not even that opens.
     static std::shared_ptr<MixerDevice> open(bool wantAudible);
-    /// Starts to open as open() does. When the real output does not open, the silent one is set up on a thread
-    /// of its own, as letting go of the real driver can take a tenth of a second; until the device is had, the
-    /// caller may do anything but use SDL's sound.
-    static std::future<std::shared_ptr<MixerDevice>> startOpening(bool wantAudible);
 
     MixerDevice(bool audible, MixerFormat format) : _audible(audible), _format(format) {}
     ~MixerDevice();
