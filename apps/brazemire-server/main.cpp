@@ -36,14 +36,14 @@ int main(int argc, char** argv) {
     backend.databaseFile = database;
     backend.tablesFolder = tables;
     std::string error;
-    std::vector<std::string> warnings;
-    std::shared_ptr<BackendService> service = BackendService::open(backend, error, warnings);
-    for (const auto& warning : warnings) {
-        std::fprintf(stderr, "brazemire-server: %s\n", warning.c_str());
-    }
+    std::shared_ptr<BackendService> service = BackendService::open(backend, error);
     if (!service) {
         std::fprintf(stderr, "brazemire-server: %s\n", error.c_str());
         return 1;
+    }
+    // The server has its tables read before it listens, and says what was wrong with them.
+    for (const auto& warning : service->tableWarnings()) {
+        std::fprintf(stderr, "brazemire-server: %s\n", warning.c_str());
     }
 
     // Signals are taken by one waiting thread, so that stopping runs as ordinary code, not in a handler.

@@ -160,8 +160,7 @@ void GameLaunch::openEmbeddedBackend(const Options& options, backend::BackendSet
         setAside = std::move(*aside);
     }
     std::string error;
-    std::vector<std::string> warnings;
-    _embeddedBackend = backend::BackendService::open(std::move(settings), error, warnings);
+    _embeddedBackend = backend::BackendService::open(std::move(settings), error);
     if (!_embeddedBackend) {
         tell(options, fmt::format("{} The game goes on offline.", asSentence(error)));
         return;

@@ -2,8 +2,10 @@
 
 #include "engine/AssetName.h"
 #include "engine/AssetPack.h"
+#include "engine/Entity.h"
 #include "engine/Font.h"
 #include "engine/LayoutDocument.h"
+#include "engine/SceneDirector.h"
 #include "engine/Sound.h"
 #include "engine/Texture.h"
 #include "engine/TexturePage.h"
@@ -19,6 +21,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <limits>
 
 namespace brazemire::engine {
 
@@ -549,8 +552,15 @@ void AssetLoader::finishIfComplete(const std::shared_ptr<Load>& load) {
     load->resolver.resolve(load->pack);
 }
 
+bool AssetLoader::showsAScene() const {
+    const Entity* root = entityPointer();
+    const auto director = root != nullptr ? root->getComponent<SceneDirector>() : nullptr;
+    return director && director->topScene();
+}
+
 void AssetLoader::uploadSlice() {
-    std::size_t budget = _uploadBudget;
+    // Before the first scene, as the game starts, a long frame holds up nothing the player sees.
+    std::size_t budget = showsAScene() ? _uploadBudget : std::numeric_limits<std::size_t>::max();
     bool uploadedAny = false;
     std::vector<std::shared_ptr<Load>> loads;
     for (const auto& [name, load] : _loading) {

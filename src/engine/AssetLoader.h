@@ -113,7 +113,8 @@ public:
     /// A layout by name, read from its ".scene" file.
     std::shared_ptr<const LayoutDocument> getLayout(const std::string& name, bool mustExist = true);
 
-    /// Bytes of pictures handed to the device a frame, at most; one picture always goes, however large.
+    /// Bytes of pictures handed to the device a frame, at most, while a scene is shown; one picture always goes,
+    /// however large. With no scene on screen, every decoded picture goes at once.
     void setUploadBudget(std::size_t bytesPerFrame) { _uploadBudget = bytesPerFrame; }
     /// Whether any load, or any picture read ahead, is still running.
     bool isBusy() const;
@@ -154,6 +155,8 @@ private:
     void leaveOut(const std::shared_ptr<Load>& load, const std::string& lookupName, std::string message);
     void finishIfComplete(const std::shared_ptr<Load>& load);
     void uploadSlice();
+    /// Whether the director shows a scene, whose frames an upload could stall.
+    bool showsAScene() const;
     template <typename T, typename Lookup>
     std::shared_ptr<T> find(const std::string& name, bool mustExist, Lookup lookup);
 

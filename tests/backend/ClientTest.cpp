@@ -380,8 +380,7 @@ TEST(ServerListening, ServesOverTlsWithItsCertificate) {
     settings.databaseFile = folder.path() / "tls.sqlite";
     settings.passwordCost = PasswordCost::Minimal;
     std::string error;
-    std::vector<std::string> warnings;
-    std::shared_ptr<BackendService> service = BackendService::open(settings, error, warnings);
+    std::shared_ptr<BackendService> service = BackendService::open(settings, error);
     ASSERT_TRUE(service) << error;
     BackendHttpServer server(service, ListenSettings{"127.0.0.1", 0, certificate, key});
     ASSERT_TRUE(server.bind(error)) << error;
@@ -413,8 +412,7 @@ TEST(ServerListening, OneAddressCannotFloodTheServer) {
     BackendSettings settings;
     settings.databaseFile = folder.path() / "flood.sqlite";
     std::string error;
-    std::vector<std::string> warnings;
-    std::shared_ptr<BackendService> service = BackendService::open(settings, error, warnings);
+    std::shared_ptr<BackendService> service = BackendService::open(settings, error);
     ASSERT_TRUE(service) << error;
     BackendHttpServer server(service, ListenSettings{"127.0.0.1", 0, "", "", 1});
     ASSERT_TRUE(server.bind(error)) << error;
@@ -449,8 +447,7 @@ TEST(EmbeddedBackend, ManyRequestsAnsweredOnWorkerThreadsEachOnce) {
     settings.tablesFolder = fixtureTables();
     settings.passwordCost = PasswordCost::Minimal;
     std::string error;
-    std::vector<std::string> warnings;
-    std::shared_ptr<BackendService> service = BackendService::open(settings, error, warnings);
+    std::shared_ptr<BackendService> service = BackendService::open(settings, error);
     ASSERT_TRUE(service) << error;
     WorkerThreadsExecutor executor;
     MemoryQueueStore store;

@@ -139,6 +139,13 @@ TEST_F(EventRules, SmallEventsCheckTheirAttributes) {
     EXPECT_EQ(event(session, "set_player_main", big)["error"]["error"], "TOO_LARGE");
 }
 
+TEST_F(EventRules, TellsTheBrokenTableOnceTheTablesAreRead) {
+    // Asked before any request has waited for the tables.
+    const std::vector<std::string>& warnings = service->tableWarnings();
+    ASSERT_EQ(warnings.size(), 1U);
+    EXPECT_NE(warnings[0].find("tips.json"), std::string::npos) << warnings[0];
+}
+
 TEST_F(EventRules, OffersOnlyKnownTablesWithTheirVersions) {
     std::string session = deviceSession("device-tables-000000");
     Json versions = event(session, "get_live_json_data_versions", {{"build_version", "saffron"}})["scriptData"];

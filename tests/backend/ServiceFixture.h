@@ -60,8 +60,7 @@ protected:
         settings.passwordCost = PasswordCost::Minimal;
         settings.wallMilliseconds = [this] { return now.load(); };
         std::string error;
-        std::vector<std::string> warnings;
-        service = BackendService::open(settings, error, warnings);
+        service = BackendService::open(settings, error);
         ASSERT_TRUE(service) << error;
     }
 

@@ -5,6 +5,7 @@
 #include "engine/AssetPack.h"
 #include "engine/Entity.h"
 #include "engine/Font.h"
+#include "engine/SceneDirector.h"
 #include "engine/Texture.h"
 #include "engine/TextureSheet.h"
 
@@ -63,6 +64,8 @@ protected:
         return *_harness;
     }
     AssetLoader& assets() { return harness().runtime->assets(); }
+    /// A scene on screen, whose frames the uploads must not stall.
+    void showAScene() { harness().runtime->director().push(Entity::create("shown")); }
     void load(const std::string& pack) {
         Outcome& outcome = watcher();
         outcome.await(assets().loadPack(pack), *harness().runtime);
@@ -216,16 +219,26 @@ TEST_F(AssetTest, AnUnknownPackFails) {
     EXPECT_NE(outcome.error.find("enemies"), std::string::npos);
 }
 
-TEST_F(AssetTest, PicturesGoToTheDeviceInBoundedSlices) {
+TEST_F(AssetTest, PicturesGoToTheDeviceInBoundedSlicesWhileASceneShows) {
     for (int i = 0; i < 4; ++i) {
         folder.addPicture("big", "p" + std::to_string(i) + ".png", 256, 256);
+        // A row short, so that no picture shares its pixels with one of the other pack.
+        folder.addPicture("early", "p" + std::to_string(i) + ".png", 256, 255);
     }
     assets().setUploadBudget(256 * 256 * 4);
-    Outcome& outcome = watcher();
-    outcome.await(assets().loadPack("big"), *harness().runtime);
-    ASSERT_TRUE(harness().runUntil([&] { return outcome.settledOnFrame.has_value(); }));
-    EXPECT_TRUE(outcome.ok);
-    EXPECT_GE(*outcome.settledOnFrame, 4) << "one picture a frame under this budget";
+    const auto framesToLoad = [this](const std::string& pack) {
+        Outcome& outcome = watcher();
+        const std::int64_t askedOn = harness().runtime->frameNumber();
+        outcome.await(assets().loadPack(pack), *harness().runtime);
+        EXPECT_TRUE(harness().runUntil([&] { return outcome.settledOnFrame.has_value(); })) << pack;
+        EXPECT_TRUE(outcome.ok) << outcome.error;
+        return outcome.settledOnFrame.value_or(askedOn) - askedOn;
+    };
+    // Before any scene, nothing on screen waits on the uploads.
+    const std::int64_t early = framesToLoad("early");
+    EXPECT_LT(early, 4) << "all four pictures at once";
+    showAScene();
+    EXPECT_GE(framesToLoad("big"), early + 3) << "one picture a frame under this budget";
 }
 
 TEST_F(AssetTest, OnlyAFewDecodedPicturesWaitForTheDevice) {
@@ -236,6 +249,7 @@ TEST_F(AssetTest, OnlyAFewDecodedPicturesWaitForTheDevice) {
         folder.addPicture("big", "p" + std::to_string(i) + ".png", 512, 512);
     }
     assets().setUploadBudget(kPictureBytes);
+    showAScene();
     Outcome& outcome = watcher();
     outcome.await(assets().loadPack("big"), *harness().runtime);
     std::size_t most = 0;

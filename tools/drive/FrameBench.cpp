@@ -1,6 +1,11 @@
 #include "drive/FrameBench.h"
 
+#include "brazemire/Brazemire.h"
+#include "brazemire/GameLaunch.h"
+#include "brazemire/managers/module_managers/ModuleSwitchManager.h"
 #include "brazemire/map/WorldTiledMap.h"
+#include "brazemire/scenes/front_scene/TitleScene.h"
+#include "brazemire/scenes/splash_scene/SplashScene.h"
 #include "brazemire/scenes/world_map_scene/WorldMapScene.h"
 #include "drive/Driver.h"
 #include "drive/Measures.h"
@@ -8,6 +13,7 @@
 #include "engine/Json.h"
 #include "engine/Runtime.h"
 #include "engine/SceneDirector.h"
+#include "gantrel/scenes/SceneManager.h"
 #include "platform/FrameReplay.h"
 #include "platform/Links.h"
 #include "platform/Platform.h"
@@ -18,8 +24,12 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <time.h>
+#include <unistd.h>
 #include <vector>
 
 namespace brazemire::drive {
@@ -129,6 +139,87 @@ platform::Result<double> playSpeedOnTheMap(const FrameBenchOptions& options, std
     return real.count() > 0 ? kPlaySpeedSeconds / real.count() : 0.0;
 }
 
+/// Seconds since this process began, by the kernel's count of its start, which goes by the clock's tick (a
+/// hundredth of a second): the figure may be up to a tick long.
+double secondsSinceProcessStart() {
+    std::ifstream statFile("/proc/self/stat");
+    const std::string stat{std::istreambuf_iterator<char>(statFile), std::istreambuf_iterator<char>()};
+    // The program's name, in parentheses, may hold spaces: the fields are counted from after it, the state
+    // being the third and the start the twenty-second.
+    constexpr int kStateField = 3;
+    constexpr int kStartField = 22;
+    std::istringstream fields(stat.substr(stat.rfind(')') + 1));
+    std::string skipped;
+    for (int field = kStateField; field < kStartField; ++field) {
+        fields >> skipped;
+    }
+    unsigned long long startTicks = 0;
+    fields >> startTicks;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    constexpr double kNanoseconds = 1e9;
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / kNanoseconds -
+           static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+template <typename Controller>
+bool isOnTop(GameLaunch& game) {
+    auto top = game.runtime().director().topScene();
+    return top && top->getComponentFromChildren<Controller>();
+}
+
+/// The waits that the start-up fixes before the splash is first drawn: the pause before the first switch, then
+/// the switch's own wait for a pack that is not loaded yet (the splash's).
+constexpr double kWaitsBeforeTheSplash =
+    Brazemire::kFirstSwitchDelaySeconds + gantrel::SceneManager::kSwitchWaitWhenMissingSeconds;
+/// And before the title: the splash's show, then its switch's wait for the title's own pack.
+constexpr double kWaitsBeforeTheTitle =
+    kWaitsBeforeTheSplash + SplashScene::kShowSeconds + gantrel::SceneManager::kSwitchWaitWhenMissingSeconds;
+/// How long the start-up may take before the bench gives up on it.
+constexpr double kMostStartUpSeconds = 60;
+
+/// How much longer than the fixed waits the start-up took to the first drawn frame of each screen, in seconds.
+struct StartUpTimes {
+    double splash = 0;
+    double title = 0;
+};
+
+/// Starts a new game as the desktop program does, in a window on the computer's clock, and times it from the
+/// process's start until the splash, and then the title, was first drawn. It must come first in the process,
+/// before anything else has been read or made.
+platform::Result<StartUpTimes> timeTheStartUp(const FrameBenchOptions& options, std::ostream& err) {
+    platform::DesktopOptions desktop;
+    desktop.fullscreen = false;
+    desktop.windowedSize = options.size;
+    auto device = platform::createDesktopPlatform(desktop);
+    if (!device) {
+        return Failure{device.error()};
+    }
+    GameLaunch::Options launch;
+    launch.dataFolder = options.dataFolder / "startup";
+    launch.assetsFolder = options.assetsFolder;
+    launch.titleScreen = [] { return std::make_shared<TitleScene>(ModuleSwitchManager::enterWorldFromTitle); };
+    launch.tellPlayer = [&err](const std::string& message) { err << "brazemire-drive: " << message << '\n'; };
+    auto game = GameLaunch::start(**device, std::move(launch));
+    if (!game) {
+        return Failure{game.error()};
+    }
+    std::optional<double> splash;
+    while (!isOnTop<TitleScene>(**game)) {
+        (*game)->runtime().runFrame();
+        if (!splash && isOnTop<SplashScene>(**game)) {
+            splash = secondsSinceProcessStart();
+        }
+        if (secondsSinceProcessStart() > kMostStartUpSeconds) {
+            return Failure{"the start-up did not reach the title"};
+        }
+    }
+    if (!splash) {
+        return Failure{"the title came without the splash"};
+    }
+    return StartUpTimes{*splash - kWaitsBeforeTheSplash, secondsSinceProcessStart() - kWaitsBeforeTheTitle};
+}
+
 } // namespace
 
 namespace {
@@ -225,6 +316,10 @@ BenchedScene battle() {
 }
 
 Status runFrameBench(const FrameBenchOptions& options, std::ostream& out, std::ostream& err) {
+    auto startUp = timeTheStartUp(options, err);
+    if (!startUp) {
+        return Failure{startUp.error()};
+    }
     // The battle is the worst scene, in time and in memory: its figures lead; the map's follow under "map".
     engine::Json report = engine::Json::object();
     if (Status timed = timeTheWindowedScene(options, battle(), report, err); !timed) {
@@ -240,6 +335,8 @@ Status runFrameBench(const FrameBenchOptions& options, std::ostream& out, std::o
         return Failure{speed.error()};
     }
     report.set("undrawn_map_speed", engine::Json(std::round(*speed)));
+    report.set("startup_extra_s", engine::Json(std::round(startUp->splash * kMilliseconds) / kMilliseconds));
+    report.set("title_extra_s", engine::Json(std::round(startUp->title * kMilliseconds) / kMilliseconds));
     out << report.dump() << '\n';
     return {};
 }

@@ -83,7 +83,7 @@ std::optional<std::int64_t> createPlayer(ServiceState& state, std::string_view k
     passwordHash != nullptr ? insert.bind(3, *passwordHash) : insert.bindNull(3);
     insert.bind(4, kind)
         .bind(5, displayName)
-        .bind(6, static_cast<std::int64_t>(state.catalogue.numbers().startingChefSlots))
+        .bind(6, static_cast<std::int64_t>(state.tables.catalogue().numbers().startingChefSlots))
         .bind(7, now)
         .bind(8, utcDay(now));
     if (!insert.run()) {
@@ -125,7 +125,7 @@ bool mergeDeviceAccountInto(ServiceState& state, const PlayerRow& device, std::i
         into->recipeSlots[chef] = std::max(into->recipeSlots[chef], slots);
     }
     CriticalData emptied;
-    emptied.chefSlots = state.catalogue.numbers().startingChefSlots;
+    emptied.chefSlots = state.tables.catalogue().numbers().startingChefSlots;
     return into->save(*state.db, targetId) && emptied.save(*state.db, device.id);
 }
 
@@ -376,7 +376,8 @@ bool restoreDeviceAccount(BackendService::Impl& impl, std::string_view deviceId,
                .bind(1, guestName(player->publicId))
                .bind(2, *playerId)
                .run() &&
-           restoredCriticalData(*record, state.catalogue.numbers()).save(*state.db, *playerId) && transaction.commit();
+           restoredCriticalData(*record, state.tables.catalogue().numbers()).save(*state.db, *playerId) &&
+           transaction.commit();
 }
 
 namespace {

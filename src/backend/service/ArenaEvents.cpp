@@ -149,7 +149,7 @@ EventOutcome getPvpCityRankDetails(EventContext& c) {
 }
 
 EventOutcome sendPlayerPvpData(EventContext& c) {
-    const RuleNumbers& numbers = c.state.catalogue.numbers();
+    const RuleNumbers& numbers = c.state.tables.catalogue().numbers();
     auto location = idAttribute(c, "locationId");
     auto won = integerAttribute(c, "hasPlayerWon", 0, 1);
     auto increase = integerAttribute(c, "fameIncrease", -numbers.pvpFameLossMax, numbers.pvpFameGainMax);
@@ -236,7 +236,7 @@ EventOutcome claimPvpReward(EventContext& c) {
     if (!data) {
         return unavailable();
     }
-    std::int64_t reward = c.state.catalogue.numbers().pvpTopChefGems;
+    std::int64_t reward = c.state.tables.catalogue().numbers().pvpTopChefGems;
     data->gems += reward;
     bool saved = data->save(db, c.player.id) &&
                  db.prepare("INSERT INTO pvp_claims(location, month, player_id, claimed_ms) VALUES(?1, ?2, ?3, ?4)")

@@ -150,8 +150,7 @@ std::optional<std::string> storedAnswer(Database& db, std::int64_t playerId, con
 BackendService::BackendService(std::unique_ptr<Impl> impl) : _impl(std::move(impl)) {}
 BackendService::~BackendService() = default;
 
-std::unique_ptr<BackendService> BackendService::open(BackendSettings settings, std::string& error,
-                                                     std::vector<std::string>& warnings) {
+std::unique_ptr<BackendService> BackendService::open(BackendSettings settings, std::string& error) {
     if (!secrets::initialise()) {
         error = "the crypto library cannot start";
         return nullptr;
@@ -172,12 +171,7 @@ std::unique_ptr<BackendService> BackendService::open(BackendSettings settings, s
         return nullptr;
     }
     impl->state.digestKey = *key;
-    if (!settings.tablesFolder.empty()) {
-        impl->state.catalogue = GoodsCatalogue::load(settings.tablesFolder, warnings);
-        impl->state.shelf = TableShelf::load(settings.tablesFolder, warnings);
-    } else {
-        warnings.emplace_back("no tables folder: no good is sold and no table is offered");
-    }
+    impl->state.tables = ServiceTables(settings.tablesFolder);
     if (!db.execute("PRAGMA wal_autocheckpoint=0") ||
         !impl->checkpointer.start(settings.databaseFile.string(), error)) {
         return nullptr;
@@ -187,6 +181,10 @@ std::unique_ptr<BackendService> BackendService::open(BackendSettings settings, s
     addPlayerEvents(impl->events);
     addArenaEvents(impl->events);
     return std::make_unique<BackendService>(std::move(impl));
+}
+
+const std::vector<std::string>& BackendService::tableWarnings() const {
+    return _impl->state.tables.warnings();
 }
 
 Answer BackendService::handle(const Request& request) {
@@ -240,8 +238,8 @@ std::optional<std::string> BackendService::tableFile(std::string_view name) cons
     if (!TableShelf::isKnownTable(name)) {
         return std::nullopt;
     }
-    // The shelf does not change after open(), and a large table must not hold up the other requests.
-    return _impl->state.shelf.fileText(name);
+    // The shelf does not change once read, and a large table must not hold up the other requests.
+    return _impl->state.tables.shelf().fileText(name);
 }
 
 bool Checkpointer::start(const std::string& databaseFile, std::string& error) {

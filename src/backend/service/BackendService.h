@@ -32,11 +32,10 @@ struct BackendSettings {
 /// same request id is applied once and answered as the first time.
 class BackendService {
 public:
-    /// Opens or creates the database; none when it cannot be used, with the reason in `error`. Problems with
-    /// the tables do not stop it: they go to `warnings`, and the goods concerned are not sold. Reading the
-    /// tables takes a moment, so the game opens its embedded backend off its own thread.
-    static std::unique_ptr<BackendService> open(BackendSettings settings, std::string& error,
-                                                std::vector<std::string>& warnings);
+    /// Opens or creates the database; none when it cannot be used, with the reason in `error`. The tables are
+    /// read from then on, on a thread of their own, so that a game starting up does not wait for them: a request
+    /// that needs them before then waits instead.
+    static std::unique_ptr<BackendService> open(BackendSettings settings, std::string& error);
     ~BackendService();
     BackendService(const BackendService&) = delete;
     BackendService& operator=(const BackendService&) = delete;
@@ -47,6 +46,10 @@ public:
 
     /// Decodes, answers and encodes, for transports that carry text. Malformed text gets an error answer.
     std::string handleText(std::string_view requestText);
+
+    /// What was wrong with the tables, once they are read: problems with them do not stop the service, and the
+    /// goods concerned are not sold.
+    const std::vector<std::string>& tableWarnings() const;
 
     /// The text of an offered game-data table, for downloads by name; none when it is not offered.
     std::optional<std::string> tableFile(std::string_view name) const;

@@ -367,7 +367,7 @@ EventOutcome purchaseVirtualGood(EventContext& c) {
         return unavailable();
     }
     json::Value nothing = json::Value::array();
-    const Good* good = c.state.catalogue.find(*code);
+    const Good* good = c.state.tables.catalogue().find(*code);
     if (good == nullptr) {
         return purchaseAnswer("UNKNOWN_GOOD", 0, nothing, data->gems);
     }
@@ -396,7 +396,7 @@ EventOutcome purchaseVirtualGood(EventContext& c) {
     // What the good gives is tried on a copy first, so that an owned good or a full count is named as such
     // rather than as a want of gems.
     CriticalData after = *data;
-    if (auto refusal = applyGood(*good, details, c.state.catalogue.numbers(), after); !refusal.empty()) {
+    if (auto refusal = applyGood(*good, details, c.state.tables.catalogue().numbers(), after); !refusal.empty()) {
         return purchaseAnswer(refusal, 0, nothing, data->gems);
     }
     std::int64_t cost = good->gemPrice * *quantity;
@@ -499,7 +499,7 @@ EventOutcome getLiveJsonDataVersions(EventContext& c) {
         return EventOutcome::refused("INVALID_ATTRIBUTE", keys::kBuildVersion);
     }
     json::Value versions = json::Value::object();
-    for (const auto& [name, version] : c.state.shelf.versions()) {
+    for (const auto& [name, version] : c.state.tables.shelf().versions()) {
         versions[name] = version;
     }
     return EventOutcome::success(
@@ -514,7 +514,7 @@ EventOutcome getLatestJsonUrls(EventContext& c) {
     // Addresses are relative to the backend: the client fetches them through the same connection.
     json::Value urls = json::Value::object();
     for (const auto& name : *names) {
-        if (name.is_string() && c.state.shelf.offers(name.get<std::string>())) {
+        if (name.is_string() && c.state.tables.shelf().offers(name.get<std::string>())) {
             urls[name.get<std::string>()] = fmt::format("/tables/{}.json", name.get<std::string>());
         }
     }

@@ -5,9 +5,8 @@
 #include "backend/protocol/internal/JsonAccess.h"
 #include "backend/service/BackendService.h"
 #include "backend/service/Database.h"
-#include "backend/service/GoodsCatalogue.h"
 #include "backend/service/RankingIndex.h"
-#include "backend/service/TableShelf.h"
+#include "backend/service/ServiceTables.h"
 
 #include <functional>
 #include <map>
@@ -30,8 +29,7 @@ inline constexpr std::string_view kSocialAccount = "social";
 struct ServiceState {
     BackendSettings settings;
     std::unique_ptr<Database> db;
-    GoodsCatalogue catalogue;
-    TableShelf shelf;
+    ServiceTables tables;
     RankingIndex globalBoard;
     /// The same board among players linked to the social network, who are each other's friends here.
     RankingIndex socialBoard;

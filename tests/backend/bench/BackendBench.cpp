@@ -53,8 +53,7 @@ std::shared_ptr<BackendService> openService(const std::filesystem::path& databas
     settings.tablesFolder = tablesFolder();
     settings.passwordCost = PasswordCost::Minimal;
     std::string error;
-    std::vector<std::string> warnings;
-    return BackendService::open(settings, error, warnings);
+    return BackendService::open(settings, error);
 }
 
 std::string eventText(const std::string& id, const std::string& session, const std::string& key,

@@ -38,8 +38,7 @@ struct SharedBackend {
         settings.passwordCost = backend::PasswordCost::Minimal;
         settings.wallMilliseconds = [] { return backend::testing::kMarchTenth; };
         std::string error;
-        std::vector<std::string> warnings;
-        service = backend::BackendService::open(settings, error, warnings);
+        service = backend::BackendService::open(settings, error);
         EXPECT_TRUE(service) << error;
     }
     backend::testing::TemporaryFolder folder;

@@ -166,8 +166,7 @@ protected:
         settings.tablesFolder = backend::testing::fixtureTables();
         settings.passwordCost = backend::PasswordCost::Minimal;
         std::string error;
-        std::vector<std::string> warnings;
-        service = backend::BackendService::open(settings, error, warnings);
+        service = backend::BackendService::open(settings, error);
         ASSERT_TRUE(service) << error;
         auto transport = std::make_unique<backend::testing::CuttableTransport>(
             std::make_unique<backend::EmbeddedTransport>(service, executor));
