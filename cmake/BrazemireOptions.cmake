@@ -5,7 +5,12 @@ option(BRAZEMIRE_WERROR "Treat warnings as errors" ON)
 option(BRAZEMIRE_PRECOMPILED_HEADERS "Compile the headers most sources share once, ahead of the sources" ON)
 
 find_program(BRAZEMIRE_CCACHE ccache)
-if(BRAZEMIRE_CCACHE)
+if(BRAZEMIRE_CCACHE AND BRAZEMIRE_PRECOMPILED_HEADERS)
+    # ccache keeps a compile that uses a precompiled header only when it may overlook the macros and the time
+    # stamps of the header, whose contents it hashes all the same.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros ${BRAZEMIRE_CCACHE})
+    set(CMAKE_C_COMPILER_LAUNCHER ${BRAZEMIRE_CCACHE})
+elseif(BRAZEMIRE_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${BRAZEMIRE_CCACHE})
     set(CMAKE_C_COMPILER_LAUNCHER ${BRAZEMIRE_CCACHE})
 endif()
