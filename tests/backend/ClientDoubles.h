@@ -27,14 +27,28 @@ public:
 };
 
 /// Runs posted work at the next deliver(), then its completion: later than post(), on the calling thread.
+/// Asked to, it starts the work posted since the last deliver() newest first, as busy workers may, and then
+/// runs the completions in the order posted.
 class NextFrameExecutor final : public Executor {
 public:
+    enum class Start { InTurn, NewestFirst };
+    explicit NextFrameExecutor(Start start = Start::InTurn) : _start(start) {}
+
     void post(std::function<void()> work, std::function<void()> done) override {
         _jobs.emplace_back(std::move(work), std::move(done));
     }
     void deliver() override {
         auto jobs = std::move(_jobs);
         _jobs.clear();
+        if (_start == Start::NewestFirst) {
+            for (auto job = jobs.rbegin(); job != jobs.rend(); ++job) {
+                job->first();
+            }
+            for (auto& [work, done] : jobs) {
+                done();
+            }
+            return;
+        }
         for (auto& [work, done] : jobs) {
             work();
             done();
@@ -42,6 +56,7 @@ public:
     }
 
 private:
+    Start _start;
     std::vector<std::pair<std::function<void()>, std::function<void()>>> _jobs;
 };
 

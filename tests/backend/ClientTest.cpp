@@ -80,29 +80,8 @@ TEST_F(Client, AnswersArriveOnALaterFrameExactlyOnce) {
     EXPECT_EQ(reports, (std::vector<bool>{true, true}));
 }
 
-/// Starts the work posted since the last deliver() newest first, as busy workers may, then runs the completions.
-class NewestFirstExecutor final : public Executor {
-public:
-    void post(std::function<void()> work, std::function<void()> done) override {
-        _jobs.emplace_back(std::move(work), std::move(done));
-    }
-    void deliver() override {
-        auto jobs = std::move(_jobs);
-        _jobs.clear();
-        for (auto job = jobs.rbegin(); job != jobs.rend(); ++job) {
-            job->first();
-        }
-        for (auto& [work, done] : jobs) {
-            done();
-        }
-    }
-
-private:
-    std::vector<std::pair<std::function<void()>, std::function<void()>>> _jobs;
-};
-
 TEST_F(Client, TheEmbeddedServiceMeetsRequestsInTheOrderSentWhicheverWorkerRunsFirst) {
-    NewestFirstExecutor newestFirst;
+    NextFrameExecutor newestFirst(NextFrameExecutor::Start::NewestFirst);
     EmbeddedTransport transport(shared, newestFirst);
     const std::string device = "device-order-000001";
     std::vector<std::string> answers(3);
