@@ -5,6 +5,7 @@
 #include "engine/Json.h"
 #include "engine/LayoutDocument.h"
 #include "engine/Stage.h"
+#include "support/LayoutSearch.h"
 
 #include <algorithm>
 #include <fstream>
@@ -14,6 +15,8 @@
 
 namespace brazemire {
 namespace {
+
+using testing::findObject;
 
 class TipsTable final : public TableFiles {
 public:
@@ -82,18 +85,6 @@ std::shared_ptr<const engine::LayoutDocument> shippedLayout(const std::string& p
     auto parsed = engine::LayoutDocument::parse(fileText(kContent / "packs" / pack / (layout + ".scene")), layout);
     EXPECT_TRUE(parsed.ok()) << parsed.error();
     return parsed.ok() ? parsed.value() : nullptr;
-}
-
-const engine::LayoutObject* findObject(const std::vector<engine::LayoutObject>& objects, const std::string& name) {
-    for (const auto& object : objects) {
-        if (object.name == name) {
-            return &object;
-        }
-        if (const auto* inside = findObject(object.children, name)) {
-            return inside;
-        }
-    }
-    return nullptr;
 }
 
 const engine::LayoutObject& placed(const engine::LayoutDocument& document, const std::string& name) {

@@ -3,6 +3,7 @@
 #include "brazemire/map/travel/LocationPopUp.h"
 #include "engine/LayoutDocument.h"
 #include "pallimo/creator/ui/HighlightableTextSpriteCO.h"
+#include "support/LayoutSearch.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -14,6 +15,8 @@
 namespace brazemire {
 namespace {
 
+using testing::findObject;
+
 // Journeys and location pictures ask the scene for the pop-up at any time, also while the scene is still
 // being built and after it was disposed; with no registry, every request must pass without effect.
 TEST(WorldMapScene, ThePopUpCanBeAskedForBeforeTheRegistryExists) {
@@ -24,18 +27,6 @@ TEST(WorldMapScene, ThePopUpCanBeAskedForBeforeTheRegistryExists) {
     popUp.showLockIcon();
     popUp.hideLockIcon();
     popUp.setupMiniIcons(true, false, false, false);
-}
-
-const engine::LayoutObject* findObject(const std::vector<engine::LayoutObject>& objects, std::string_view name) {
-    for (const auto& object : objects) {
-        if (object.name == name) {
-            return &object;
-        }
-        if (const auto* inside = findObject(object.children, name)) {
-            return inside;
-        }
-    }
-    return nullptr;
 }
 
 // The HUD writes the days left with the quoted part to be highlighted: the layout must place a text that
