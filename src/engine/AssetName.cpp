@@ -50,7 +50,7 @@ AssetType typeOf(std::string_view fileName) {
     if (extension == ".png" || extension == ".jpg" || extension == ".jpeg") {
         return AssetType::Picture;
     }
-    if (extension == ".mp3" || extension == ".ogg" || extension == ".wav") {
+    if (extension == ".mp3" || extension == ".wav") {
         return AssetType::Sound;
     }
     if (extension == ".ttf" || extension == ".otf") {

@@ -23,7 +23,7 @@ class Audio {
 public:
     virtual ~Audio() = default;
 
-    /// Decodes OGG, MP3 or WAV bytes. Safe to call from any thread.
+    /// Decodes MP3 or WAV bytes. Safe to call from any thread.
     virtual Result<std::shared_ptr<SoundData>> decode(std::span<const std::uint8_t> bytes) = 0;
 
     /// Starts a playback; volume runs from 0 to 2, where 1 is the sound as recorded.

@@ -4,7 +4,6 @@
 #include "platform/internal/SdlRenderer.h"
 #include "platform/internal/SdlSubsystem.h"
 #include "platform/internal/SdlWindow.h"
-#include "platform/internal/SilentAudio.h"
 
 #include <algorithm>
 #include <fmt/format.h>
@@ -25,21 +24,13 @@ int backgroundThreads() {
     return std::clamp(cores - 1, kFewestBackgroundThreads, kMostBackgroundThreads);
 }
 
-std::unique_ptr<Audio> createAudio(const Clock& clock, bool silent) {
-    std::shared_ptr<MixerDevice> device = MixerDevice::open(!silent);
-    if (device && device->audible()) {
-        return std::make_unique<MixerAudio>(std::move(device));
-    }
-    return std::make_unique<SilentAudio>(clock, std::move(device));
-}
-
 /// The real machine: a window, its renderer, the sound device, the system's clock and the desktop's browser.
 class DesktopPlatform final : public Platform {
 public:
     DesktopPlatform(std::unique_ptr<SdlSubsystem> video, std::unique_ptr<SdlWindow> window,
                     std::unique_ptr<SdlRenderer> renderer, bool silent)
         : _video(std::move(video)), _window(std::move(window)), _renderer(std::move(renderer)),
-          _audio(createAudio(_clock, silent)) {}
+          _sound(silent ? nullptr : startSound(false)), _audio(createAudio(_clock, _sound.get(), true)) {}
 
     Window& window() override { return *_window; }
     Renderer& renderer() override { return *_renderer; }
@@ -56,6 +47,9 @@ private:
     std::unique_ptr<SdlWindow> _window;
     std::unique_ptr<SdlRenderer> _renderer;
     SystemClock _clock;
+    // Kept started even when no output opened on it: stopping a driver that found none waits up to a tenth of
+    // a second for its watch on the devices, better spent when the game ends than before it starts.
+    std::unique_ptr<SdlSubsystem> _sound;
     std::unique_ptr<Audio> _audio;
     Background _background{backgroundThreads()};
     std::unique_ptr<HttpClient> _http = createHttpClient();

@@ -5,7 +5,6 @@
 #include "platform/internal/SdlHandles.h"
 #include "platform/internal/SdlRenderer.h"
 #include "platform/internal/SdlSubsystem.h"
-#include "platform/internal/SilentAudio.h"
 
 #include <deque>
 #include <fmt/format.h>
@@ -17,14 +16,6 @@ namespace {
 using namespace internal;
 
 constexpr int kBackgroundThreads = 2;
-
-std::unique_ptr<Audio> createAudio(const Clock& clock, bool mixes) {
-    std::shared_ptr<MixerDevice> device = MixerDevice::open(false);
-    if (mixes && device) {
-        return std::make_unique<MixerAudio>(std::move(device));
-    }
-    return std::make_unique<SilentAudio>(clock, std::move(device));
-}
 
 /// No window: events come from inject(), the size is the canvas's, and the clipboard is a string of its own.
 class HeadlessWindow final : public Window {
@@ -61,7 +52,7 @@ public:
                          SurfaceHandle canvas, std::unique_ptr<Renderer> renderer)
         : _window(options.canvasSize), _video(std::move(video)), _shown(std::move(shown)), _canvas(std::move(canvas)),
           _renderer(std::move(renderer)), _clock(options.startWallMilliseconds),
-          _audio(createAudio(_clock, options.mixesSound)) {}
+          _sound(options.mixesSound ? startSound(true) : nullptr), _audio(createAudio(_clock, _sound.get(), false)) {}
 
     Window& window() override { return _window; }
     Renderer& renderer() override { return *_renderer; }
@@ -84,6 +75,7 @@ private:
     SurfaceHandle _canvas;
     std::unique_ptr<Renderer> _renderer;
     SteppedClock _clock;
+    std::unique_ptr<SdlSubsystem> _sound;
     std::unique_ptr<Audio> _audio;
     Background _background{kBackgroundThreads};
     std::unique_ptr<HttpClient> _http = createHttpClient();

@@ -1,5 +1,7 @@
 #include "platform/internal/MixerAudio.h"
 
+#include "platform/internal/SilentAudio.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,6 +18,15 @@ void gainEffect(int, void* stream, int length, void* gain) {
 }
 
 } // namespace
+
+std::unique_ptr<Audio> createAudio(const Clock& clock, const SdlSubsystem* sound, bool audible) {
+    if (sound != nullptr && sound->started()) {
+        if (auto device = MixerDevice::open(audible)) {
+            return std::make_unique<MixerAudio>(std::move(device));
+        }
+    }
+    return std::make_unique<SilentAudio>(clock);
+}
 
 MixerAudio::MixerAudio(std::shared_ptr<MixerDevice> device) : _device(std::move(device)) {
     Mix_AllocateChannels(kChannels);

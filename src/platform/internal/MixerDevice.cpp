@@ -20,56 +20,33 @@ std::mutex& decodeMutex() {
     return mutex;
 }
 
-std::shared_ptr<MixerDevice> openMixer(bool audible) {
-    if (Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kOutputChannels, kChunkFrames, nullptr,
+} // namespace
+
+std::unique_ptr<SdlSubsystem> startSound(bool onSilentDriver) {
+    if (!onSilentDriver) {
+        return std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO);
+    }
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    auto sound = std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO);
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    return sound;
+}
+
+std::shared_ptr<MixerDevice> MixerDevice::open(bool audible) {
+    // The mixer would otherwise start SDL's sound itself, and no one would stop it.
+    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 ||
+        Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kOutputChannels, kChunkFrames, nullptr,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         return nullptr;
     }
-    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    Mix_Init(MIX_INIT_MP3);
     MixerFormat format;
     Mix_QuerySpec(&format.frequency, &format.format, &format.channels);
     return std::make_shared<MixerDevice>(audible, format);
 }
 
-std::shared_ptr<MixerDevice> openAudible() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        return nullptr;
-    }
-    if (auto device = openMixer(true)) {
-        return device;
-    }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
-}
-
-std::shared_ptr<MixerDevice> openSilent() {
-    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
-    if (!started) {
-        return nullptr;
-    }
-    if (auto device = openMixer(false)) {
-        return device;
-    }
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return nullptr;
-}
-
-} // namespace
-
-std::shared_ptr<MixerDevice> MixerDevice::open(bool wantAudible) {
-    if (wantAudible) {
-        if (auto device = openAudible()) {
-            return device;
-        }
-    }
-    return openSilent();
-}
-
 MixerDevice::~MixerDevice() {
     Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 Result<std::shared_ptr<SoundData>> MixerDevice::decode(std::span<const std::uint8_t> bytes) const {

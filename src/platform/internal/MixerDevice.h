@@ -2,6 +2,7 @@
 
 #include "platform/Audio.h"
 #include "platform/internal/Mp3Decoder.h"
+#include "platform/internal/SdlSubsystem.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -49,11 +50,17 @@ struct MixerFormat {
     int channels = 0;
 };
 
-/// The process's mixer, opened on a real output or on SDL's silent driver, which still decodes sounds.
+/// Starts SDL's sound on the machine's output, or on SDL's silent driver, which takes the mixer's samples at an
+/// output's pace and plays them nowhere. It stays started while the handle lives, whether a mixer opens on it
+/// or not.
+std::unique_ptr<SdlSubsystem> startSound(bool onSilentDriver);
+
+/// The process's mixer, opened on SDL's sound as `startSound` started it, which must outlive it.
 class MixerDevice {
 public:
-    /// A real output when asked for and one opens; else the silent one; null when not even that opens.
-    static std::shared_ptr<MixerDevice> open(bool wantAudible);
+    /// The mixer, heard when `audible` (on the machine's output); null when it does not open, as on a machine
+    /// without an output.
+    static std::shared_ptr<MixerDevice> open(bool audible);
 
     MixerDevice(bool audible, MixerFormat format) : _audible(audible), _format(format) {}
     ~MixerDevice();

@@ -1,5 +1,7 @@
 #include "platform/internal/SilentAudio.h"
 
+#include "platform/internal/SoundLength.h"
+
 #include <algorithm>
 #include <functional>
 #include <string_view>
@@ -23,9 +25,6 @@ private:
 } // namespace
 
 Result<std::shared_ptr<SoundData>> SilentAudio::decode(std::span<const std::uint8_t> bytes) {
-    if (!_decoder) {
-        return Failure{"Cannot decode sounds: no sound mixer could be opened"};
-    }
     const std::pair key{bytes.size(), std::hash<std::string_view>{}(
                                           std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))};
     {
@@ -34,11 +33,11 @@ Result<std::shared_ptr<SoundData>> SilentAudio::decode(std::span<const std::uint
             return std::shared_ptr<SoundData>(std::make_shared<Duration>(known->second));
         }
     }
-    auto decoded = _decoder->decode(bytes);
-    if (!decoded.ok()) {
-        return decoded;
+    const Result<double> length = soundLengthSeconds(bytes);
+    if (!length.ok()) {
+        return Failure{length.error()};
     }
-    const double seconds = decoded.value()->durationSeconds();
+    const double seconds = length.value();
     std::lock_guard lock(_durationsMutex);
     _durations.emplace(key, seconds);
     return std::shared_ptr<SoundData>(std::make_shared<Duration>(seconds));

@@ -2,7 +2,6 @@
 
 #include "platform/Audio.h"
 #include "platform/Clock.h"
-#include "platform/internal/MixerDevice.h"
 
 #include <cstddef>
 #include <map>
@@ -13,13 +12,12 @@
 namespace brazemire::platform::internal {
 
 /// Plays nothing, yet keeps time as if it did: a playback lasts its sound's duration on the given clock, and
-/// pausing holds it. Sounds are still decoded, through a mixer on SDL's silent driver, so durations are real;
-/// only the duration is kept, and the same bytes are decoded once, however often their pack is read again.
+/// pausing holds it. A sound's length is read from its bytes, the same as the mixer's decoding would give, with
+/// no sound driver at all; bytes that are no sound still fail, and the same bytes are read once, however often
+/// their pack is read again.
 class SilentAudio final : public Audio {
 public:
-    /// `decoder` may be null when not even the silent mixer opened; decoding then fails.
-    SilentAudio(const Clock& clock, std::shared_ptr<MixerDevice> decoder)
-        : _clock(clock), _decoder(std::move(decoder)) {}
+    explicit SilentAudio(const Clock& clock) : _clock(clock) {}
 
     Result<std::shared_ptr<SoundData>> decode(std::span<const std::uint8_t> bytes) override;
     PlaybackId play(const std::shared_ptr<SoundData>& sound, bool loop, double volume) override;
@@ -43,7 +41,6 @@ private:
     void forgetEnded();
 
     const Clock& _clock;
-    std::shared_ptr<MixerDevice> _decoder;
     /// Durations of the sounds decoded so far, by the length and the hash of their bytes.
     std::map<std::pair<std::size_t, std::size_t>, double> _durations;
     std::mutex _durationsMutex;

@@ -7,7 +7,7 @@ namespace brazemire::bake::PackPaths {
 namespace {
 
 // Extensions the game drops when it names a file: pictures, sounds and fonts.
-constexpr std::array<std::string_view, 6> kBareExtensions = {".png", ".jpg", ".mp3", ".ogg", ".ttf", ".otf"};
+constexpr std::array<std::string_view, 5> kBareExtensions = {".png", ".jpg", ".mp3", ".ttf", ".otf"};
 
 bool isPackCharacter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
