@@ -247,7 +247,7 @@ void ChefManagementScene::onTrainingButtonClicked() {
         _inventionButton->setVisible(false);
     }
     if (_trainingTab) {
-        _trainingTab->showArrows();
+        _trainingTab->showArrowsOnceUncovered();
     }
     if (!hasClearedTutorial(kTrainingSection)) {
         hideTutorialArrow();

@@ -12,6 +12,7 @@
 #include "brazemire/scenes/recipe_library_scene/ui/RecipeIcon.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
 #include "brazemire/ui/ScreenRun.h"
+#include "brazemire/ui/notification/NotificationPanel.h"
 #include "brazemire/ui/recipe_buttons/UpgradeRecipeButton.h"
 #include "engine/Json.h"
 #include "engine/LayoutBuilder.h"
@@ -217,6 +218,24 @@ TEST_F(ChefManagementSceneTest, UntilTheTrainingLessonIsThroughOnlyTheTrainingTa
     EXPECT_TRUE(screen.manager->isTopScene(*scene));
     tapObject("training_button");
     EXPECT_EQ(scene->getCurrentTab(), ChefManagementSceneTab::TRAINING_TAB);
+}
+
+TEST_F(ChefManagementSceneTest, TheTrainingTabShownAgainUnderASpendsToastBringsItsArrowsOnlyOnceTheToastHasGone) {
+    auto toasts = std::make_shared<NotificationPanel>();
+    screen.root().addComponent(toasts);
+    screen.run->frames(1);
+    open("amelie");
+    tapObject("training_button");
+    ASSERT_EQ(scene->getCurrentTab(), ChefManagementSceneTab::TRAINING_TAB);
+    ASSERT_TRUE(visible("down_arrow"));
+
+    toasts->pushCashNotification(-50);
+    tapObject("stats_button");
+    tapObject("training_button");
+    ASSERT_EQ(scene->getCurrentTab(), ChefManagementSceneTab::TRAINING_TAB);
+    EXPECT_FALSE(visible("down_arrow")) << "the toast stands where the arrow is";
+    screen.run->runFor(NotificationPanel::kOnScreenSeconds + NotificationPanel::kExitSeconds + 0.5);
+    EXPECT_TRUE(visible("down_arrow"));
 }
 
 TEST_F(ChefManagementSceneTest, CloseAndBackCloseOnceAndOnlyFromTheTop) {

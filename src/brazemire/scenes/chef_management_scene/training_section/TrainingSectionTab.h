@@ -111,6 +111,9 @@ public:
     void applyTrainingToPlayer(Chef& chef, int skillGain, int creativityGain, int tenacityGain);
     void updateTrainingUI(const TrainingData& training, const std::shared_ptr<Chef>& chef, const std::string& message,
                           bool succeeded, int skillGain, int creativityGain, int tenacityGain);
+    /// The list's arrows, as soon as no toast and no outcome lies over them: after an outcome closes, and when the
+    /// tab is shown again.
+    void showArrowsOnceUncovered();
 
     /// Emitted after every completed training, whether its roll succeeded or not.
     engine::Signal<> signalOnTrainingSuccess;
@@ -126,8 +129,6 @@ private:
     void setupTrainingButtons(const std::vector<std::shared_ptr<TrainingData>>& trainings);
     void setupWindow();
     void setupTrainingResultsPopUp();
-    /// After the outcome closes: the list's arrows, as soon as no toast lies over them.
-    void showArrowsOnceUncovered();
     void setupTapPosition();
     void resolveTap();
     void chooseButtonAt(double viewX, double viewY);
