@@ -49,7 +49,9 @@ std::optional<double> wavLength(std::span<const std::uint8_t> bytes) {
     if (!sampleBytes || rate == 0 || frameBytes == 0) {
         return std::nullopt;
     }
-    return static_cast<double>(*sampleBytes / frameBytes) / rate;
+    // Only whole frames play.
+    const std::size_t frames = *sampleBytes / frameBytes;
+    return static_cast<double>(frames) / rate;
 }
 
 } // namespace
