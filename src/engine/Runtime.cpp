@@ -150,8 +150,23 @@ void Runtime::runFrame() {
     if (_options.steppedClock) {
         _options.steppedClock->advance(kFrameSeconds);
     } else {
-        _platform.clock().sleepUntil(frameStart + kFrameSeconds);
+        waitForTheNextFrame(frameStart + kFrameSeconds);
     }
+}
+
+void Runtime::waitForTheNextFrame(double frameEnd) {
+    if (!_director->topScene()) {
+        // Nothing is shown yet, so no display sets the pace: the start-up's steps follow each other as soon as
+        // what they wait for is done, still each on a frame of its own.
+        if (!_settleQueue.empty()) {
+            return;
+        }
+        const double left = frameEnd - _platform.clock().monotonicSeconds();
+        if (left > 0 && _platform.background().waitForFinished(left)) {
+            return;
+        }
+    }
+    _platform.clock().sleepUntil(frameEnd);
 }
 
 void Runtime::run() {

@@ -100,6 +100,8 @@ public:
 
 private:
     double frameTime(double frameStart);
+    /// Paces the computer's clock to a frame every kFrameSeconds, ending at `frameEnd`, while a scene is shown.
+    void waitForTheNextFrame(double frameEnd);
     void handleDeviceEvents();
     void update(double elapsedSeconds);
     void draw();

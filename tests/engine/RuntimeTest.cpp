@@ -4,11 +4,15 @@
 #include "engine/InputDispatcher.h"
 #include "engine/Random.h"
 #include "engine/RuntimeServices.h"
+#include "engine/Scene.h"
+#include "engine/SceneDirector.h"
 #include "engine/Script.h"
 #include "engine/ScriptRunner.h"
 #include "engine/SoundMixer.h"
 #include "engine/Sprite.h"
 #include "engine/Stage.h"
+#include "platform/Background.h"
+#include "platform/Clock.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -130,6 +134,84 @@ TEST_F(RuntimeTest, AHeadlessRunDrawsOnlyForAShot) {
     auto shot = harness.runtime->takeShot();
     ASSERT_TRUE(shot.ok()) << shot.error();
     EXPECT_EQ(shot->size, (platform::PixelSize{320, 200}));
+}
+
+/// The headless platform on the computer's own clock, counting the frames that waited for their time.
+class PacedPlatform final : public platform::Platform {
+public:
+    explicit PacedPlatform(std::unique_ptr<platform::HeadlessPlatform> inner) : _inner(std::move(inner)) {}
+
+    platform::Window& window() override { return _inner->window(); }
+    platform::Renderer& renderer() override { return _inner->renderer(); }
+    platform::Audio& audio() override { return _inner->audio(); }
+    platform::Clock& clock() override { return _clock; }
+    platform::Background& background() override { return _inner->background(); }
+    platform::HttpClient& http() override { return _inner->http(); }
+    platform::LinkOpener& links() override { return _inner->links(); }
+    bool drawsEveryFrame() const override { return false; }
+
+    int waits() const { return _clock.waits; }
+
+private:
+    struct CountingClock final : public platform::Clock {
+        double monotonicSeconds() const override { return system.monotonicSeconds(); }
+        std::int64_t wallMilliseconds() const override { return system.wallMilliseconds(); }
+        void sleepUntil(double monotonicSeconds) override {
+            ++waits;
+            system.sleepUntil(monotonicSeconds);
+        }
+        platform::SystemClock system;
+        int waits = 0;
+    };
+
+    std::unique_ptr<platform::HeadlessPlatform> _inner;
+    CountingClock _clock;
+};
+
+/// Has a worker do a job during its update and waits for it there, so that the job has finished, not yet
+/// handed over, by the frame's end.
+class WorkDuringTheFrame final : public Component {
+public:
+    explicit WorkDuringTheFrame(platform::Background& workers) : _workers(workers) {}
+    ComponentKind kind() const override { return 9501; }
+    bool working = false;
+
+protected:
+    void onUpdate(double) override {
+        if (working) {
+            _workers.post([] {}, [] {});
+            _workers.waitForFinished(10);
+        }
+    }
+
+private:
+    platform::Background& _workers;
+};
+
+TEST_F(RuntimeTest, BeforeAnySceneIsShownAFrameEndsAsSoonAsItsWorkersHaveSomethingAndAShownSceneKeepsThePace) {
+    auto headless = platform::createHeadlessPlatform({});
+    ASSERT_TRUE(headless.ok()) << headless.error();
+    PacedPlatform device(std::move(headless.value()));
+    Runtime::Options options;
+    options.assetsFolder = folder.path();
+    options.catalogue = folder.catalogue();
+    auto made = Runtime::create(device, std::move(options));
+    ASSERT_TRUE(made.ok()) << made.error();
+    Runtime& run = **made;
+    auto worker = std::make_shared<WorkDuringTheFrame>(device.background());
+    run.root()->addComponent(worker);
+
+    run.runFrame();
+    EXPECT_EQ(device.waits(), 1) << "with nothing to hand over, a frame keeps to its time";
+    worker->working = true;
+    run.runFrame();
+    EXPECT_EQ(device.waits(), 1) << "nothing is shown, so the next frame hands the work over at once";
+
+    auto scene = Entity::create("shown");
+    scene->addComponent(std::make_shared<Scene>(true));
+    run.director().push(scene);
+    run.runFrame();
+    EXPECT_EQ(device.waits(), 2) << "a shown scene's frames keep to their time";
 }
 
 TEST_F(RuntimeTest, AMissingCatalogueFailsTheRun) {
