@@ -215,7 +215,9 @@ void AssetLoader::readAhead(const std::string& packName, const std::string& pref
         return;
     }
     const std::weak_ptr<AssetPack> weakPack = loaded->second.first;
-    for (const auto& [name, source] : waiting->second) {
+    for (const auto& entry : waiting->second) {
+        const std::string& name = entry.first;
+        const auto& source = entry.second;
         if (!name.starts_with(prefix) || loaded->second.first->texture(name) || sharedPage(*source) ||
             !_readingAhead.emplace(packName, name).second) {
             continue;
@@ -479,7 +481,7 @@ std::shared_ptr<Texture> AssetLoader::readOnFirstUse(AssetPack& pack, const std:
         }
         page = std::make_shared<TexturePage>(std::move(decoded.image));
     }
-    return adoptFirstUse(pack, name, *source, std::move(page));
+    return adoptFirstUse(pack, name, *source, page);
 }
 
 std::shared_ptr<TexturePage> AssetLoader::sharedPage(const Source& source) const {
@@ -488,12 +490,12 @@ std::shared_ptr<TexturePage> AssetLoader::sharedPage(const Source& source) const
 }
 
 std::shared_ptr<Texture> AssetLoader::adoptFirstUse(AssetPack& pack, const std::string& name, const Source& source,
-                                                    std::shared_ptr<TexturePage> page) {
+                                                    const std::shared_ptr<TexturePage>& page) {
     if (!source.md5.empty()) {
         _pagesByDigest[source.md5] = page;
     }
     page->upload(_sources.renderer);
-    auto texture = std::make_shared<Texture>(std::move(page), source.density);
+    auto texture = std::make_shared<Texture>(page, source.density);
     pack.addTexture(name, texture);
     return texture;
 }

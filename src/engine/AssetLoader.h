@@ -149,7 +149,7 @@ private:
     /// The pixels of a picture of that digest that some holder still draws, or null.
     std::shared_ptr<TexturePage> sharedPage(const Source& source) const;
     std::shared_ptr<Texture> adoptFirstUse(AssetPack& pack, const std::string& name, const Source& source,
-                                           std::shared_ptr<TexturePage> page);
+                                           const std::shared_ptr<TexturePage>& page);
     void fail(const std::shared_ptr<Load>& load, std::string message);
     /// A file of the load could not be read: a pack fails with it, a run-time manifest goes on without it.
     void leaveOut(const std::shared_ptr<Load>& load, const std::string& lookupName, std::string message);

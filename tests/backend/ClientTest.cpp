@@ -87,7 +87,7 @@ TEST_F(Client, TheEmbeddedServiceMeetsRequestsInTheOrderSentWhicheverWorkerRunsF
     std::vector<std::string> answers(3);
     const auto send = [&](int index, RequestBody body) {
         transport.exchange(encodeRequest(Request{"req-order-000" + std::to_string(index), "", std::move(body)}), 1000,
-                           [&answers, index](Transport::Outcome outcome) {
+                           [&answers, index](const Transport::Outcome& outcome) {
                                answers[static_cast<std::size_t>(index)] = outcome.answerText;
                            });
     };
@@ -112,7 +112,7 @@ TEST_F(Client, TheEmbeddedTransportsWatchHearsEachRequestWithItsAnswerAsItArrive
     transport.exchange(
         encodeRequest(Request{"req-watch-0001", "",
                               RegistrationRequest{"device-watch-000001", "device-watch-000001", "w", "linux"}}),
-        1000, [&got](Transport::Outcome outcome) { got = outcome.answerText; });
+        1000, [&got](const Transport::Outcome& outcome) { got = outcome.answerText; });
     EXPECT_TRUE(heard.empty()) << "heard only as the answer reaches the game";
     executor.deliver();
     ASSERT_TRUE(got);

@@ -10,6 +10,7 @@
 #include "engine/TextureSheet.h"
 
 #include <algorithm>
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <optional>
 #include <string>
@@ -396,8 +397,9 @@ TEST_F(AssetTest, PicturesReadAheadAreInWhenAskedForUnlessLetGoOfMeanwhile) {
             assets().letGoOfFirstUse("arena", {"bg/"});
         }
         ASSERT_TRUE(harness().runUntil([&] { return !assets().isBusy(); }));
-        folder.overwrite("arena", "bg/" + later + "/" + later + ".png", broken);
-        EXPECT_EQ(assets().getTexture("bg/" + later + "/" + later, false), nullptr) << later;
+        const std::string picture = fmt::format("bg/{0}/{0}", later);
+        folder.overwrite("arena", picture + ".png", broken);
+        EXPECT_EQ(assets().getTexture(picture, false), nullptr) << later;
         EXPECT_EQ(missing.size(), 1u) << "read afresh, and found broken: " << later;
     }
     assets().readAhead("nothing", "");

@@ -11,7 +11,7 @@ Plan::Plan(const Catalogue& catalogue, const ContentTree& content, const FolderS
 std::vector<PackSource> Plan::take(std::string_view kind, std::initializer_list<std::string_view> extensions) {
     std::vector<PackSource> taken;
     for (const PackSource& source : _content.packSources()) {
-        if (source.pack.empty() || _claims.count(source.path) != 0) {
+        if (source.pack.empty() || _claims.contains(source.path)) {
             continue;
         }
         std::string extension = source.extension();
@@ -47,7 +47,7 @@ std::filesystem::path Plan::outputPath(const StepOutput& output) const {
 std::vector<PackSource> Plan::unclaimed() const {
     std::vector<PackSource> left;
     for (const PackSource& source : _content.packSources()) {
-        if (_claims.count(source.path) == 0) {
+        if (!_claims.contains(source.path)) {
             left.push_back(source);
         }
     }

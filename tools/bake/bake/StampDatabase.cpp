@@ -177,7 +177,7 @@ std::set<std::string> StampDatabase::outputsNotOf(const std::set<std::string>& l
     std::lock_guard lock(_mutex);
     std::set<std::string> outputs;
     for (const auto& [label, stamp] : _steps) {
-        if (labels.count(label) == 0) {
+        if (!labels.contains(label)) {
             for (const auto& [output, digest] : stamp.outputs) {
                 outputs.insert(output);
             }
@@ -189,7 +189,7 @@ std::set<std::string> StampDatabase::outputsNotOf(const std::set<std::string>& l
 void StampDatabase::keepOnly(const std::set<std::string>& labels) {
     std::lock_guard lock(_mutex);
     for (auto step = _steps.begin(); step != _steps.end();) {
-        step = labels.count(step->first) == 0 ? _steps.erase(step) : std::next(step);
+        step = !labels.contains(step->first) ? _steps.erase(step) : std::next(step);
     }
 }
 

@@ -236,13 +236,14 @@ void checkTips(const GameTable& tips, const GameTable& locations, const GameTabl
                 sold = sold || std::find(goods.begin(), goods.end(), subject) != goods.end();
             }
             if (!sold) {
-                problems.row(tips, row,
-                             "tells of \"" + subject + "\" at the market of \"" + place + "\", which does not sell it");
+                problems.row(
+                    tips, row,
+                    fmt::format("tells of \"{}\" at the market of \"{}\", which does not sell it", subject, place));
             }
         } else if (type == "chef" && competitions != nullptr && !recruitedAt[subject].contains(place)) {
             problems.row(tips, row,
-                         "sends the player to \"" + place + "\" for \"" + subject +
-                             "\", whose recruit battle is held elsewhere");
+                         fmt::format("sends the player to \"{}\" for \"{}\", whose recruit battle is held elsewhere",
+                                     place, subject));
         }
     }
 }

@@ -532,7 +532,7 @@ void StoreManager::startReveal(const Completion& toCallOnSuccessful) {
         });
     }
     if (_cardClickedCount >= StoreRules::kPackSize) {
-        onCardButtonClicked(std::move(toCallOnSuccessful));
+        onCardButtonClicked(toCallOnSuccessful);
     }
 }
 

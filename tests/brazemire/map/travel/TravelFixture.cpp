@@ -36,11 +36,13 @@ tiled::TiledMapFile world() {
     auto obstacles = std::make_shared<tiled::TiledLayer::Data>(kCols * kRows, 0);
     for (int row = 0; row < kRows; ++row) {
         for (int col = TravelWorld::kSeaFrom; col <= TravelWorld::kSeaTo; ++col) {
-            (*ground)[static_cast<std::size_t>(col + row * kCols)] = 2;
+            const int cell = col + row * kCols;
+            (*ground)[static_cast<std::size_t>(cell)] = 2;
         }
     }
     for (int row = TravelWorld::kMountainFromRow; row <= TravelWorld::kMountainToRow; ++row) {
-        (*obstacles)[static_cast<std::size_t>(TravelWorld::kMountainCol + row * kCols)] = kMountainGid;
+        const int cell = TravelWorld::kMountainCol + row * kCols;
+        (*obstacles)[static_cast<std::size_t>(cell)] = kMountainGid;
     }
     file.layers = {ground, obstacles, nullptr, nullptr};
     file.tilesets = *engine::Json::parse(R"([
