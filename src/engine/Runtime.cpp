@@ -161,8 +161,9 @@ void Runtime::waitForTheNextFrame(double frameEnd) {
         if (!_settleQueue.empty()) {
             return;
         }
-        const double left = frameEnd - _platform.clock().monotonicSeconds();
-        if (left > 0 && _platform.background().waitForFinished(left)) {
+        // A frame that ran late still looks for finished work, without waiting.
+        const double left = std::max(frameEnd - _platform.clock().monotonicSeconds(), 0.0);
+        if (_platform.background().waitForFinished(left)) {
             return;
         }
     }
