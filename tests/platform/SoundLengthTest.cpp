@@ -26,6 +26,8 @@ void appendNumber(Bytes& bytes, std::uint32_t value, int count) {
 }
 
 struct WavShape {
+    /// How the samples are stored: 1 as they play, 2 compressed (ADPCM).
+    std::uint32_t encoding = 1;
     std::uint32_t rate = 44100;
     int channels = 2;
     int bits = 16;
@@ -41,7 +43,7 @@ Bytes wav(const WavShape& shape) {
     if (shape.withFormat) {
         appendTag(chunks, "fmt ");
         appendNumber(chunks, 16, 4);
-        appendNumber(chunks, 1, 2);
+        appendNumber(chunks, shape.encoding, 2);
         appendNumber(chunks, static_cast<std::uint32_t>(shape.channels), 2);
         appendNumber(chunks, shape.rate, 4);
         appendNumber(chunks, shape.rate * frameBytes, 4);
@@ -67,6 +69,11 @@ Bytes wav(const WavShape& shape) {
     return bytes;
 }
 
+Bytes cutShort(Bytes bytes, std::size_t by) {
+    bytes.resize(bytes.size() - by);
+    return bytes;
+}
+
 Bytes fixture(const std::string& name) {
     Result<Bytes> bytes = files::read(std::string(PLATFORM_TEST_DATA "/") + name);
     EXPECT_TRUE(bytes) << bytes.error();
@@ -85,6 +92,8 @@ TEST(SoundLength, IsTheLengthTheMixerDecodes) {
         {"a stereo WAV at the mixer's rate", wav({.frames = 22050})},
         {"a mono 8-bit WAV at another rate", wav({.rate = 22050, .channels = 1, .bits = 8, .frames = 11025})},
         {"a WAV with a chunk of odd size before its samples", wav({.frames = 4410, .oddChunkBefore = 7})},
+        {"a WAV whose samples the file's end cuts short, mid-frame",
+         cutShort(wav({.rate = 8000, .channels = 1, .frames = 8000}), 4001)},
     };
     for (const auto& [what, bytes] : sounds) {
         const Result<double> length = soundLengthSeconds(bytes);
@@ -96,13 +105,7 @@ TEST(SoundLength, IsTheLengthTheMixerDecodes) {
     }
 }
 
-TEST(SoundLength, SamplesCutShortCountAsFarAsTheyGoAndBytesThatAreNoSoundFail) {
-    Bytes cut = wav({.rate = 8000, .channels = 1, .frames = 8000});
-    cut.resize(cut.size() - 4000);
-    const Result<double> length = soundLengthSeconds(cut);
-    ASSERT_TRUE(length) << length.error();
-    EXPECT_DOUBLE_EQ(*length, 0.75);
-
+TEST(SoundLength, BytesThatAreNoSoundAndCompressedSamplesFail) {
     Bytes headerAlone = wav({});
     headerAlone.resize(12);
     const std::vector<std::pair<std::string, Bytes>> noSounds = {
@@ -111,6 +114,8 @@ TEST(SoundLength, SamplesCutShortCountAsFarAsTheyGoAndBytesThatAreNoSoundFail) {
         {"a WAV without its format", wav({.frames = 100, .withFormat = false})},
         {"a WAV header alone", headerAlone},
         {"a format of no rate", wav({.rate = 0, .frames = 100})},
+        // Its blocks hold many frames each, so their size alone does not tell its length.
+        {"compressed samples", wav({.encoding = 2, .frames = 100})},
     };
     for (const auto& [what, bytes] : noSounds) {
         EXPECT_FALSE(soundLengthSeconds(bytes)) << what;

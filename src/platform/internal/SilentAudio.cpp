@@ -3,8 +3,6 @@
 #include "platform/internal/SoundLength.h"
 
 #include <algorithm>
-#include <functional>
-#include <string_view>
 
 namespace brazemire::platform::internal {
 
@@ -25,22 +23,11 @@ private:
 } // namespace
 
 Result<std::shared_ptr<SoundData>> SilentAudio::decode(std::span<const std::uint8_t> bytes) {
-    const std::pair key{bytes.size(), std::hash<std::string_view>{}(
-                                          std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))};
-    {
-        std::lock_guard lock(_durationsMutex);
-        if (const auto known = _durations.find(key); known != _durations.end()) {
-            return std::shared_ptr<SoundData>(std::make_shared<Duration>(known->second));
-        }
-    }
     const Result<double> length = soundLengthSeconds(bytes);
     if (!length.ok()) {
         return Failure{length.error()};
     }
-    const double seconds = length.value();
-    std::lock_guard lock(_durationsMutex);
-    _durations.emplace(key, seconds);
-    return std::shared_ptr<SoundData>(std::make_shared<Duration>(seconds));
+    return std::shared_ptr<SoundData>(std::make_shared<Duration>(length.value()));
 }
 
 PlaybackId SilentAudio::play(const std::shared_ptr<SoundData>& sound, bool loop, double) {

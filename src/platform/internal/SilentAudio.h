@@ -3,18 +3,14 @@
 #include "platform/Audio.h"
 #include "platform/Clock.h"
 
-#include <cstddef>
 #include <map>
 #include <memory>
-#include <mutex>
-#include <utility>
 
 namespace brazemire::platform::internal {
 
 /// Plays nothing, yet keeps time as if it did: a playback lasts its sound's duration on the given clock, and
 /// pausing holds it. A sound's length is read from its bytes, the same as the mixer's decoding would give, with
-/// no sound driver at all; bytes that are no sound still fail, and the same bytes are read once, however often
-/// their pack is read again.
+/// no sound driver at all; bytes that are no sound still fail.
 class SilentAudio final : public Audio {
 public:
     explicit SilentAudio(const Clock& clock) : _clock(clock) {}
@@ -41,9 +37,6 @@ private:
     void forgetEnded();
 
     const Clock& _clock;
-    /// Durations of the sounds decoded so far, by the length and the hash of their bytes.
-    std::map<std::pair<std::size_t, std::size_t>, double> _durations;
-    std::mutex _durationsMutex;
     std::map<PlaybackId, Playback> _playbacks;
     PlaybackId _lastPlayback = 0;
     double _master = 1;

@@ -13,6 +13,10 @@ namespace {
 constexpr std::size_t kRiffHeaderBytes = 12;
 constexpr std::size_t kChunkHeaderBytes = 8;
 constexpr std::size_t kFormatBytes = 16;
+// Samples stored as they play, one frame a block: whole numbers, floats, and the extensible header around either.
+constexpr std::uint32_t kWholeSamples = 1;
+constexpr std::uint32_t kFloatSamples = 3;
+constexpr std::uint32_t kExtensibleSamples = 0xFFFE;
 
 std::uint32_t littleEndian(std::span<const std::uint8_t> bytes, std::size_t at, int count) {
     std::uint32_t value = 0;
@@ -26,9 +30,11 @@ bool hasTag(std::span<const std::uint8_t> bytes, std::size_t at, const char* tag
     return bytes.size() >= at + 4 && std::memcmp(bytes.data() + at, tag, 4) == 0;
 }
 
-/// A WAV's length from its format and the size of its samples; none when either chunk is missing or unreadable.
-/// Samples cut short by the end of the file count as far as they go, as a decoder plays them.
+/// A WAV's length from its format and the size of its samples; none when either chunk is missing or unreadable,
+/// or when its samples are compressed (a block then holds many frames). Samples cut short by the end of the file
+/// count as far as they go, as a decoder plays them.
 std::optional<double> wavLength(std::span<const std::uint8_t> bytes) {
+    std::uint32_t encoding = 0;
     std::uint32_t rate = 0;
     std::uint32_t frameBytes = 0;
     std::optional<std::size_t> sampleBytes;
@@ -38,6 +44,7 @@ std::optional<double> wavLength(std::span<const std::uint8_t> bytes) {
         const std::size_t body = at + kChunkHeaderBytes;
         const std::size_t held = std::min(size, bytes.size() - body);
         if (hasTag(bytes, at, "fmt ") && held >= kFormatBytes) {
+            encoding = littleEndian(bytes, body, 2);
             rate = littleEndian(bytes, body + 4, 4);
             frameBytes = littleEndian(bytes, body + 12, 2);
         } else if (hasTag(bytes, at, "data")) {
@@ -46,7 +53,8 @@ std::optional<double> wavLength(std::span<const std::uint8_t> bytes) {
         // Chunks are padded to an even size.
         at = body + size + (size % 2);
     }
-    if (!sampleBytes || rate == 0 || frameBytes == 0) {
+    const bool uncompressed = encoding == kWholeSamples || encoding == kFloatSamples || encoding == kExtensibleSamples;
+    if (!sampleBytes || !uncompressed || rate == 0 || frameBytes == 0) {
         return std::nullopt;
     }
     // Only whole frames play.
@@ -61,7 +69,7 @@ Result<double> soundLengthSeconds(std::span<const std::uint8_t> bytes) {
         if (const auto seconds = wavLength(bytes)) {
             return *seconds;
         }
-        return Failure{"Cannot read the sound: its WAV format or samples are missing"};
+        return Failure{"Cannot read the sound: its WAV format or samples are missing, or its samples are compressed"};
     }
     if (const auto layout = Mp3Decoder::layoutOf(bytes); layout && layout->frequency > 0) {
         return static_cast<double>(layout->frames) / static_cast<double>(layout->frequency);
