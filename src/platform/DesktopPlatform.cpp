@@ -30,7 +30,7 @@ public:
     DesktopPlatform(std::unique_ptr<SdlSubsystem> video, std::unique_ptr<SdlWindow> window,
                     std::unique_ptr<SdlRenderer> renderer, bool silent)
         : _video(std::move(video)), _window(std::move(window)), _renderer(std::move(renderer)),
-          _sound(silent ? nullptr : startSound(false)), _audio(createAudio(_clock, _sound.get(), true)) {}
+          _sound(silent ? nullptr : startSound(false)), _audio(createAudio(_clock, _sound, true)) {}
 
     Window& window() override { return *_window; }
     Renderer& renderer() override { return *_renderer; }
@@ -49,7 +49,7 @@ private:
     SystemClock _clock;
     // Kept started even when no output opened on it: stopping a driver that found none waits up to a tenth of
     // a second for its watch on the devices, better spent when the game ends than before it starts.
-    std::unique_ptr<SdlSubsystem> _sound;
+    std::shared_ptr<const SdlSubsystem> _sound;
     std::unique_ptr<Audio> _audio;
     Background _background{backgroundThreads()};
     std::unique_ptr<HttpClient> _http = createHttpClient();

@@ -52,7 +52,7 @@ public:
                          SurfaceHandle canvas, std::unique_ptr<Renderer> renderer)
         : _window(options.canvasSize), _video(std::move(video)), _shown(std::move(shown)), _canvas(std::move(canvas)),
           _renderer(std::move(renderer)), _clock(options.startWallMilliseconds),
-          _sound(options.mixesSound ? startSound(true) : nullptr), _audio(createAudio(_clock, _sound.get(), false)) {}
+          _sound(options.mixesSound ? startSound(true) : nullptr), _audio(createAudio(_clock, _sound, false)) {}
 
     Window& window() override { return _window; }
     Renderer& renderer() override { return *_renderer; }
@@ -75,7 +75,7 @@ private:
     SurfaceHandle _canvas;
     std::unique_ptr<Renderer> _renderer;
     SteppedClock _clock;
-    std::unique_ptr<SdlSubsystem> _sound;
+    std::shared_ptr<const SdlSubsystem> _sound;
     std::unique_ptr<Audio> _audio;
     Background _background{kBackgroundThreads};
     std::unique_ptr<HttpClient> _http = createHttpClient();

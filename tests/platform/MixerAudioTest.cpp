@@ -66,8 +66,7 @@ int loudestWhilePlaying(MixerAudio& audio, const std::shared_ptr<SoundData>& sou
 
 TEST(MixerAudio, VolumesAboveOneReallyAmplifyWhatTheDeviceGets) {
     // SDL's silent driver still pulls mixed sound at the real pace, so the mix itself can be watched.
-    const std::unique_ptr<SdlSubsystem> driver = startSound(true);
-    std::shared_ptr<MixerDevice> device = MixerDevice::open(false);
+    std::shared_ptr<MixerDevice> device = MixerDevice::open(startSound(true), false);
     ASSERT_TRUE(device);
     ASSERT_TRUE(device->samplesAre16Bit());
     MixerAudio audio(device);

@@ -83,8 +83,7 @@ Bytes fixture(const std::string& name) {
 // A silent machine keeps time by these lengths, a machine with sound by the mixer's decoding: the two must agree,
 // or the game would go at another pace without sound.
 TEST(SoundLength, IsTheLengthTheMixerDecodes) {
-    const auto driver = startSound(true);
-    const std::shared_ptr<MixerDevice> mixer = MixerDevice::open(false);
+    const std::shared_ptr<MixerDevice> mixer = MixerDevice::open(startSound(true), false);
     ASSERT_TRUE(mixer);
     const std::vector<std::pair<std::string, Bytes>> sounds = {
         {"a half-second MP3", fixture("tone-half-second.mp3")},

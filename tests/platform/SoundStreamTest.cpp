@@ -65,8 +65,7 @@ Differences differences(const std::vector<Sint16>& got, const std::vector<Sint16
 class SoundStreamTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        _sound = startSound(true);
-        _device = MixerDevice::open(false);
+        _device = MixerDevice::open(startSound(true), false);
         ASSERT_TRUE(_device);
         // The fixtures' exactness is stated for the mixer the game opens: 44.1 kHz, stereo, 16-bit.
         ASSERT_EQ(_device->format().frequency, 44100);
@@ -80,7 +79,6 @@ protected:
         return std::make_shared<StreamedSound>(bytes, layout.value_or(Mp3Layout{}));
     }
 
-    std::unique_ptr<SdlSubsystem> _sound;
     std::shared_ptr<MixerDevice> _device;
 };
 

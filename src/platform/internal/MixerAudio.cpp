@@ -19,11 +19,9 @@ void gainEffect(int, void* stream, int length, void* gain) {
 
 } // namespace
 
-std::unique_ptr<Audio> createAudio(const Clock& clock, const SdlSubsystem* sound, bool audible) {
-    if (sound != nullptr && sound->started()) {
-        if (auto device = MixerDevice::open(audible)) {
-            return std::make_unique<MixerAudio>(std::move(device));
-        }
+std::unique_ptr<Audio> createAudio(const Clock& clock, std::shared_ptr<const SdlSubsystem> sound, bool audible) {
+    if (auto device = MixerDevice::open(std::move(sound), audible)) {
+        return std::make_unique<MixerAudio>(std::move(device));
     }
     return std::make_unique<SilentAudio>(clock);
 }

@@ -15,7 +15,7 @@ namespace brazemire::platform::internal {
 
 /// Mixes through SDL's sound when it was started (`sound` may be null) and a mixer opens on it, heard when
 /// `audible`; else plays silently on `clock`.
-std::unique_ptr<Audio> createAudio(const Clock& clock, const SdlSubsystem* sound, bool audible);
+std::unique_ptr<Audio> createAudio(const Clock& clock, std::shared_ptr<const SdlSubsystem> sound, bool audible);
 
 /// Plays sounds through SDL_mixer, one playback a mixer channel. Volumes above 1 really amplify: each channel
 /// runs an effect that scales its samples by the playback's volume times the master volume, clipping at the

@@ -22,19 +22,19 @@ std::mutex& decodeMutex() {
 
 } // namespace
 
-std::unique_ptr<SdlSubsystem> startSound(bool onSilentDriver) {
+std::shared_ptr<const SdlSubsystem> startSound(bool onSilentDriver) {
     if (!onSilentDriver) {
-        return std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO);
+        return std::make_shared<const SdlSubsystem>(SDL_INIT_AUDIO);
     }
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    auto sound = std::make_unique<SdlSubsystem>(SDL_INIT_AUDIO);
+    auto sound = std::make_shared<const SdlSubsystem>(SDL_INIT_AUDIO);
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     return sound;
 }
 
-std::shared_ptr<MixerDevice> MixerDevice::open(bool audible) {
+std::shared_ptr<MixerDevice> MixerDevice::open(std::shared_ptr<const SdlSubsystem> sound, bool audible) {
     // The mixer would otherwise start SDL's sound itself, and no one would stop it.
-    if (SDL_WasInit(SDL_INIT_AUDIO) == 0 ||
+    if (!sound || !sound->started() ||
         Mix_OpenAudioDevice(kFrequency, AUDIO_S16SYS, kOutputChannels, kChunkFrames, nullptr,
                             SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE) != 0) {
         return nullptr;
@@ -42,7 +42,7 @@ std::shared_ptr<MixerDevice> MixerDevice::open(bool audible) {
     Mix_Init(MIX_INIT_MP3);
     MixerFormat format;
     Mix_QuerySpec(&format.frequency, &format.format, &format.channels);
-    return std::make_shared<MixerDevice>(audible, format);
+    return std::make_shared<MixerDevice>(std::move(sound), audible, format);
 }
 
 MixerDevice::~MixerDevice() {

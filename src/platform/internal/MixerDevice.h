@@ -51,18 +51,20 @@ struct MixerFormat {
 };
 
 /// Starts SDL's sound on the machine's output, or on SDL's silent driver, which takes the mixer's samples at an
-/// output's pace and plays them nowhere. It stays started while the handle lives, whether a mixer opens on it
+/// output's pace and plays them nowhere. It stays started while a handle lives, whether a mixer opens on it
 /// or not.
-std::unique_ptr<SdlSubsystem> startSound(bool onSilentDriver);
+std::shared_ptr<const SdlSubsystem> startSound(bool onSilentDriver);
 
-/// The process's mixer, opened on SDL's sound as `startSound` started it, which must outlive it.
+/// The process's mixer, opened on SDL's sound as `startSound` started it, which it keeps started until the mixer
+/// has closed.
 class MixerDevice {
 public:
     /// The mixer, heard when `audible` (on the machine's output); null when it does not open, as on a machine
-    /// without an output.
-    static std::shared_ptr<MixerDevice> open(bool audible);
+    /// without an output, or when `sound` did not start.
+    static std::shared_ptr<MixerDevice> open(std::shared_ptr<const SdlSubsystem> sound, bool audible);
 
-    MixerDevice(bool audible, MixerFormat format) : _audible(audible), _format(format) {}
+    MixerDevice(std::shared_ptr<const SdlSubsystem> sound, bool audible, MixerFormat format)
+        : _sound(std::move(sound)), _audible(audible), _format(format) {}
     ~MixerDevice();
     MixerDevice(const MixerDevice&) = delete;
     MixerDevice& operator=(const MixerDevice&) = delete;
@@ -76,6 +78,7 @@ public:
     Result<std::shared_ptr<SoundData>> decode(std::span<const std::uint8_t> bytes) const;
 
 private:
+    std::shared_ptr<const SdlSubsystem> _sound;
     bool _audible;
     MixerFormat _format;
 };
