@@ -1,7 +1,10 @@
 #include "animated_sprite/AnimatedSprite.h"
 #include "animated_sprite/AnimatedSpriteObject.h"
 #include "animated_sprite/AnimatedSpritePlayer.h"
+#include "brazemire/ProductInfo.h"
 #include "brazemire/StartupFixture.h"
+#include "brazemire/managers/RecordsManager.h"
+#include "brazemire/records/RecordsFixture.h"
 #include "brazemire/scenes/loading_scene/LoadingOverlay.h"
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
 #include "brazemire/tools/FadedBackground.h"
@@ -9,12 +12,14 @@
 #include "engine/Entity.h"
 #include "engine/FillSprite.h"
 #include "engine/LayoutBuilder.h"
+#include "engine/Random.h"
 #include "engine/SceneDirector.h"
 #include "engine/SceneLayout.h"
 #include "engine/TextSprite.h"
 #include "gantrel/engine/Engine.h"
 #include "gantrel/scenes/SceneManager.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace brazemire {
@@ -116,6 +121,43 @@ TEST(LoadingScene, AFailedSwitchNamesTheFileOnTheLoadingScreen) {
     ASSERT_TRUE(message);
     EXPECT_NE(message->text().find("tables/recipes.json"), std::string::npos) << message->text();
     EXPECT_FALSE(layout->find<engine::TextSprite>("loading_label")->isVisible());
+}
+
+TEST(LoadingScene, ShowsOneOfTheGlobalTipsOnceTheTablesAreBuiltAndTheWebsiteLineUntilThen) {
+    testing::StartupPacks startup;
+    startup.packs.addFile("a_jsons", "tips.json", "{}");
+    brazemire::testing::SteppedRun run(startup.packs);
+    gantrel::Engine::addTo(run.root(), "Brazemire");
+    Brazemire::registerEditorClasses(run.runtime().layouts().classes());
+    run.preload({"bootstrap", "loading_scene", "a_jsons"});
+    auto manager = run.root().getComponent<gantrel::SceneManager>();
+    const auto shownMessage = [&](bool cannedTexts) {
+        EXPECT_TRUE(manager->pushScene(std::make_shared<LoadingScene>(std::nullopt, cannedTexts)));
+        run.frames(3);
+        auto layout = run.director().topScene()->getComponentFromChildren<engine::SceneLayout>();
+        auto message = layout ? layout->find<engine::TextSprite>("message_label") : nullptr;
+        return message ? message->text() : std::string("(no message)");
+    };
+    EXPECT_EQ(shownMessage(false), "Check out our website " + std::string(ProductInfo::kWebsiteAddress));
+
+    auto files = std::make_shared<MemoryTableFiles>();
+    testing::putTable(*files, "tips", R"({"g1": {"location": "global", "tip": "Shop before you travel."},
+                                          "p1": {"location": "paris", "tip": "Paris loves bread."}})");
+    engine::Random random(3);
+    auto records = std::make_shared<RecordsManager>(
+        RecordsManager::Sources{std::make_shared<testing::NoStoredTables>(), nullptr, random, {}});
+    run.root().addComponent(records);
+    bool built = false;
+    records->loadAllRecords(files, [&built] { built = true; });
+    for (int second = 0; second < 30 && !built; ++second) {
+        run.runFor(1);
+    }
+    ASSERT_TRUE(built);
+    EXPECT_EQ(shownMessage(false), "Shop before you travel.") << "only a tip of the whole world, not of a town";
+    const std::string canned = shownMessage(true);
+    EXPECT_NE(std::find(LoadingScene::kCannedTexts.begin(), LoadingScene::kCannedTexts.end(), canned),
+              LoadingScene::kCannedTexts.end())
+        << canned;
 }
 
 TEST(LoadingScene, LoopsItsNamedAnimationAtThatAnimationsOffset) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "brazemire/data/records/RecordsStorage.h"
 #include "brazemire/data/records/TableFiles.h"
 #include "engine/Json.h"
 
@@ -25,5 +26,16 @@ inline void putTable(MemoryTableFiles& files, const std::string& name, const std
                      const std::string& version = "1_0_0") {
     files.put(name + ".json", tableText(dataJson, version));
 }
+
+/// A device that keeps no copies of the tables: every build reads the packaged files.
+class NoStoredTables final : public RecordsStorage {
+public:
+    void loadVersions(const engine::Disposable&, Answer answer, engine::Json fallback) override { answer(fallback); }
+    void saveVersions(const engine::Json&) override {}
+    void loadCopy(const std::string&, const engine::Disposable&, Answer answer, engine::Json fallback) override {
+        answer(fallback);
+    }
+    void saveCopy(const std::string&, const engine::Json&) override {}
+};
 
 } // namespace brazemire::testing

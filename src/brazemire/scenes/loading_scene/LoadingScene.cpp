@@ -2,6 +2,8 @@
 
 #include "animated_sprite/AnimatedSprite.h"
 #include "brazemire/ProductInfo.h"
+#include "brazemire/data/records/TipsRecords.h"
+#include "brazemire/managers/RecordsManager.h"
 #include "brazemire/tools/AnimationUtils.h"
 #include "engine/AssetLoader.h"
 #include "engine/Entity.h"
@@ -31,8 +33,13 @@ std::string LoadingScene::fetchRandomText() const {
 }
 
 std::string LoadingScene::fetchRandomGlobalTip() const {
+    engine::Entity* own = entityPointer();
+    auto records = own != nullptr ? engine::getRootComponent<RecordsManager>(*own) : nullptr;
+    auto tips = records ? records->getTipRecords() : nullptr;
+    auto services = own != nullptr ? engine::getRootComponent<engine::RuntimeServices>(*own) : nullptr;
     // The tips table arrives with the game's records; until then the website line stands in for a tip.
-    return "Check out our website " + std::string(ProductInfo::kWebsiteAddress);
+    const auto tip = tips && services ? tips->fetchRandomGlobalTip(services->random()) : nullptr;
+    return tip ? tip->getTipText() : "Check out our website " + std::string(ProductInfo::kWebsiteAddress);
 }
 
 void LoadingScene::showLoadFailure(const std::string& message) {

@@ -5,11 +5,11 @@
 #include "brazemire/accounts/AccountsFixture.h"
 #include "brazemire/config/GlobalConfig.h"
 #include "brazemire/data/records/PvpCompetitionRecords.h"
-#include "brazemire/data/records/RecordsStorage.h"
 #include "brazemire/managers/RecordsManager.h"
 #include "brazemire/managers/SaveManager.h"
 #include "brazemire/managers/external/SocialProfileManager.h"
 #include "brazemire/records/RealTables.h"
+#include "brazemire/records/RecordsFixture.h"
 #include "brazemire/ui/ScreenRun.h"
 #include "engine/ImageSprite.h"
 #include "engine/LayoutBuilder.h"
@@ -39,16 +39,6 @@ void fillPacks(testing::TestPacks& packs) {
     packs.addFile("notification", "NotificationScene.scene", shipped("notification_scene/NotificationScene.scene"));
     packs.catalogue().setRequiredPacks("NotificationScene", {"notification"});
 }
-
-class NoStoredTables final : public RecordsStorage {
-public:
-    void loadVersions(const engine::Disposable&, Answer answer, engine::Json fallback) override { answer(fallback); }
-    void saveVersions(const engine::Json&) override {}
-    void loadCopy(const std::string&, const engine::Disposable&, Answer answer, engine::Json fallback) override {
-        answer(fallback);
-    }
-    void saveCopy(const std::string&, const engine::Json&) override {}
-};
 
 /// The embedded backend for logging in, with the arena's leaders answered from the test and each claim held
 /// until the test lets it fail.
@@ -104,7 +94,7 @@ protected:
         session = std::make_shared<GameSparksManager>(
             std::make_unique<backend::BackendClient>(std::move(transport), queueStore, clock));
         records = std::make_shared<RecordsManager>(
-            RecordsManager::Sources{std::make_shared<NoStoredTables>(), nullptr, random, {}});
+            RecordsManager::Sources{std::make_shared<testing::NoStoredTables>(), nullptr, random, {}});
         for (const std::shared_ptr<engine::Component>& service :
              std::vector<std::shared_ptr<engine::Component>>{saves, session, login, pictures, records, config}) {
             screen.root().addComponent(service);
