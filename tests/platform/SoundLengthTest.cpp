@@ -28,6 +28,8 @@ void appendNumber(Bytes& bytes, std::uint32_t value, int count) {
 struct WavShape {
     /// How the samples are stored: 1 as they play, 2 compressed (ADPCM).
     std::uint32_t encoding = 1;
+    /// Whether the format is the extensible one, which names the encoding in a sub-format of its own.
+    bool extensible = false;
     std::uint32_t rate = 44100;
     int channels = 2;
     int bits = 16;
@@ -42,13 +44,24 @@ Bytes wav(const WavShape& shape) {
     Bytes chunks;
     if (shape.withFormat) {
         appendTag(chunks, "fmt ");
-        appendNumber(chunks, 16, 4);
-        appendNumber(chunks, shape.encoding, 2);
+        appendNumber(chunks, shape.extensible ? 40 : 16, 4);
+        appendNumber(chunks, shape.extensible ? 0xFFFE : shape.encoding, 2);
         appendNumber(chunks, static_cast<std::uint32_t>(shape.channels), 2);
         appendNumber(chunks, shape.rate, 4);
         appendNumber(chunks, shape.rate * frameBytes, 4);
         appendNumber(chunks, frameBytes, 2);
         appendNumber(chunks, static_cast<std::uint32_t>(shape.bits), 2);
+        if (shape.extensible) {
+            appendNumber(chunks, 22, 2);
+            appendNumber(chunks, static_cast<std::uint32_t>(shape.bits), 2);
+            appendNumber(chunks, shape.channels == 2 ? 3 : 4, 4);
+            // The sub-format: the encoding, then the rest of the format family's fixed identifier.
+            appendNumber(chunks, shape.encoding, 2);
+            for (const std::uint8_t b :
+                 {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80, 0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71}) {
+                chunks.push_back(b);
+            }
+        }
     }
     if (shape.oddChunkBefore > 0) {
         appendTag(chunks, "LIST");
@@ -91,6 +104,7 @@ TEST(SoundLength, IsTheLengthTheMixerDecodes) {
         {"a stereo WAV at the mixer's rate", wav({.frames = 22050})},
         {"a mono 8-bit WAV at another rate", wav({.rate = 22050, .channels = 1, .bits = 8, .frames = 11025})},
         {"a WAV with a chunk of odd size before its samples", wav({.frames = 4410, .oddChunkBefore = 7})},
+        {"a WAV of the extensible format", wav({.extensible = true, .frames = 4410})},
         {"a WAV whose samples the file's end cuts short, mid-frame",
          cutShort(wav({.rate = 8000, .channels = 1, .frames = 8000}), 4001)},
     };
@@ -115,6 +129,7 @@ TEST(SoundLength, BytesThatAreNoSoundAndCompressedSamplesFail) {
         {"a format of no rate", wav({.rate = 0, .frames = 100})},
         // Its blocks hold many frames each, so their size alone does not tell its length.
         {"compressed samples", wav({.encoding = 2, .frames = 100})},
+        {"compressed samples in the extensible format", wav({.encoding = 2, .extensible = true, .frames = 100})},
     };
     for (const auto& [what, bytes] : noSounds) {
         EXPECT_FALSE(soundLengthSeconds(bytes)) << what;

@@ -13,10 +13,13 @@ namespace {
 constexpr std::size_t kRiffHeaderBytes = 12;
 constexpr std::size_t kChunkHeaderBytes = 8;
 constexpr std::size_t kFormatBytes = 16;
-// Samples stored as they play, one frame a block: whole numbers, floats, and the extensible header around either.
+// Samples stored as they play, one frame a block: whole numbers or floats.
 constexpr std::uint32_t kWholeSamples = 1;
 constexpr std::uint32_t kFloatSamples = 3;
+// The extensible format names its encoding again, in the first two bytes of a sub-format after the usual fields.
 constexpr std::uint32_t kExtensibleSamples = 0xFFFE;
+constexpr std::size_t kSubFormatAt = 24;
+constexpr std::size_t kExtensibleFormatBytes = 40;
 
 std::uint32_t littleEndian(std::span<const std::uint8_t> bytes, std::size_t at, int count) {
     std::uint32_t value = 0;
@@ -45,6 +48,9 @@ std::optional<double> wavLength(std::span<const std::uint8_t> bytes) {
         const std::size_t held = std::min(size, bytes.size() - body);
         if (hasTag(bytes, at, "fmt ") && held >= kFormatBytes) {
             encoding = littleEndian(bytes, body, 2);
+            if (encoding == kExtensibleSamples && held >= kExtensibleFormatBytes) {
+                encoding = littleEndian(bytes, body + kSubFormatAt, 2);
+            }
             rate = littleEndian(bytes, body + 4, 4);
             frameBytes = littleEndian(bytes, body + 12, 2);
         } else if (hasTag(bytes, at, "data")) {
@@ -53,7 +59,7 @@ std::optional<double> wavLength(std::span<const std::uint8_t> bytes) {
         // Chunks are padded to an even size.
         at = body + size + (size % 2);
     }
-    const bool uncompressed = encoding == kWholeSamples || encoding == kFloatSamples || encoding == kExtensibleSamples;
+    const bool uncompressed = encoding == kWholeSamples || encoding == kFloatSamples;
     if (!sampleBytes || !uncompressed || rate == 0 || frameBytes == 0) {
         return std::nullopt;
     }
