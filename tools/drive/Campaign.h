@@ -15,8 +15,9 @@ struct CampaignOptions {
     bool careless = false;
     /// Stops once the game's calendar has run this many days; 0 plays on to an ending.
     int days = 0;
-    /// Stops after this much simulated play, however far the game got.
-    double minutes = 600;
+    /// Stops after this much simulated play, however far the game got: enough for a careless game, which ends only
+    /// when the villain's meter fills, some 900 days in.
+    double minutes = 1500;
     /// Where the last screen is written when the play ends or fails; empty for nowhere.
     std::filesystem::path shot;
     /// Tells each screen met and what was done there on the error stream.

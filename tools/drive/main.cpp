@@ -468,7 +468,8 @@ int main(int argc, char** argv) {
     whole->add_flag("--careless", arguments.careless, "Ignore themes and judges and never improve a recipe");
     whole->add_option("--days", arguments.days, "Stop after this many days of the game's calendar; 0: play to an end")
         ->capture_default_str();
-    whole->add_option("--minutes", arguments.minutes, "Stop after this many simulated minutes")->default_val(600);
+    whole->add_option("--minutes", arguments.minutes, "Stop after this many simulated minutes")
+        ->default_val(brazemire::drive::CampaignOptions{}.minutes);
     whole->add_option("--shot", arguments.failureShot, "Where to write the last screen when the play ends");
     whole->add_flag("--trace", arguments.trace, "Tell each action on the error stream");
     whole->add_option("--data-dir", arguments.dataFolder, "Saves to play on from (on a copy); none: a new game");
