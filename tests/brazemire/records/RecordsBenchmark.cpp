@@ -1,11 +1,11 @@
 // Measures how long the game takes to parse and build every packaged table, step by step as the records
 // manager spreads them over its timed steps. Prints the times; it judges nothing.
 #include "RealTables.h"
+#include "RecordsFixture.h"
 #include "brazemire/data/records/CompetitionRecords.h"
 #include "brazemire/data/records/OfflineDatabaseReaderWriter.h"
 #include "brazemire/data/records/RecipeRecords.h"
 #include "brazemire/data/records/RecordsBackend.h"
-#include "brazemire/data/records/RecordsStorage.h"
 #include "brazemire/data/records/TipsRecords.h"
 #include "brazemire/data/records/WorldEventRecords.h"
 #include "brazemire/managers/RecordsManager.h"
@@ -22,21 +22,10 @@ namespace {
 
 using namespace brazemire;
 
-/// A device with nothing stored, answering at once.
-class EmptyStorage final : public RecordsStorage {
-public:
-    void loadVersions(const engine::Disposable&, Answer answer, engine::Json fallback) override { answer(fallback); }
-    void saveVersions(const engine::Json&) override {}
-    void loadCopy(const std::string&, const engine::Disposable&, Answer answer, engine::Json fallback) override {
-        answer(fallback);
-    }
-    void saveCopy(const std::string&, const engine::Json&) override {}
-};
-
 } // namespace
 
 int main() {
-    const auto tables = testing::loadRealTables();
+    const auto tables = brazemire::testing::loadRealTables();
     for (const auto& problem : tables.problems) {
         std::printf("problem: %s\n", problem.c_str());
     }
@@ -63,7 +52,7 @@ int main() {
     timed("build world events", [&] { WorldEventRecords(files, engine::Json()); });
     auto root = engine::Entity::create("root");
     auto manager = std::make_shared<RecordsManager>(
-        RecordsManager::Sources{std::make_shared<EmptyStorage>(), nullptr, random, {}});
+        RecordsManager::Sources{std::make_shared<brazemire::testing::NoStoredTables>(), nullptr, random, {}});
     root->addComponent(manager);
     bool done = false;
     manager->loadAllRecords(tables.files, [&] { done = true; });
