@@ -98,6 +98,16 @@ void NotificationScene::showHeader() {
 void NotificationScene::showBody() {
     auto body = layout()->find<engine::TextSprite>("body_label");
     body->setText(_bodyString);
+    // A word longer than a line (a folder's path) or more lines than there is room for make the whole body
+    // smaller, so that it stays inside the box and off the buttons.
+    double scale = 1;
+    if (body->wrapWidth() > 0 && body->naturalWidth() > body->wrapWidth()) {
+        scale = body->wrapWidth() / body->naturalWidth();
+    }
+    if (body->naturalHeight() * scale > kMostBodyHeight) {
+        scale = kMostBodyHeight / body->naturalHeight();
+    }
+    body->setScale(scale);
     centreOnPlace(*body);
 }
 

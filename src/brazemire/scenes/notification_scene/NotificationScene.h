@@ -36,6 +36,8 @@ public:
     static constexpr double kIconXOffset = -40;
     /// Makes room for the icon on the left of the button's text.
     static constexpr double kTextShiftForIcon = 20;
+    /// The body's room between the header's ribbon and the buttons; a longer text is drawn smaller.
+    static constexpr double kMostBodyHeight = 240;
     static constexpr const char* kOpenSound = "audio/sfx/confirm";
     static constexpr const char* kPressSound = "audio/sfx/button_default";
 

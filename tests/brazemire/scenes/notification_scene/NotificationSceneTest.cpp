@@ -96,6 +96,32 @@ TEST_F(NotificationSceneTest, AOneButtonDialogCentresItsButtonAndBackDoesWhatItD
     EXPECT_EQ(screen.missingWith("audio/"), (Names{"audio/sfx/confirm", "audio/sfx/button_default"}));
 }
 
+TEST_F(NotificationSceneTest, ABodyTooWideOrTooTallIsDrawnSmallerInsideItsRoom) {
+    const std::string manyLines = "One line.\nTwo lines.\nThree.\nFour.\nFive.\nSix.\nSeven.\nEight.\nNine.";
+    struct Case {
+        const char* what;
+        std::string body;
+        bool smaller;
+    };
+    for (const Case& check : {Case{"a short text", "The game is saved again.", false},
+                              Case{"a path longer than a line",
+                                   "It was moved to /home/someone/.local/share/brazemire/save.damaged-20261230-"
+                                   "030103.sqlite and the last good copy took its place.",
+                                   true},
+                              Case{"more lines than there is room for", manyLines, true}}) {
+        SCOPED_TRACE(check.what);
+        NotificationScene::showNotificationScene(screen.root(), "Attention", check.body, "OK");
+        waitForDialog();
+        auto& body = *dialogLayout()->find<engine::TextSprite>("body_label");
+        EXPECT_EQ(body.scaleY < 1, check.smaller) << body.scaleY;
+        EXPECT_LE(body.naturalWidth() * body.scaleX, body.wrapWidth() + 0.5);
+        EXPECT_LE(body.naturalHeight() * body.scaleY, NotificationScene::kMostBodyHeight + 0.5);
+        tapOn("left_button");
+        screen.run->runFor(0.5);
+        ASSERT_EQ(stack(), Names{"Screen"});
+    }
+}
+
 TEST_F(NotificationSceneTest, BackTakesTheRightHandChoiceOnceAndADialogOpenedFromItShowsAlone) {
     int left = 0;
     int right = 0;
