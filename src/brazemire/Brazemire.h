@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brazemire::engine {
@@ -47,9 +48,11 @@ public:
     /// Makes the title screen that the splash leads to; the game is built above this class, so it is handed in.
     using TitleScreen = std::function<std::shared_ptr<gantrel::SceneComponent>()>;
 
-    /// Without a title screen the splash stays.
-    explicit Brazemire(Stores stores, TitleScreen titleScreen = {})
-        : _stores(stores), _titleScreen(std::move(titleScreen)) {}
+    /// Without a title screen the splash stays. `launchNotices` are what the launch told the player of the
+    /// stores and the backend (a damaged save restored from its copy, a folder that cannot be used), for the
+    /// first title to show.
+    explicit Brazemire(Stores stores, TitleScreen titleScreen = {}, std::vector<std::string> launchNotices = {})
+        : _stores(stores), _titleScreen(std::move(titleScreen)), _launchNotices(std::move(launchNotices)) {}
 
     /// The app-wide services after the framework's own, in the order the start-up relies on: each starts
     /// after the ones before it, and later services may look up earlier ones. `root` is the run's root,
@@ -62,6 +65,9 @@ public:
     /// A new title screen, the one the splash leads to; null when the launch handed in none. A game that ends
     /// goes back to it, and from it into the next game of the run.
     std::shared_ptr<gantrel::SceneComponent> makeTitleScreen() const { return _titleScreen ? _titleScreen() : nullptr; }
+
+    /// The launch's notices that no title has shown yet; each is handed out once.
+    std::vector<std::string> takeLaunchNotices() { return std::exchange(_launchNotices, {}); }
 
 protected:
     void onStart() override;
@@ -76,6 +82,7 @@ private:
 
     Stores _stores;
     TitleScreen _titleScreen;
+    std::vector<std::string> _launchNotices;
 };
 
 } // namespace brazemire

@@ -68,8 +68,9 @@ platform::Result<std::unique_ptr<GameLaunch>> GameLaunch::start(platform::Platfo
     launch->_commitWatch = std::move(options.commitWatch);
     GameLaunch* self = launch.get();
     launch->_runtime->setCommitHook([self] { self->commitFrame(); });
-    launch->_runtime->root()->addComponent(std::make_shared<Brazemire>(
-        Brazemire::Stores{*launch->_store, launch->_protectedStore.get()}, std::move(options.titleScreen)));
+    launch->_runtime->root()->addComponent(
+        std::make_shared<Brazemire>(Brazemire::Stores{*launch->_store, launch->_protectedStore.get()},
+                                    std::move(options.titleScreen), launch->_notices));
     return launch;
 }
 

@@ -59,7 +59,8 @@ public:
         std::string serverCaFile;
         /// The title screen the splash leads to; none keeps the game on the splash.
         std::function<std::shared_ptr<gantrel::SceneComponent>()> titleScreen;
-        /// Where messages for the player go while the game has no screen of its own to show them.
+        /// Hears each message for the player as the launch finds it, before the game has a screen; the first
+        /// title shows them too, once its buttons are up.
         std::function<void(const std::string&)> tellPlayer;
         /// Watches each frame's commit, for a test that kills the game at random: `before` sees the store with
         /// the frame's writes gathered, `after` hears whether they went through. Frames that wrote nothing are

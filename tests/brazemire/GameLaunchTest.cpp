@@ -1,5 +1,6 @@
 #include "brazemire/GameLaunch.h"
 
+#include "brazemire/Brazemire.h"
 #include "brazemire/StartupFixture.h"
 #include "brazemire/backend/BackendHost.h"
 #include "brazemire/backend/CriticalDataManager.h"
@@ -291,6 +292,10 @@ TEST_F(GameLaunchTest, ADamagedStoreIsToldNamingWhereItWent) {
     ASSERT_EQ(told.size(), 1U);
     EXPECT_NE(told[0].find((folder / "save.damaged-").string()), std::string::npos) << told[0];
     EXPECT_EQ((*game)->notices(), told);
+    auto main = (*game)->runtime().root()->getComponent<Brazemire>();
+    ASSERT_TRUE(main);
+    EXPECT_EQ(main->takeLaunchNotices(), told) << "the first title shows them";
+    EXPECT_TRUE(main->takeLaunchNotices().empty()) << "and no title after it";
     EXPECT_EQ((*game)->store().get("playerSaveData").value_or(""), "{}") << "the last good copy took over";
 }
 

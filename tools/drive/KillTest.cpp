@@ -219,11 +219,21 @@ struct CommitLog {
 [[noreturn]] void startAgain(const KillTestOptions& options, bool gameToContinue) {
     std::ostringstream ignored;
     Driver driver(options.game, ignored, std::cerr);
+    if (Status started = driver.start(); !started) {
+        fail(started.error());
+    }
+    const std::vector<std::string>& notices = driver.game()->notices();
+    if (!options.damage && !notices.empty()) {
+        fail("the game started with the notice: " + notices.front());
+    }
+    // The title shows each notice in a box of its own before the player goes on.
+    for (const std::string& notice : notices) {
+        if (Status told = driver.playText("await NotificationScene 120\ntap left_button\n"); !told) {
+            fail(fmt::format("the title did not show the notice \"{}\": {}", notice, told.error()));
+        }
+    }
     if (Status title = driver.playText(fmt::format("await {} 120\n", kTitleScene)); !title) {
         fail(title.error());
-    }
-    if (!options.damage && !driver.game()->notices().empty()) {
-        fail("the game started with the notice: " + driver.game()->notices().front());
     }
     const Status continued = driver.playText("tap continue_game_button\n");
     if (!continued) {

@@ -119,18 +119,28 @@ private:
     }
 
     Status reachTitle() {
-        if (Status shown = run(command(Verb::Await, {kTitleSeconds}, "TitleScene")); !shown) {
-            return Failure{fmt::format("the game did not reach its title: {}", shown.error())};
-        }
         _startedOnFullDisk = false;
-        if (_driver.game() != nullptr && !_driver.game()->notices().empty()) {
-            const std::string& notice = _driver.game()->notices().front();
+        const std::vector<std::string> notices =
+            _driver.game() != nullptr ? _driver.game()->notices() : std::vector<std::string>{};
+        for (const std::string& notice : notices) {
             // On a full disk the game may only say that it cannot save this time.
             if (!_full || !saysTheDiskIsFull(notice)) {
                 return Failure{fmt::format("the game started with a notice: {}", notice)};
             }
+            // The title shows it in a box of its own, which is read before play goes on.
+            if (Status shown = run(command(Verb::Await, {kTitleSeconds}, "NotificationScene")); !shown) {
+                return Failure{fmt::format("the title did not show the notice \"{}\": {}", notice, shown.error())};
+            }
+            if (Status read = run(command(Verb::TapName, {}, "left_button")); !read) {
+                return read;
+            }
+        }
+        if (!notices.empty()) {
             _startedOnFullDisk = true;
             ++_startedFull;
+        }
+        if (Status shown = run(command(Verb::Await, {kTitleSeconds}, "TitleScene")); !shown) {
+            return Failure{fmt::format("the game did not reach its title: {}", shown.error())};
         }
         return {};
     }

@@ -1,5 +1,6 @@
 #include "brazemire/scenes/front_scene/TitleScene.h"
 
+#include "brazemire/Brazemire.h"
 #include "brazemire/audio/BGMPlayer.h"
 #include "brazemire/backend/BackendRecordsSource.h"
 #include "brazemire/backend/CriticalDataManager.h"
@@ -48,6 +49,7 @@ constexpr const char* kNewGameButton = "new_game_button";
 constexpr const char* kContinueButton = "continue_game_button";
 constexpr const char* kNotLoggedIn = "YOU ARE NOT LOGGED IN!";
 constexpr const char* kAreYouSure = "Are you sure?";
+constexpr const char* kAttention = "Attention";
 constexpr const char* kOfflineWarning =
     "You are not logged in yet. This means you will play the game offline. Are you sure you want to continue?";
 constexpr const char* kLoadingText = "Loading...";
@@ -371,6 +373,19 @@ void TitleScene::setupButtonsLayer() {
     layout()
         ->get<pallimo::creator::ButtonWithText>("extra_button")
         .setToCallOnClicked([this](const engine::PointerEvent& event) { onExtraButtonClicked(event); });
+    if (auto game = engine::getRootComponent<Brazemire>(*entityPointer())) {
+        showLaunchNotices(game->takeLaunchNotices());
+    }
+}
+
+void TitleScene::showLaunchNotices(std::vector<std::string> notices, std::size_t next) {
+    if (next >= notices.size()) {
+        return;
+    }
+    std::string notice = notices[next];
+    NotificationScene::showNotificationScene(
+        *entityPointer(), kAttention, std::move(notice), "OK",
+        whileShown([this, notices = std::move(notices), next] { showLaunchNotices(notices, next + 1); }));
 }
 
 void TitleScene::showStatus(const std::string& text) {
@@ -496,7 +511,7 @@ void TitleScene::onContinueGameButtonClicked(const engine::PointerEvent&) {
         if (auto saves = engine::getRootComponent<SaveManager>(own)) {
             saves->clearSaves();
         }
-        NotificationScene::showNotificationScene(own, "Attention",
+        NotificationScene::showNotificationScene(own, kAttention,
                                                  "You did not finish the tutorial the last time you played. The "
                                                  "game will start again from the beginning.",
                                                  "OK", whileShown(afterTutorialCheck));

@@ -2,9 +2,11 @@
 
 #include "gantrel/scenes/SceneComponent.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace brazemire::engine {
 struct PointerEvent;
@@ -81,6 +83,8 @@ private:
     void onCouldNotConnect();
     void updateWelcomeSection();
     void setupButtonsLayer();
+    /// What the launch told the player of the saves and the backend, one box after another from `next` on.
+    void showLaunchNotices(std::vector<std::string> notices, std::size_t next = 0);
     void showStatus(const std::string& text);
 
     void onNewGameButtonClicked(const engine::PointerEvent& event);
