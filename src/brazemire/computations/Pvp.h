@@ -45,11 +45,11 @@ public:
     static std::array<int, kTopCashPriceLevel> cashCostsFromConfig(const GlobalConfig& config);
     static int gemCostFromConfig(const GlobalConfig& config);
 
-    /// A divisor of 0 or less in the configuration counts as 1, so that a bad table cannot divide by zero.
+    /// Each number is the configuration's value cut to a whole number; a missing key reads as 0.
     static PvpFameNumbers getPvpFameNumbersFromConfig(const GlobalConfig& config);
     /// The signed change of the player's arena fame: a win gains more the further the opponent stood above the
-    /// player, a loss costs more the further below; each within the configured bounds. A player with no fame
-    /// loses none.
+    /// player, a loss costs more the further below; each within the configured bounds. A divisor of 0 leaves
+    /// the bounds alone to decide. A player with no fame loses none.
     static int computeFameReward(const PvpFameNumbers& numbers, bool playerWon, int playerFame, int opponentFame);
 };
 
