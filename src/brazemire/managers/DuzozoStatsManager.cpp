@@ -263,6 +263,11 @@ void DuzozoStatsManager::onStoredRecord(const engine::Json& record) {
         loadSaveData(record);
         return;
     }
+    // With nothing stored, what was counted meanwhile is the whole year.
+    if (!record.isObject()) {
+        saveDuzozoStatsSaveData();
+        return;
+    }
     // Counted before the store answered: those counts go on top of the stored ones, and a reset meanwhile
     // leaves only the inventions of the stored year.
     const engine::Json recent = generateSaveData();

@@ -105,21 +105,40 @@ TEST_F(DuzozoStatsManagerTest, ABattleKeepsCountingIntoTheSaveAfterTheMapHasGone
 }
 
 TEST_F(DuzozoStatsManagerTest, CountsMadeBeforeTheStoreAnswersGoOnTopOfTheStoredYear) {
-    run.storeRecord(SaveManager::kDuzozoStats,
-                    R"({"duzozoFameMap":{"vedori":10},"dishWonMap":{"vedori":{"coq_au_vin":2}},
-        "chefInventedMap":{"vedori":3},"rareIngredientMap":{},"gigglesDefeatedMap":{},"uniqueTownsArray":["cassis"]})");
-    auto stats = std::make_shared<DuzozoStatsManager>();
-    auto holder = engine::Entity::create("manager");
-    run.screen.root().addChild(holder);
-    holder->addComponent(stats);
-    stats->onWonBattle(*chef("vedori"), *chef("maksim"), *recipe("coq_au_vin"));
-    stats->onTownVisited("giverny");
-    run.screen.run->frames(3);
-    EXPECT_EQ(stats->getDishWonCount("vedori", "coq_au_vin"), 3);
-    EXPECT_DOUBLE_EQ(stats->getDuzozoFameCountForChef("vedori"), 10);
-    EXPECT_EQ(stats->getRecipeInventionCountForChef("vedori"), 3);
-    EXPECT_EQ(stats->getUniqueTownsVisited(), 2);
-    EXPECT_EQ(run.stored(SaveManager::kDuzozoStats)["dishWonMap"]["vedori"]["coq_au_vin"].integer(), 3);
+    struct Case {
+        const char* what;
+        const char* stored;
+        int dishWins;
+        double fame;
+        int inventions;
+        int towns;
+    };
+    const Case cases[] = {
+        {"a stored year",
+         R"({"duzozoFameMap":{"vedori":10},"dishWonMap":{"vedori":{"coq_au_vin":2}},"chefInventedMap":{"vedori":3},)"
+         R"("rareIngredientMap":{},"gigglesDefeatedMap":{},"uniqueTownsArray":["cassis"]})",
+         3, 10, 3, 2},
+        {"nothing stored yet", nullptr, 1, 0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CampaignRun fresh;
+        if (c.stored != nullptr) {
+            fresh.storeRecord(SaveManager::kDuzozoStats, c.stored);
+        }
+        auto stats = std::make_shared<DuzozoStatsManager>();
+        auto holder = engine::Entity::create("manager");
+        fresh.screen.root().addChild(holder);
+        holder->addComponent(stats);
+        stats->onWonBattle(*chef("vedori"), *chef("maksim"), *recipe("coq_au_vin"));
+        stats->onTownVisited("giverny");
+        fresh.screen.run->frames(3);
+        EXPECT_EQ(stats->getDishWonCount("vedori", "coq_au_vin"), c.dishWins);
+        EXPECT_DOUBLE_EQ(stats->getDuzozoFameCountForChef("vedori"), c.fame);
+        EXPECT_EQ(stats->getRecipeInventionCountForChef("vedori"), c.inventions);
+        EXPECT_EQ(stats->getUniqueTownsVisited(), c.towns);
+        EXPECT_EQ(fresh.stored(SaveManager::kDuzozoStats)["dishWonMap"]["vedori"]["coq_au_vin"].integer(), c.dishWins);
+    }
 }
 
 } // namespace
