@@ -274,9 +274,7 @@ std::shared_ptr<Recipe> RecipeInventionRules::learnTarget(const std::shared_ptr<
     std::shared_ptr<Recipe> invented = learned ? learned : target;
     _recipeToBeInvented = invented;
     signalOnRecipeInvented.emit(invented, _currentChef);
-    if (_services.savePlayer) {
-        _services.savePlayer();
-    }
+    savePlayer();
     return invented;
 }
 
@@ -284,6 +282,7 @@ void RecipeInventionRules::onFinishedReveal(bool salvaged, Inventory& inventory)
     _isAttemptPending = false;
     clearInventionPot(salvaged, inventory);
     inventory.clearZeroIngredients();
+    savePlayer();
 }
 
 void RecipeInventionRules::clearInventionPot(bool giveBack, Inventory& inventory) {
@@ -365,6 +364,12 @@ RecipeList RecipeInventionRules::removeLearnedRecipes(const RecipeList& recipes)
         }
     }
     return fresh;
+}
+
+void RecipeInventionRules::savePlayer() const {
+    if (_services.savePlayer) {
+        _services.savePlayer();
+    }
 }
 
 void RecipeInventionRules::trace(const std::string& line) const {

@@ -119,8 +119,9 @@ public:
     Attempt onGoButtonClicked();
     /// The result screen is up: the target is spent.
     void onResultShown() { _recipeToBeInvented.reset(); }
-    /// The result screen has closed: the pot empties, its units handed back only when they were salvaged, and
-    /// the inventory drops its empty slots.
+    /// The result screen has closed: the pot empties, its units handed back only when they were salvaged, the
+    /// inventory drops its empty slots and the player is saved, so that the next start finds the units a failed
+    /// attempt spent gone and those a paid salvage returned held.
     void onFinishedReveal(bool salvaged, Inventory& inventory);
     /// Empties the pot, handing its units back or not; the chance falls to 0.
     void clearInventionPot(bool giveBack, Inventory& inventory);
@@ -162,6 +163,7 @@ private:
     /// One unit back to the inventory. A save drops the slots it finds empty, the pot's last units among them,
     /// so a slot the inventory no longer holds gets its unit back through the inventory itself.
     static void giveBack(const std::shared_ptr<InventorySlot>& slot, Inventory& inventory);
+    void savePlayer() const;
     void trace(const std::string& line) const;
     std::vector<std::shared_ptr<Recipe>>& shuffledRecipes();
 

@@ -31,11 +31,20 @@ std::unique_ptr<RecipeInventionRules> InventionFixture::makeRules() {
                                                 return std::find(cleared.begin(), cleared.end(), section) !=
                                                        cleared.end();
                                             },
-                                            [this] { ++saves; },
+                                            [this] { noteSave(); },
                                             [this](const std::string& line) { overlay.push_back(line); }};
     auto rules = std::make_unique<RecipeInventionRules>(std::move(services));
     rules->setChanceValues(RecipeInventionRules::fetchInventionChanceValues(*world.tables->config));
     return rules;
+}
+
+void InventionFixture::noteSave() {
+    ++saves;
+    heldAtLastSave.clear();
+    for (const auto& held : inventory.getIngredientArray(false)) {
+        heldAtLastSave.emplace_back(held->getSlotContent()->get_ingredientID().get_ingredientIDString(),
+                                    held->getQuantity());
+    }
 }
 
 std::shared_ptr<Chef> InventionFixture::chef(int creativity, const std::vector<std::string>& traits) {

@@ -9,12 +9,13 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace brazemire::test {
 
 /// The invention rule over the packaged tables, with the tutorials cleared unless a test says otherwise, and a
-/// record of the saves and of what the debug overlay was told.
+/// record of the saves, of what the inventory held at the last one and of what the debug overlay was told.
 class InventionFixture : public ::testing::Test {
 protected:
     InventionFixture();
@@ -31,11 +32,15 @@ protected:
     std::vector<std::shared_ptr<InventorySlot>> fillPot(RecipeInventionRules& rules,
                                                         const std::vector<IngredientID>& ingredients);
     static std::vector<std::string> potIDs(const RecipeInventionRules& rules);
+    /// What the rule's save of the player does here: counts it and notes the inventory.
+    void noteSave();
 
     BattleWorld world;
     Inventory inventory;
     std::vector<std::string> cleared{"base_invention", "base_invention_results1", "base_invention_results2"};
     int saves = 0;
+    /// Each held ingredient with its quantity, in inventory order, as the last save found them.
+    std::vector<std::pair<std::string, int>> heldAtLastSave;
     std::vector<std::string> overlay;
 };
 

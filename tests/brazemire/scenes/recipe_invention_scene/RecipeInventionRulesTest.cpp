@@ -294,6 +294,7 @@ TEST_F(RecipeInventionRulesTest, AnAttemptSpendsThePotUnlessSalvagedAndHoldsItUn
 
         rules->onResultShown();
         EXPECT_FALSE(rules->getRecipeToBeInvented());
+        const int savesBeforeClose = saves;
         rules->onFinishedReveal(salvaged, inventory);
         EXPECT_TRUE(rules->getPickedIngredients().empty());
         EXPECT_EQ(rules->getPercentText(), "0%");
@@ -302,6 +303,13 @@ TEST_F(RecipeInventionRulesTest, AnAttemptSpendsThePotUnlessSalvagedAndHoldsItUn
         for (const auto& slot : slots) {
             EXPECT_EQ(slot->getQuantity(), salvaged ? 1 : 0);
         }
+        // The save holds the outcome: the spent units gone, or the salvaged ones back.
+        EXPECT_EQ(saves, savesBeforeClose + 1);
+        std::vector<std::pair<std::string, int>> held;
+        if (salvaged) {
+            held = {{"moon_dust", 1}, {"comet_tail", 1}, {"star_anise_x", 1}};
+        }
+        EXPECT_EQ(heldAtLastSave, held);
     }
 }
 
