@@ -403,9 +403,10 @@ void RecipeDetailsScene::instaLearn(const std::shared_ptr<Chef>& learner) {
                                                              });
                     return;
                 }
-                // The balance the backend answered stands until its full record
-                // arrives.
+                // The balance the backend answered stands until its full record arrives. The chef learns and
+                // is saved at once: a game closed during the notices that follow keeps what the gems paid for.
                 paid->_player->getGemResource().setAmount(gemBalance);
+                paid->learn(learner);
                 paid->onPaid(learner);
             });
     });
@@ -451,7 +452,7 @@ void RecipeDetailsScene::showLearnedMessage(const std::shared_ptr<Chef>& learner
         *entityPointer(), "Success!", learner->get_fullName() + " has instantly learned " + _recipe->get_recipeName(),
         "OK", [weak, learner] {
             if (auto self = weak.lock(); self && !self->isDisposed()) {
-                self->learn(learner);
+                self->showLearner(learner);
             }
         });
 }
@@ -463,13 +464,16 @@ void RecipeDetailsScene::learn(const std::shared_ptr<Chef>& learner) {
     if (tables) {
         learner->learnRecipeByID(_recipe->get_recipeID(), *tables);
     }
+    if (auto saves = engine::getRootComponent<SaveManager>(*entityPointer())) {
+        saves->savePlayerData(_player->generateSaveData());
+    }
+}
+
+void RecipeDetailsScene::showLearner(const std::shared_ptr<Chef>& learner) {
     drawChefRow();
     _selectedChef = learner;
     showChefControls();
     placeBorderOn(learner, 0);
-    if (auto saves = engine::getRootComponent<SaveManager>(*entityPointer())) {
-        saves->savePlayerData(_player->generateSaveData());
-    }
     endPayment();
 }
 

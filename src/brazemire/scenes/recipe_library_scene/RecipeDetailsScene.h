@@ -65,7 +65,10 @@ private:
     void onPaid(const std::shared_ptr<Chef>& learner);
     void refreshCriticalData(const std::shared_ptr<Chef>& learner);
     void showLearnedMessage(const std::shared_ptr<Chef>& learner);
+    /// Teaches the bought recipe and saves the player, as soon as the gems are paid.
     void learn(const std::shared_ptr<Chef>& learner);
+    /// Once the notices are read: the row shows the learner, selected, and the payment is over.
+    void showLearner(const std::shared_ptr<Chef>& learner);
     void onForgetCompleted();
     void placeBorderOn(const std::shared_ptr<Chef>& chef, double lift);
     void showChefControls();
