@@ -547,25 +547,32 @@ void TrainingSectionTab::onGemsPaid(const std::shared_ptr<TrainingData>& trainin
                                     VirtualGoodType good, int gemBalance) {
     _player->getGemResource().setAmount(gemBalance);
     logToOverlay(fmt::format("Paid {} gems for {}", training->getGemCost(), training->getTrainingID()));
+    // What the gems bought is the chef's and saved at once: a game closed during the notices keeps it.
+    const int levelWhenPaid = chef->getCurrentLevel();
+    if (const auto reward = training->getSuccessRewardType(); reward && grantReward(*reward, *chef)) {
+        savePlayer();
+    }
     notify({"Success!", "You have successfully paid with gems!", kOK, {}},
-           [weak = weakSelf(), training, chef, good, gemBalance](bool) {
+           [weak = weakSelf(), training, chef, good, gemBalance, levelWhenPaid](bool) {
                auto self = weak.lock();
                if (!self || self->isDisposed()) {
                    return;
                }
                // Without the question the paid training is still the player's, and the screen frees.
                GemPurchaseFollowUp::askToRegister(self, {kLoginPromptDelaySeconds, kAfterLoginSeconds, 0},
-                                                  [weak, training, chef, good, gemBalance](bool) {
+                                                  [weak, training, chef, good, gemBalance, levelWhenPaid](bool) {
                                                       if (auto again = weak.lock()) {
-                                                          again->completeGemTraining(training, chef, good, gemBalance);
+                                                          again->completeGemTraining(training, chef, good, gemBalance,
+                                                                                     levelWhenPaid);
                                                       }
                                                   });
            });
 }
 
 void TrainingSectionTab::completeGemTraining(const std::shared_ptr<TrainingData>& training,
-                                             const std::shared_ptr<Chef>& chef, VirtualGoodType good, int gemBalance) {
-    reloadCriticalData([weak = weakSelf(), training, chef, good, gemBalance](bool loaded) {
+                                             const std::shared_ptr<Chef>& chef, VirtualGoodType good, int gemBalance,
+                                             int levelWhenPaid) {
+    reloadCriticalData([weak = weakSelf(), training, chef, good, gemBalance, levelWhenPaid](bool loaded) {
         auto self = weak.lock();
         if (!self || self->isDisposed()) {
             return;
@@ -579,7 +586,7 @@ void TrainingSectionTab::completeGemTraining(const std::shared_ptr<TrainingData>
         if (auto panel = engine::getRootComponent<NotificationPanel>(*self->entityPointer())) {
             panel->pushResourceNotification(ResourceType::GEM, -training->getGemCost());
         }
-        self->applyTrainingSuccess(*training, chef);
+        self->applyTrainingSuccess(*training, chef, levelWhenPaid);
         self->setPaymentUnderWay(false);
     });
 }
@@ -607,37 +614,47 @@ std::string TrainingSectionTab::messageFor(const std::optional<std::string>& lin
     return SpecialTagsParser::parsePlayerChefName(line.value_or(" "), chef);
 }
 
-void TrainingSectionTab::applyTrainingSuccess(const TrainingData& training, const std::shared_ptr<Chef>& chef) {
+bool TrainingSectionTab::grantReward(SuccessRewardType reward, Chef& chef) {
+    switch (reward) {
+    case SuccessRewardType::UNLOCK_TRAIT_2:
+        chef.unlockTraitByIndex(1);
+        return true;
+    case SuccessRewardType::UNLOCK_TRAIT_3:
+        chef.unlockTraitByIndex(2);
+        return true;
+    case SuccessRewardType::RESET_STATS:
+        chef.resetStats();
+        chef.setCurrentLevel(1);
+        return true;
+    case SuccessRewardType::UNLOCK_RECIPE_SLOT:
+        // The slot is the server's: the record reloaded after the gem payment carries it, and one granted
+        // here would be taken back by that record at the next start.
+    case SuccessRewardType::INCREASE_STAT:
+        return false;
+    }
+    return false;
+}
+
+void TrainingSectionTab::applyTrainingSuccess(const TrainingData& training, const std::shared_ptr<Chef>& chef,
+                                              std::optional<int> grantedAtLevel) {
     auto services = engine::getRootComponent<engine::RuntimeServices>(*entityPointer());
     const double baseChance = training.calculateSuccessChance(*chef);
     const double chance = chanceFor(training, *chef);
     logToOverlay(fmt::format("Training chance {} with discipline {}", baseChance, chance));
+    const int levelBefore = grantedAtLevel.value_or(chef->getCurrentLevel());
     if (_trainingResultsPopUp) {
-        _trainingResultsPopUp->setStartingLevelAmount(chef->getCurrentLevel());
+        _trainingResultsPopUp->setStartingLevelAmount(levelBefore);
     }
     if (chance <= 0 || !services || !_trainingResultsPopUp) {
         return;
     }
-    const int levelBefore = chef->getCurrentLevel();
     if (const auto reward = training.getSuccessRewardType()) {
         logToOverlay("Training reward " + EnumUtil::toString(*reward));
-        switch (*reward) {
-        case SuccessRewardType::UNLOCK_TRAIT_2:
-            chef->unlockTraitByIndex(1);
-            break;
-        case SuccessRewardType::UNLOCK_TRAIT_3:
-            chef->unlockTraitByIndex(2);
-            break;
-        case SuccessRewardType::UNLOCK_RECIPE_SLOT:
-            // The slot is the server's: the record reloaded after the gem payment carries it, and one granted
-            // here would be taken back by that record at the next start.
-            break;
-        case SuccessRewardType::RESET_STATS:
-            chef->resetStats();
-            chef->setCurrentLevel(1);
-            break;
-        case SuccessRewardType::INCREASE_STAT:
+        if (*reward == SuccessRewardType::INCREASE_STAT) {
             return;
+        }
+        if (!grantedAtLevel) {
+            grantReward(*reward, *chef);
         }
         _trainingResultsPopUp->setCurrentChef(chef);
         _trainingResultsPopUp->setTrainingData(training);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "brazemire/data/ids/ChefID.h"
+#include "brazemire/data/records/TrainingData.h"
 #include "brazemire/enums/VirtualGoodType.h"
 #include "brazemire/scenes/chef_management_scene/ChefManagementTab.h"
 #include "engine/Geometry.h"
@@ -22,7 +23,6 @@ namespace brazemire {
 class Chef;
 class Player;
 class ScrollableContainer;
-class TrainingData;
 class TrainingResultsPopUp;
 class TrainingSelectionButton;
 struct TraitPoint;
@@ -107,7 +107,10 @@ public:
     void continueToTrainingUsingCash(const std::shared_ptr<TrainingData>& training, int cost,
                                      const std::shared_ptr<Chef>& chef);
     void continueToTrainingUsingGems(const std::shared_ptr<TrainingData>& training, const std::shared_ptr<Chef>& chef);
-    void applyTrainingSuccess(const TrainingData& training, const std::shared_ptr<Chef>& chef);
+    /// Gives the training's outcome and shows it. `grantedAtLevel` is the chef's level when a paid reward was
+    /// already given (as a gem payment does at once); the outcome then only shows it.
+    void applyTrainingSuccess(const TrainingData& training, const std::shared_ptr<Chef>& chef,
+                              std::optional<int> grantedAtLevel = std::nullopt);
     void applyTrainingToPlayer(Chef& chef, int skillGain, int creativityGain, int tenacityGain);
     void updateTrainingUI(const TrainingData& training, const std::shared_ptr<Chef>& chef, const std::string& message,
                           bool succeeded, int skillGain, int creativityGain, int tenacityGain);
@@ -138,7 +141,10 @@ private:
     void onGemsPaid(const std::shared_ptr<TrainingData>& training, const std::shared_ptr<Chef>& chef,
                     VirtualGoodType good, int gemBalance);
     void completeGemTraining(const std::shared_ptr<TrainingData>& training, const std::shared_ptr<Chef>& chef,
-                             VirtualGoodType good, int gemBalance);
+                             VirtualGoodType good, int gemBalance, int levelWhenPaid);
+    /// Unlocks a trait or resets the stats; false for a reward that is not the chef's to give (the server's
+    /// recipe slot) or none at all (the stat gains, which a roll decides).
+    static bool grantReward(SuccessRewardType reward, Chef& chef);
     /// Fetches the server-held data behind the "Connecting..." overlay and loads it into the player.
     void reloadCriticalData(std::function<void(bool loaded)> then);
     void setPaymentUnderWay(bool underWay);
