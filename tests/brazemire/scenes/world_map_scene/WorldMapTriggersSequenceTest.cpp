@@ -9,6 +9,7 @@
 #include "brazemire/backend/GameSparksManager.h"
 #include "brazemire/config/GlobalConfig.h"
 #include "brazemire/data/FixtureTables.h"
+#include "brazemire/data/records/PvpCompetition.h"
 #include "brazemire/data/records/TableFiles.h"
 #include "brazemire/data/records/VedozLocationRecords.h"
 #include "brazemire/managers/CalendarManager.h"
@@ -32,6 +33,7 @@
 #include "brazemire/save_state/DuzozoResultState.h"
 #include "brazemire/scenes/world_map_scene/sequence_handlers/WorldMapTriggersHost.h"
 #include "brazemire/ui/ScreenRun.h"
+#include "brazemire/ui/notification/NotificationBox.h"
 #include "brazemire/ui/notification/NotificationPanel.h"
 #include "engine/Entity.h"
 #include "engine/LayoutBuilder.h"
@@ -56,7 +58,7 @@ using Names = std::vector<std::string>;
 constexpr const char* kTuning = R"({"version": "1_0_0", "data": {
     "starting_cash": 3000, "usedEventsArrayMaxCount": 20, "startingChefSlots": 5, "maxChefSlots": 10,
     "startingRecipeSlots": 5, "startingRecipeSlots_vedori": 10, "maxRecipeSlots": 20,
-    "calendarIncrementBattle": 0.5, "calendarYear": 180}})";
+    "calendarIncrementBattle": 0.5, "calendarYear": 180, "pvp_famegainmin": 3, "pvp_famegainmax": 8}})";
 
 std::string shippedDialog() {
     std::ifstream file(std::string(BRAZEMIRE_CONTENT_DIR) + "/packs/notification_scene/NotificationScene.scene");
@@ -121,6 +123,7 @@ struct Battle {
     std::optional<std::string> ingredient;
     bool orphanRound = false;
     std::optional<std::vector<std::string>> otherRewards;
+    bool arena = false;
 };
 
 class WorldMapTriggersSequenceTest : public ::testing::Test {
@@ -191,7 +194,10 @@ protected:
         fields.locationID = "paris";
         fields.competitionType = plan.type;
         fields.roundNumber = 1;
-        auto round = std::make_shared<CompetitionRound>(std::move(fields));
+        std::shared_ptr<CompetitionRound> round = std::make_shared<CompetitionRound>(std::move(fields));
+        if (plan.arena) {
+            round = std::make_shared<PvpCompetition>(*round);
+        }
         if (!plan.orphanRound) {
             competition = std::make_shared<Competition>("paris_boss");
             competition->addRound(round, 1);
@@ -304,6 +310,19 @@ TEST_F(WorldMapTriggersSequenceTest, AWonBossFightPaysCappedRewardsUnlocksItsCit
     EXPECT_TRUE(host->player->isAClearedCompetition("paris_boss"));
     EXPECT_EQ(host->asked, (Names{"unlock paris", "hud", "gate open"}));
     EXPECT_DOUBLE_EQ(host->calendar->getCurrentDay(), 1.5);
+}
+
+TEST_F(WorldMapTriggersSequenceTest, AnArenaBattleShowsItsOwnFameChangeFirstAndPaysOnlyTheRewardsFame) {
+    start(battle({.type = CompetitionType::PVP, .cash = 40, .fame = 5, .arena = true}));
+    screen.run->runFor(0.05);
+    Names toasts;
+    for (const auto& box : panel->boxes()) {
+        toasts.push_back(box ? box->iconPath().getItemName() + " " + box->text() : "<gone>");
+    }
+    EXPECT_EQ(toasts, (Names{"pvp_fame +3", "reward_cash_01 +40", "reward_fame +5"}));
+    screen.run->runFor(3);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(fame(), 5);
 }
 
 TEST_F(WorldMapTriggersSequenceTest, ABattleThatPushesTheVillainBackLowersHisMeterByOneTickOnly) {

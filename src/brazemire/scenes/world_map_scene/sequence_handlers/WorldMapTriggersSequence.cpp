@@ -239,6 +239,10 @@ void WorldMapTriggersSequence::handleAfterBattle() {
     if (!own->getComponentFromParents<engine::AssetLoader>() && !engine::getRootComponent<engine::AssetLoader>(*own)) {
         return stopWithError(kErrorNoAssetLoader);
     }
+    // The arena hears of the battle with the fame level the player fought at, before its rewards count.
+    if (const auto arenaRound = std::dynamic_pointer_cast<PvpCompetition>(round)) {
+        reportArenaBattle(*arenaRound, *player, *panel);
+    }
     const int fame = fameToPay(rewards->get_fameReward(), rewards->getFameRewardMultiplier());
     Resource* cashResource = player->getResourceOfType(ResourceType::CASH);
     if (cashResource == nullptr) {
@@ -257,9 +261,6 @@ void WorldMapTriggersSequence::handleAfterBattle() {
     }
     panel->pushCashNotification(cash);
     panel->pushFameCountNotification(fame);
-    if (const auto arenaRound = std::dynamic_pointer_cast<PvpCompetition>(round)) {
-        reportArenaBattle(*arenaRound, *player, *panel);
-    }
     if (const auto& ingredientID = rewards->get_ingredientReward()) {
         auto tables = engine::getRootComponent<GameTables>(*own);
         if (!tables) {
