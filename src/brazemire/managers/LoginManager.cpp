@@ -27,6 +27,8 @@ LoginManager::ResultCallback once(LoginManager::ResultCallback callback) {
     };
 }
 
+constexpr const char* kConnectingText = "Connecting...";
+
 } // namespace
 
 engine::Json LoginManager::makeCredentials(const std::string& user, const std::string& pass,
@@ -108,17 +110,27 @@ void LoginManager::connectBehindOverlay(const std::string& overlayText, std::fun
             entityPointer(), [onAnswer = std::move(onAnswer)] { onAnswer(false); }, 0);
         return;
     }
-    if (_connectsAwaited++ == 0) {
-        _connectingOverlay = showOverlay(overlayText);
-    }
+    holdOverlay(overlayText);
     auto self = weakSelf();
     gs->signalOnConnected().connectOnce(*this, [self, onAnswer = std::move(onAnswer)](bool connected) {
-        if (const auto alive = self.lock(); alive && --alive->_connectsAwaited == 0) {
-            alive->closeOverlay(std::exchange(alive->_connectingOverlay, nullptr));
+        if (const auto alive = self.lock()) {
+            alive->releaseOverlay();
         }
         onAnswer(connected);
     });
     gs->connect(kConnectTimeoutSeconds);
+}
+
+void LoginManager::holdOverlay(const std::string& overlayText) {
+    if (_overlayHolds++ == 0) {
+        _connectingOverlay = showOverlay(overlayText);
+    }
+}
+
+void LoginManager::releaseOverlay() {
+    if (_overlayHolds > 0 && --_overlayHolds == 0) {
+        closeOverlay(std::exchange(_connectingOverlay, nullptr));
+    }
 }
 
 // Flows.
@@ -131,7 +143,9 @@ void LoginManager::tryForConnection(ResultCallback toCallOnConnected, bool showW
         return;
     }
     auto self = weakSelf();
-    connectBehindOverlay("Connecting...", [self, answer, showWarningNotif](bool connected) {
+    // The overlay stays up through the login that follows the connection, so the screen below waits for it.
+    holdOverlay(kConnectingText);
+    connectBehindOverlay(kConnectingText, [self, answer, showWarningNotif](bool connected) {
         const auto alive = self.lock();
         if (!alive || alive->isDisposed()) {
             answer(false);
@@ -139,9 +153,15 @@ void LoginManager::tryForConnection(ResultCallback toCallOnConnected, bool showW
         }
         if (connected) {
             alive->debugLog("Successfully connected to GameSparks!");
-            alive->logInUsingSavedLoginCredentials(answer);
+            alive->logInUsingSavedLoginCredentials([self, answer](bool loggedIn) {
+                if (const auto later = self.lock()) {
+                    later->releaseOverlay();
+                }
+                answer(loggedIn);
+            });
             return;
         }
+        alive->releaseOverlay();
         alive->debugLog("Could not connect to GameSparks!");
         if (showWarningNotif) {
             alive->notify("Not connected!", "You need to be online to proceed. Connect to the internet and try again.",
@@ -156,7 +176,7 @@ void LoginManager::ensureUserIsConnectedAndLogged(ResultCallback toCallOnLoggedO
     auto answer = once(std::move(toCallOnLoggedOrRegistered));
     debugLog("Ensuring that the user is connected and logged...");
     auto self = weakSelf();
-    connectBehindOverlay("Connecting...", [self, answer, skipNotifications](bool connected) {
+    connectBehindOverlay(kConnectingText, [self, answer, skipNotifications](bool connected) {
         const auto alive = self.lock();
         if (!alive || alive->isDisposed()) {
             answer(false);

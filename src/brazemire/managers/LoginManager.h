@@ -69,10 +69,14 @@ private:
     std::shared_ptr<GameSparksManager> session() const;
     std::shared_ptr<SaveManager> saves() const;
     std::weak_ptr<LoginManager> weakSelf();
-    /// Connects anew and answers once with the outcome, behind an overlay that is gone when it answers. Flows
-    /// that wait for a connection at once (a quiet retry and a second press) share one overlay, since each
-    /// connection's outcome answers them all and an overlay covered by another's could not be closed.
+    /// Connects anew and answers once with the outcome, behind an overlay that is gone when it answers unless
+    /// the flow holds it on for what follows. Flows that wait for a connection at once (a quiet retry and a
+    /// second press) share one overlay, since each connection's outcome answers them all and an overlay
+    /// covered by another's could not be closed.
     void connectBehindOverlay(const std::string& overlayText, std::function<void(bool connected)> onAnswer);
+    /// The shared overlay is up while anything holds it: each hold is released once.
+    void holdOverlay(const std::string& overlayText);
+    void releaseOverlay();
     std::shared_ptr<gantrel::SceneComponent> showOverlay(const std::string& text);
     void closeOverlay(const std::shared_ptr<gantrel::SceneComponent>& overlay);
     void notify(const std::string& header, const std::string& body, const std::string& button,
@@ -86,7 +90,7 @@ private:
     std::optional<GSAuthenticationType> _loginAuthenticationType;
     std::shared_ptr<GameDialogs> _dialogs;
     std::shared_ptr<gantrel::SceneComponent> _connectingOverlay;
-    int _connectsAwaited = 0;
+    int _overlayHolds = 0;
 };
 
 } // namespace brazemire

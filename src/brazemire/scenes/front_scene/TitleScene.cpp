@@ -642,6 +642,8 @@ void TitleScene::onKeyReleased(const platform::InputEvent& event) {
         debugLog("Cheat: loginCredentials has been cleared.");
     } else if (event.keyName == "j") {
         saves->clearJsonRecordDataMaps();
+        // The versions go with the copies: kept alone, they would tell the next check the copies are still here.
+        saves->clearSave(SaveManager::kJsonRecordVersionsMap);
         debugLog("Cheat: jsonRecordDataMap  has been cleared.");
     }
 }

@@ -424,6 +424,22 @@ TEST_F(SocialScenesTest, TheFollowButtonsOpenTheMakersPages) {
     EXPECT_EQ(topName(), testing::ScreenRun::kScreen);
 }
 
+TEST_F(SocialScenesTest, TheConnectingOverlayStaysUpThroughTheLoginThatFollowsTheConnection) {
+    // The login saved on the device goes half a second after the connection; the backend refuses this one.
+    saves->saveLoginCredentials(
+        LoginManager::makeCredentials("ann@example.org", "pepper", std::nullopt, GSAuthenticationType::NORMAL));
+    std::optional<bool> online;
+    login->tryForConnection([&online](bool ok) { online = ok; }, false);
+    ASSERT_TRUE(until([this] { return session->getIsConnected(); }));
+    play(0.2);
+    EXPECT_FALSE(online.has_value());
+    EXPECT_EQ(topName(), "LoadingOverlay") << "the screen below waits for the login too";
+    ASSERT_TRUE(until([&online] { return online.has_value(); }));
+    EXPECT_FALSE(*online);
+    play(1);
+    EXPECT_EQ(stack(), std::vector<std::string>{testing::ScreenRun::kScreen});
+}
+
 TEST_F(SocialScenesTest, ACancelledSocialLoginLeavesNothingListeningAndThePopUpOpen) {
     social->initialize();
     auto connect = std::make_shared<SocialConnectScene>(player);
