@@ -6,6 +6,7 @@
 #include "brazemire/managers/RecipeAssetsManager.h"
 #include "brazemire/managers/RecordsManager.h"
 #include "brazemire/managers/SaveManager.h"
+#include "brazemire/managers/TimestampManager.h"
 #include "brazemire/managers/module_managers/ModuleSwitchPlans.h"
 #include "brazemire/map/travel/map_objects/player/PlayerMapObject.h"
 #include "brazemire/objects/player/Player.h"
@@ -194,6 +195,9 @@ void ModuleSwitchManager::switchToArena(engine::AssetLoader& assets, gantrel::Sc
     packs.insert(packs.end(), plan.extraPacks.begin(), plan.extraPacks.end());
     forRun(root)->enterBattle(std::move(kept), std::move(plan.extraPacks));
     savePlayer(root, *player);
+    if (auto clock = engine::getRootComponent<TimestampManager>(root)) {
+        clock->saveCurrentTimestamp();
+    }
 
     auto manifest =
         RecipeAssetsManager::generateManifest(plan.opponentPictures, RecipeAssetsManager::kOpponentRecipesPack);
