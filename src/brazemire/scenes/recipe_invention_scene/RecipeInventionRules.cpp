@@ -278,9 +278,16 @@ std::shared_ptr<Recipe> RecipeInventionRules::learnTarget(const std::shared_ptr<
     return invented;
 }
 
-void RecipeInventionRules::onFinishedReveal(bool salvaged, Inventory& inventory) {
+void RecipeInventionRules::onSalvagePaid(Inventory& inventory) {
+    // The attempt stays pending until the result closes; only the pot goes.
+    giveBackPot(inventory);
+    _pickedIngredientArray.clear();
+    savePlayer();
+}
+
+void RecipeInventionRules::onFinishedReveal(Inventory& inventory) {
     _isAttemptPending = false;
-    clearInventionPot(salvaged, inventory);
+    clearInventionPot(false, inventory);
     inventory.clearZeroIngredients();
     savePlayer();
 }
@@ -294,10 +301,13 @@ void RecipeInventionRules::clearInventionPot(bool giveBack, Inventory& inventory
 }
 
 void RecipeInventionRules::returnPickedIngredients(Inventory& inventory) {
-    // An attempt's ingredients were spent by the roll; only a salvage, through the end of the reveal, returns them.
-    if (_isAttemptPending) {
-        return;
+    // An attempt's ingredients were spent by the roll; only a paid salvage returns them.
+    if (!_isAttemptPending) {
+        giveBackPot(inventory);
     }
+}
+
+void RecipeInventionRules::giveBackPot(Inventory& inventory) const {
     for (const auto& slot : _pickedIngredientArray) {
         giveBack(slot, inventory);
     }

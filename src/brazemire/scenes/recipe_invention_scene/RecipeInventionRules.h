@@ -36,7 +36,7 @@ struct InventionChanceValues {
 ///
 /// The pot takes a unit from its inventory slot the moment an ingredient goes in. After a roll the pot is held
 /// until the result screen has closed, so a second Go or a change of pot cannot roll or hand ingredients back
-/// while the reveal plays.
+/// while the reveal plays; only a paid salvage empties it sooner, its units back.
 class RecipeInventionRules {
 public:
     static constexpr std::size_t kMinimumPotSize = 3;
@@ -119,10 +119,12 @@ public:
     Attempt onGoButtonClicked();
     /// The result screen is up: the target is spent.
     void onResultShown() { _recipeToBeInvented.reset(); }
-    /// The result screen has closed: the pot empties, its units handed back only when they were salvaged, the
-    /// inventory drops its empty slots and the player is saved, so that the next start finds the units a failed
-    /// attempt spent gone and those a paid salvage returned held.
-    void onFinishedReveal(bool salvaged, Inventory& inventory);
+    /// A salvage of the attempt's pot has been paid: its units go back to the inventory and the player is saved
+    /// at once, before the notices that follow. The pot is left empty, so the close hands nothing back again.
+    void onSalvagePaid(Inventory& inventory);
+    /// The result screen has closed: the pot empties without handing its units back, the inventory drops its
+    /// empty slots and the player is saved, so that the next start finds the units a failed attempt spent gone.
+    void onFinishedReveal(Inventory& inventory);
     /// Empties the pot, handing its units back or not; the chance falls to 0.
     void clearInventionPot(bool giveBack, Inventory& inventory);
     /// Every pot ingredient's unit back to the inventory; the pot itself is left as it is.
@@ -163,6 +165,8 @@ private:
     /// One unit back to the inventory. A save drops the slots it finds empty, the pot's last units among them,
     /// so a slot the inventory no longer holds gets its unit back through the inventory itself.
     static void giveBack(const std::shared_ptr<InventorySlot>& slot, Inventory& inventory);
+    /// One unit of each pot ingredient back, the pot itself left as it is.
+    void giveBackPot(Inventory& inventory) const;
     void savePlayer() const;
     void trace(const std::string& line) const;
     std::vector<std::shared_ptr<Recipe>>& shuffledRecipes();

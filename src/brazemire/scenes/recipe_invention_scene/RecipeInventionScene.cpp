@@ -562,12 +562,18 @@ void RecipeInventionScene::playRevealSequence(bool success, const std::shared_pt
 void RecipeInventionScene::showResult(bool success, const std::shared_ptr<Chef>& chef,
                                       const std::shared_ptr<Recipe>& target) {
     std::weak_ptr<RecipeInventionScene> self = std::static_pointer_cast<RecipeInventionScene>(shared_from_this());
-    auto result = std::make_shared<RecipeResultScene>(success, _player, target, chef, _rules->getPickedIngredients(),
-                                                      [self](bool salvaged) {
-                                                          if (auto alive = self.lock()) {
-                                                              alive->onFinishedReveal(salvaged);
-                                                          }
-                                                      });
+    auto result = std::make_shared<RecipeResultScene>(
+        success, _player, target, chef, _rules->getPickedIngredients(),
+        [self] {
+            if (auto alive = self.lock()) {
+                alive->onFinishedReveal();
+            }
+        },
+        [self] {
+            if (auto alive = self.lock()) {
+                alive->_rules->onSalvagePaid(alive->_player->getInventory());
+            }
+        });
     result->signalOnSceneClosed.connectOnce(*this, [this] { onResultsSceneClosed(); });
     if (auto scenes = sceneManager()) {
         scenes->pushSceneWhenFree(result,
@@ -576,8 +582,8 @@ void RecipeInventionScene::showResult(bool success, const std::shared_ptr<Chef>&
     _rules->onResultShown();
 }
 
-void RecipeInventionScene::onFinishedReveal(bool salvaged) {
-    _rules->onFinishedReveal(salvaged, _player->getInventory());
+void RecipeInventionScene::onFinishedReveal() {
+    _rules->onFinishedReveal(_player->getInventory());
     layOutPot();
     rebuildInventoryPage(false, false);
     updatePercentLabel();

@@ -106,7 +106,7 @@ private:
     void rebuildInventoryPage(bool keepZero, bool deferredReveal);
     void playRevealSequence(bool success, const std::shared_ptr<Chef>& chef);
     void showResult(bool success, const std::shared_ptr<Chef>& chef, const std::shared_ptr<Recipe>& target);
-    void onFinishedReveal(bool salvaged);
+    void onFinishedReveal();
     void onResultsSceneClosed();
     void closeScene();
     bool takesInput() const;

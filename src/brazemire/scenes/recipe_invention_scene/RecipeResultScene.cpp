@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace brazemire {
 
@@ -74,9 +75,10 @@ engine::Rgba rgb(std::uint32_t colour, double alpha = 1) {
 RecipeResultScene::RecipeResultScene(bool isSuccess, std::shared_ptr<Player> player, std::shared_ptr<Recipe> recipe,
                                      std::shared_ptr<Chef> chef,
                                      std::vector<std::shared_ptr<InventorySlot>> pickedIngredients,
-                                     Finished toCallOnFinished)
+                                     Finished toCallOnFinished, SalvagePaid toCallOnSalvagePaid)
     : _player(std::move(player)), _recipe(std::move(recipe)), _chef(std::move(chef)), _isSuccess(isSuccess),
-      _pickedIngredients(std::move(pickedIngredients)), _toCallOnFinished(std::move(toCallOnFinished)) {}
+      _pickedIngredients(std::move(pickedIngredients)), _toCallOnFinished(std::move(toCallOnFinished)),
+      _toCallOnSalvagePaid(std::move(toCallOnSalvagePaid)) {}
 
 engine::ImageSprite* RecipeResultScene::sprite(const char* name) const {
     auto shown = layout();
@@ -494,6 +496,10 @@ void RecipeResultScene::purchaseSalvage() {
 }
 
 void RecipeResultScene::onSalvagePaid() {
+    // The units are the player's, and saved, before any of the notices below can be left unanswered.
+    if (auto paid = std::exchange(_toCallOnSalvagePaid, nullptr)) {
+        paid();
+    }
     std::weak_ptr<RecipeResultScene> self = std::static_pointer_cast<RecipeResultScene>(shared_from_this());
     NotificationScene::showNotificationScene(
         *entityPointer(), "Success!", "You have successfully paid with gems!", "OK", [self] {
@@ -554,10 +560,10 @@ void RecipeResultScene::onCloseButtonClicked() {
     }
     Finished finished = std::move(_toCallOnFinished);
     _toCallOnFinished = nullptr;
-    // Popping disposes this screen and its listeners with it, so the opener hears first: the pot's outcome,
-    // then the close. What the opener does on top of the scene stack waits for the pop.
+    // Popping disposes this screen and its listeners with it, so the opener hears first: the pot's end, then
+    // the close. What the opener does on top of the scene stack waits for the pop.
     if (finished) {
-        finished(_hasSalvagedIngredients);
+        finished();
     }
     signalOnSceneClosed.emit();
     signalOnSceneClosed.disconnectAll();

@@ -23,7 +23,7 @@ class Recipe;
 
 /// What an invention attempt came to: the chef learned the recipe, or almost did. A success names the recipe's
 /// ingredients that were in the pot; a failure shows the pot's right ones, lets slip a few of the missing ones
-/// and offers to salvage the pot for gems. The screen hands the salvage back to the pot as it closes.
+/// and offers to salvage the pot for gems. The screen tells its opener of a salvage as soon as it is paid.
 class RecipeResultScene : public gantrel::SceneComponent {
 public:
     static constexpr double kEnterSeconds = 0.7;
@@ -52,12 +52,14 @@ public:
     static constexpr const char* kFirstResultTutorial = "base_invention_results1";
     static constexpr const char* kSecondResultTutorial = "base_invention_results2";
 
-    /// Called as the screen closes, before its close signal, with whether the pot was salvaged.
-    using Finished = std::function<void(bool salvaged)>;
+    /// Called as the screen closes, before its close signal.
+    using Finished = std::function<void()>;
+    /// Called once, as soon as the backend confirms a salvage's payment and before its notices.
+    using SalvagePaid = std::function<void()>;
 
     RecipeResultScene(bool isSuccess, std::shared_ptr<Player> player, std::shared_ptr<Recipe> recipe,
                       std::shared_ptr<Chef> chef, std::vector<std::shared_ptr<InventorySlot>> pickedIngredients = {},
-                      Finished toCallOnFinished = {});
+                      Finished toCallOnFinished = {}, SalvagePaid toCallOnSalvagePaid = {});
 
     std::string className() const override { return "RecipeResultScene"; }
 
@@ -115,6 +117,7 @@ private:
     bool _isSuccess;
     std::vector<std::shared_ptr<InventorySlot>> _pickedIngredients;
     Finished _toCallOnFinished;
+    SalvagePaid _toCallOnSalvagePaid;
     engine::Connection _backButtonSC;
     int _revealedMissing = 0;
     bool _hasSalvagedIngredients = false;

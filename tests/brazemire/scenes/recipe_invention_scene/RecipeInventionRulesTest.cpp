@@ -261,7 +261,7 @@ TEST_F(RecipeInventionRulesTest, TheTutorialInventionsAskForTheirPotsAndAlwaysSu
     }
 }
 
-TEST_F(RecipeInventionRulesTest, AnAttemptSpendsThePotUnlessSalvagedAndHoldsItUntilTheResultCloses) {
+TEST_F(RecipeInventionRulesTest, AnAttemptSpendsThePotUnlessASalvageIsPaidAndHoldsItUntilTheResultCloses) {
     for (bool salvaged : {false, true}) {
         SCOPED_TRACE(salvaged);
         auto rules = makeRules();
@@ -294,21 +294,29 @@ TEST_F(RecipeInventionRulesTest, AnAttemptSpendsThePotUnlessSalvagedAndHoldsItUn
 
         rules->onResultShown();
         EXPECT_FALSE(rules->getRecipeToBeInvented());
+        std::vector<std::pair<std::string, int>> held;
+        if (salvaged) {
+            // The paid salvage is back and saved at once, while the result is still up and the attempt held.
+            const int savesBeforePayment = saves;
+            rules->onSalvagePaid(inventory);
+            held = {{"moon_dust", 1}, {"comet_tail", 1}, {"star_anise_x", 1}};
+            EXPECT_EQ(saves, savesBeforePayment + 1);
+            EXPECT_EQ(heldAtLastSave, held);
+            EXPECT_TRUE(rules->isAttemptPending());
+            EXPECT_FALSE(rules->canAttempt());
+        }
         const int savesBeforeClose = saves;
-        rules->onFinishedReveal(salvaged, inventory);
+        rules->onFinishedReveal(inventory);
         EXPECT_TRUE(rules->getPickedIngredients().empty());
         EXPECT_EQ(rules->getPercentText(), "0%");
         EXPECT_FALSE(rules->isAttemptPending());
         EXPECT_EQ(inventory.getIngredientArray(false).size(), salvaged ? 3U : 0U);
+        // The close hands a salvage back no second time.
         for (const auto& slot : slots) {
             EXPECT_EQ(slot->getQuantity(), salvaged ? 1 : 0);
         }
         // The save holds the outcome: the spent units gone, or the salvaged ones back.
         EXPECT_EQ(saves, savesBeforeClose + 1);
-        std::vector<std::pair<std::string, int>> held;
-        if (salvaged) {
-            held = {{"moon_dust", 1}, {"comet_tail", 1}, {"star_anise_x", 1}};
-        }
         EXPECT_EQ(heldAtLastSave, held);
     }
 }
@@ -377,7 +385,8 @@ TEST_F(RecipeInventionRulesTest, UnitsComeBackEvenWhenASaveDroppedTheirEmptiedSl
     salvaging->setCurrentChef(chef(1));
     fillWithLastUnits(*salvaging, {"moon_dust", "comet_tail", "star_anise_x"});
     ASSERT_NE(salvaging->onGoButtonClicked().outcome, Outcome::Refused);
-    salvaging->onFinishedReveal(true, inventory);
+    salvaging->onSalvagePaid(inventory);
+    salvaging->onFinishedReveal(inventory);
     for (const char* id : {"moon_dust", "comet_tail", "star_anise_x"}) {
         EXPECT_EQ(held(id), 1) << id;
     }

@@ -100,11 +100,11 @@ protected:
     std::map<std::string, TutorialRecords::Pages> sections;
 };
 
-TEST_F(RecipeResultSceneTest, ATutorialResultClosesOnlyOnceItsSectionHasRunAndReportsThePotBeforeTheClose) {
+TEST_F(RecipeResultSceneTest, ATutorialResultClosesOnlyOnceItsSectionHasRunAndFinishesBeforeItsCloseSignal) {
     std::vector<std::string> heard;
     auto result = std::make_shared<RecipeResultScene>(
         true, nullptr, world.recipe("quiche_au_fromage"), world.chef("vedori", Gender::FEMALE, 2),
-        pot({"egg", "milk", "flour"}), [&](bool salvaged) { heard.push_back(salvaged ? "salvaged" : "spent"); });
+        pot({"egg", "milk", "flour"}), [&] { heard.push_back("finished"); });
     result->signalOnSceneClosed.connect(*screen.manager, [&] { heard.push_back("closed"); });
     ASSERT_TRUE(screen.manager->pushScene(result));
     screen.run->runFor(0.3);
@@ -122,7 +122,7 @@ TEST_F(RecipeResultSceneTest, ATutorialResultClosesOnlyOnceItsSectionHasRunAndRe
     ASSERT_TRUE(tutorials->hasClearedTutorial("base_invention_results1"));
     ASSERT_EQ(stack(), (Names{"Screen", "RecipeResultScene"}));
     screen.back();
-    EXPECT_EQ(heard, (std::vector<std::string>{"spent", "closed"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"finished", "closed"}));
     EXPECT_EQ(stack(), Names{"Screen"});
     // The second result of the tutorial is a later screen's to play.
     EXPECT_FALSE(tutorials->hasClearedTutorial("base_invention_results2"));
