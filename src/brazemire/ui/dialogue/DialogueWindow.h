@@ -56,8 +56,9 @@ public:
               std::optional<TexturePackPath> portraitPath = std::nullopt,
               std::optional<std::vector<std::string>> stillPathArray = std::nullopt, bool stillPositionLeft = true,
               CloseCallback onClosed = nullptr, bool portraitFallback = true);
-    /// Slides the window out of view; at once with `immediate`, leaving the pose where it stands. The lines
-    /// shown are dropped with their close callback, even one whose last tap has already come.
+    /// Slides the window out of view; at once with `immediate`, leaving the pose where it stands. It stops
+    /// taking taps, and the close callback of the lines shown is dropped, even one whose last tap has already
+    /// come; the lines themselves stay.
     void hide(bool immediate = false);
     /// Every line passes through it before it is shown; null for none.
     void setTextParsingFunction(ParsingFunction parsingFunction) { _parsingFunction = std::move(parsingFunction); }
