@@ -294,12 +294,14 @@ void PvpTopChefsScene::drawRow(int row, const std::string& locationID) {
         // A claim waiting for its answer keeps its button hidden, on whichever page the city comes back.
         if (canClaim(leader, login ? login->getLoginAuthenticationType() : std::nullopt,
                      backend ? backend->getLoggedInID() : std::nullopt) &&
-            _claimingCity != locationID) {
+            !_claimingCities.contains(locationID)) {
             showClaimButton(row, true);
             if (auto button = layout()->find<pallimo::creator::ButtonWithText>(rowName("city_button_", row))) {
                 button->setToCallOnClicked([this, locationID, row](const engine::PointerEvent&) {
                     onClaimRewardButtonClicked(locationID, row);
-                    showClaimButton(row, false);
+                    if (_claimingCities.contains(locationID)) {
+                        showClaimButton(row, false);
+                    }
                 });
             }
         }
@@ -387,18 +389,18 @@ void PvpTopChefsScene::onClaimRewardButtonClicked(const std::string& locationID,
     engine::Entity& own = *entityPointer();
     auto backend = engine::getRootComponent<GameSparksManager>(own);
     auto config = engine::getRootComponent<GlobalConfig>(own);
-    if (!backend || !config || _claimingCity) {
+    if (!backend || !config || _claimingCities.contains(locationID)) {
         return;
     }
-    _claimingCity = locationID;
+    _claimingCities.insert(locationID);
     const int amount = config->getInt("pvp_topchefgem");
     std::weak_ptr<PvpTopChefsScene> self = weakSelf();
-    const auto failed = [self](const engine::Json&) {
+    const auto failed = [self, locationID](const engine::Json&) {
         auto alive = self.lock();
         if (!alive || alive->isDisposed()) {
             return;
         }
-        alive->_claimingCity.reset();
+        alive->_claimingCities.erase(locationID);
         // The player may have paged meanwhile: the page is drawn again, so that the claim button comes back
         // on the row that shows the city, if any.
         alive->updatePage();
@@ -410,10 +412,10 @@ void PvpTopChefsScene::onClaimRewardButtonClicked(const std::string& locationID,
     };
     PvpGameSparks::claimPvpReward(
         *backend, amount, locationID, monthKey(),
-        [self, amount](const engine::Json&) {
+        [self, amount, locationID](const engine::Json&) {
             auto alive = self.lock();
             if (alive) {
-                alive->_claimingCity.reset();
+                alive->_claimingCities.erase(locationID);
             }
             auto map = alive && !alive->isDisposed() ? alive->_worldMapScene.lock() : nullptr;
             if (!map || !map->get_player()) {

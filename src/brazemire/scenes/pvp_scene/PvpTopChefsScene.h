@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -93,8 +94,8 @@ private:
     engine::Sprite* _downArrowSprite = nullptr;
     engine::Connection _backButtonSC;
     bool _closed = false;
-    /// The city whose claim waits for the backend's answer.
-    std::optional<std::string> _claimingCity;
+    /// The cities whose claims wait for the backend's answer.
+    std::set<std::string> _claimingCities;
 };
 
 } // namespace brazemire

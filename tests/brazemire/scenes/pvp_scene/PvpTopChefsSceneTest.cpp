@@ -254,5 +254,29 @@ TEST_F(PvpTopChefsSceneTest, AFailedClaimBringsItsButtonBackOnlyWhereItsCityIsSh
     EXPECT_TRUE(shown("city_button_1")) << "the city's own row offers the claim again";
 }
 
+TEST_F(PvpTopChefsSceneTest, ALeaderOfTwoCitiesClaimsTheSecondWhileTheFirstWaits) {
+    logIn();
+    const std::string uid = session->getLoggedInID().value_or("");
+    ASSERT_FALSE(uid.empty());
+    const auto cities = arenaCities();
+    ASSERT_GE(cities.size(), 2u);
+    const auto ledBy = [&uid](const std::string& city) {
+        return R"(")" + city + R"(": [{"pvpRank": {"uid": ")" + uid + R"(", "displayName": "Me", "fameAmount": 50,
+                   "hasClaimedReward": false}, "pvpComp": {"chefId": "vedori"}}])";
+    };
+    answerLeaders(ledBy(cities[0]) + ", " + ledBy(cities[1]));
+    chefs = open();
+    const std::string first = "city_button_" + std::to_string(rowOf(cities[0]));
+    const std::string second = "city_button_" + std::to_string(rowOf(cities[1]));
+    ASSERT_TRUE(shown(first));
+    ASSERT_TRUE(shown(second));
+
+    tapOn(first);
+    tapOn(second);
+    EXPECT_EQ(claims->size(), 2u) << "the second city's claim does not wait for the first one's answer";
+    EXPECT_FALSE(shown(first));
+    EXPECT_FALSE(shown(second));
+}
+
 } // namespace
 } // namespace brazemire::test
