@@ -356,6 +356,11 @@ void LocationPopUpSprite::onMarketButtonClicked() {
         showMessage("Insufficient Funds", "Sorry, you don't have enough cash!");
         return;
     }
+    // The lesson's arrow points at this button; the market it opens has lessons and arrows of its own.
+    if (hasClearedTutorial(kAfterBattle1Part3Section)) {
+        scene->hideTutorialArrow();
+        hide();
+    }
     openMarket(price);
 }
 

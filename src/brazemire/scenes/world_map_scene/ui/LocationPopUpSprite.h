@@ -69,6 +69,7 @@ public:
 
     static constexpr const char* kMiserTrait = "miser";
     static constexpr const char* kSelectChefSection = "world_market_selectchef";
+    static constexpr const char* kAfterBattle1Part3Section = "world_afterbattle1_part3";
     static constexpr const char* kChooseSound = "audio/sfx/button_choose";
     static constexpr const char* kWhooshSound = "audio/sfx/whoosh";
     static constexpr const char* kLockSound = "audio/sfx/lock";
