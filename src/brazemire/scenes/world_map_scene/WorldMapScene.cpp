@@ -101,6 +101,15 @@ namespace brazemire {
 
 namespace {
 
+/// Ids one after another for a debug line, each followed by "; ".
+std::string joinedForLog(const std::vector<std::string>& ids) {
+    std::string line;
+    for (const auto& id : ids) {
+        line += id + "; ";
+    }
+    return line;
+}
+
 constexpr const char* kMainLayer = "main_layer";
 constexpr const char* kTopUILayer = "top_ui_layer";
 constexpr const char* kBottomUILayer = "bottom_ui_layer";
@@ -1383,15 +1392,8 @@ void WorldMapScene::onKeyReleased(const platform::InputEvent& event) {
             chef->levelUp(1);
         }
     } else if (key == "b") {
-        auto joined = [](const std::vector<std::string>& ids) {
-            std::string line;
-            for (const auto& id : ids) {
-                line += id + "; ";
-            }
-            return line;
-        };
-        logToDebugOverlay("Cleared events: " + joined(_player->getClearedEvents()));
-        logToDebugOverlay("Recently cleared competitions: " + joined(_player->getRecentlyClearedCompetitions()));
+        logToDebugOverlay("Cleared events: " + joinedForLog(_player->getClearedEvents()));
+        logToDebugOverlay("Recently cleared competitions: " + joinedForLog(_player->getRecentlyClearedCompetitions()));
     } else if (key == "." && _zazevuvedivManager) {
         _zazevuvedivManager->increaseTickBy(kCheatVillainTicks);
     } else if (key == "," && _zazevuvedivManager) {
@@ -1402,19 +1404,13 @@ void WorldMapScene::onKeyReleased(const platform::InputEvent& event) {
         _locationUnlockingManager->unlockLocation(kCheatUnlockedCity);
         logToDebugOverlay("Cheat: unlocked edinburgh");
     } else if (key == "o" && _locationManager) {
-        auto joined = [](const std::vector<std::string>& ids) {
-            std::string line;
-            for (const auto& id : ids) {
-                line += id + "; ";
-            }
-            return line;
-        };
-        logToDebugOverlay("Is istanbul enabled: " +
-                          joined({DebugOptions::disabledLocations.begin(), DebugOptions::disabledLocations.end()}));
+        logToDebugOverlay("Is istanbul enabled: " + joinedForLog({DebugOptions::disabledLocations.begin(),
+                                                                  DebugOptions::disabledLocations.end()}));
         const std::vector<std::string> none;
-        logToDebugOverlay("Unlocked locations: " +
-                          joined(_locationUnlockingManager ? _locationUnlockingManager->getUnlockedLocations() : none));
-        logToDebugOverlay("Cleared competitions: " + joined(_player->getClearedCompetitions()));
+        logToDebugOverlay("Unlocked locations: " + joinedForLog(_locationUnlockingManager
+                                                                    ? _locationUnlockingManager->getUnlockedLocations()
+                                                                    : none));
+        logToDebugOverlay("Cleared competitions: " + joinedForLog(_player->getClearedCompetitions()));
     } else if (key == "a") {
         logToDebugOverlay("cheat: Added best bloom award");
         auto chef = school ? school->fetchMember(ChefID{kCheatLevelChef}) : nullptr;
