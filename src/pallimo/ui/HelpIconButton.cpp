@@ -24,6 +24,13 @@ void HelpIconButton::onAdded() {
     setupToolTip();
 }
 
+void HelpIconButton::onDispose() {
+    if (auto holder = _tooltip ? _tooltip->entity() : nullptr; holder && !holder->isDisposed()) {
+        holder->dispose();
+    }
+    engine::Sprite::onDispose();
+}
+
 void HelpIconButton::setupClickableArea() {
     engine::Entity* entity = entityPointer();
     if (_clickableArea || entity == nullptr) {

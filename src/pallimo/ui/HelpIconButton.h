@@ -48,6 +48,8 @@ public:
 
 protected:
     void onAdded() override;
+    /// A tooltip held by another layer goes with the button, which alone could show it.
+    void onDispose() override;
 
 private:
     std::weak_ptr<engine::Entity> _layerToAddTooltip;

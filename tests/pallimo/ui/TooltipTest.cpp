@@ -169,6 +169,21 @@ TEST(HelpIconButton, HiddenButtonGivesNoHelp) {
     EXPECT_EQ(run.soundsPlaying(), 0U);
 }
 
+TEST(HelpIconButton, ATooltipHeldByAnotherLayerGoesWithTheButton) {
+    ControlRun run;
+    auto layer = engine::Entity::create("tooltips");
+    run.root().addChild(layer);
+    auto help = std::make_shared<HelpIconButton>(layer, 300);
+    auto holder = run.place(help);
+    run.frame();
+    ASSERT_EQ(layer->children().size(), 1U);
+    EXPECT_EQ(layer->children().front(), help->get_tooltip()->entity());
+
+    holder->dispose();
+    run.frame();
+    EXPECT_TRUE(layer->children().empty());
+}
+
 TEST(HelpIconButton, BuildsItsPartsOnceAndTheKindAsked) {
     ControlRun run;
     HelpInLayout plain(run);
