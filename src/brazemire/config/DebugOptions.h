@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <string_view>
 
 namespace brazemire {
@@ -12,6 +13,11 @@ struct DebugOptions {
 
     static bool isDisabledLocation(std::string_view locationID) {
         return std::find(disabledLocations.begin(), disabledLocations.end(), locationID) != disabledLocations.end();
+    }
+
+    /// The debug-log line of the unlocking chain and of fast travel when they pass a disabled location by.
+    static std::string skippedLocationLine(std::string_view locationID) {
+        return "###################### DISABLED LOCATION " + std::string(locationID) + ". Moving froward.";
     }
 };
 

@@ -143,7 +143,7 @@ LocationUnlockingManager::getToUnlockLocations(const std::string& locationID) {
     std::vector<std::string> toOpen;
     for (const auto& cityID : *location->getLocationsUnlocked()) {
         if (DebugOptions::isDisabledLocation(cityID)) {
-            logToDebugOverlay("Skipping disabled location: " + cityID);
+            logToDebugOverlay(DebugOptions::skippedLocationLine(cityID));
             continue;
         }
         toOpen.push_back(cityID);

@@ -166,7 +166,7 @@ LocationManager::LocationList LocationManager::getUnlockedFastTravelLocations() 
             continue;
         }
         if (DebugOptions::isDisabledLocation(location->get_locationID())) {
-            logToDebugOverlay("Fast travel leaves out disabled location " + location->get_locationID());
+            logToDebugOverlay(DebugOptions::skippedLocationLine(location->get_locationID()));
             continue;
         }
         destinations.push_back(location);
