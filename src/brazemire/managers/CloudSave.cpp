@@ -187,7 +187,7 @@ const std::vector<BundlePart>& bundleParts() {
          [](SaveManager& s, const engine::Json& v) { s.savePlayerData(v); }},
         {"playerMainCriticalSaveData", &SaveManager::loadOfflineCriticalData, unchanged, isObject, unchanged,
          [](SaveManager& s, const engine::Json& v) { s.saveOfflineCriticalData(v); }},
-        {"npcManagerData", &SaveManager::loadNPCManagerData, unchanged, isObject, unchanged,
+        {"npcManagerData", &SaveManager::loadNPCManagerData, unchanged, isArray, unchanged,
          [](SaveManager& s, const engine::Json& v) { s.saveNPCManagerData(v); }},
         {"skinManagerData", &SaveManager::loadSkinManagerData, unchanged, isObject, unchanged,
          [](SaveManager& s, const engine::Json& v) { s.saveSkinManagerData(v); }},

@@ -94,6 +94,7 @@ TEST_F(CloudSaveTest, ADamagedPartRefusesTheWholeBundle) {
     const std::pair<const char*, const char*> cases[] = {
         {"no object", "[1]"},
         {"tutorials not a list", R"({"clearedTutorials": {"a": 1}})"},
+        {"consumed campers not a list", R"({"npcManagerData": {"c1": true}})"},
         {"year not a number", R"({"yearDuzozoLastHeld": "1999"})"},
         {"position without a row", R"({"playerData": {"playerLocation": {"col": 3}}})"},
         {"a statistic that is no number", R"({"duzozoStats": {"chefInventedMap": {"vedori": "many"}}})"},
@@ -112,6 +113,7 @@ TEST_F(CloudSaveTest, ASaveLoadsOnAnotherDevice) {
     first.saves->saveOfflineCriticalData(*engine::Json::parse(R"({"currentGemAmount": 77})"));
     first.saves->saveYearDuzozoLastHeld(3);
     first.saves->saveDuzozoStats(*engine::Json::parse(R"({"dishWonMap": {"vedori": {"coq_au_vin": 2}}})"));
+    first.saves->saveNPCManagerData(*engine::Json::parse(R"(["camper_3"])"));
     const engine::Json bundle = gather(first);
     EXPECT_TRUE(bundle["playerData"]["campersUnconsumed"].isNull());
     EXPECT_EQ(bundle["playerData"]["clearedMilestones"].dump(), R"([{"tag":"DEFEATED_VEDOZ"}])");
@@ -145,6 +147,7 @@ TEST_F(CloudSaveTest, ASaveLoadsOnAnotherDevice) {
     EXPECT_EQ(second.storedJson(SaveManager::kCriticalData)["currentGemAmount"].integer(), 77)
         << "the bundle's own critical record wins over the one derived from its player save";
     EXPECT_EQ(second.storedJson(SaveManager::kYearDuzozoLastHeld).integer(), 3);
+    EXPECT_EQ(second.storedJson(SaveManager::kNpcManagerSaveData).dump(), R"(["camper_3"])");
     EXPECT_EQ(second.storedJson(SaveManager::kVedozSearchStatus)["currentCountdownCount"].integer(), 4)
         << "a part the bundle lacks leaves its key alone";
     const auto& queue = second.saves->getSaveQueueManager()->getQueueArray();

@@ -26,7 +26,7 @@ constexpr const char* kBundle = R"({
     "newsManagerState": {"lastTimeDefaultNewsShown": {"year": 2, "day": 3}, "shownArticles": ["a1"]},
     "yearDuzozoLastHeld": 1, "clearedTutorials": ["map_intro"], "unlockedLocations": ["paris"],
     "pendingLockedLocations": [], "eventsLogManagerData": {"entries": []}, "skinManagerData": {},
-    "npcManagerData": {}, "ratingsManagerSaveData": {"hasAlreadyRated": false}, "vedozSearchStatus": {}})";
+    "npcManagerData": ["camper_3"], "ratingsManagerSaveData": {"hasAlreadyRated": false}, "vedozSearchStatus": {}})";
 
 class SavedBundleFuzz : public ::testing::Test {
 protected:
