@@ -1,7 +1,6 @@
 #include "engine/AssetName.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 
 namespace brazemire::engine::asset_name {
@@ -64,23 +63,6 @@ std::string lookupName(std::string_view fileName) {
         return std::string(fileName);
     }
     return std::string(fileName.substr(0, fileName.size() - extensionOf(fileName).size()));
-}
-
-std::string percentEncodePath(std::string_view path) {
-    static constexpr std::array<char, 16> kHex{'0', '1', '2', '3', '4', '5', '6', '7',
-                                               '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
-    std::string result;
-    for (const char c : path) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (std::isalnum(byte) || c == '-' || c == '_' || c == '.' || c == '~' || c == '/') {
-            result.push_back(c);
-        } else {
-            result.push_back('%');
-            result.push_back(kHex[byte >> 4]);
-            result.push_back(kHex[byte & 0xF]);
-        }
-    }
-    return result;
 }
 
 } // namespace brazemire::engine::asset_name

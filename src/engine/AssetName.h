@@ -19,8 +19,6 @@ bool isSafe(std::string_view name);
 AssetType typeOf(std::string_view fileName);
 /// The name the store answers to: pictures, sounds and fonts without their extension, other files with it.
 std::string lookupName(std::string_view fileName);
-/// A path with each "/"-separated component percent-encoded, as web addresses need it.
-std::string percentEncodePath(std::string_view path);
 
 } // namespace asset_name
 
