@@ -1,6 +1,7 @@
 #include "brazemire/managers/CloudSave.h"
 
 #include "brazemire/backend/GameSparksManager.h"
+#include "brazemire/enums/MilestoneType.h"
 #include "brazemire/managers/SaveManager.h"
 #include "engine/Entity.h"
 #include "gantrel/utils/MiscUtils.h"
@@ -104,13 +105,17 @@ bool isNewsState(const engine::Json& state) {
     return date.isMissing() || (date["year"].isNumber() && date["day"].isNumber());
 }
 
-/// A player save as the bundle carries it: no unconsumed campers, milestones as tagged records.
+/// A player save as the bundle carries it: no unconsumed campers, milestones as records of their name ("tag") and
+/// their ordinal ("index"). Reading the bundle goes by the name alone.
 engine::Json playerSaveToBundle(engine::Json save) {
     save.set("campersUnconsumed", engine::Json(nullptr));
     engine::Json milestones = engine::Json::array();
     for (const engine::Json& milestone : save["clearedMilestones"].elements()) {
         engine::Json tagged = engine::Json::object();
         tagged.set("tag", milestone);
+        if (const auto value = EnumUtil::getEnumConstructorFromString<MilestoneType>(milestone.asText())) {
+            tagged.set("index", EnumUtil::ordinal(*value));
+        }
         milestones.push(tagged);
     }
     if (save.contains("clearedMilestones")) {

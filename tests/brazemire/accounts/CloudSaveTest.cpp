@@ -116,7 +116,7 @@ TEST_F(CloudSaveTest, ASaveLoadsOnAnotherDevice) {
     first.saves->saveNPCManagerData(*engine::Json::parse(R"(["camper_3"])"));
     const engine::Json bundle = gather(first);
     EXPECT_TRUE(bundle["playerData"]["campersUnconsumed"].isNull());
-    EXPECT_EQ(bundle["playerData"]["clearedMilestones"].dump(), R"([{"tag":"DEFEATED_VEDOZ"}])");
+    EXPECT_EQ(bundle["playerData"]["clearedMilestones"].dump(), R"([{"tag":"DEFEATED_VEDOZ","index":2}])");
     std::optional<bool> saved;
     CloudSave::saveToCloud(
         *first.root, bundle, [&saved](const engine::Json&) { saved = true; },
