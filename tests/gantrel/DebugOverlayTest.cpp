@@ -2,11 +2,15 @@
 
 #include "engine/LayoutBuilder.h"
 #include "engine/LayoutDocument.h"
+#include "engine/SceneLayout.h"
 #include "engine/Stage.h"
+#include "engine/TextSprite.h"
 #include "gantrel/display/StageManager.h"
 #include "support/SteppedRun.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace brazemire::gantrel {
 namespace {
@@ -91,6 +95,38 @@ TEST_F(DebugOverlayTest, TheSemicolonTogglesItAndTapsAreReportedOnlyWhileShown) 
     EXPECT_EQ(overlay->text(), std::string(">> Clicked: Viewport(100, 50) Scene(100, 50)\n") + kSetUpLine);
     releaseKey(";");
     EXPECT_FALSE(overlay->getIsShown());
+}
+
+TEST(DebugOverlayOnALargeScreen, WrapsItsScaledUpLogAtTheScreensRightEdge) {
+    TestPacks packs;
+    packs.copyFile("fonts", "fonts/roboto.ttf", brazemire::testing::kRobotoFile);
+    SteppedRun run(packs, {1920, 1080});
+    run.preload({"fonts"});
+    auto document = engine::LayoutDocument::parse(brazemire::testing::kPlainLayout, "plain layout");
+    ASSERT_TRUE(document.ok());
+    auto layout = run.runtime().layouts().build(document.value(), "Plain", run.root());
+    ASSERT_TRUE(layout);
+    ASSERT_GT(layout->scaleY.get(), 1.2);
+    auto overlay = std::make_shared<DebugOverlay>();
+    run.root().addComponent(overlay);
+    overlay->setup("fonts/roboto");
+    std::string words;
+    for (int i = 0; i < 60; ++i) {
+        words += "ingredient ";
+    }
+    overlay->log(words);
+    overlay->show();
+
+    const auto& shown = run.root().children();
+    const auto panel =
+        std::find_if(shown.begin(), shown.end(), [](const auto& child) { return child->name() == "debug overlay"; });
+    ASSERT_NE(panel, shown.end());
+    auto text = (*panel)->getComponentFromChildren<engine::TextSprite>();
+    ASSERT_TRUE(text);
+    EXPECT_DOUBLE_EQ(text->scaleY.get(), layout->scaleY.get());
+    const double shownWidth = text->naturalWidth() * text->scaleX.get();
+    EXPECT_LE(shownWidth, 1920);
+    EXPECT_GT(shownWidth, 1920 * 0.9) << "the log still uses the screen's whole width";
 }
 
 TEST_F(DebugOverlayTest, StageManagerKeepsTheHighQualityAcrossForegroundChangesAndResizes) {

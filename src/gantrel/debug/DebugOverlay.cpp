@@ -49,11 +49,15 @@ void DebugOverlay::setup(const std::string& fontPath) {
     auto assets = root->getComponent<engine::AssetLoader>();
     _textSprite =
         std::make_shared<engine::TextSprite>(assets ? assets->getFont(fontPath) : nullptr, kSetUpLine, kFontSize);
-    _textSprite->setWrapWidth(width);
     _textSprite->setPointerEnabled(false);
-    if (auto layout = root->getComponentFromChildren<engine::SceneLayout>()) {
-        _textSprite->setScale(layout->scaleY.get());
+    // The log is drawn at the layout's scale, so it wraps at the stage's width in its own units: on a screen
+    // larger than the design its lines still end at the right edge.
+    double scale = 1;
+    if (auto layout = root->getComponentFromChildren<engine::SceneLayout>(); layout && layout->scaleY.get() > 0) {
+        scale = layout->scaleY.get();
     }
+    _textSprite->setScale(scale);
+    _textSprite->setWrapWidth(width / scale);
     _text = kSetUpLine;
     auto textEntity = engine::Entity::create("debug log");
     textEntity->addComponent(_textSprite);
