@@ -477,14 +477,21 @@ void WorldMapScene::setupMap() {
                                              _tiledMap->getGlobalY() + _tiledMap->getNumOfRows() - 1);
     _tiledMapRenderer = std::make_shared<tiled::TiledMapRenderer>(_tiledMap);
     addOwnChild("tiled_map_renderer", _tiledMapRenderer);
-    _partitionManager = std::make_shared<PartitionManager>(travelHost(), _tiledMap);
+    const bool wholeMap = isExportingNPCPaths();
+    _partitionManager = std::make_shared<PartitionManager>(travelHost(), _tiledMap, wholeMap);
     addOwnChild("partition_manager", _partitionManager);
 
-    _dynamicMapLoader = std::make_shared<DynamicMapLoader>(_tiledMap, _tiledMap->get_tileSpawner());
+    _dynamicMapLoader = std::make_shared<DynamicMapLoader>(_tiledMap, _tiledMap->get_tileSpawner(), wholeMap);
     addOwnChild("dynamic_map_loader", _dynamicMapLoader);
     _dynamicMapLoader->loadMapAtPartition(PartitionManager::getMapPartitionOfPos(
         _playerStartingPosition.col, _playerStartingPosition.row, _tiledMap->getNumOfVisibleHorizontalTilesZoomOut(),
         PartitionManager::kPartitionHalfHeight));
+}
+
+bool WorldMapScene::isExportingNPCPaths() const {
+    const auto records = get_recordsManager();
+    const auto npcRecords = records ? records->getNPCRecords() : nullptr;
+    return npcRecords && !npcRecords->hasNPCPaths();
 }
 
 void WorldMapScene::setupLocations() {
@@ -566,7 +573,9 @@ void WorldMapScene::setupMapLife() {
     auto npcRecords = records ? records->getNPCRecords() : nullptr;
     _npcManager = std::make_shared<NPCManager>(weakSelf(), npcRecords, MOVEMENT_DURATION);
     addOwnChild("npc_manager", _npcManager);
-    if (npcRecords && npcRecords->hasNPCPaths() && playerCell()) {
+    if (isExportingNPCPaths()) {
+        _npcManager->generatePathJSON();
+    } else if (npcRecords && playerCell()) {
         callWithDelay(kSpawnNPCsSeconds, [this] {
             if (const auto cell = playerCell()) {
                 _npcManager->spawnNPCsAtPartition(PartitionManager::getMapPartitionOfPos(
@@ -574,8 +583,6 @@ void WorldMapScene::setupMapLife() {
                     PartitionManager::kPartitionHalfHeight));
             }
         });
-    } else if (npcRecords) {
-        _npcManager->generatePathJSON();
     }
     _camperManager = std::make_shared<CamperManager>(weakSelf());
     addOwnChild("camper_manager", _camperManager);

@@ -254,6 +254,8 @@ private:
     void setupZazevuvedivManager();
     void setupPlayer();
     void setupMap();
+    /// Without a table of the travellers' routes the map is built whole, so that the routes can be searched anywhere.
+    bool isExportingNPCPaths() const;
     void setupLocations();
     void placeLocationPictures();
     void setupVedozSearchManager();
