@@ -76,8 +76,18 @@ int play(const Options& options) {
     engine::Runtime& runtime = (*launch)->runtime();
     runtime.services().signalProblem.connect(
         runtime.services(), [](const std::string& message) { fmt::print(stderr, "brazemire: {}\n", message); });
+    bool failedToStart = false;
+    runtime.services().signalFailedToStart.connect(runtime.services(), [&](const std::string& message) {
+        failedToStart = true;
+        runtime.services().window().showFailure(
+            std::string(brazemire::ProductInfo::kName),
+            fmt::format("The game cannot start.\n\n{}\n\nIts files may be missing or damaged; installing the game "
+                        "again puts them back.",
+                        message));
+        runtime.requestQuit();
+    });
     runtime.run();
-    return EXIT_SUCCESS;
+    return failedToStart ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 } // namespace

@@ -236,7 +236,7 @@ void Brazemire::loadStartupPack(const std::string& name, void (Brazemire::*next)
 void Brazemire::showStartupFailure(const std::string& message) {
     engine::Entity* root = entityPointer();
     if (auto services = root != nullptr ? root->getComponent<engine::RuntimeServices>() : nullptr) {
-        services->reportProblem(message);
+        services->reportFailureToStart(message);
     }
 }
 

@@ -83,6 +83,8 @@ public:
     /// Runs frames until the player quits.
     void run();
     bool quitRequested() const { return _quitRequested; }
+    /// Ends run() after the frame under way.
+    void requestQuit() { _quitRequested = true; }
     /// Draws the current frame now and gives its pixels.
     platform::Result<platform::Image> takeShot();
     /// Seconds of frame time handed out so far.

@@ -54,6 +54,13 @@ public:
     /// Something went wrong that the player may not see but a developer (or the driver) must.
     void reportProblem(const std::string& message) { signalProblem.emit(message); }
     Signal<const std::string&> signalProblem;
+    /// The game cannot go on, as when its own files cannot be read: a problem, and one that whoever runs the game
+    /// must tell the player of before it ends the run.
+    void reportFailureToStart(const std::string& message) {
+        reportProblem(message);
+        signalFailedToStart.emit(message);
+    }
+    Signal<const std::string&> signalFailedToStart;
 
 private:
     friend class Runtime;

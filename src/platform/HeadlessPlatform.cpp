@@ -36,6 +36,7 @@ public:
     void startTextInput() override { _typing = true; }
     void stopTextInput() override { _typing = false; }
     bool isTextInputActive() const override { return _typing; }
+    void showFailure(const std::string&, const std::string&) override {}
 
 private:
     PixelSize _size;

@@ -29,6 +29,10 @@ public:
     virtual void startTextInput() = 0;
     virtual void stopTextInput() = 0;
     virtual bool isTextInputActive() const = 0;
+
+    /// Tells the player, in a box of the device's own over the window, why the game cannot go on; returns once
+    /// they have closed it. A window with no one in front of it shows nothing.
+    virtual void showFailure(const std::string& title, const std::string& message) = 0;
 };
 
 } // namespace brazemire::platform

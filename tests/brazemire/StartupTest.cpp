@@ -98,19 +98,23 @@ TEST(Startup, ReachesTheLoadingScreenASecondAfterItsPacksAndTheSplashASecondAfte
     EXPECT_FALSE(root.getComponent<gantrel::DebugOverlay>()->getHasBeenSetup());
 }
 
-TEST(Startup, AStartupPackThatCannotBeReadIsReportedByName) {
+TEST(Startup, AStartupPackThatCannotBeReadIsReportedByNameAsAFailureToStart) {
     testing::StartupPacks startup;
     auto store = platform::KeyValueStore::openInMemory();
     startup.packs.listFile("loading_scene", "ui/loading_animations/loading_screen_world_3.png");
     brazemire::testing::SteppedRun run(startup.packs);
     auto game = std::make_shared<Brazemire>(Brazemire::Stores{*store});
     std::vector<std::string> problems;
+    std::vector<std::string> failures;
     run.runtime().services().signalProblem.connect(*game,
                                                    [&](const std::string& message) { problems.push_back(message); });
+    run.runtime().services().signalFailedToStart.connect(
+        *game, [&](const std::string& message) { failures.push_back(message); });
     run.root().addComponent(game);
     run.runFor(3);
     EXPECT_TRUE(run.director().scenes().empty());
     ASSERT_FALSE(problems.empty());
+    EXPECT_EQ(failures, std::vector<std::string>{problems.back()}) << "the player is told once, what went wrong";
     EXPECT_NE(problems.back().find("ui/loading_animations/loading_screen_world_3.png"), std::string::npos)
         << problems.back();
     EXPECT_NE(problems.back().find("loading_scene"), std::string::npos) << problems.back();

@@ -1,6 +1,15 @@
 #include "platform/internal/SdlWindow.h"
 
+#include "platform/internal/MessageLines.h"
+
 namespace brazemire::platform::internal {
+
+namespace {
+
+/// The width of a message box's lines, in characters.
+constexpr std::size_t kMessageColumns = 72;
+
+} // namespace
 
 SdlWindow::SdlWindow(WindowHandle window) : _window(std::move(window)) {
     // SDL starts with text input on; the game asks for it only while a text field is being edited.
@@ -32,6 +41,13 @@ bool SdlWindow::isFullscreen() const {
 
 void SdlWindow::setFullscreen(bool fullscreen) {
     SDL_SetWindowFullscreen(_window.get(), fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+}
+
+void SdlWindow::showFailure(const std::string& title, const std::string& message) {
+    // A box over a window in full screen may open behind it, out of the player's reach.
+    setFullscreen(false);
+    const std::string lines = wrapMessageLines(message, kMessageColumns);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), lines.c_str(), _window.get());
 }
 
 std::string SdlWindow::clipboardText() const {

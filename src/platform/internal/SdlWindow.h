@@ -20,6 +20,7 @@ public:
     void startTextInput() override;
     void stopTextInput() override;
     bool isTextInputActive() const override;
+    void showFailure(const std::string& title, const std::string& message) override;
 
     SDL_Window* handle() const { return _window.get(); }
 
