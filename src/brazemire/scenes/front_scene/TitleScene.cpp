@@ -319,8 +319,7 @@ void TitleScene::onConnectedToGameSparks(bool connected) {
 
 void TitleScene::onCouldNotConnect() {
     showStatus("COULD NOT CONNECT!");
-    layout()->get<engine::TextSprite>(kMessageLabel).setText(kNotLoggedIn);
-    centreOnPlace(layout()->get<engine::TextSprite>(kMessageLabel));
+    showWelcomeLine(kNotLoggedIn);
     callWithDelay(kButtonsAfterFailureSeconds, [this] {
         layout()->get<engine::TextSprite>(kStatusLabel).setVisible(false);
         setupButtonsLayer();
@@ -350,12 +349,19 @@ void TitleScene::updateWelcomeSection() {
     layout()->get<engine::TextSprite>(kStatusLabel).setVisible(false);
     auto login = loginManager();
     auto gs = session();
-    auto& message = layout()->get<engine::TextSprite>(kMessageLabel);
     if (login && login->isLoggedInWithAccount() && gs) {
-        message.setText("WELCOME BACK, " + gs->getLoggedInUser().value_or("") + "!");
+        showWelcomeLine("WELCOME BACK, " + gs->getLoggedInUser().value_or("") + "!");
     } else {
-        message.setText(kNotLoggedIn);
+        showWelcomeLine(kNotLoggedIn);
     }
+}
+
+void TitleScene::showWelcomeLine(const std::string& text) {
+    auto& message = layout()->get<engine::TextSprite>(kMessageLabel);
+    message.setText(text);
+    const auto backdrop = layout()->find<engine::Sprite>(kMessageBackdrop);
+    const double room = backdrop ? backdrop->naturalWidth() - 2 * kWelcomeMargin : message.naturalWidth();
+    message.setScale(message.naturalWidth() > room ? room / message.naturalWidth() : 1.0);
     centreOnPlace(message);
 }
 

@@ -38,6 +38,8 @@ public:
     static constexpr double kMakerLogoFadeSeconds = 2;
     static constexpr double kStatusBlinkHalfSeconds = 1;
     static constexpr double kWelcomeBackdropAlpha = 0.5;
+    /// The room the welcome line leaves on each side of its backdrop.
+    static constexpr double kWelcomeMargin = 16;
     static constexpr double kOverlayEnterSeconds = 0.7;
     static constexpr double kOptionsFadeSeconds = 0.7;
     static constexpr double kDebugToggleAlpha = 0.25;
@@ -110,6 +112,8 @@ private:
     void closeOverlay(const std::shared_ptr<gantrel::SceneComponent>& overlay);
     /// The welcome line and its backdrop, which make way for the title's own loading message.
     void setWelcomeShown(bool shown);
+    /// Writes the welcome line, drawn smaller when a long name would run out of its backdrop.
+    void showWelcomeLine(const std::string& text);
     void setButtonShown(const std::string& name, bool shown);
     void debugLog(const std::string& message);
     std::weak_ptr<TitleScene> weakSelf();

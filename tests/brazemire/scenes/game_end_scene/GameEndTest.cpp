@@ -352,6 +352,25 @@ TEST_F(GameEndTest, CreditsCloseOnceOnSkipOrBackAndByThemselvesAfterTheirScroll)
     EXPECT_NE(top(), alone);
 }
 
+TEST_F(GameEndTest, EveryLineOfTheCreditsStandsOnOneLine) {
+    push(std::make_shared<GameEndCreditsScene>());
+    auto layer = shown()->layer(GameEndCreditsScene::kCreditsLayer);
+    ASSERT_TRUE(layer);
+    int lines = 0;
+    for (const auto& child : layer->children()) {
+        auto text = child->getComponent<engine::TextSprite>();
+        if (!text || text->wrapWidth() <= 0) {
+            continue;
+        }
+        ++lines;
+        // The credits are spaced for one line each: a wrapped one crowds the line below it.
+        const double wrapped = text->naturalHeight();
+        text->setWrapWidth(0);
+        EXPECT_DOUBLE_EQ(text->naturalHeight(), wrapped) << text->text();
+    }
+    EXPECT_GT(lines, 10);
+}
+
 TEST_F(GameEndTest, TheResultsShowEveryMeasureAndTheVillainOnlyWhenBeaten) {
     fame().setAmount(12345);
     push(std::make_shared<FinalResultsScene>(false, host->score));

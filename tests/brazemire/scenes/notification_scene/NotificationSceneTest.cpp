@@ -122,6 +122,24 @@ TEST_F(NotificationSceneTest, ABodyTooWideOrTooTallIsDrawnSmallerInsideItsRoom) 
     }
 }
 
+TEST_F(NotificationSceneTest, TheLongestHeadingTheGameShowsStandsOnOneLineWithinTheRibbonsStraightPart) {
+    const auto headingHeight = [this](const char* heading) {
+        NotificationScene::showNotificationScene(screen.root(), heading, "Try a different one.", "OK");
+        waitForDialog();
+        const auto& header = *dialogLayout()->find<engine::TextSprite>("header_label");
+        const auto& ribbon = *dialogLayout()->find<engine::ImageSprite>("header_ribbon");
+        // The ribbon's ends are rounded with a radius of 30 of its 520 units.
+        const double straight = (ribbon.naturalWidth() - 2 * 30) * ribbon.scaleX;
+        EXPECT_LE(header.naturalWidth() * header.scaleX, straight) << heading;
+        const double height = header.naturalHeight() * header.scaleY;
+        tapOn("left_button");
+        screen.run->runFor(0.5);
+        return height;
+    };
+    const double oneLine = headingHeight("Notice");
+    EXPECT_DOUBLE_EQ(headingHeight("Registration unsuccessful"), oneLine);
+}
+
 TEST_F(NotificationSceneTest, BackTakesTheRightHandChoiceOnceAndADialogOpenedFromItShowsAlone) {
     int left = 0;
     int right = 0;
