@@ -90,7 +90,7 @@ constexpr double kCloseButtonGap = 15;
 // Where the tutorial's arrow points, in layout units: the offered chef, the shop-again button, the close button
 // and the world map's home-base button.
 constexpr double kChefArrowX = 498;
-constexpr double kChefArrowY = 354;
+constexpr double kChefArrowY = 377;
 constexpr double kShopAgainArrowX = 420;
 constexpr double kCloseArrowX = 643;
 constexpr double kEndButtonsArrowY = 672;
