@@ -94,7 +94,7 @@ constexpr double kChefArrowY = 377;
 constexpr double kShopAgainArrowX = 420;
 constexpr double kCloseArrowX = 643;
 constexpr double kEndButtonsArrowY = 672;
-constexpr double kBaseArrowX = 180;
+constexpr double kBaseArrowX = 280;
 constexpr double kBaseArrowY = 688;
 
 std::string slotName(const char* stem, int slot) {
