@@ -49,7 +49,7 @@ public:
     static constexpr double kRecipeIconScale = 0.85;
     static constexpr double kIconIconScale = 1.25;
     static constexpr double kFightIconHeight = 90;
-    static constexpr double kRecipeTipIconHeight = 150;
+    static constexpr double kRecipeTipIconHeight = 104;
     static constexpr double kOtherTipIconHeight = 100;
 
     /// The drop-down's labels, in the order shown (not the categories' own order).

@@ -87,15 +87,12 @@ constexpr double kCardStartY = 500;
 constexpr double kCardSeconds = 1;
 constexpr double kCloseButtonGap = 15;
 
-// Where the tutorial's arrow points, in layout units: the offered chef, the shop-again button, the close button
-// and the world map's home-base button.
+// Where the tutorial's arrow points, in layout units: the offered chef, the shop-again button and the close button.
 constexpr double kChefArrowX = 498;
-constexpr double kChefArrowY = 354;
+constexpr double kChefArrowY = 377;
 constexpr double kShopAgainArrowX = 420;
 constexpr double kCloseArrowX = 643;
 constexpr double kEndButtonsArrowY = 672;
-constexpr double kBaseArrowX = 180;
-constexpr double kBaseArrowY = 688;
 
 std::string slotName(const char* stem, int slot) {
     return stem + std::to_string(slot);

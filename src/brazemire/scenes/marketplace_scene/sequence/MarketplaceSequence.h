@@ -43,6 +43,10 @@ public:
     static constexpr const char* kIngredientReveal1Section = "world_market_ingredientreveal1";
     static constexpr const char* kIngredientReveal2Section = "world_market_ingredientreveal2";
     static constexpr const char* kBaseMainSection = "base_main";
+    /// Where the arrow points once the last lesson's market closes, in the world map's layout units: the tip
+    /// of the arrow on the map's home-base button.
+    static constexpr double kBaseArrowX = 280;
+    static constexpr double kBaseArrowY = 688;
 
     MarketplaceSequence(std::shared_ptr<Player> player, std::shared_ptr<MapLocation> location, int marketCost,
                         std::shared_ptr<DuzozoStatsManager> duzozoStatsManager,

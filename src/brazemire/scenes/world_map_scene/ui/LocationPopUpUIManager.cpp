@@ -43,6 +43,10 @@ void LocationPopUpUIManager::popUpAt(const tiled::TiledTile& cellView, const std
     if (!scene || !_locationPopUp || !scene->hasFinishedTriggerSequence()) {
         return;
     }
+    // The pop-up stands in front of the marker on the picked cell, whose frame would cross the name plate.
+    if (engine::Entity* holder = _locationPopUp->entityPointer()) {
+        holder->moveToFront();
+    }
     _locationPopUp->show();
     _locationPopUp->setLocationName(name);
     const auto cell = cellView.getTileData();
