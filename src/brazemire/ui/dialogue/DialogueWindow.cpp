@@ -231,7 +231,11 @@ void DialogueWindow::setupStill() {
     _stillSprite->setAnchor(_stillSprite->naturalWidth() / 2, kPoseAnchorY * _stillSprite->naturalHeight());
     _stillSprite->setVisible(true);
     _stillSprite->y = screenBottom();
-    _stillSprite->scaleX = _stillPostionLeft ? 1 : -1;
+    // A screen wider than the layout grows the box; the figure grows with it, so that the box covers as much of
+    // the figure as on the layout's own screen and leaves its face clear.
+    const double size = layoutWidth() > 0 ? scaleY * kFullWidthStage / layoutWidth() : 1;
+    _stillSprite->scaleY = size;
+    _stillSprite->scaleX = _stillPostionLeft ? size : -size;
 }
 
 void DialogueWindow::showCurrentDialogue() {

@@ -36,9 +36,9 @@ std::shared_ptr<DialogueSet> linesOf(std::initializer_list<const char*> lines) {
     return set;
 }
 
-class DialogueWindowTest : public ::testing::Test {
-protected:
-    explicit DialogueWindowTest(platform::PixelSize canvas = {1025, 771}) : screen(canvas, addWindowPictures) {
+/// A window on a screen of its own, put in place by its first frame.
+struct WindowOnScreen {
+    explicit WindowOnScreen(platform::PixelSize canvas) : screen(canvas, addWindowPictures) {
         screen.showScreen();
         window = std::make_shared<DialogueWindow>(screen.root().getComponent<engine::AssetLoader>(),
                                                   screen.run->assets().getFont("fonts/roboto"));
@@ -49,6 +49,15 @@ protected:
         window->signalOnSwitchedToNextDialogue.connect(*window, [this] { ++advances; });
     }
 
+    ScreenRun screen;
+    std::shared_ptr<DialogueWindow> window;
+    int advances = 0;
+};
+
+class DialogueWindowTest : public ::testing::Test, protected WindowOnScreen {
+protected:
+    explicit DialogueWindowTest(platform::PixelSize canvas = {1025, 771}) : WindowOnScreen(canvas) {}
+
     void tapAnywhere() { screen.tap(200, 200); }
     void pastTheGuard() { screen.run->runFor(DialogueWindow::kTapGuardSeconds + 0.05); }
     std::string shownText() { return window->textSprite()->text(); }
@@ -56,10 +65,6 @@ protected:
     std::shared_ptr<engine::Texture> portrait(const char* item) {
         return screen.run->assets().getSheet("portraits/portraits")->texture(item);
     }
-
-    ScreenRun screen;
-    std::shared_ptr<DialogueWindow> window;
-    int advances = 0;
 };
 
 TEST_F(DialogueWindowTest, LinesTurnOnePerTapAfterTheGuardAndTheOwnerHearsOfTheEndAfterTheSlide) {
@@ -254,6 +259,24 @@ TEST_F(WideDialogueWindowTest, TheBoxStopsAtNineTenthsAndSitsOnTheLayoutsBottomE
     window->show(linesOf({"Wide."}));
     screen.run->runFor(1);
     EXPECT_NEAR(window->y + window->naturalHeight() * window->scaleY, 771, 1e-6);
+}
+
+TEST_F(DialogueWindowTest, TheBoxCoversAsMuchOfThePoseOnAWideScreenAsOnTheLayoutsOwn) {
+    // How far up the figure the box's top edge reaches, as a share of the figure's drawn height.
+    auto coveredShare = [](WindowOnScreen& on) {
+        on.window->show(linesOf({"Hi."}), std::nullopt, std::vector<std::string>{"pose/chef_vedori_neutral"}, false);
+        on.screen.run->runFor(1);
+        const auto& pose = *on.window->stillSprite();
+        const double boxTop = on.window->y - on.window->anchorY * on.window->scaleY;
+        const double feet = pose.y + (pose.naturalHeight() - pose.anchorY) * pose.scaleY;
+        EXPECT_LT(pose.scaleX, 0) << "mirrored on the right at any size";
+        return (feet - boxTop) / (pose.naturalHeight() * pose.scaleY);
+    };
+    const double onTheLayoutsScreen = coveredShare(*this);
+    EXPECT_DOUBLE_EQ(window->stillSprite()->scaleY, 1);
+    WindowOnScreen wide({1920, 1080});
+    EXPECT_GT(wide.window->scaleY, window->scaleY);
+    EXPECT_NEAR(coveredShare(wide), onTheLayoutsScreen, 1e-9);
 }
 
 class TallDialogueWindowTest : public DialogueWindowTest {
