@@ -169,6 +169,18 @@ TEST_F(ExternalServicesTest, ProfilePicturesAreDrawnOnceAnIdAndAlike) {
     EXPECT_EQ(got[0], got[1]);
     EXPECT_EQ(SocialProfileManager::drawPicture("ann"), SocialProfileManager::drawPicture("ann"));
     EXPECT_NE(SocialProfileManager::drawPicture("ann"), SocialProfileManager::drawPicture("bea"));
+    // The middle and the ring always differ; the pixel at the centre and one halfway out show them.
+    constexpr int kSize = SocialProfileManager::kPictureSize;
+    const auto colourAt = [](const std::vector<std::uint8_t>& rgba, int x, int y) {
+        const auto at = static_cast<std::size_t>(y * kSize + x) * 4;
+        return std::vector<std::uint8_t>(rgba.begin() + static_cast<std::ptrdiff_t>(at),
+                                         rgba.begin() + static_cast<std::ptrdiff_t>(at) + 3);
+    };
+    for (int player = 0; player < 64; ++player) {
+        const auto rgba = SocialProfileManager::drawPicture("player_" + std::to_string(player));
+        EXPECT_NE(colourAt(rgba, kSize / 2, kSize / 2), colourAt(rgba, kSize / 2, kSize / 2 - kSize * 3 / 10))
+            << "player_" << player;
+    }
 }
 
 TEST_F(ExternalServicesTest, TheRatingPromptWaitsADayAndEndsOnceRated) {

@@ -38,8 +38,12 @@ constexpr double kInnerFraction = 0.42;
 
 std::vector<std::uint8_t> SocialProfileManager::drawPicture(const std::string& id) {
     const std::uint32_t hash = fnv1a(id);
-    const auto& outer = kPalette[hash % kPalette.size()];
-    const auto& inner = kPalette[(hash / kPalette.size()) % kPalette.size()];
+    const std::size_t colours = kPalette.size();
+    const std::size_t outerAt = hash % colours;
+    // The ring takes one of the other colours, so that every picture shows its two.
+    const std::size_t innerAt = (outerAt + 1 + (hash / colours) % (colours - 1)) % colours;
+    const auto& outer = kPalette[outerAt];
+    const auto& inner = kPalette[innerAt];
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kPictureSize * kPictureSize * 4), 0);
     const double centre = (kPictureSize - 1) / 2.0;
     const double radius = kPictureSize / 2.0;
