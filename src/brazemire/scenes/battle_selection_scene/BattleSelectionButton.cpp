@@ -264,19 +264,20 @@ void BattleSelectionButton::setupRewards() {
     }
     struct Reward {
         const char* name;
-        const char* icon;
+        ResourceType type;
         bool present;
     };
     double right = plateWidth() * kPlateScaleX / 2 - kRewardRightInset;
     for (const Reward& reward :
-         {Reward{"reward ingredient", "reward_ingredient", rewards->get_ingredientReward().has_value()},
-          Reward{"reward gems", "reward_gem_icon", rewards->get_gemReward() > 0},
-          Reward{"reward fame", "reward_fame", rewards->get_fameReward() > 0},
-          Reward{"reward cash", "reward_cash_01", rewards->get_cashReward() > 0}}) {
-        if (!reward.present) {
+         {Reward{"reward ingredient", ResourceType::INGREDIENT, rewards->get_ingredientReward().has_value()},
+          Reward{"reward gems", ResourceType::GEM, rewards->get_gemReward() > 0},
+          Reward{"reward fame", ResourceType::FAME, rewards->get_fameReward() > 0},
+          Reward{"reward cash", ResourceType::CASH, rewards->get_cashReward() > 0}}) {
+        const auto path = IconTypeManager::getResourceTypeIconPath(reward.type);
+        if (!reward.present || !path) {
             continue;
         }
-        auto icon = std::make_shared<engine::ImageSprite>(sheetItem(kIconSheet, reward.icon));
+        auto icon = std::make_shared<engine::ImageSprite>(sheetItem(path->getTexturePath(), path->getItemName()));
         icon->setScale(kRewardIconScale);
         icon->setAnchor(icon->naturalWidth(), icon->naturalHeight());
         icon->setXY(right, bottomEdge() - kRewardBottom);

@@ -4,6 +4,7 @@
 #include "brazemire/managers/CharacterUtils.h"
 #include "brazemire/managers/NewsManager.h"
 #include "brazemire/tools/FadedBackground.h"
+#include "brazemire/tools/UIUtils.h"
 #include "engine/AssetLoader.h"
 #include "engine/Entity.h"
 #include "engine/ImageSprite.h"
@@ -170,8 +171,9 @@ void NewsModuleScene::setupNewspaperDetails() {
         date->setText(dateText(_currentDate));
     }
     const int issue = nextIssueNumber();
+    // The issue line keeps its right end at the paper's margin however many digits the numbers have.
     if (auto volume = label("issue_label")) {
-        volume->setText(issueText(_currentDate.year, issue));
+        UIUtils::setTextKeepingAnchor(*volume, issueText(_currentDate.year, issue));
     }
 }
 

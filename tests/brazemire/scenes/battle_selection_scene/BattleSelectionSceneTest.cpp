@@ -29,7 +29,7 @@ namespace {
 
 constexpr const char* kIcons = R"({"texturepacker": 1, "atlases": [{"image": "ui_icons.png", "items": [
   {"name": "reward_cash_01", "frame": [0, 0, 60, 60]}, {"name": "reward_gem_icon", "frame": [60, 0, 60, 60]},
-  {"name": "reward_fame", "frame": [120, 0, 60, 60]}, {"name": "reward_ingredient", "frame": [180, 0, 60, 60]}]}]})";
+  {"name": "reward_fame", "frame": [120, 0, 60, 60]}, {"name": "reward_ingriedient", "frame": [180, 0, 60, 60]}]}]})";
 constexpr const char* kMapIcons = R"({"texturepacker": 1, "atlases": [{"image": "map_ui.png", "items": [
   {"name": "ui_map_licon_bbattle", "frame": [0, 0, 40, 40]}, {"name": "ui_map_licon_mission", "frame": [40, 0, 30, 30]}]}]})";
 
@@ -84,6 +84,7 @@ struct Plan {
     int gems = 0;
     int level = 1;
     std::optional<std::string> recipeIcon;
+    std::optional<std::vector<std::string>> ingredientPool;
 };
 
 class BattleSelectionSceneTest : public ::testing::Test {
@@ -106,7 +107,7 @@ protected:
             fields.competitionType = type;
             fields.competitionCost = CompetitionCost(plan.cash, plan.gems);
             fields.competitionRewards =
-                std::make_shared<CompetitionRewards>(100, 20, 0, std::nullopt, std::nullopt, random);
+                std::make_shared<CompetitionRewards>(100, 20, 0, plan.ingredientPool, std::nullopt, random);
             fields.roundNumber = ++number;
             if (plan.recipeIcon) {
                 fields.competitionIconType = IconType::RECIPE;
@@ -312,12 +313,21 @@ TEST_P(BattleSelectionLookTest, TheListAsThePlayerSeesIt) {
     if (testing::bakedAssetsFolder().empty()) {
         GTEST_SKIP() << "the packs have not been baked";
     }
-    open({{"Bouchon Lunch Cup", {CompetitionType::DEFAULT}, 0, 0, 1},
+    const std::vector<std::string> cheeses = {"camembert", "roquefort", "comte", "brie", "reblochon"};
+    open({{"Bouchon Lunch Cup", {CompetitionType::DEFAULT}, 0, 0, 1, std::nullopt, cheeses},
           {"Croix-Rousse Market Duel", {CompetitionType::DEFAULT, CompetitionType::RECRUIT}, 150, 0, 2},
           {"Grand Feast of the Saone", {CompetitionType::MISSION, CompetitionType::BOSS}, 300, 5, 4},
           {"Old Town Supper", {CompetitionType::DEFAULT}, 80, 0, 3}});
     testing::saveShot(*screen.run, "battle-list-" + std::to_string(GetParam().width));
     EXPECT_TRUE(screen.missing.empty()) << screen.missing.front();
+    ASSERT_NE(list->buttons()[0]->piece("reward ingredient"), nullptr) << "the first cup offers a cheese";
+    for (const auto& button : list->buttons()) {
+        for (const char* name : {"reward ingredient", "reward gems", "reward fame", "reward cash"}) {
+            if (auto icon = std::dynamic_pointer_cast<engine::ImageSprite>(button->piece(name))) {
+                EXPECT_NE(icon->texture(), nullptr) << button->titleLabel()->text() << ": " << name;
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, BattleSelectionLookTest,

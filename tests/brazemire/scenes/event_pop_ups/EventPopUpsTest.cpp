@@ -239,7 +239,10 @@ TEST_F(EventPopUpsTest, ThePaperPrintsTheWholeDayAndClimbingIssuesAndCallsBackOn
         ASSERT_EQ(top().get(), paper.get());
         auto shown = paper->entity()->getComponentFromParents<engine::SceneLayout>();
         EXPECT_EQ(shown->find<engine::TextSprite>("date_label")->text(), "Year 1 Day 91");
-        const std::string issue = shown->find<engine::TextSprite>("issue_label")->text();
+        const auto& issueLabel = *shown->find<engine::TextSprite>("issue_label");
+        const std::string issue = issueLabel.text();
+        EXPECT_NEAR(issueLabel.anchorX.get(), issueLabel.naturalWidth(), 0.01)
+            << "a longer issue line still ends at the margin: " << issue;
         ASSERT_EQ(issue.rfind("Vol 1 - Issue ", 0), 0U) << issue;
         const int number = std::stoi(issue.substr(std::string("Vol 1 - Issue ").size()));
         EXPECT_GE(number, 20 * page);

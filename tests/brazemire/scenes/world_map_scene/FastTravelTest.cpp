@@ -57,7 +57,7 @@ void fillPacks(testing::TestPacks& packs) {
     packs.addPicture("screen", "ui/bgs/ui_map_boxsc_01.png", 480, 150);
     packs.addPicture("screen", "ui/buttons/close_button.png", 72, 76);
     packs.addPicture("screen", "ui/arrow.png", 90, 80);
-    packs.addPicture("screen", "ui/buttons/button_bg_orange.png", 150, 70);
+    packs.addPicture("screen", "ui/buttons/button_bg_orange.png", 240, 86);
     packs.addPicture("screen", "ui/buttons/button_bg_red.png", 150, 70);
     packs.addPicture("screen", "ui/windows/rounded_wide_window.png", 900, 526);
     packs.addPicture("screen", "ui/windows/header_bg.png", 520, 96);
@@ -260,6 +260,18 @@ TEST_F(FastTravelTest, OnePaymentMakesOneJourneyAndTheListCannotCloseWhileItIsAs
     EXPECT_EQ(cash(), before - 40) << "paid once";
     EXPECT_EQ(closeSignals, 0) << "a paid journey shows the HUD itself";
     EXPECT_EQ(host->asked.back(), "arrive rouen");
+}
+
+TEST_F(FastTravelTest, EveryLineOfARowEndsBeforeTheCashPrice) {
+    auto list = open({{"rouen", 40}});
+    ASSERT_EQ(list->buttons().size(), 1U);
+    const auto& row = *list->buttons()[0];
+    const auto& cash = *row.cashButton()->getBackgroundSprite();
+    const double priceLeft = cash.viewTransform().apply({0, 0}).x;
+    for (const auto& label : {row.nameLabel(), row.cellLabel(), row.countryLabel()}) {
+        const double right = label->viewTransform().apply({label->naturalWidth(), 0}).x;
+        EXPECT_LT(right, priceLeft) << label->text();
+    }
 }
 
 TEST_F(FastTravelTest, WithoutEnoughCashNothingIsTakenAndTheListStays) {

@@ -95,19 +95,22 @@ void FastTravelSelectionButton::setupLabels() {
     const double plateWidth = _backgroundSprite->naturalWidth() * kPlateScaleX;
     const double left = -plateWidth / 2 + kLabelInset * plateWidth;
     _nameLabel = makeLabel(engine::utf8::upper(location.get_name().value_or(location.get_locationID())), kNameFontSize);
-    double nameScale = _nameLabel->naturalWidth() > kNameWidthShare * plateWidth ? kLongNameScale : 1.0;
-    // The prices take more of the plate than that share leaves: a name that would still run under the cash
-    // price is drawn smaller again, to end before it.
+    // The prices take more of the plate than the name's share leaves: a line that would still run under the cash
+    // price is drawn smaller, to end before it.
     const PricePlaces prices = pricePlaces();
     const double room = prices.cashX - prices.buttonWidth / 2 - kNameGap - left;
-    if (room > 0 && _nameLabel->naturalWidth() * nameScale > room) {
-        nameScale = room / _nameLabel->naturalWidth();
-    }
-    _nameLabel->setScale(nameScale);
+    const auto endBeforePrice = [room](engine::TextSprite& label, double scale) {
+        if (room > 0 && label.naturalWidth() * scale > room) {
+            scale = room / label.naturalWidth();
+        }
+        label.setScale(scale);
+    };
+    endBeforePrice(*_nameLabel, _nameLabel->naturalWidth() > kNameWidthShare * plateWidth ? kLongNameScale : 1.0);
     _cellLabel =
         makeLabel(std::to_string(location.get_col()) + ", " + std::to_string(location.get_row()), kDetailFontSize);
     _countryLabel = makeLabel(engine::utf8::upper(IDUtils::convertFromIDToName(location.getCountry().value_or(""))),
                               kDetailFontSize);
+    endBeforePrice(*_countryLabel, 1.0);
     for (const auto& [label, y] :
          {std::pair{_nameLabel, kNameY}, std::pair{_cellLabel, kCellY}, std::pair{_countryLabel, kCountryY}}) {
         label->setAnchor(0, label->naturalHeight() / 2);
