@@ -2,6 +2,7 @@
 
 #include "platform/Files.h"
 #include "platform/internal/FolderLock.h"
+#include "platform/internal/LastGoodCopy.h"
 #include "platform/internal/Sqlite.h"
 
 #include <chrono>
@@ -13,7 +14,6 @@ namespace {
 
 using internal::Database;
 using internal::FolderLock;
-using internal::moveAside;
 using internal::Statement;
 
 constexpr const char* kStoreFile = "save.sqlite";
@@ -25,11 +25,6 @@ constexpr std::string_view kUpsert =
 constexpr std::string_view kErase = "DELETE FROM entries WHERE key = ?";
 constexpr const char* kLockFile = "save.lock";
 using Clock = std::chrono::steady_clock;
-
-bool fileExists(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::exists(path, error);
-}
 
 /// Opens the live store, checks it through and makes sure its table is there. `damaged` tells a spoilt file
 /// from one that cannot be used now.
@@ -75,52 +70,26 @@ Result<Database> openSoundStore(const std::filesystem::path& path, bool& damaged
     return opened;
 }
 
-/// Copies every page of one database into another in one transaction of the target.
-Status copyDatabase(Database& from, Database& to) {
-    sqlite3_backup* backup = sqlite3_backup_init(to.get(), "main", from.get(), "main");
-    if (!backup) {
-        return Failure{to.lastError()};
-    }
-    const int stepped = sqlite3_backup_step(backup, -1);
-    const int finished = sqlite3_backup_finish(backup);
-    if (stepped != SQLITE_DONE || finished != SQLITE_OK) {
-        return Failure{fmt::format("{}", sqlite3_errstr(stepped != SQLITE_DONE ? stepped : finished))};
-    }
-    return {};
-}
+/// A store whose table is there can count its entries; a copy that cannot is no use as a store.
+constexpr const char* kTableProbe = "SELECT count(*) FROM entries";
 
-/// Whether the copy can take over: it opens, checks through, and has the table.
-/// Whether the last good copy checks through; a copy that cannot be read now (a full disk) is not known.
-Database::Check checkCopy(const std::filesystem::path& copy) {
-    Result<Database> opened = Database::open(copy, false);
-    if (!opened) {
-        return Database::Check::NotKnown;
+/// What the player is told of a save that the last good copy had to stand in for, or that started anew.
+std::optional<std::string> noticeOf(internal::LastGoodCopy::Recovery recovery, const std::filesystem::path& aside) {
+    using Recovery = internal::LastGoodCopy::Recovery;
+    switch (recovery) {
+    case Recovery::None:
+        break;
+    case Recovery::CopyFilledTheMissingFile:
+        return "The save was missing. The last good copy took its place.";
+    case Recovery::CopyReplacedTheDamagedFile:
+        return fmt::format("The save was damaged. It was moved to {} and the last good copy took its place.",
+                           aside.string());
+    case Recovery::StartedAnew:
+        return fmt::format("The save was damaged and no good copy was left. It was moved to {} and a new save was "
+                           "started.",
+                           aside.string());
     }
-    if (const Database::Check check = opened->checkThrough(); check != Database::Check::Sound) {
-        return check;
-    }
-    Statement table(*opened, "SELECT count(*) FROM entries");
-    if (!table.step()) {
-        return opened->lastFailureIsDamage() || !table.prepared() ? Database::Check::Damaged
-                                                                  : Database::Check::NotKnown;
-    }
-    return Database::Check::Sound;
-}
-
-bool copyIsSound(const std::filesystem::path& copy) {
-    return checkCopy(copy) == Database::Check::Sound;
-}
-
-Status restoreFromCopy(const std::filesystem::path& copy, const std::filesystem::path& store) {
-    Result<Database> source = Database::open(copy, false);
-    if (!source) {
-        return Failure{source.error()};
-    }
-    Result<Database> target = Database::open(store, true);
-    if (!target) {
-        return Failure{target.error()};
-    }
-    return copyDatabase(*source, *target);
+    return std::nullopt;
 }
 
 } // namespace
@@ -128,7 +97,7 @@ Status restoreFromCopy(const std::filesystem::path& copy, const std::filesystem:
 struct KeyValueStore::Impl {
     FolderLock lock;
     Database db;
-    std::filesystem::path copyPath; ///< empty for a store that lives in memory
+    std::optional<internal::LastGoodCopy> copy; ///< none for a store that lives in memory
     KeyValueStoreOptions options;
 
     /// Gathered writes; none stands for a removal.
@@ -196,23 +165,16 @@ struct KeyValueStore::Impl {
         return {};
     }
 
-    /// Refreshes the last good copy, but only from a store that checks through.
+    /// Refreshes the last good copy. A try that fails (a full disk) waits as long as a refresh would before the
+    /// next, rather than checking the whole store through at every frame's commit.
     void refreshCopy() {
-        if (copyPath.empty() || !db.passesIntegrityCheck()) {
+        if (!copy) {
             return;
         }
-        if (writeCopy()) {
+        if (copy->refresh(db)) {
             copyIsBehind = false;
-            lastCopy = Clock::now();
-            return;
         }
-        // A copy that cannot even be written over is set aside and made anew next time.
-        moveAside(copyPath, "unusable-copy");
-    }
-
-    bool writeCopy() {
-        Result<Database> copy = Database::open(copyPath, true);
-        return copy && copyDatabase(db, *copy);
+        lastCopy = Clock::now();
     }
 
     void refreshCopyWhenDue() {
@@ -236,63 +198,21 @@ Result<KeyValueStore::Opened> KeyValueStore::open(const std::filesystem::path& f
     if (!lock) {
         return Failure{lock.error()};
     }
-    const std::filesystem::path storePath = folder / kStoreFile;
-    const std::filesystem::path copyPath = folder / kCopyFile;
-
-    Opened opened;
-    // A store that went missing while its last good copy stayed (a restore cut short by a full disk) is the
-    // copy's to fill, not a new game's.
-    if (!fileExists(storePath) && fileExists(copyPath) && copyIsSound(copyPath)) {
-        if (!restoreFromCopy(copyPath, storePath)) {
-            std::error_code ignored;
-            std::filesystem::remove(storePath, ignored);
-            return Failure{fmt::format("Cannot bring the save {} back from its last good copy", storePath.string())};
-        }
-        opened.recovered = "The save was missing. The last good copy took its place.";
-    }
-    bool damaged = false;
-    Result<Database> db = openSoundStore(storePath, damaged);
-    // A store that cannot be used now is left as it is, for a later start that can.
-    if (!db && !damaged) {
+    internal::LastGoodCopy copy(folder / kStoreFile, folder / kCopyFile, openSoundStore, kTableProbe);
+    Result<internal::LastGoodCopy::Opened> db = copy.open();
+    if (!db) {
         return Failure{db.error()};
     }
-    if (!db) {
-        Result<std::filesystem::path> aside = moveAside(storePath, "damaged");
-        if (!aside) {
-            return Failure{fmt::format("{}; {}", db.error(), aside.error())};
-        }
-        const Database::Check copy = fileExists(copyPath) ? checkCopy(copyPath) : Database::Check::Damaged;
-        const bool restored = copy == Database::Check::Sound && restoreFromCopy(copyPath, storePath);
-        if (!restored) {
-            if (fileExists(storePath)) {
-                moveAside(storePath, "unrestorable");
-            }
-            // A copy that could not be read or copied now (a full disk) stays, for the next start to restore.
-            if (copy != Database::Check::Damaged) {
-                return Failure{fmt::format("{}, and its last good copy could not take its place now", db.error())};
-            }
-            if (fileExists(copyPath)) {
-                moveAside(copyPath, "damaged-copy");
-            }
-        }
-        opened.recovered =
-            restored ? fmt::format("The save was damaged. It was moved to {} and the last good copy took its place.",
-                                   aside->string())
-                     : fmt::format("The save was damaged and no good copy was left. It was moved to {} and a new "
-                                   "save was started.",
-                                   aside->string());
-        db = openSoundStore(storePath, damaged);
-        if (!db) {
-            return Failure{db.error()};
-        }
-    }
+    Opened opened;
+    opened.recovered = noticeOf(db->recovery, db->aside);
 
     auto impl = std::make_unique<Impl>();
     impl->lock = std::move(*lock);
-    impl->db = std::move(*db);
-    impl->copyPath = copyPath;
+    impl->db = std::move(db->db);
+    impl->copy = std::move(copy);
     impl->options = options;
     // The store has just checked through, which makes it the best copy there is.
+    impl->copyIsBehind = true;
     impl->refreshCopy();
     opened.store = std::make_unique<KeyValueStore>(std::move(impl));
     return opened;
@@ -375,7 +295,7 @@ Status KeyValueStore::commit() {
     }
     _impl->pending.clear();
     _impl->replacing = false;
-    _impl->copyIsBehind = !_impl->copyPath.empty();
+    _impl->copyIsBehind = _impl->copy.has_value();
     _impl->refreshCopyWhenDue();
     return {};
 }

@@ -1,4 +1,5 @@
 #include "platform/KeyValueStore.h"
+#include "platform/StoreDamage.h"
 #include "platform/TemporaryFolder.h"
 
 #include <chrono>
@@ -80,12 +81,7 @@ long checkedFrame(KeyValueStore& store, const std::string& which) {
 /// Opens the last good copy as a store of its own, in another folder, companions and all.
 long frameOfCopy(const std::filesystem::path& folder) {
     TemporaryFolder elsewhere;
-    for (const char* suffix : {"", "-wal", "-journal"}) {
-        const auto from = folder / fmt::format("save.good.sqlite{}", suffix);
-        if (std::filesystem::exists(from)) {
-            std::filesystem::copy_file(from, elsewhere / fmt::format("save.sqlite{}", suffix));
-        }
-    }
+    testing::copyDatabaseFile(folder / "save.good.sqlite", elsewhere / "save.sqlite");
     Result<KeyValueStore::Opened> opened = KeyValueStore::open(elsewhere.path());
     EXPECT_TRUE(opened) << opened.error();
     EXPECT_FALSE(opened && opened->recovered) << "the copy itself was damaged";

@@ -243,6 +243,41 @@ TEST(KeyValueStore, ACopyThatCouldNotTakeOverForLackOfRoomDoesSoAtTheNextStart) 
     EXPECT_EQ(opened->store->get("playerSaveData"), "kept");
 }
 
+/// What the last good copy holds under a key, read from a copy of it elsewhere so that it stays as it is.
+std::optional<std::string> keptInCopy(const std::filesystem::path& folder, const std::string& key) {
+    TemporaryFolder elsewhere;
+    testing::copyDatabaseFile(folder / "save.good.sqlite", elsewhere / "save.sqlite");
+    auto copy = openStore(elsewhere.path());
+    return copy ? copy->get(key) : std::nullopt;
+}
+
+TEST(KeyValueStore, AFullDiskWhileTheCopyIsRefreshedKeepsTheCopyItHadUntilThereIsRoom) {
+    TemporaryFolder folder;
+    {
+        auto store = openStore(folder.path());
+        ASSERT_TRUE(store);
+        for (int i = 0; i < 64; ++i) {
+            store->set(fmt::format("key{:02}", i), std::string(1000, 'a'));
+        }
+        store->set("playerSaveData", "first");
+    }
+    // Reopened, the store's file holds every page and its log starts empty.
+    auto store = openStore(folder.path());
+    ASSERT_TRUE(store);
+    {
+        // Room for the store's own small write, but not for rewriting every page of the copy.
+        FileSizeLimit full(std::filesystem::file_size(folder / "save.sqlite"));
+        store->set("playerSaveData", "secnd");
+        ASSERT_TRUE(store->commit());
+    }
+    EXPECT_TRUE(filesNamed(folder.path(), "copy-").empty()) << "a copy that is only behind is not set aside";
+    EXPECT_EQ(keptInCopy(folder.path(), "playerSaveData"), "first");
+
+    store->set("playerSaveData", "third");
+    ASSERT_TRUE(store->commit());
+    EXPECT_EQ(keptInCopy(folder.path(), "playerSaveData"), "third");
+}
+
 TEST(KeyValueStore, InMemoryStoreBehavesTheSameAndKeepsNothing) {
     auto store = KeyValueStore::openInMemory();
     store->set("a", "1");

@@ -49,4 +49,14 @@ inline void breakTableDefinition(const std::filesystem::path& file, std::string_
     stream.put(letter);
 }
 
+/// Copies a database file with the companion files SQLite keeps beside it, so that the copy opens as the file
+/// would: to look into a last good copy without touching it.
+inline void copyDatabaseFile(const std::filesystem::path& from, const std::filesystem::path& to) {
+    for (const char* suffix : {"", "-wal", "-journal"}) {
+        if (std::filesystem::exists(from.string() + suffix)) {
+            std::filesystem::copy_file(from.string() + suffix, to.string() + suffix);
+        }
+    }
+}
+
 } // namespace brazemire::platform::testing
