@@ -166,9 +166,10 @@ void GameLaunch::openEmbeddedBackend(const Options& options, backend::BackendSet
         tell(options, fmt::format("{} The game goes on offline.", asSentence(error)));
         return;
     }
-    // Secrets started anew lost the install's id, and with it the way into its device account: a new id takes
-    // back what the save holds, as after a damaged backend.
-    const bool secretsStartedAnew = _protectedStore && _protectedStore->recovered();
+    // Secrets started anew with no good copy left lost the install's id, and with it the way into its device
+    // account: a new id takes back what the save holds, as after a damaged backend. Secrets that their copy
+    // brought back keep the id and the login, whose accounts the backend still holds.
+    const bool secretsStartedAnew = _protectedStore && _protectedStore->startedAnew();
     if (!setAside) {
         if (secretsStartedAnew) {
             restoreDeviceAccount();
@@ -206,8 +207,8 @@ bool GameLaunch::restoreDeviceAccount() {
     if (!record) {
         return false;
     }
-    // Secrets damaged at the same start lost the install's id with them: the new backend knows no device
-    // yet, so a new id takes the account over as well as the old one would.
+    // Secrets lost at the same start took the install's id with them: the new backend knows no device yet,
+    // so a new id takes the account over as well as the old one would.
     const std::string deviceId = SaveManager::deviceSecret(*_protectedStore, LoginManager::kDeviceIdKey);
     return _embeddedBackend->restoreDeviceAccount(deviceId, record->dump());
 }

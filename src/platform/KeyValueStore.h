@@ -63,8 +63,10 @@ struct KeyValueStore::Opened {
 };
 
 /// Secrets at rest (credentials, tokens): values encrypted with a key made for this install and kept in a
-/// file of mode 0600 beside the store. Reading a value that cannot be decrypted gives none. A damaged file of
-/// secrets is moved aside and an empty one started, which `recovered` reports.
+/// file of mode 0600 beside the store. Reading a value that cannot be decrypted gives none. After each change a
+/// last good copy of the secrets is refreshed, sealed under the same key and with the same permissions; a
+/// damaged file of secrets is moved aside and the copy takes its place, or, with no good copy left, an empty
+/// one is started. `recovered` reports either.
 class ProtectedStore {
     struct Impl;
 
@@ -77,8 +79,10 @@ public:
     ProtectedStore(const ProtectedStore&) = delete;
     ProtectedStore& operator=(const ProtectedStore&) = delete;
 
-    /// Set when the secrets were damaged and started anew: says where the damaged file went.
+    /// Set when the secrets were damaged or missing: says where the damaged file went, and what took its place.
     const std::optional<std::string>& recovered() const;
+    /// Whether the secrets were damaged with no good copy left, so that every secret kept before is gone.
+    bool startedAnew() const;
 
     std::optional<std::string> get(const std::string& key) const;
     Status set(const std::string& key, const std::string& secret);

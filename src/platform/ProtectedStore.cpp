@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 #include "platform/KeyValueStore.h"
+#include "platform/internal/LastGoodCopy.h"
 #include "platform/internal/Sqlite.h"
 
 #include <algorithm>
@@ -17,6 +18,8 @@ using internal::Statement;
 
 constexpr const char* kKeyFile = "protected.key";
 constexpr const char* kSecretsFile = "protected.sqlite";
+constexpr const char* kCopyFile = "protected.good.sqlite";
+constexpr const char* kTableProbe = "SELECT count(*) FROM secrets";
 constexpr int kKeyFileMode = 0600;
 
 using SecretKey = std::array<unsigned char, crypto_secretbox_KEYBYTES>;
@@ -85,12 +88,36 @@ Result<Database> openSoundSecrets(const std::filesystem::path& path, bool& damag
     return db;
 }
 
+/// What the player is told of secrets that the last good copy had to stand in for, or that started anew.
+std::optional<std::string> noticeOf(internal::LastGoodCopy::Recovery recovery, const std::filesystem::path& aside) {
+    using Recovery = internal::LastGoodCopy::Recovery;
+    switch (recovery) {
+    case Recovery::None:
+        break;
+    case Recovery::CopyFilledTheMissingFile:
+        return "The saved login was missing. Its last good copy took its place.";
+    case Recovery::CopyReplacedTheDamagedFile:
+        return fmt::format("The saved login was damaged. It was moved to {} and its last good copy took its place.",
+                           aside.string());
+    case Recovery::StartedAnew:
+        return fmt::format("The saved login was damaged. It was moved to {}; log in again to play with your "
+                           "account.",
+                           aside.string());
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 struct ProtectedStore::Impl {
+    explicit Impl(internal::LastGoodCopy kept) : copy(std::move(kept)) {}
+
     SecretKey key{};
     Database db;
+    /// Refreshed after every change, which are few: a login kept, an install's secret made.
+    internal::LastGoodCopy copy;
     std::optional<std::string> recovered;
+    bool startedAnew = false;
 
     ~Impl() { sodium_memzero(key.data(), key.size()); }
 };
@@ -106,33 +133,21 @@ Result<std::unique_ptr<ProtectedStore>> ProtectedStore::open(const std::filesyst
     if (!key) {
         return Failure{key.error()};
     }
-    // A damaged file goes aside and the secrets start anew, or every later run would keep its login only in
-    // memory; its secrets could not be read anyway.
-    const std::filesystem::path path = folder / kSecretsFile;
-    std::optional<std::string> recovered;
-    bool damaged = false;
-    Result<Database> db = openSoundSecrets(path, damaged);
-    if (!db && !damaged) {
+    // A damaged file goes aside, and its last good copy takes its place; with no good copy left the secrets
+    // start anew, or every later run would keep its login only in memory.
+    internal::LastGoodCopy copy(folder / kSecretsFile, folder / kCopyFile, openSoundSecrets, kTableProbe);
+    Result<internal::LastGoodCopy::Opened> db = copy.open();
+    if (!db) {
         return Failure{db.error()};
     }
-    if (!db) {
-        Result<std::filesystem::path> aside = internal::moveAside(path, "damaged");
-        if (!aside) {
-            return Failure{fmt::format("{}; {}", db.error(), aside.error())};
-        }
-        recovered = fmt::format("The saved login was damaged. It was moved to {}; log in again to play with your "
-                                "account.",
-                                aside->string());
-        db = openSoundSecrets(path, damaged);
-        if (!db) {
-            return Failure{db.error()};
-        }
-    }
-    auto impl = std::make_unique<Impl>();
-    impl->recovered = std::move(recovered);
+    auto impl = std::make_unique<Impl>(std::move(copy));
+    impl->recovered = noticeOf(db->recovery, db->aside);
+    impl->startedAnew = db->recovery == internal::LastGoodCopy::Recovery::StartedAnew;
     impl->key = *key;
     sodium_memzero(key->data(), key->size());
-    impl->db = std::move(*db);
+    impl->db = std::move(db->db);
+    // The secrets have just checked through, which makes them the best copy there is.
+    impl->copy.refresh(impl->db);
     return std::make_unique<ProtectedStore>(std::move(impl));
 }
 
@@ -142,6 +157,10 @@ ProtectedStore::~ProtectedStore() = default;
 
 const std::optional<std::string>& ProtectedStore::recovered() const {
     return _impl->recovered;
+}
+
+bool ProtectedStore::startedAnew() const {
+    return _impl->startedAnew;
 }
 
 std::optional<std::string> ProtectedStore::get(const std::string& key) const {
@@ -178,6 +197,8 @@ Status ProtectedStore::set(const std::string& key, const std::string& secret) {
     if (upsert.failed()) {
         return Failure{fmt::format("Could not keep the secret {}: {}", key, _impl->db.lastError())};
     }
+    // The secret is kept either way; a copy left behind (a full disk) catches up at the next change or start.
+    _impl->copy.refresh(_impl->db);
     return {};
 }
 
@@ -188,6 +209,7 @@ Status ProtectedStore::remove(const std::string& key) {
     if (erase.failed()) {
         return Failure{fmt::format("Could not forget the secret {}: {}", key, _impl->db.lastError())};
     }
+    _impl->copy.refresh(_impl->db);
     return {};
 }
 

@@ -84,6 +84,21 @@ protected:
         return online.value_or(false) ? login : nullptr;
     }
 
+    /// What the backend holds of the logged-in account's gems and purchases.
+    engine::Json criticalData(GameLaunch& game) {
+        engine::Entity& root = *game.runtime().root();
+        auto critical = std::make_shared<CriticalDataManager>(root.getComponent<GameSparksManager>());
+        root.addComponent(critical);
+        std::optional<engine::Json> record;
+        critical->getUpdatedCriticalData([&record](const engine::Json& answer) { record = answer; });
+        runUntil(game, [&record] { return record.has_value(); });
+        return record.value_or(engine::Json());
+    }
+
+    static std::string installId(GameLaunch& game) {
+        return game.runtime().root()->getComponent<SaveManager>()->deviceSecret(LoginManager::kDeviceIdKey);
+    }
+
     testing::StartupPacks startup;
     fs::path folder;
     std::unique_ptr<platform::HeadlessPlatform> headless;
@@ -163,32 +178,34 @@ TEST_F(GameLaunchTest, AFirstStartPlaysOnlineWithTheBackendOfItsOwnDataFolder) {
     EXPECT_EQ(login ? login->getLoginAuthenticationType() : std::nullopt, std::optional(GSAuthenticationType::DEVICE));
 }
 
-TEST_F(GameLaunchTest, ADamagedBackendOrSecretsLeaveTheDeviceAccountWhatTheSaveHolds) {
+TEST_F(GameLaunchTest, ADamagedBackendOrLostSecretsLeaveTheDeviceAccountWhatTheSaveHolds) {
     // Two damages of the backend: a file that is no database any more, and a spoilt definition in its list of
-    // tables; the first again with the secrets, and the install's id with them, damaged at the same start; and
-    // the secrets alone.
+    // tables; the first again with the secrets damaged at the same start, once with their last good copy to
+    // bring the install's id back and once with the copy damaged too; and the secrets and their copy alone.
     struct Damage {
         const char* what;
         const char* after;
         bool backend;
         bool secrets;
+        bool secretsCopy;
     };
     for (const Damage damage :
-         {Damage{"header", "", true, false}, Damage{"schema", "CREATE TABLE players(", true, false},
-          Damage{"header and secrets", "", true, true}, Damage{"secrets alone", "", false, true}}) {
+         {Damage{"header", "", true, false, false}, Damage{"schema", "CREATE TABLE players(", true, false, false},
+          Damage{"header and secrets", "", true, true, false},
+          Damage{"header, secrets and their copy", "", true, true, true},
+          Damage{"secrets and their copy", "", false, true, true}}) {
         SCOPED_TRACE(damage.what);
         fs::remove_all(folder);
         told.clear();
         const std::string remembered = R"({"currentGemAmount":275,"currentChefSlotCount":7,"chefsBought":["orsinia"],)"
                                        R"("skinsBought":[],"equippedSkins":{},"adsDisabled":false})";
-        std::string installId;
+        std::string firstId;
         {
             auto game = start(folder);
             ASSERT_TRUE(game) << game.error();
             ASSERT_TRUE(connect(**game));
             (*game)->store().set(SaveManager::kCriticalData, remembered);
-            installId =
-                (*game)->runtime().root()->getComponent<SaveManager>()->deviceSecret(LoginManager::kDeviceIdKey);
+            firstId = installId(**game);
         }
         if (damage.backend) {
             const fs::path file = folder / BackendHost::kEmbeddedDatabaseName;
@@ -205,6 +222,9 @@ TEST_F(GameLaunchTest, ADamagedBackendOrSecretsLeaveTheDeviceAccountWhatTheSaveH
         if (damage.secrets) {
             platform::testing::replaceWithText(folder / "protected.sqlite");
         }
+        if (damage.secretsCopy) {
+            platform::testing::replaceWithText(folder / "protected.good.sqlite");
+        }
 
         auto game = start(folder);
         ASSERT_TRUE(game) << game.error();
@@ -218,20 +238,14 @@ TEST_F(GameLaunchTest, ADamagedBackendOrSecretsLeaveTheDeviceAccountWhatTheSaveH
         const auto login = connect(**game);
         ASSERT_TRUE(login) << "the game is online again";
         EXPECT_EQ(login->getLoginAuthenticationType(), std::optional(GSAuthenticationType::DEVICE));
-        const std::string nowId =
-            (*game)->runtime().root()->getComponent<SaveManager>()->deviceSecret(LoginManager::kDeviceIdKey);
-        EXPECT_EQ(nowId == installId, !damage.secrets) << "the install keeps its id while its secrets last";
+        EXPECT_EQ(installId(**game) == firstId, !damage.secretsCopy)
+            << "the install keeps its id while its secrets or their copy last";
 
-        auto critical =
-            std::make_shared<CriticalDataManager>((*game)->runtime().root()->getComponent<GameSparksManager>());
-        (*game)->runtime().root()->addComponent(critical);
-        std::optional<engine::Json> record;
-        critical->getUpdatedCriticalData([&record](const engine::Json& answer) { record = answer; });
-        runUntil(**game, [&record] { return record.has_value(); });
-        ASSERT_TRUE(record && record->isObject());
-        EXPECT_EQ((*record)["currentGemAmount"].asNumber(), std::optional<double>(275));
-        EXPECT_EQ((*record)["currentChefSlotCount"].asNumber(), std::optional<double>(7));
-        EXPECT_EQ((*record)["chefsBought"].dump(), R"(["orsinia"])");
+        const engine::Json record = criticalData(**game);
+        ASSERT_TRUE(record.isObject());
+        EXPECT_EQ(record["currentGemAmount"].asNumber(), std::optional<double>(275));
+        EXPECT_EQ(record["currentChefSlotCount"].asNumber(), std::optional<double>(7));
+        EXPECT_EQ(record["chefsBought"].dump(), R"(["orsinia"])");
 
         int setAside = 0;
         for (const auto& entry : fs::directory_iterator(folder)) {
@@ -239,6 +253,51 @@ TEST_F(GameLaunchTest, ADamagedBackendOrSecretsLeaveTheDeviceAccountWhatTheSaveH
         }
         EXPECT_EQ(setAside, damage.backend ? 1 : 0) << "a damaged file is kept, never overwritten";
     }
+}
+
+TEST_F(GameLaunchTest, SecretsDamagedAloneComeBackFromTheirCopyAndNoSecondAccountTakesTheSave) {
+    const std::string user = "chef@example.org";
+    const std::string password = "a password of some length";
+    std::string firstId;
+    engine::Json held;
+    {
+        auto game = start(folder);
+        ASSERT_TRUE(game) << game.error();
+        const auto login = connect(**game);
+        ASSERT_TRUE(login);
+        engine::Entity& root = *(*game)->runtime().root();
+        std::optional<bool> registered;
+        root.getComponent<GameSparksManager>()->signalOnRegistered().connectOnce(
+            root, [&registered](bool ok, const std::string&) { registered = ok; });
+        root.getComponent<GameSparksManager>()->registerAccount(user, password, "Ann");
+        runUntil(**game, [&registered] { return registered.has_value(); });
+        ASSERT_EQ(registered, std::optional(true));
+        login->onSuccessfullyLoggedOrRegistered(
+            LoginManager::makeCredentials(user, password, std::nullopt, GSAuthenticationType::NORMAL));
+        held = criticalData(**game);
+        ASSERT_TRUE(held["currentGemAmount"].asNumber());
+        // The save remembers more than the backend holds: a second account given the save's goods would show it.
+        (*game)->store().set(SaveManager::kCriticalData,
+                             R"({"currentGemAmount":275,"currentChefSlotCount":7,"chefsBought":["orsinia"],)"
+                             R"("skinsBought":[],"equippedSkins":{},"adsDisabled":false})");
+        firstId = installId(**game);
+    }
+    platform::testing::replaceWithText(folder / "protected.sqlite");
+
+    auto game = start(folder);
+    ASSERT_TRUE(game) << game.error();
+    ASSERT_EQ(told.size(), 1U);
+    EXPECT_NE(told[0].find("moved to " + (folder / "protected.damaged-").string()), std::string::npos) << told[0];
+    EXPECT_NE(told[0].find("last good copy took its place"), std::string::npos) << told[0];
+    const auto login = connect(**game);
+    ASSERT_TRUE(login) << "the game is online again";
+    EXPECT_EQ(installId(**game), firstId);
+    EXPECT_EQ(login->getLoginAuthenticationType(), std::optional(GSAuthenticationType::NORMAL))
+        << "the registered login came back";
+    const engine::Json record = criticalData(**game);
+    ASSERT_TRUE(record.isObject());
+    EXPECT_EQ(record["currentGemAmount"].dump(), held["currentGemAmount"].dump());
+    EXPECT_EQ(record["chefsBought"].dump(), held["chefsBought"].dump());
 }
 
 TEST_F(GameLaunchTest, AServerGivenAtLaunchIsTheBackendAndItsLoginIsKeptApart) {
