@@ -243,6 +243,37 @@ TEST(KeyValueStore, ACopyThatCouldNotTakeOverForLackOfRoomDoesSoAtTheNextStart) 
     EXPECT_EQ(opened->store->get("playerSaveData"), "kept");
 }
 
+TEST(KeyValueStore, ARestoreKilledPartWayLeavesTheCopyToRestoreAgainAtTheNextStart) {
+    TemporaryFolder folder;
+    {
+        auto store = openStore(folder.path());
+        ASSERT_TRUE(store);
+        for (int i = 0; i < 200; ++i) {
+            store->set(fmt::format("key{:03}", i), std::string(1000, 'a'));
+        }
+        store->set("playerSaveData", "kept");
+        ASSERT_TRUE(store->commit());
+    }
+    replaceWithText(folder / "save.sqlite");
+    // The restore's writes pass a size at which the process is killed, as a game closed in the middle of it is.
+    EXPECT_EXIT(
+        {
+            rlimit capped{};
+            ::getrlimit(RLIMIT_FSIZE, &capped);
+            capped.rlim_cur = 64 * 1024;
+            ::setrlimit(RLIMIT_FSIZE, &capped);
+            std::signal(SIGXFSZ, SIG_DFL);
+            (void)KeyValueStore::open(folder.path());
+            std::exit(0);
+        },
+        ::testing::KilledBySignal(SIGXFSZ), "");
+
+    Result<KeyValueStore::Opened> opened = KeyValueStore::open(folder.path());
+    ASSERT_TRUE(opened) << opened.error();
+    EXPECT_EQ(opened->store->get("playerSaveData"), "kept");
+    EXPECT_EQ(opened->store->all().size(), 201u);
+}
+
 /// What the last good copy holds under a key, read from a copy of it elsewhere so that it stays as it is.
 std::optional<std::string> keptInCopy(const std::filesystem::path& folder, const std::string& key) {
     TemporaryFolder elsewhere;
@@ -265,8 +296,8 @@ TEST(KeyValueStore, AFullDiskWhileTheCopyIsRefreshedKeepsTheCopyItHadUntilThereI
     auto store = openStore(folder.path());
     ASSERT_TRUE(store);
     {
-        // Room for the store's own small write, but not for rewriting every page of the copy.
-        FileSizeLimit full(std::filesystem::file_size(folder / "save.sqlite"));
+        // Room for the store's own small write, but not for writing every page of a new copy.
+        FileSizeLimit full(std::filesystem::file_size(folder / "save.sqlite") / 2);
         store->set("playerSaveData", "secnd");
         ASSERT_TRUE(store->commit());
     }

@@ -158,8 +158,8 @@ TEST(ProtectedStore, AFullDiskWhileTheCopyIsRefreshedKeepsTheCopyItHadUntilTheNe
     }
     ASSERT_TRUE((*store)->set("loginCredentials", "first"));
     {
-        // Room for the secrets' own small change, but not for rewriting every page of the copy.
-        test::FileSizeLimit full(std::filesystem::file_size(folder / "protected.sqlite"));
+        // Room for the secrets' own small change, but not for writing every page of a new copy.
+        test::FileSizeLimit full(std::filesystem::file_size(folder / "protected.sqlite") / 2);
         ASSERT_TRUE((*store)->set("loginCredentials", "secnd"));
     }
     EXPECT_EQ((*store)->get("loginCredentials"), "secnd");

@@ -115,6 +115,33 @@ Database::Check LastGoodCopy::checkCopy() const {
 }
 
 Status LastGoodCopy::writeOver(Database& from, const std::filesystem::path& fromFile, const std::filesystem::path& to) {
+    // The pages go to a file beside the target, which takes the target's name only once it is whole: a write cut
+    // short (the game killed) leaves the target as it was, never an empty database that would pass as sound.
+    const std::filesystem::path part = to.string() + ".part";
+    const auto removePart = [&part] {
+        std::error_code ignored;
+        std::filesystem::remove(part, ignored);
+        removeCompanions(part);
+    };
+    removePart();
+    Status written = writeWhole(from, fromFile, part);
+    if (written) {
+        // A journal the old target left belongs to its pages and must not be played over the new ones.
+        removeCompanions(to);
+        std::error_code error;
+        std::filesystem::rename(part, to, error);
+        if (error) {
+            written = Failure{fmt::format("Cannot put {} in place: {}", to.string(), error.message())};
+        }
+    }
+    if (!written) {
+        removePart();
+    }
+    return written;
+}
+
+Status LastGoodCopy::writeWhole(Database& from, const std::filesystem::path& fromFile,
+                                const std::filesystem::path& to) {
     Result<Database> target = Database::open(to, true);
     if (!target) {
         return Failure{target.error()};

@@ -51,8 +51,11 @@ public:
 
 private:
     Database::Check checkCopy() const;
-    /// Writes one database over another file, which takes the permissions of the file it is written from.
+    /// Writes one database over another file, which takes the permissions of the file it is written from and
+    /// is replaced only once the new one is whole.
     static Status writeOver(Database& from, const std::filesystem::path& fromFile, const std::filesystem::path& to);
+    /// Writes every page of a database into a new file, closed when this returns.
+    static Status writeWhole(Database& from, const std::filesystem::path& fromFile, const std::filesystem::path& to);
     bool restoreFromCopy() const;
     bool writeCopy(Database& live) const;
 

@@ -83,6 +83,13 @@ Result<std::filesystem::path> moveAside(const std::filesystem::path& database, c
     return Failure{fmt::format("Cannot find a free name to move the damaged file {} aside", database.string())};
 }
 
+void removeCompanions(const std::filesystem::path& database) {
+    for (const char* companion : kCompanionSuffixes) {
+        std::error_code ignored;
+        std::filesystem::remove(database.string() + companion, ignored);
+    }
+}
+
 Database::~Database() {
     close();
 }

@@ -48,6 +48,9 @@ private:
 /// "save.sqlite" becomes "save.<label>-<time>.sqlite". Gives the new name.
 Result<std::filesystem::path> moveAside(const std::filesystem::path& database, const std::string& label);
 
+/// Removes the companion files SQLite left beside a database (a journal, a log), but not the database itself.
+void removeCompanions(const std::filesystem::path& database);
+
 /// A prepared statement, finalised with its owner.
 class Statement {
 public:
