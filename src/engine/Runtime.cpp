@@ -35,9 +35,9 @@ platform::Result<std::unique_ptr<Runtime>> Runtime::create(platform::Platform& p
 Runtime::Runtime(Passkey, platform::Platform& platform, Options options, Catalogue catalogue)
     : _platform(platform), _options(std::move(options)), _random(_options.seed),
       _settleQueueAlive(std::make_shared<LifeToken>()), _root(Entity::create("root")), _batcher(platform.renderer()) {
-    _services = std::make_shared<RuntimeServices>(RuntimeServices::Parts{_random, platform.clock(), _settleQueue,
-                                                                         _settleQueueAlive, platform.window(),
-                                                                         platform.links(), platform.http()});
+    _services = std::make_shared<RuntimeServices>(
+        RuntimeServices::Parts{_random, platform.clock(), _settleQueue, _settleQueueAlive, platform.window(),
+                               platform.links(), platform.http(), platform.reachability()});
     _stage =
         std::make_shared<Stage>(catalogue.designWidth(), catalogue.designHeight(), platform.renderer().outputSize());
     _input = std::make_shared<InputDispatcher>();

@@ -11,6 +11,7 @@ namespace brazemire::platform {
 class Clock;
 class HttpClient;
 class LinkOpener;
+class Reachability;
 class Window;
 } // namespace brazemire::platform
 
@@ -20,8 +21,8 @@ class Random;
 class SettleQueue;
 
 /// What a run hands the game, on the root: its one source of chance, its one clock, the queue promises settle
-/// through, the device's window, links and HTTP, and a place to report problems. A new run brings new ones,
-/// so look it up when needed rather than keeping it.
+/// through, the device's window, links, HTTP and network test, and a place to report problems. A new run brings
+/// new ones, so look it up when needed rather than keeping it.
 class RuntimeServices : public Component {
 public:
     static constexpr ComponentKind kKind = kind::runtimeServices;
@@ -35,6 +36,7 @@ public:
         platform::Window& window;
         platform::LinkOpener& links;
         platform::HttpClient& http;
+        const platform::Reachability& reachability;
     };
     explicit RuntimeServices(Parts parts) : _parts(std::move(parts)) {}
 
@@ -46,6 +48,7 @@ public:
     platform::Window& window() { return _parts.window; }
     platform::LinkOpener& links() { return _parts.links; }
     platform::HttpClient& http() { return _parts.http; }
+    const platform::Reachability& reachability() const { return _parts.reachability; }
 
     /// The frame time handed to this frame's update, and the frames run so far.
     double frameSeconds() const { return _frameSeconds; }

@@ -24,7 +24,8 @@ int backgroundThreads() {
     return std::clamp(cores - 1, kFewestBackgroundThreads, kMostBackgroundThreads);
 }
 
-/// The real machine: a window, its renderer, the sound device, the system's clock and the desktop's browser.
+/// The real machine: a window, its renderer, the sound device, the system's clock, the desktop's browser and
+/// the machine's network interfaces.
 class DesktopPlatform final : public Platform {
 public:
     DesktopPlatform(std::unique_ptr<SdlSubsystem> video, std::unique_ptr<SdlWindow> window,
@@ -39,6 +40,7 @@ public:
     Background& background() override { return _background; }
     HttpClient& http() override { return *_http; }
     LinkOpener& links() override { return _links; }
+    const Reachability& reachability() const override { return _reachability; }
     bool drawsEveryFrame() const override { return true; }
 
 private:
@@ -54,6 +56,7 @@ private:
     Background _background{backgroundThreads()};
     std::unique_ptr<HttpClient> _http = createHttpClient();
     DesktopLinkOpener _links;
+    MachineReachability _reachability;
 };
 
 } // namespace

@@ -62,11 +62,13 @@ public:
     Background& background() override { return _background; }
     HttpClient& http() override { return *_http; }
     LinkOpener& links() override { return _links; }
+    const Reachability& reachability() const override { return _reachability; }
     bool drawsEveryFrame() const override { return _shown != nullptr; }
 
     void inject(InputEvent event) override { _window.inject(std::move(event)); }
     SteppedClock& steppedClock() override { return _clock; }
     RecordingLinkOpener& recordedLinks() override { return _links; }
+    SwitchedReachability& switchedReachability() override { return _reachability; }
 
 private:
     HeadlessWindow _window;
@@ -81,6 +83,7 @@ private:
     Background _background{kBackgroundThreads};
     std::unique_ptr<HttpClient> _http = createHttpClient();
     RecordingLinkOpener _links;
+    SwitchedReachability _reachability;
 };
 
 } // namespace

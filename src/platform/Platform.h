@@ -6,6 +6,7 @@
 #include "platform/Geometry.h"
 #include "platform/Http.h"
 #include "platform/Links.h"
+#include "platform/Reachability.h"
 #include "platform/Renderer.h"
 #include "platform/Result.h"
 #include "platform/Window.h"
@@ -29,6 +30,7 @@ public:
     virtual Background& background() = 0;
     virtual HttpClient& http() = 0;
     virtual LinkOpener& links() = 0;
+    virtual const Reachability& reachability() const = 0;
 
     /// Whether frames are drawn at all; the headless platform draws only when a screenshot is asked for.
     virtual bool drawsEveryFrame() const = 0;
@@ -48,12 +50,13 @@ struct DesktopOptions {
 Result<std::unique_ptr<Platform>> createDesktopPlatform(const DesktopOptions& options);
 
 /// No window: input is injected, drawing goes to an off-screen canvas on request, sound is silent but timed,
-/// time moves only when stepped, and links are recorded.
+/// time moves only when stepped, links are recorded, and the network can be switched off.
 class HeadlessPlatform : public Platform {
 public:
     virtual void inject(InputEvent event) = 0;
     virtual SteppedClock& steppedClock() = 0;
     virtual RecordingLinkOpener& recordedLinks() = 0;
+    virtual SwitchedReachability& switchedReachability() = 0;
 };
 
 struct HeadlessOptions {

@@ -148,6 +148,7 @@ public:
     platform::Background& background() override { return _inner->background(); }
     platform::HttpClient& http() override { return _inner->http(); }
     platform::LinkOpener& links() override { return _inner->links(); }
+    const platform::Reachability& reachability() const override { return _inner->reachability(); }
     bool drawsEveryFrame() const override { return false; }
 
     int waits() const { return _clock.waits; }

@@ -370,5 +370,15 @@ TEST(HeadlessPlatform, RecordsLinksAndStartsItsClockAtTheGivenDate) {
     EXPECT_FALSE(createHeadlessPlatform({{0, 10}, 0}));
 }
 
+TEST(HeadlessPlatform, ReachesEveryServerWhateverTheMachineUntilItsNetworkIsSwitchedOff) {
+    auto platform = makePlatform();
+    const Reachability& network = platform->reachability();
+    for (const bool on : {true, false, true}) {
+        platform->switchedReachability().setOn(on);
+        EXPECT_EQ(network.canReach(Reachability::Where::ThisMachine), on);
+        EXPECT_EQ(network.canReach(Reachability::Where::Elsewhere), on);
+    }
+}
+
 } // namespace
 } // namespace brazemire::platform

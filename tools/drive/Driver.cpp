@@ -202,6 +202,7 @@ Status Driver::launch() {
         }
         _platform = std::move(*device);
     }
+    _platform->switchedReachability().setOn(_options.hasNetwork);
     GameLaunch::Options game;
     game.dataFolder = _options.dataFolder;
     game.assetsFolder = _options.assetsFolder;

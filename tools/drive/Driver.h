@@ -55,6 +55,9 @@ public:
         std::map<std::string, engine::Json, std::less<>> debugOverrides;
         /// The brazemire-server to play with; empty: the backend embedded in the game.
         std::string serverAddress;
+        /// Off, the device reaches no server at all, not even the game's own backend, as a phone without a
+        /// network.
+        bool hasNetwork = true;
         /// Watches the game's commits (see GameLaunch); kept over restarts.
         GameLaunch::Options::CommitWatch commitWatch;
         /// Looks at the game after every frame the driver runs (the gallery photographs screens as they come); a

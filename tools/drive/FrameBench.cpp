@@ -78,10 +78,12 @@ public:
     platform::Background& background() override { return _inner->background(); }
     platform::HttpClient& http() override { return _inner->http(); }
     platform::LinkOpener& links() override { return _inner->links(); }
+    const platform::Reachability& reachability() const override { return _inner->reachability(); }
     bool drawsEveryFrame() const override { return _inner->drawsEveryFrame(); }
     void inject(platform::InputEvent event) override { _inner->inject(std::move(event)); }
     platform::SteppedClock& steppedClock() override { return _inner->steppedClock(); }
     platform::RecordingLinkOpener& recordedLinks() override { return _inner->recordedLinks(); }
+    platform::SwitchedReachability& switchedReachability() override { return _inner->switchedReachability(); }
 
     platform::RecordingRenderer& recorder() { return _recorder; }
 

@@ -109,6 +109,7 @@ struct Arguments {
     std::string dataFolder;
     std::string size = "1025x771";
     std::string server;
+    std::string network = "on";
     std::vector<std::string> debug;
     std::string assets = defaultAssetsFolder().string();
     double minutes = 10;
@@ -129,7 +130,7 @@ struct Arguments {
 };
 
 /// The options of the game itself, which the subcommands take alike.
-enum GameOption : unsigned { kSeed = 1U, kDate = 2U, kSize = 4U, kServer = 8U, kAssets = 16U };
+enum GameOption : unsigned { kSeed = 1U, kDate = 2U, kSize = 4U, kServer = 8U, kAssets = 16U, kNetwork = 32U };
 
 void addGameOptions(CLI::App& command, Arguments& arguments, unsigned which) {
     if ((which & kSeed) != 0) {
@@ -147,6 +148,13 @@ void addGameOptions(CLI::App& command, Arguments& arguments, unsigned which) {
     }
     if ((which & kAssets) != 0) {
         command.add_option("--assets", arguments.assets, "The folder of baked packs")->capture_default_str();
+    }
+    if ((which & kNetwork) != 0) {
+        command
+            .add_option("--network", arguments.network,
+                        "on, or off for a device that reaches no server, not even the game's own backend")
+            ->check(CLI::IsMember({"on", "off"}))
+            ->capture_default_str();
     }
 }
 
@@ -196,6 +204,7 @@ Result<brazemire::drive::Driver::Options> gameOf(const Arguments& arguments) {
     options.assetsFolder = arguments.assets;
     options.seed = arguments.seed;
     options.serverAddress = arguments.server;
+    options.hasNetwork = arguments.network == "on";
     options.startWallMilliseconds = *wall;
     options.size = *size;
     return options;
@@ -423,7 +432,7 @@ int main(int argc, char** argv) {
     Arguments arguments;
     CLI::App* run = app.add_subcommand("run", "Play a script (- reads it from standard input)");
     run->add_option("script", arguments.script, "The script, or - for standard input")->required();
-    addGameOptions(*run, arguments, kSeed | kDate | kSize | kServer | kAssets);
+    addGameOptions(*run, arguments, kSeed | kDate | kSize | kServer | kNetwork | kAssets);
     run->add_option("--data-dir", arguments.dataFolder, "Where saves go; a fresh folder of its own when not given");
     run->add_option("--debug", arguments.debug, "A debug switch for this run, KEY=JSON (repeatable)");
     CLI::App* benchmark =
@@ -432,7 +441,7 @@ int main(int argc, char** argv) {
     addGameOptions(*benchmark, arguments, kAssets);
     CLI::App* random =
         app.add_subcommand("monkey", "Play at random for a while, failing on what a player should never meet");
-    addGameOptions(*random, arguments, kSeed | kDate | kSize | kServer | kAssets);
+    addGameOptions(*random, arguments, kSeed | kDate | kSize | kServer | kNetwork | kAssets);
     random->add_option("--minutes", arguments.minutes, "Simulated minutes of play")->capture_default_str();
     random->add_option("--data-dir", arguments.dataFolder, "Saves to start from (played on a copy); none: a new game");
     random

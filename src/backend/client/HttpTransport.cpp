@@ -10,6 +10,8 @@ namespace brazemire::backend {
 namespace {
 constexpr int kProbeTimeoutMilliseconds = 5000;
 constexpr int kHttpOk = 200;
+constexpr std::string_view kHttps = "https://";
+constexpr std::string_view kHttp = "http://";
 
 std::string hostOf(const std::string& url, std::size_t afterScheme) {
     std::string rest = url.substr(afterScheme);
@@ -22,9 +24,16 @@ std::string hostOf(const std::string& url, std::size_t afterScheme) {
 }
 } // namespace
 
+bool HttpTransport::isOnThisMachine(const std::string& url) {
+    for (const std::string_view scheme : {kHttps, kHttp}) {
+        if (url.rfind(scheme, 0) == 0) {
+            return isLoopbackHost(hostOf(url, scheme.size()));
+        }
+    }
+    return false;
+}
+
 bool HttpTransport::isAllowedAddress(const std::string& url, std::string& error) {
-    constexpr std::string_view kHttps = "https://";
-    constexpr std::string_view kHttp = "http://";
     if (url.rfind(kHttps, 0) == 0) {
         if (hostOf(url, kHttps.size()).empty()) {
             error = fmt::format("the backend address {} names no host", url);
@@ -33,8 +42,7 @@ bool HttpTransport::isAllowedAddress(const std::string& url, std::string& error)
         return true;
     }
     if (url.rfind(kHttp, 0) == 0) {
-        std::string host = hostOf(url, kHttp.size());
-        if (isLoopbackHost(host)) {
+        if (isOnThisMachine(url)) {
             return true;
         }
         error = fmt::format("the backend address {} must use https: only loopback may use plain http", url);

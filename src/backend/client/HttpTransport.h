@@ -24,6 +24,8 @@ public:
     /// The platform's client hands over its answers in its own deliver(), which the engine calls each frame.
     void deliver() override {}
 
+    /// Whether an http or https address names this machine's loopback.
+    static bool isOnThisMachine(const std::string& url);
     /// Whether the address may be used: https anywhere, http on loopback only.
     static bool isAllowedAddress(const std::string& url, std::string& error);
 

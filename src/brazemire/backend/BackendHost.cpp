@@ -60,6 +60,12 @@ BackendHost::BackendHost(Parts parts, std::string serverAddress, std::string caF
 
 BackendHost::~BackendHost() = default;
 
+platform::Reachability::Where BackendHost::location() const {
+    using Where = platform::Reachability::Where;
+    return isEmbedded() || backend::HttpTransport::isOnThisMachine(_baseAddress) ? Where::ThisMachine
+                                                                                 : Where::Elsewhere;
+}
+
 std::unique_ptr<backend::BackendClient> BackendHost::makeClient() {
     std::unique_ptr<backend::Transport> transport;
     if (!_serverAddress.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Component.h"
+#include "platform/Reachability.h"
 
 #include <filesystem>
 #include <functional>
@@ -58,6 +59,9 @@ public:
     /// the embedded backend's own name for itself.
     const std::string& baseAddress() const { return _baseAddress; }
     bool isEmbedded() const { return _service != nullptr || _serverAddress.empty(); }
+    /// Where the backend is, for the device's network test: the embedded one and a server on loopback need no
+    /// network.
+    platform::Reachability::Where location() const;
     platform::HttpClient& http() { return _parts.http; }
 
     /// The name the embedded backend goes by in table addresses; never looked up on a network.

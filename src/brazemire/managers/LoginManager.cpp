@@ -1,11 +1,13 @@
 #include "brazemire/managers/LoginManager.h"
 
+#include "brazemire/backend/BackendHost.h"
 #include "brazemire/backend/GameSparksManager.h"
 #include "brazemire/managers/GameDialogs.h"
 #include "brazemire/managers/SaveManager.h"
 #include "brazemire/scenes/loading_scene/LoadingOverlay.h"
 #include "engine/Ease.h"
 #include "engine/Entity.h"
+#include "engine/RuntimeServices.h"
 #include "gantrel/debug/DebugOverlay.h"
 #include "gantrel/scenes/SceneManager.h"
 #include "gantrel/utils/MiscUtils.h"
@@ -53,6 +55,23 @@ std::shared_ptr<GameSparksManager> LoginManager::session() const {
 std::shared_ptr<SaveManager> LoginManager::saves() const {
     engine::Entity* owner = entityPointer();
     return owner != nullptr ? engine::getRootComponent<SaveManager>(*owner) : nullptr;
+}
+
+bool LoginManager::canReach(engine::Entity* anyEntity, const platform::Reachability* handedIn,
+                            platform::Reachability::Where where) {
+    const platform::Reachability* test = handedIn;
+    if (test == nullptr && anyEntity != nullptr) {
+        if (const auto run = engine::getRootComponent<engine::RuntimeServices>(*anyEntity)) {
+            test = &run->reachability();
+        }
+    }
+    return test == nullptr || test->canReach(where);
+}
+
+bool LoginManager::isNetworkReachable() const {
+    engine::Entity* owner = entityPointer();
+    const auto host = owner != nullptr ? engine::getRootComponent<BackendHost>(*owner) : nullptr;
+    return canReach(owner, _reachability, host ? host->location() : platform::Reachability::Where::ThisMachine);
 }
 
 void LoginManager::debugLog(const std::string& message) const {
@@ -135,8 +154,12 @@ void LoginManager::releaseOverlay() {
 
 // Flows.
 
-void LoginManager::tryForConnection(ResultCallback toCallOnConnected, bool showWarningNotif) {
+void LoginManager::tryForConnection(ResultCallback toCallOnConnected, bool showWarningNotif, bool checkReachability) {
     auto answer = once(std::move(toCallOnConnected));
+    if (checkReachability && !isNetworkReachable()) {
+        answer(false);
+        return;
+    }
     const auto gs = session();
     if (gs && gs->getIsConnected()) {
         answer(true);
@@ -174,6 +197,10 @@ void LoginManager::tryForConnection(ResultCallback toCallOnConnected, bool showW
 
 void LoginManager::ensureUserIsConnectedAndLogged(ResultCallback toCallOnLoggedOrRegistered, bool skipNotifications) {
     auto answer = once(std::move(toCallOnLoggedOrRegistered));
+    if (!isNetworkReachable()) {
+        answer(false);
+        return;
+    }
     debugLog("Ensuring that the user is connected and logged...");
     auto self = weakSelf();
     connectBehindOverlay(kConnectingText, [self, answer, skipNotifications](bool connected) {
@@ -231,6 +258,10 @@ void LoginManager::reconnectThenLogin(ResultCallback toCallOnLoggedOrRegistered)
 
 void LoginManager::onClickedConnect(ResultCallback toCallOnConnected) {
     auto answer = once(std::move(toCallOnConnected));
+    if (!isNetworkReachable()) {
+        answer(false);
+        return;
+    }
     const auto gs = session();
     if (gs && gs->getIsConnected()) {
         answer(true);

@@ -3,6 +3,7 @@
 #include "brazemire/enums/GSAuthenticationType.h"
 #include "engine/Component.h"
 #include "engine/Json.h"
+#include "platform/Reachability.h"
 
 #include <functional>
 #include <memory>
@@ -24,7 +25,8 @@ class SaveManager;
 /// screen. It keeps the kind of the current login and owns the saved credentials.
 ///
 /// Every flow answers its caller exactly once, with its overlay gone. Saved credentials are deleted only
-/// when the backend refuses them, never because it could not be reached.
+/// when the backend refuses them, never because it could not be reached. A device whose network cannot reach
+/// the backend is answered no at once, without an overlay or a word, where the flow looks first.
 class LoginManager final : public engine::Component {
 public:
     static constexpr engine::ComponentKind kKind = 72;
@@ -43,10 +45,20 @@ public:
     static engine::Json makeCredentials(const std::string& user, const std::string& pass,
                                         const std::optional<std::string>& accessToken, GSAuthenticationType type);
 
+    /// On the run's network test, or on the one handed in.
+    explicit LoginManager(const platform::Reachability* reachability = nullptr) : _reachability(reachability) {}
+
     void setDialogs(std::shared_ptr<GameDialogs> dialogs) { _dialogs = std::move(dialogs); }
 
+    /// Whether the device's network can reach a server at `where`, by the test handed in or else by the run's.
+    /// A tree without a run has no device to ask, and nothing stands in the way.
+    static bool canReach(engine::Entity* anyEntity, const platform::Reachability* handedIn,
+                         platform::Reachability::Where where);
+
     /// True when connected already; else connects and logs in with the saved login (or the device account).
-    void tryForConnection(ResultCallback toCallOnConnected, bool showWarningNotif = true);
+    /// Asked to check reachability first, it answers false at once when the network cannot reach the backend.
+    void tryForConnection(ResultCallback toCallOnConnected, bool showWarningNotif = true,
+                          bool checkReachability = false);
     /// True when connected with a logged-in account that is not the device's; through the login screen
     /// when needed.
     void ensureUserIsConnectedAndLogged(ResultCallback toCallOnLoggedOrRegistered, bool skipNotifications = false);
@@ -69,6 +81,9 @@ private:
     std::shared_ptr<GameSparksManager> session() const;
     std::shared_ptr<SaveManager> saves() const;
     std::weak_ptr<LoginManager> weakSelf();
+    /// Whether the device's network can reach the run's backend. A session handed a client of its own, with no
+    /// host on the root, has its backend beside it.
+    bool isNetworkReachable() const;
     /// Connects anew and answers once with the outcome, behind an overlay that is gone when it answers unless
     /// the flow holds it on for what follows. Flows that wait for a connection at once (a quiet retry and a
     /// second press) share one overlay, since each connection's outcome answers them all and an overlay
@@ -88,6 +103,7 @@ private:
     void debugLog(const std::string& message) const;
 
     std::optional<GSAuthenticationType> _loginAuthenticationType;
+    const platform::Reachability* _reachability;
     std::shared_ptr<GameDialogs> _dialogs;
     std::shared_ptr<gantrel::SceneComponent> _connectingOverlay;
     int _overlayHolds = 0;

@@ -2,8 +2,8 @@
 
 #include "brazemire/ProductInfo.h"
 #include "brazemire/backend/CriticalDataManager.h"
-#include "brazemire/backend/GameSparksManager.h"
 #include "brazemire/managers/GameDialogs.h"
+#include "brazemire/managers/LoginManager.h"
 #include "brazemire/managers/SaveManager.h"
 #include "engine/Entity.h"
 #include "engine/RuntimeServices.h"
@@ -23,10 +23,8 @@ std::int64_t RatingsManager::now() const {
 }
 
 bool RatingsManager::isNetworkReachable() const {
-    // The game's way to the network is its backend session: the store page is no use to a player without it.
-    engine::Entity* owner = entityPointer();
-    auto session = owner != nullptr ? engine::getRootComponent<GameSparksManager>(*owner) : nullptr;
-    return session && session->getIsConnected();
+    // The store page is on the web: a player who cannot reach it is not asked to go there.
+    return LoginManager::canReach(entityPointer(), _reachability, platform::Reachability::Where::Elsewhere);
 }
 
 void RatingsManager::log(const std::string& message) const {

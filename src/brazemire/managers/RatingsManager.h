@@ -8,7 +8,8 @@
 
 namespace brazemire::platform {
 class Clock;
-}
+class Reachability;
+} // namespace brazemire::platform
 
 namespace brazemire {
 
@@ -24,8 +25,10 @@ public:
     static constexpr std::int64_t kPromptIntervalMilliseconds = 86'400'000;
     static constexpr int kFameLevelRequirement = 3;
 
-    /// On the run's clock, or on the one handed in.
-    explicit RatingsManager(const platform::Clock* clock = nullptr) : _clock(clock) {}
+    /// On the run's clock and network test, or on those handed in.
+    explicit RatingsManager(const platform::Clock* clock = nullptr,
+                            const platform::Reachability* reachability = nullptr)
+        : _clock(clock), _reachability(reachability) {}
 
     void setDialogs(std::shared_ptr<GameDialogs> dialogs) { _dialogs = std::move(dialogs); }
 
@@ -48,6 +51,7 @@ private:
     std::optional<std::int64_t> _lastDatePrompted;
     std::shared_ptr<GameDialogs> _dialogs;
     const platform::Clock* _clock;
+    const platform::Reachability* _reachability;
 };
 
 } // namespace brazemire

@@ -16,6 +16,7 @@
 #include "engine/TreeWalk.h"
 #include "platform/Background.h"
 #include "platform/KeyValueStore.h"
+#include "platform/Reachability.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -46,7 +47,8 @@ struct SharedBackend {
 };
 
 /// One device: a root with its save store, the backend session and the login and critical-data managers,
-/// with frames the test steps. The backend can be cut off: failing at once, or silent.
+/// with frames the test steps. The backend can be cut off: failing at once, or silent; and the device's network
+/// switched off.
 class Device {
 public:
     explicit Device(const std::shared_ptr<backend::BackendService>& service) {
@@ -130,7 +132,8 @@ public:
     std::shared_ptr<SaveManager> saves =
         std::make_shared<SaveManager>(SaveManager::Sources{*store, nullptr, settle, queueOwner->lifeToken()});
     std::shared_ptr<GameSparksManager> session;
-    std::shared_ptr<LoginManager> login = std::make_shared<LoginManager>();
+    platform::SwitchedReachability network;
+    std::shared_ptr<LoginManager> login = std::make_shared<LoginManager>(&network);
     std::shared_ptr<CriticalDataManager> critical;
 };
 

@@ -69,7 +69,7 @@ protected:
     std::shared_ptr<PurchaseManagerAndroid> billing = std::make_shared<PurchaseManagerAndroid>();
     std::shared_ptr<VireloManager> social = std::make_shared<VireloManager>();
     std::shared_ptr<SocialProfileManager> pictures = std::make_shared<SocialProfileManager>();
-    std::shared_ptr<RatingsManager> ratings = std::make_shared<RatingsManager>(&device.clock);
+    std::shared_ptr<RatingsManager> ratings = std::make_shared<RatingsManager>(&device.clock, &device.network);
 };
 
 TEST_F(ExternalServicesTest, TestPurchasesAreConfirmedPlainlyAndConsumed) {
@@ -184,8 +184,9 @@ TEST_F(ExternalServicesTest, ProfilePicturesAreDrawnOnceAnIdAndAlike) {
 }
 
 TEST_F(ExternalServicesTest, TheRatingPromptWaitsADayAndEndsOnceRated) {
-    EXPECT_FALSE(ratings->canShowRatingsPage(3)) << "without a connection";
-    device.connect();
+    device.network.setOn(false);
+    EXPECT_FALSE(ratings->canShowRatingsPage(3)) << "without a network";
+    device.network.setOn(true);
     EXPECT_FALSE(ratings->canShowRatingsPage(2)) << "below the fame level";
     ASSERT_TRUE(ratings->canShowRatingsPage(3));
     ratings->showRatingsPage();

@@ -127,6 +127,57 @@ TEST_F(LoginFlowTest, TryForConnectionAnswersOnceConnectedOrNot) {
     EXPECT_EQ(offlineAnswers, std::vector<bool>{false});
 }
 
+TEST_F(LoginFlowTest, WithoutANetworkTheFlowsThatLookFirstAnswerNoAtOnceAndAskTheBackendNothing) {
+    using Flow = std::function<void(LoginManager&, LoginManager::ResultCallback)>;
+    struct Case {
+        const char* name;
+        Flow flow;
+    };
+    const Case cases[] = {
+        {"a try asked to check", [](LoginManager& m, auto done) { m.tryForConnection(std::move(done), true, true); }},
+        {"a quiet try asked to check",
+         [](LoginManager& m, auto done) { m.tryForConnection(std::move(done), false, true); }},
+        {"making sure of a login",
+         [](LoginManager& m, auto done) { m.ensureUserIsConnectedAndLogged(std::move(done)); }},
+        {"a reconnect", [](LoginManager& m, auto done) { m.onClickedConnect(std::move(done)); }},
+    };
+    for (const Case& c : cases) {
+        Device device(backend.service);
+        device.network.setOn(false);
+        std::vector<bool> answers;
+        c.flow(*device.login, [&answers](bool ok) { answers.push_back(ok); });
+        EXPECT_EQ(answers, std::vector<bool>{false}) << c.name;
+        // The backend is there and would take a connection: none was made.
+        device.until([] { return false; }, 2);
+        EXPECT_FALSE(device.session->getIsConnected()) << c.name;
+        EXPECT_EQ(answers.size(), 1U) << c.name;
+    }
+
+    // A try not asked to check goes for the backend whatever the network test says.
+    Device device(backend.service);
+    device.network.setOn(false);
+    std::optional<bool> tried;
+    device.login->tryForConnection([&tried](bool ok) { tried = ok; }, false);
+    ASSERT_TRUE(device.until([&tried] { return tried.has_value(); }));
+    EXPECT_EQ(tried, true);
+}
+
+TEST_F(LoginFlowTest, OnlyABackendOffThisMachineNeedsTheNetwork) {
+    using Where = platform::Reachability::Where;
+    const std::pair<const char*, Where> servers[] = {
+        {"http://127.0.0.1:8080", Where::ThisMachine},     {"http://localhost:8080/", Where::ThisMachine},
+        {"https://[::1]:8443", Where::ThisMachine},        {"https://127.0.0.1.example.org", Where::Elsewhere},
+        {"https://server.example:8443", Where::Elsewhere},
+    };
+    for (const auto& [address, where] : servers) {
+        Device device{std::string(address)};
+        EXPECT_EQ(device.host->location(), where) << address;
+    }
+    Device device(backend.service);
+    const BackendHost embedded({device.clock, *device.store, device.http, device.background}, backend.service);
+    EXPECT_EQ(embedded.location(), Where::ThisMachine);
+}
+
 TEST_F(LoginFlowTest, LoggingIntoAnAccountFromTheDeviceAccountBringsItsGems) {
     Device owner(backend.service);
     owner.connect();

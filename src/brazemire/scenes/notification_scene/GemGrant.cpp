@@ -68,7 +68,7 @@ struct Grant : std::enable_shared_from_this<Grant> {
                     self->onGranted();
                 });
             },
-            false);
+            false, steps.checksReachability);
     }
 
     void offerRetry() {

@@ -24,6 +24,9 @@ public:
         std::function<void(bool granted)> onFinished;
         /// Dims the screen with "Please Wait." while the backend's count is read.
         bool waitOverlayForCount = false;
+        /// Each attempt first asks whether the device's network reaches the backend, and offers to try again at
+        /// once when it does not.
+        bool checksReachability = false;
     };
 
     static void start(engine::Entity& anyEntity, std::shared_ptr<Player> player, int gems, Steps steps);

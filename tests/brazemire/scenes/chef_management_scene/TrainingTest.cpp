@@ -1,5 +1,6 @@
 #include "brazemire/data/FixtureTables.h"
 #include "brazemire/data/records/TrainingData.h"
+#include "brazemire/managers/LoginManager.h"
 #include "brazemire/managers/SaveManager.h"
 #include "brazemire/objects/School.h"
 #include "brazemire/objects/chef/Chef.h"
@@ -19,6 +20,7 @@
 #include "engine/TextSprite.h"
 #include "gantrel/font/FontFetcher.h"
 #include "platform/KeyValueStore.h"
+#include "platform/Platform.h"
 
 #include <gtest/gtest.h>
 
@@ -213,6 +215,28 @@ TEST_F(TrainingTest, AnOutcomeClosedWhileTheSpendsToastStandsOverTheArrowsBrings
     EXPECT_FALSE(downArrow->isVisible()) << "the outcome covers the list";
     tab->getTrainingResultsPopUp()->onCloseButtonClicked();
     EXPECT_TRUE(downArrow->isVisible()) << "no toast is left to wait for";
+}
+
+TEST_F(TrainingTest, AGemTrainingWithoutANetworkSaysNotConnectedAtOnceAndSpendsNothing) {
+    screen.root().addComponent(std::make_shared<LoginManager>());
+    screen.run->device().switchedReachability().setOn(false);
+    openTab();
+    player->getGemResource().setAmount(20);
+    const auto before = saved();
+    tab->onTrainingButtonClicked(training("brainboost_1", R"("gem_cost": 5, "success_chance": "100%")"));
+    EXPECT_EQ(notices, (std::vector<std::string>{
+                           "Use gems? / Are you sure you want to pay 5 gems?",
+                           "Not connected! / You need to be online to proceed. Connect to the internet and try again.",
+                       }));
+    for (int frame = 0; frame < 60; ++frame) {
+        screen.run->frame();
+        EXPECT_TRUE(screen.manager->isTopScene(*screen.screen)) << "no overlay over the tab";
+    }
+    EXPECT_EQ(player->getGemResource().getCurrentAmount(), 20);
+    EXPECT_EQ(player->getCashResource().getCurrentAmount(), 100);
+    EXPECT_EQ(successes, 0);
+    EXPECT_FALSE(tab->getTrainingResultsPopUp()->isVisible());
+    EXPECT_EQ(saved(), before);
 }
 
 TEST_F(TrainingTest, ATrainingThatCanGiveNothingIsRefusedBeforeItsPriceIsTaken) {

@@ -443,7 +443,7 @@ void TrainingSectionTab::askForGems(const std::shared_ptr<TrainingData>& trainin
                            alive->onGemsConnected(connected, training, chef);
                        }
                    },
-                   false);
+                   false, true);
            });
 }
 

@@ -345,6 +345,7 @@ void WorldMapTriggersSequence::attemptGemGrant(int gems) {
     }
     std::weak_ptr<WorldMapTriggersSequence> self = weakSelf();
     GemGrant::Steps steps;
+    steps.checksReachability = true;
     steps.onGranted = [self, gems] {
         auto alive = self.lock();
         engine::Entity* at = alive && !alive->isDisposed() ? alive->entityPointer() : nullptr;

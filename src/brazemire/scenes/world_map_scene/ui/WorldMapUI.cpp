@@ -534,7 +534,7 @@ void WorldMapUI::onFeedbackButtonClicked() {
             }
             alive->openSocialSection();
         },
-        false);
+        true, true);
 }
 
 void WorldMapUI::openSocialSection() {
