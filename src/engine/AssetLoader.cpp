@@ -17,6 +17,7 @@
 #include "platform/Http.h"
 #include "platform/Image.h"
 #include "platform/Links.h"
+#include "platform/Memory.h"
 #include "platform/Renderer.h"
 
 #include <algorithm>
@@ -149,6 +150,11 @@ AssetLoader::PackPromise AssetLoader::loadPack(const std::string& name) {
     }
     if (auto loading = _loading.find(name); loading != _loading.end()) {
         return loading->second->resolver.promise();
+    }
+    if (_loading.empty() && _unnamedLoading.empty()) {
+        // What the game freed since the last loads (a screen left behind, the documents a screen was built from)
+        // goes back before the new pictures come in, so that it does not add to their peak.
+        platform::giveBackFreedMemory();
     }
     auto load = std::make_shared<Load>(name, true, _sources.settleQueue, _sources.settleQueueAlive);
     const auto* entries = asset_name::isSafe(name) ? _catalogue.pack(name) : nullptr;
