@@ -17,6 +17,7 @@
 #include "platform/Http.h"
 #include "platform/Image.h"
 #include "platform/Links.h"
+#include "platform/Memory.h"
 #include "platform/Renderer.h"
 
 #include <algorithm>
@@ -150,6 +151,11 @@ AssetLoader::PackPromise AssetLoader::loadPack(const std::string& name) {
     if (auto loading = _loading.find(name); loading != _loading.end()) {
         return loading->second->resolver.promise();
     }
+    if (_loading.empty() && _unnamedLoading.empty()) {
+        // What the game freed since the last loads (a screen left behind, the documents a screen was built from)
+        // goes back before the new pictures come in, so that it does not add to their peak.
+        platform::giveBackFreedMemory();
+    }
     auto load = std::make_shared<Load>(name, true, _sources.settleQueue, _sources.settleQueueAlive);
     const auto* entries = asset_name::isSafe(name) ? _catalogue.pack(name) : nullptr;
     if (!entries) {
@@ -208,18 +214,38 @@ void AssetLoader::letGoOfFirstUse(const std::string& pack, const std::vector<std
     }
 }
 
-void AssetLoader::readAhead(const std::string& packName, const std::string& prefix) {
+/// A caller of readAhead, waiting for the pictures it asked for.
+struct AssetLoader::ReadAheadWait {
+    Resolver<std::shared_ptr<AssetPack>> resolver;
+    std::shared_ptr<AssetPack> pack;
+    int reading = 0;
+};
+
+AssetLoader::PackPromise AssetLoader::readAhead(const std::string& packName, const std::string& what) {
     const auto loaded = _loadedByName.find(packName);
-    const auto waiting = _firstUse.find(packName);
-    if (loaded == _loadedByName.end() || waiting == _firstUse.end()) {
-        return;
+    if (loaded == _loadedByName.end()) {
+        Resolver<std::shared_ptr<AssetPack>> refused(_sources.settleQueue, _sources.settleQueueAlive);
+        refused.reject("The pack \"" + packName + "\" is not loaded");
+        return refused.promise();
     }
+    auto wait = std::make_shared<ReadAheadWait>(ReadAheadWait{
+        Resolver<std::shared_ptr<AssetPack>>(_sources.settleQueue, _sources.settleQueueAlive), loaded->second.first});
+    const bool folder = what.empty() || what.back() == '/';
+    static const FirstUse none;
+    const auto waiting = _firstUse.find(packName);
+    const FirstUse& pictures = waiting == _firstUse.end() ? none : waiting->second;
     const std::weak_ptr<AssetPack> weakPack = loaded->second.first;
-    for (const auto& entry : waiting->second) {
+    for (const auto& entry : pictures) {
         const std::string& name = entry.first;
         const auto& source = entry.second;
-        if (!name.starts_with(prefix) || loaded->second.first->texture(name) || sharedPage(*source) ||
-            !_readingAhead.emplace(packName, name).second) {
+        if (!(folder ? name.starts_with(what) : name == what) || loaded->second.first->texture(name) ||
+            sharedPage(*source)) {
+            continue;
+        }
+        ++wait->reading;
+        auto [reading, first] = _readingAhead.try_emplace({packName, name});
+        reading->second.push_back(wait);
+        if (!first) {
             continue;
         }
         auto decoded = std::make_shared<Decoded>();
@@ -239,19 +265,29 @@ void AssetLoader::readAhead(const std::string& packName, const std::string& pref
                 if (!*alive) {
                     return;
                 }
-                _readingAhead.erase({packName, name});
+                const auto done = _readingAhead.find({packName, name});
+                std::vector<std::shared_ptr<ReadAheadWait>> waits = std::move(done->second);
+                _readingAhead.erase(done);
                 auto pack = weakPack.lock();
                 const auto current = _loadedByName.find(packName);
                 // A broken file is told when the game asks for the picture, as if it had not been read ahead.
-                if (!pack || current == _loadedByName.end() || current->second.first != pack ||
-                    _firstUseRound[packName] != round || !decoded->failure.empty() || pack->texture(name)) {
-                    return;
+                if (pack && current != _loadedByName.end() && current->second.first == pack &&
+                    _firstUseRound[packName] == round && decoded->failure.empty() && !pack->texture(name)) {
+                    auto page = sharedPage(*source);
+                    adoptFirstUse(*pack, name, *source,
+                                  page ? page : std::make_shared<TexturePage>(std::move(decoded->image)));
                 }
-                auto page = sharedPage(*source);
-                adoptFirstUse(*pack, name, *source,
-                              page ? page : std::make_shared<TexturePage>(std::move(decoded->image)));
+                for (const auto& waiter : waits) {
+                    if (--waiter->reading == 0) {
+                        waiter->resolver.resolve(waiter->pack);
+                    }
+                }
             });
     }
+    if (wait->reading == 0) {
+        wait->resolver.resolve(wait->pack);
+    }
+    return wait->resolver.promise();
 }
 
 AssetLoader::PackPromise AssetLoader::loadManifest(const AssetManifest& manifest, std::optional<std::string> name) {
@@ -596,6 +632,13 @@ void AssetLoader::onUpdate(double) {
     if (!_loading.empty() || !_unnamedLoading.empty()) {
         uploadAndReadOn();
     }
+}
+
+bool AssetLoader::hasTexture(const std::string& name) const {
+    return std::any_of(_loaded.begin(), _loaded.end(), [&](const std::shared_ptr<AssetPack>& pack) {
+        const auto firstUse = _firstUse.find(pack->name());
+        return pack->texture(name) || (firstUse != _firstUse.end() && firstUse->second.contains(name));
+    });
 }
 
 bool AssetLoader::isPackLoaded(const std::string& name) const {

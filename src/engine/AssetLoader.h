@@ -13,7 +13,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -74,11 +73,13 @@ public:
     /// picture nobody draws any more is freed, and the next getTexture reads it again (or shares the pixels of
     /// a holder that still draws it).
     void letGoOfFirstUse(const std::string& pack, const std::vector<std::string>& prefixes);
-    /// Starts reading, off the game's thread, the pictures a pack left for first use whose names start with the
-    /// prefix: for a screen that knows what it will show a moment later, so that the frame that shows it does
-    /// not stall. A picture asked for before it is in is read at once as usual; one that arrives after the pack
-    /// let go of it, or was released, is dropped.
-    void readAhead(const std::string& pack, const std::string& prefix);
+    /// Starts reading, off the game's thread, pictures a pack left for first use: those in a folder (`what`
+    /// ends in a slash; empty for the whole pack), or the one picture named `what`. For a screen that knows
+    /// what it will show a moment later, so that the frame that shows it does not stall. A picture asked for
+    /// before it is in is read at once as usual; one that arrives after the pack let go of it, or was released,
+    /// is dropped. The promise gives the pack once none of those pictures is still being read, whether it came
+    /// in, was dropped or was found broken (which getTexture tells); it fails when the pack is not loaded.
+    PackPromise readAhead(const std::string& pack, const std::string& what);
     /// Has the ".json" files of a pack whose names start with one of the prefixes read as documents while the
     /// pack loads, off the game's thread: for the few large documents getJson is asked for. Any other is read
     /// when getJson asks for it, so that files read only as text hold no document beside it.
@@ -88,6 +89,8 @@ public:
     /// file that cannot be read is left out and reported through signalMissing; the load fails only when no
     /// file could be read.
     PackPromise loadManifest(const AssetManifest& manifest, std::optional<std::string> name = std::nullopt);
+    /// Whether a loaded pack holds a picture of that name, read or left for first use; reads nothing.
+    bool hasTexture(const std::string& name) const;
     /// Whether a pack has finished loading and is not released.
     bool isPackLoaded(const std::string& name) const;
     /// Drops a pack's assets and forgets its name, so a later load reads it again; unknown names are ignored.
@@ -182,8 +185,10 @@ private:
     /// Counts, per pack, the times it let go of its first-use pictures or was released: a picture read ahead
     /// before then is not wanted any more.
     std::map<std::string, std::uint64_t, std::less<>> _firstUseRound;
-    /// Pictures being read ahead, as pack and name.
-    std::set<std::pair<std::string, std::string>> _readingAhead;
+    /// Those who wait for pictures read ahead to be in, and the pictures being read ahead, as pack and name,
+    /// with whoever waits for each.
+    struct ReadAheadWait;
+    std::map<std::pair<std::string, std::string>, std::vector<std::shared_ptr<ReadAheadWait>>> _readingAhead;
     std::shared_ptr<bool> _alive;
 };
 

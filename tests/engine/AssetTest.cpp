@@ -359,6 +359,7 @@ TEST_F(AssetTest, PicturesReadAheadAreInWhenAskedForUnlessLetGoOfMeanwhile) {
     folder.addPicture("arena", "bg/dojo/dojo.png", 64, 32, 2);
     folder.addPicture("arena", "bg/dojo/dojo_2.png", 32, 32);
     folder.addPicture("arena", "bg/lab/lab.png", 64, 32);
+    folder.addPicture("arena", "bg/lab/lab_2.png", 64, 32);
     folder.addPicture("arena", "bg/mill/mill.png", 64, 32);
     folder.addPicture("arena", "bg/farm/farm.png", 64, 32);
     assets().loadOnFirstUse("arena", {"bg/"});
@@ -369,41 +370,63 @@ TEST_F(AssetTest, PicturesReadAheadAreInWhenAskedForUnlessLetGoOfMeanwhile) {
     const std::string broken(AssetFolder::pngBytes(64, 32).size(), 'x');
     const std::string brokenSmall(AssetFolder::pngBytes(32, 32).size(), 'x');
 
-    assets().readAhead("arena", "bg/dojo/");
+    // Whoever waits hears once the pictures are in; one who asks while they are being read hears with the
+    // first, not before it.
+    Outcome& folderRead = watcher();
+    folderRead.await(assets().readAhead("arena", "bg/dojo/"), *harness().runtime);
     EXPECT_TRUE(assets().isBusy());
-    ASSERT_TRUE(harness().runUntil([&] { return !assets().isBusy(); }));
-    // Spoilt after the read: what the game gets now can only be what was read ahead.
+    std::vector<int> heard;
+    for (int caller = 0; caller < 2; ++caller) {
+        assets().readAhead("arena", "bg/lab/lab").then(owner, [&heard, caller](const auto& read) {
+            if (read.ok()) {
+                heard.push_back(caller);
+            }
+        });
+    }
+    ASSERT_TRUE(harness().runUntil([&] { return folderRead.settledOnFrame && heard.size() == 2; }));
+    EXPECT_TRUE(folderRead.ok);
+    EXPECT_EQ(heard, std::vector<int>({0, 1}));
+    // Spoilt after the reads: what the game gets now can only be what was read ahead.
+    folder.overwrite("arena", "bg/lab/lab.png", broken);
+    folder.overwrite("arena", "bg/lab/lab_2.png", broken);
+    EXPECT_NE(assets().getTexture("bg/lab/lab"), nullptr) << "read ahead by its name";
+    EXPECT_EQ(assets().getTexture("bg/lab/lab_2", false), nullptr) << "a longer name is another picture, read now";
+    EXPECT_EQ(missing.size(), 1u);
+    missing.clear();
+    // The folder's pictures too.
     folder.overwrite("arena", "bg/dojo/dojo.png", broken);
     folder.overwrite("arena", "bg/dojo/dojo_2.png", brokenSmall);
-    folder.overwrite("arena", "bg/lab/lab.png", broken);
     const auto dojo = assets().getTexture("bg/dojo/dojo");
     ASSERT_NE(dojo, nullptr);
     EXPECT_TRUE(dojo->page()->isUploaded());
     EXPECT_EQ(dojo->width(), 32) << "with its own density";
     EXPECT_NE(assets().getTexture("bg/dojo/dojo_2"), nullptr);
     EXPECT_TRUE(missing.empty());
-    EXPECT_EQ(assets().getTexture("bg/lab/lab", false), nullptr) << "outside the prefix: read only when asked for";
-    EXPECT_EQ(missing.size(), 1u);
 
     // Let go of, or released, before the read is in: the late picture is not kept.
     for (const std::string later : {"mill", "farm"}) {
         missing.clear();
         const bool release = later == "farm";
-        assets().readAhead("arena", "bg/" + later + "/");
+        Outcome& dropped = watcher();
+        dropped.await(assets().readAhead("arena", "bg/" + later + "/"), *harness().runtime);
         if (release) {
             assets().releasePack("arena");
             load("arena");
         } else {
             assets().letGoOfFirstUse("arena", {"bg/"});
         }
-        ASSERT_TRUE(harness().runUntil([&] { return !assets().isBusy(); }));
+        ASSERT_TRUE(harness().runUntil([&] { return dropped.settledOnFrame.has_value(); })) << "the read is over";
+        EXPECT_FALSE(assets().isBusy());
         const std::string picture = fmt::format("bg/{0}/{0}", later);
         folder.overwrite("arena", picture + ".png", broken);
         EXPECT_EQ(assets().getTexture(picture, false), nullptr) << later;
         EXPECT_EQ(missing.size(), 1u) << "read afresh, and found broken: " << later;
     }
-    assets().readAhead("nothing", "");
+    Outcome& refused = watcher();
+    refused.await(assets().readAhead("nothing", ""), *harness().runtime);
     EXPECT_FALSE(assets().isBusy());
+    ASSERT_TRUE(harness().runUntil([&] { return refused.settledOnFrame.has_value(); }));
+    EXPECT_FALSE(refused.ok) << "no such pack is loaded";
 }
 
 TEST_F(AssetTest, MissingRequiredAssetsAreReported) {

@@ -203,8 +203,10 @@ void ModuleSwitchManager::switchToArena(engine::AssetLoader& assets, gantrel::Sc
         RecipeAssetsManager::generateManifest(plan.opponentPictures, RecipeAssetsManager::kOpponentRecipesPack);
     const char* animation =
         kBattleLoadingAnimations[static_cast<std::size_t>(runRandom(root).below(kBattleLoadingAnimations.size()))];
-    scenes.switchScene(std::make_shared<KitchenArenaScene>(preBattle, worldMap.getDuzozoStatsManager()), fade(),
-                       std::make_shared<LoadingScene>(animation), std::move(packs), std::move(manifest));
+    auto arena = std::make_shared<KitchenArenaScene>(preBattle, worldMap.getDuzozoStatsManager());
+    auto readAhead = arena->readKitchenAhead(assets);
+    scenes.switchScene(std::move(arena), fade(), std::make_shared<LoadingScene>(animation), std::move(packs),
+                       std::move(manifest), std::move(readAhead));
     // The loading screen has taken the map's place, so its pictures can go before the arena's are read rather
     // than after: the two sets never lie in memory together.
     release(assets, AssetPacksManager::worldMapSceneToDispose);

@@ -52,6 +52,19 @@ KitchenArenaScene::KitchenArenaScene(std::shared_ptr<PreBattleRequirementsData> 
     : _preBattle(std::move(preBattle)), _carryOver(std::move(carryOver)),
       _duzozoStatsManager(std::move(duzozoStatsManager)) {}
 
+std::function<void(std::function<void()> proceed)>
+KitchenArenaScene::readKitchenAhead(engine::AssetLoader& assets) const {
+    const std::weak_ptr<engine::Component> weakAssets = assets.weak_from_this();
+    return [weakAssets, entry = battleEntryOf(_preBattle.get()),
+            roundNumber = _carryOver ? _carryOver->currentRoundNumber : 1](std::function<void()> proceed) {
+        if (auto loader = std::static_pointer_cast<engine::AssetLoader>(weakAssets.lock())) {
+            BattleManager::readKitchenAhead(*loader, entry, roundNumber, std::move(proceed));
+        } else {
+            proceed();
+        }
+    };
+}
+
 const std::map<BattleStage, KitchenArenaScene::SequenceMaker>& KitchenArenaScene::sequenceMakers() {
     static const std::map<BattleStage, SequenceMaker> makers{
         {BattleStage::INTRO,
@@ -185,11 +198,15 @@ void KitchenArenaScene::setupJudgeActor(int seat, const JudgeID& judgeID) {
 
 void KitchenArenaScene::switchToNextRound(std::shared_ptr<CarryOverBattleState> state) {
     auto scenes = sceneManager();
-    if (!scenes) {
+    auto assets =
+        entityPointer() != nullptr ? engine::getRootComponent<engine::AssetLoader>(*entityPointer()) : nullptr;
+    if (!scenes || !assets) {
         return;
     }
-    scenes->switchScene(std::make_shared<KitchenArenaScene>(_preBattle, _duzozoStatsManager, std::move(state)),
-                        std::make_shared<engine::FadeTransition>(kNextRoundFadeSeconds));
+    auto next = std::make_shared<KitchenArenaScene>(_preBattle, _duzozoStatsManager, std::move(state));
+    auto readAhead = next->readKitchenAhead(*assets);
+    scenes->switchScene(std::move(next), std::make_shared<engine::FadeTransition>(kNextRoundFadeSeconds), nullptr, {},
+                        std::nullopt, std::move(readAhead));
 }
 
 void KitchenArenaScene::returnToWorld(std::shared_ptr<BattleResultState> result) {

@@ -9,6 +9,10 @@
 #include <map>
 #include <memory>
 
+namespace brazemire::engine {
+class AssetLoader;
+} // namespace brazemire::engine
+
 namespace brazemire {
 
 class BattleDialogueParser;
@@ -46,6 +50,10 @@ public:
                       std::shared_ptr<DuzozoStatsManager> duzozoStatsManager,
                       std::shared_ptr<CarryOverBattleState> carryOver = nullptr);
     std::string className() const override { return "KitchenArenaScene"; }
+
+    /// The step of the switch to this scene before it is built: the pictures that dress its kitchen are read
+    /// off the game's thread while the loading screen shows, and the scene is built once they are in.
+    std::function<void(std::function<void()> proceed)> readKitchenAhead(engine::AssetLoader& assets) const;
 
     /// Brings the three foreground layers back at once.
     void showSceneExceptBG();

@@ -47,6 +47,12 @@ constexpr const char* kSkipBattleSequence = "skipBattleSequence";
 constexpr const char* kDeveloperKeysSwitch = "enableDebugOverlay";
 constexpr const char* kCheatKey = "w";
 
+/// Round `number` of the battle, counted from 1; null outside the battle's rounds.
+std::shared_ptr<CompetitionRound> roundOf(const BattleEntry& entry, int number) {
+    const auto place = static_cast<std::size_t>(number - 1);
+    return number < 1 || place >= entry.competitionsData.size() ? nullptr : entry.competitionsData[place];
+}
+
 } // namespace
 
 BattleManager::BattleManager(std::weak_ptr<BattleArena> arena, BattleEntry entry,
@@ -121,39 +127,53 @@ void BattleManager::onStart() {
     _carryOverBattleState.reset();
 }
 
+std::string BattleManager::kitchenPicture(const engine::AssetLoader& assets, const KitchenDressing& dressing,
+                                          const BattleEntry& entry, int roundNumber) {
+    const auto round = roundOf(entry, dressing.byFirstRound ? 1 : roundNumber);
+    const auto art = round ? round->getKitchenArt() : std::nullopt;
+    const std::string own = art ? dressing.prefix + *art : std::string();
+    return art && assets.hasTexture(own) ? own : std::string(dressing.prefix) + kDefaultKitchenArt;
+}
+
+void BattleManager::readKitchenAhead(engine::AssetLoader& assets, const BattleEntry& entry, int roundNumber,
+                                     std::function<void()> proceed) {
+    auto reading = std::make_shared<std::size_t>(std::size(kKitchenDressings));
+    auto then = std::make_shared<std::function<void()>>(std::move(proceed));
+    for (const KitchenDressing& dressing : kKitchenDressings) {
+        // Whatever became of a picture, the arena is built: one it lacks is read when it is drawn, as ever.
+        assets.readAhead(kArenaPack, kitchenPicture(assets, dressing, entry, roundNumber))
+            .then(assets, [reading, then](const auto&) {
+                if (--*reading == 0) {
+                    (*then)();
+                }
+            });
+    }
+}
+
 void BattleManager::dressKitchen() {
     auto layout = entityPointer()->getComponentFromParents<engine::SceneLayout>();
     auto assets = engine::getRootComponent<engine::AssetLoader>(*entityPointer());
     if (!layout || !assets) {
         return;
     }
-    const auto picture = [&assets](const char* prefix, const std::shared_ptr<CompetitionRound>& round) {
-        const auto art = round ? round->getKitchenArt() : std::nullopt;
-        auto texture = art ? assets->getTexture(prefix + *art, false) : nullptr;
-        return texture ? texture : assets->getTexture(std::string(prefix) + kDefaultKitchenArt, false);
-    };
-    const auto dress = [&](const char* name, const char* prefix, const std::shared_ptr<CompetitionRound>& round,
-                           double anchorX, double anchorY) {
-        auto image = layout->find<engine::ImageSprite>(name);
-        auto texture = image ? picture(prefix, round) : nullptr;
+    for (const KitchenDressing& dressing : kKitchenDressings) {
+        auto image = layout->find<engine::ImageSprite>(dressing.object);
+        auto texture =
+            image ? assets->getTexture(kitchenPicture(*assets, dressing, _entry, _currentRoundNumber), false) : nullptr;
         if (!texture) {
-            return;
+            continue;
         }
         // The layout places the pictures by their corner; the anchor decides how kitchen art of another
         // size lines up, from the same point of the placed picture.
-        const double pointX = image->x + (image->naturalWidth() * anchorX - image->anchorX) * image->scaleX;
-        const double pointY = image->y + (image->naturalHeight() * anchorY - image->anchorY) * image->scaleY;
+        const double pointX = image->x + (image->naturalWidth() * dressing.anchorX - image->anchorX) * image->scaleX;
+        const double pointY = image->y + (image->naturalHeight() * dressing.anchorY - image->anchorY) * image->scaleY;
         image->setTexture(texture);
-        image->setAnchor(image->naturalWidth() * anchorX, image->naturalHeight() * anchorY);
+        image->setAnchor(image->naturalWidth() * dressing.anchorX, image->naturalHeight() * dressing.anchorY);
         image->setXY(pointX, pointY);
-    };
-    dress("background_image", kBackgroundPrefix, getFirstCompetition(), 0.5, 0.5);
-    dress("cooking_table_1", kChefTablePrefix, getCurrentCompetition(), 1, 0);
-    dress("cooking_table_2", kChefTablePrefix, getCurrentCompetition(), 0, 0);
-    dress("judges_table", kJudgeTablePrefix, getCurrentCompetition(), 0.5, 0);
+    }
     // The layout names no background, so only the venue shown is ever read; the default tables it places go
     // where the venue has its own: only what is drawn stays in memory.
-    assets->letGoOfFirstUse("kitchen_arena", AssetPacksManager::copyOf(AssetPacksManager::kitchenVenuePictures));
+    assets->letGoOfFirstUse(kArenaPack, AssetPacksManager::copyOf(AssetPacksManager::kitchenVenuePictures));
 }
 
 void BattleManager::grantTutorialRecipes() {
@@ -455,15 +475,11 @@ int BattleManager::get_maxNumOfRounds() const {
 }
 
 std::shared_ptr<CompetitionRound> BattleManager::getFirstCompetition() const {
-    return _entry.competitionsData.empty() ? nullptr : _entry.competitionsData.front();
+    return roundOf(_entry, 1);
 }
 
 std::shared_ptr<CompetitionRound> BattleManager::getCurrentCompetition() const {
-    const auto place = static_cast<std::size_t>(_currentRoundNumber - 1);
-    if (_currentRoundNumber < 1 || place >= _entry.competitionsData.size()) {
-        return nullptr;
-    }
-    return _entry.competitionsData[place];
+    return roundOf(_entry, _currentRoundNumber);
 }
 
 const ThemeList& BattleManager::get_competitionThemesArray() const {

@@ -59,6 +59,8 @@ public:
     static constexpr const char* kChefTablePrefix = "images/objects/battle_kitchen_cheftable_";
     static constexpr const char* kJudgeTablePrefix = "images/objects/battle_kitchen_judgetable_";
     static constexpr const char* kDefaultKitchenArt = "default";
+    /// The pack that holds the kitchen's venue art.
+    static constexpr const char* kArenaPack = "kitchen_arena";
     static constexpr const char* kVedozTrack = "audio/bgm/Brazemire - Dever uza Vara's Theme";
     static constexpr const char* kBossTrack = "audio/bgm/Brazemire - Boss";
     static constexpr const char* kBattleTracks[] = {"audio/bgm/Brazemire - Battle Theme 1",
@@ -74,6 +76,12 @@ public:
     BattleManager(std::weak_ptr<BattleArena> arena, BattleEntry entry,
                   std::shared_ptr<CarryOverBattleState> carryOver = nullptr);
     ~BattleManager() override;
+
+    /// Reads the pictures that will dress the kitchen of round `roundNumber` (from 1) off the game's thread and
+    /// proceeds once none is still being read: the arena's switch waits on it while its loading screen shows,
+    /// so that the arena's first frame does not stall to read them.
+    static void readKitchenAhead(engine::AssetLoader& assets, const BattleEntry& entry, int roundNumber,
+                                 std::function<void()> proceed);
 
     /// Tests and tools hand in the rules' services; without them the controller takes the run's.
     using RulesContextMaker = std::function<RulesContext()>;
@@ -133,6 +141,24 @@ protected:
     void onDispose() override;
 
 private:
+    /// A placed picture that the venue's art dresses, the battle's first round's art or this round's, and the
+    /// point of the picture that stays where the layout put it, as fractions of its size.
+    struct KitchenDressing {
+        const char* object;
+        const char* prefix;
+        bool byFirstRound;
+        double anchorX;
+        double anchorY;
+    };
+    static constexpr KitchenDressing kKitchenDressings[] = {{"background_image", kBackgroundPrefix, true, 0.5, 0.5},
+                                                            {"cooking_table_1", kChefTablePrefix, false, 1, 0},
+                                                            {"cooking_table_2", kChefTablePrefix, false, 0, 0},
+                                                            {"judges_table", kJudgeTablePrefix, false, 0.5, 0}};
+    /// The picture a dressing takes in round `roundNumber`: its venue's own, or the default where the venue has
+    /// none of that kind.
+    static std::string kitchenPicture(const engine::AssetLoader& assets, const KitchenDressing& dressing,
+                                      const BattleEntry& entry, int roundNumber);
+
     void makeRulesContext();
     void dressKitchen();
     void grantTutorialRecipes();

@@ -2,6 +2,7 @@
 
 #include "brazemire/computations/BattleFixture.h"
 #include "brazemire/data/typedefs/CarryOverBattleState.h"
+#include "brazemire/managers/AssetPacksManager.h"
 #include "brazemire/objects/School.h"
 #include "brazemire/objects/chef/Chef.h"
 #include "brazemire/objects/competition/Competition.h"
@@ -14,6 +15,8 @@
 #include "brazemire/scenes/kitchen_arena/objects/Battler.h"
 #include "brazemire/scenes/kitchen_arena/objects/BattlerGroup.h"
 #include "brazemire/scenes/kitchen_arena/objects/judges/DishJudgingResults.h"
+#include "engine/AssetLoader.h"
+#include "engine/AssetPack.h"
 #include "support/SteppedRun.h"
 
 #include <gtest/gtest.h>
@@ -236,6 +239,45 @@ TEST_F(BattleManagerTest, ARecruitJoinsTheSchoolOnceAndTheResultNamesHim) {
     run.runFor(BattleManager::kRoundEndDelaySeconds + 0.1);
     ASSERT_EQ(arena->results.size(), 1U);
     EXPECT_EQ(arena->results.front()->recruitedChefID, std::optional<std::string>("rival"));
+}
+
+TEST(BattleKitchenTest, AKitchenReadAheadHoldsTheFirstVenueBehindAndThisRoundsTablesOnceItProceeds) {
+    testing::TestPacks packs;
+    const std::string backdrop = BattleManager::kBackgroundPrefix;
+    const std::string chefTable = BattleManager::kChefTablePrefix;
+    const std::string judgeTable = BattleManager::kJudgeTablePrefix;
+    // The lab has no judges' table of its own.
+    const std::vector<std::string> pictures{backdrop + "dojo",   backdrop + "lab",       backdrop + "default",
+                                            chefTable + "dojo",  chefTable + "lab",      chefTable + "default",
+                                            judgeTable + "dojo", judgeTable + "default", backdrop + "dojo_night"};
+    for (const auto& picture : pictures) {
+        packs.addPicture(BattleManager::kArenaPack, picture + ".png", 8, 4);
+    }
+    testing::SteppedRun run(packs);
+    run.assets().loadOnFirstUse(BattleManager::kArenaPack,
+                                AssetPacksManager::copyOf(AssetPacksManager::kitchenVenuePictures));
+    run.preload({BattleManager::kArenaPack});
+    const auto pack = run.assets().loadPack(BattleManager::kArenaPack).outcome()->value();
+
+    BattleEntry entry;
+    for (const char* art : {"dojo", "lab"}) {
+        CompetitionRound::Fields fields;
+        fields.kitchenArt = art;
+        entry.competitionsData.push_back(std::make_shared<CompetitionRound>(std::move(fields)));
+    }
+    std::vector<std::vector<std::string>> heldWhenProceeding;
+    BattleManager::readKitchenAhead(run.assets(), entry, 2, [&] {
+        std::vector<std::string> held;
+        for (const auto& picture : pictures) {
+            if (pack->texture(picture)) {
+                held.push_back(picture);
+            }
+        }
+        heldWhenProceeding.push_back(held);
+    });
+    run.runFor(1);
+    EXPECT_EQ(heldWhenProceeding,
+              std::vector<std::vector<std::string>>({{backdrop + "dojo", chefTable + "lab", judgeTable + "default"}}));
 }
 
 } // namespace
