@@ -107,6 +107,12 @@ std::vector<std::shared_ptr<engine::Component>> Brazemire::makeRootServices(engi
     return services;
 }
 
+void Brazemire::prepareStartupPacks(engine::AssetLoader& assets) {
+    for (const char* pack : {kBootstrapPack, kLoadingScenePack}) {
+        assets.prepare(pack);
+    }
+}
+
 void Brazemire::registerEditorClasses(engine::EditorClassRegistry& classes) {
     classes.add<animated_sprite::AnimatedSpriteObject>(animated_sprite::AnimatedSpriteObject::kClassPath);
     classes.add<gantrel::DropDownSelectionCO>(gantrel::DropDownSelectionCO::kClassPath);

@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace brazemire::engine {
+class AssetLoader;
 class AssetPack;
 class EditorClassRegistry;
 } // namespace brazemire::engine
@@ -58,6 +59,10 @@ public:
     /// after the ones before it, and later services may look up earlier ones. `root` is the run's root,
     /// whose settle queue the save manager answers through.
     std::vector<std::shared_ptr<engine::Component>> makeRootServices(engine::Entity& root) const;
+
+    /// Has the start-up packs' pictures decoded while the launch opens the saves; the packs still load one
+    /// after the other, as the start asks for them.
+    static void prepareStartupPacks(engine::AssetLoader& assets);
 
     /// The editor classes the game's layouts place.
     static void registerEditorClasses(engine::EditorClassRegistry& classes);

@@ -7,6 +7,7 @@
 #include "brazemire/managers/LoginManager.h"
 #include "brazemire/managers/SaveManager.h"
 #include "device/DeviceDialogs.h"
+#include "engine/AssetLoader.h"
 #include "engine/Entity.h"
 #include "engine/Runtime.h"
 #include "engine/RuntimeServices.h"
@@ -45,8 +46,6 @@ platform::Result<std::unique_ptr<GameLaunch>> GameLaunch::start(platform::Platfo
                                              options.dataFolder.string())};
     }
     auto launch = std::make_unique<GameLaunch>(Passkey{});
-    launch->openStores(options);
-
     engine::Runtime::Options runOptions;
     runOptions.assetsFolder = options.assetsFolder;
     runOptions.catalogue = std::move(options.catalogue);
@@ -57,6 +56,11 @@ platform::Result<std::unique_ptr<GameLaunch>> GameLaunch::start(platform::Platfo
         return platform::Failure{runtime.error()};
     }
     launch->_runtime = std::move(*runtime);
+    // The saves and the backend open on this thread while workers decode what the first frames show.
+    if (auto assets = launch->_runtime->root()->getComponent<engine::AssetLoader>()) {
+        Brazemire::prepareStartupPacks(*assets);
+    }
+    launch->openStores(options);
 
     // The switches belong to this run, with a developer's overrides; the main component finds them on the root.
     auto debug = std::make_shared<DebugConfig>();

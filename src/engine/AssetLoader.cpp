@@ -125,12 +125,17 @@ struct AssetLoader::Load {
     /// Pictures left out until the game first asks for them, by lookup name.
     FirstUse onFirstUse;
     bool over = false;
+    /// False while the load waits for its pack's preparation, before any of its files is asked for.
+    bool begun = false;
     /// A run-time manifest's files do not depend on each other: one that cannot be read is left out, and the
     /// load fails only when none could be read.
     bool keepsGoing = false;
     /// The files left out, by their lookup names, and why the first of them failed.
     std::vector<std::string> leftOut;
     std::string firstFailure;
+    /// Set for a pack's preparation, whose pictures no lookup finds; the pack's load it holds back, if any.
+    bool prepares = false;
+    std::shared_ptr<Load> followedBy;
 
     Load(std::string packName, bool isNamed, SettleQueue& queue, const std::weak_ptr<LifeToken>& queueAlive)
         : name(packName), named(isNamed), pack(std::make_shared<AssetPack>(std::move(packName))),
@@ -168,28 +173,83 @@ AssetLoader::PackPromise AssetLoader::loadPack(const std::string& name) {
             load->resolver.reject("The file \"" + entry.name + "\" of pack \"" + name + "\" leaves the assets folder");
             return load->resolver.promise();
         }
-        Source source;
-        source.lookupName = asset_name::lookupName(entry.name);
-        source.shownPath = "assets/" + name + "/" + entry.name;
-        source.file = _sources.folder / name / entry.name;
-        source.type = asset_name::typeOf(entry.name);
-        source.expectedBytes = entry.bytes;
-        source.density = entry.density;
-        source.md5 = entry.md5;
-        if (const auto prefixes = _documentPrefixes.find(name);
-            source.type == AssetType::File && isJsonFile(source.lookupName) && prefixes != _documentPrefixes.end()) {
-            source.readsDocument = startsWithAny(source.lookupName, prefixes->second);
-        }
-        if (const auto prefixes = _firstUsePrefixes.find(name); source.type == AssetType::Picture &&
-                                                                prefixes != _firstUsePrefixes.end() &&
-                                                                startsWithAny(source.lookupName, prefixes->second)) {
+        Source source = sourceOf(name, entry);
+        if (isLeftForFirstUse(name, source)) {
             const std::string lookupName = source.lookupName;
             load->onFirstUse.insert_or_assign(lookupName, std::make_shared<const Source>(std::move(source)));
             continue;
         }
         load->sources.push_back(std::move(source));
     }
-    return start(load);
+    const auto prepared = _preparing.find(name);
+    if (prepared == _preparing.end()) {
+        return start(load);
+    }
+    if (!prepared->second->over) {
+        // Its pictures are on their way: the load begins once they are in, instead of reading them again.
+        prepared->second->followedBy = load;
+        _loading[name] = load;
+        return load->resolver.promise();
+    }
+    auto promise = start(load);
+    // The load holds the prepared pictures now.
+    _preparing.erase(name);
+    return promise;
+}
+
+void AssetLoader::prepare(const std::string& name) {
+    const auto* entries = asset_name::isSafe(name) ? _catalogue.pack(name) : nullptr;
+    if (!entries || _loadedByName.contains(name) || _loading.contains(name) || _preparing.contains(name)) {
+        return;
+    }
+    auto load = std::make_shared<Load>(name, false, _sources.settleQueue, _sources.settleQueueAlive);
+    load->prepares = true;
+    for (const Catalogue::Entry& entry : *entries) {
+        if (!asset_name::isSafe(entry.name)) {
+            // The pack's own load tells of it.
+            return;
+        }
+        Source source = sourceOf(name, entry);
+        // The load finds a prepared picture by its digest, as it would one that another pack holds.
+        if (source.type == AssetType::Picture && !source.md5.empty() && !isLeftForFirstUse(name, source)) {
+            load->sources.push_back(std::move(source));
+        }
+    }
+    _preparing[name] = load;
+    start(load);
+}
+
+AssetLoader::Source AssetLoader::sourceOf(const std::string& pack, const Catalogue::Entry& entry) const {
+    Source source;
+    source.lookupName = asset_name::lookupName(entry.name);
+    source.shownPath = "assets/" + pack + "/" + entry.name;
+    source.file = _sources.folder / pack / entry.name;
+    source.type = asset_name::typeOf(entry.name);
+    source.expectedBytes = entry.bytes;
+    source.density = entry.density;
+    source.md5 = entry.md5;
+    if (const auto prefixes = _documentPrefixes.find(pack);
+        source.type == AssetType::File && isJsonFile(source.lookupName) && prefixes != _documentPrefixes.end()) {
+        source.readsDocument = startsWithAny(source.lookupName, prefixes->second);
+    }
+    return source;
+}
+
+bool AssetLoader::isLeftForFirstUse(const std::string& pack, const Source& source) const {
+    const auto prefixes = _firstUsePrefixes.find(pack);
+    return source.type == AssetType::Picture && prefixes != _firstUsePrefixes.end() &&
+           startsWithAny(source.lookupName, prefixes->second);
+}
+
+void AssetLoader::beginAfterPreparing(const std::shared_ptr<Load>& preparation) {
+    const std::shared_ptr<Load> load = std::move(preparation->followedBy);
+    preparation->followedBy = nullptr;
+    if (!load) {
+        return;
+    }
+    _loading.erase(load->name);
+    start(load);
+    _preparing.erase(load->name);
 }
 
 void AssetLoader::loadOnFirstUse(const std::string& pack, std::vector<std::string> prefixes) {
@@ -329,6 +389,7 @@ AssetLoader::PackPromise AssetLoader::start(const std::shared_ptr<Load>& load) {
     } else {
         _unnamedLoading.push_back(load);
     }
+    load->begun = true;
     load->waiting = static_cast<int>(load->sources.size());
     std::vector<Source> toRead;
     for (const Source& source : load->sources) {
@@ -550,6 +611,10 @@ void AssetLoader::fail(const std::shared_ptr<Load>& load, std::string message) {
         std::erase(_unnamedLoading, load);
     }
     load->resolver.reject(std::move(message));
+    if (load->prepares) {
+        // The load reads the pictures itself, and tells of the one that cannot be read.
+        beginAfterPreparing(load);
+    }
     readWaitingPictures();
 }
 
@@ -571,10 +636,15 @@ void AssetLoader::leaveOut(const std::shared_ptr<Load>& load, const std::string&
 }
 
 void AssetLoader::finishIfComplete(const std::shared_ptr<Load>& load) {
-    if (load->over || load->waiting > 0 || !load->uploads.empty()) {
+    if (load->over || !load->begun || load->waiting > 0 || !load->uploads.empty()) {
         return;
     }
     load->over = true;
+    if (load->prepares) {
+        std::erase(_unnamedLoading, load);
+        beginAfterPreparing(load);
+        return;
+    }
     // What was left out is not silently absent: it is reported as missing, like any asset no pack holds.
     for (const std::string& lookupName : load->leftOut) {
         signalMissing.emit(lookupName);
@@ -654,6 +724,9 @@ bool AssetLoader::isBusy() const {
 }
 
 void AssetLoader::releasePack(const std::string& name) {
+    if (const auto prepared = _preparing.find(name); prepared != _preparing.end() && !prepared->second->followedBy) {
+        _preparing.erase(prepared);
+    }
     auto found = _loadedByName.find(name);
     if (found == _loadedByName.end()) {
         return;
@@ -774,6 +847,7 @@ void AssetLoader::onDispose() {
     *_alive = false;
     _loading.clear();
     _unnamedLoading.clear();
+    _preparing.clear();
     _loaded.clear();
     _loadedByName.clear();
     _firstUse.clear();

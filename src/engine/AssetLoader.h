@@ -65,6 +65,12 @@ public:
 
     /// Loads a pack of the catalogue. An unknown or unsafe name fails.
     PackPromise loadPack(const std::string& name);
+    /// Reads and decodes a pack's pictures off the game's thread, and hands them to the device, ahead of its
+    /// load: for a pack the game loads a moment later, whose load then has little left to do. The pack is not
+    /// loaded by this: no lookup finds any of it, and it is not loaded, until loadPack asks for it; a load
+    /// asked for while the pictures are on their way begins once they are in. A pack that is loading, loaded
+    /// or unknown is left alone. What a preparation holds goes to the pack's load, or with a release.
+    void prepare(const std::string& name);
     /// Leaves the pictures of a pack whose names start with one of the prefixes out of its later loads: each is
     /// read on the game's thread the first time getTexture asks for it. For pictures the game picks one of by
     /// name, so that the many it does not draw take no memory.
@@ -144,6 +150,10 @@ private:
     };
     using FirstUse = std::map<std::string, std::shared_ptr<const Source>, std::less<>>;
     PackPromise start(const std::shared_ptr<Load>& load);
+    Source sourceOf(const std::string& pack, const Catalogue::Entry& entry) const;
+    bool isLeftForFirstUse(const std::string& pack, const Source& source) const;
+    /// Starts the load that waited for a preparation to end, and lets go of what the preparation held.
+    void beginAfterPreparing(const std::shared_ptr<Load>& preparation);
     void deliver(const std::shared_ptr<Load>& load, const Source& source, Decoded& decoded);
     bool shareLoadedPicture(Load& load, const Source& source);
     void readWaitingPictures();
@@ -167,6 +177,8 @@ private:
     Sources _sources;
     std::map<std::string, std::shared_ptr<Load>, std::less<>> _loading;
     std::vector<std::shared_ptr<Load>> _unnamedLoading;
+    /// Preparations by pack name, under way or holding their pictures for the pack's load.
+    std::map<std::string, std::shared_ptr<Load>, std::less<>> _preparing;
     /// Loaded packs in the order they finished; named ones are also found by name.
     std::vector<std::shared_ptr<AssetPack>> _loaded;
     std::map<std::string, std::pair<std::shared_ptr<AssetPack>, PackPromise>, std::less<>> _loadedByName;

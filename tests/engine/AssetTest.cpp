@@ -429,6 +429,92 @@ TEST_F(AssetTest, PicturesReadAheadAreInWhenAskedForUnlessLetGoOfMeanwhile) {
     EXPECT_FALSE(refused.ok) << "no such pack is loaded";
 }
 
+/// A pack of two pictures and a layout, with the digests the baker writes, and the bytes that spoil each picture.
+class PreparedPackTest : public AssetTest {
+protected:
+    void SetUp() override {
+        AssetTest::SetUp();
+        folder.addPicture("title", "bg.png", 64, 32);
+        folder.addPicture("title", "ui/logo.png", 32, 32, 2);
+        folder.addFile("title", "TitleScene.scene", "{}");
+        auto entries = *folder.catalogue().pack("title");
+        for (auto& entry : entries) {
+            entry.md5 = "digest of " + entry.name;
+        }
+        folder.catalogue().setPack("title", entries);
+    }
+    /// Spoils the pictures on disk: a load that reads them again fails.
+    void spoilPictures() {
+        folder.overwrite("title", "bg.png", std::string(AssetFolder::pngBytes(64, 32).size(), 'x'));
+        folder.overwrite("title", "ui/logo.png", std::string(AssetFolder::pngBytes(32, 32).size(), 'x'));
+    }
+    void expectLoadedFromPreparation() {
+        ASSERT_TRUE(assets().isPackLoaded("title"));
+        for (const std::string name : {"bg", "ui/logo"}) {
+            const auto picture = assets().getTexture(name);
+            ASSERT_NE(picture, nullptr) << name;
+            EXPECT_TRUE(picture->page()->isUploaded()) << name;
+        }
+        EXPECT_EQ(assets().getTexture("ui/logo")->width(), 16) << "with its own density";
+        EXPECT_EQ(*assets().getFile("TitleScene.scene"), "{}");
+    }
+};
+
+TEST_F(PreparedPackTest, APreparedPackIsFoundOnlyOnceLoadedAndItsPicturesAreNotReadAgain) {
+    showAScene();
+    assets().prepare("title");
+    EXPECT_TRUE(assets().isBusy());
+    ASSERT_TRUE(harness().runUntil([&] { return !assets().isBusy(); }));
+    EXPECT_FALSE(assets().isPackLoaded("title"));
+    EXPECT_FALSE(assets().isLoading("title"));
+    EXPECT_EQ(assets().getTexture("bg", false), nullptr) << "nothing of a pack is found before its load";
+    EXPECT_EQ(assets().bytesAwaitingDevice(), 0u) << "the pictures went to the device while preparing";
+
+    spoilPictures();
+    load("title");
+    expectLoadedFromPreparation();
+    // Once loaded, the pack is an ordinary one: released, it is read afresh and found spoilt.
+    assets().releasePack("title");
+    Outcome& again = watcher();
+    again.await(assets().loadPack("title"), *harness().runtime);
+    ASSERT_TRUE(harness().runUntil([&] { return again.settledOnFrame.has_value(); }));
+    EXPECT_FALSE(again.ok);
+}
+
+TEST_F(PreparedPackTest, ALoadAskedForWhileThePicturesAreOnTheirWayWaitsForThem) {
+    assets().prepare("title");
+    Outcome& outcome = watcher();
+    const auto promise = assets().loadPack("title");
+    EXPECT_TRUE(promise.sameAs(assets().loadPack("title"))) << "a repeated request shares the load";
+    EXPECT_TRUE(assets().isLoading("title"));
+    outcome.await(promise, *harness().runtime);
+    ASSERT_TRUE(harness().runUntil([&] { return outcome.settledOnFrame.has_value(); }));
+    ASSERT_TRUE(outcome.ok) << outcome.error;
+    expectLoadedFromPreparation();
+}
+
+TEST_F(PreparedPackTest, APictureThatCannotBeReadFailsTheLoadThatWaitedForIt) {
+    folder.overwrite("title", "ui/logo.png", std::string(AssetFolder::pngBytes(32, 32).size(), 'x'));
+    assets().prepare("title");
+    Outcome& outcome = watcher();
+    outcome.await(assets().loadPack("title"), *harness().runtime);
+    ASSERT_TRUE(harness().runUntil([&] { return outcome.settledOnFrame.has_value(); }));
+    EXPECT_FALSE(outcome.ok);
+    EXPECT_NE(outcome.error.find("assets/title/ui/logo.png"), std::string::npos) << outcome.error;
+    EXPECT_FALSE(assets().isPackLoaded("title"));
+}
+
+TEST_F(PreparedPackTest, AReleaseLetsGoOfWhatAPreparationHolds) {
+    assets().prepare("title");
+    ASSERT_TRUE(harness().runUntil([&] { return !assets().isBusy(); }));
+    assets().releasePack("title");
+    spoilPictures();
+    Outcome& outcome = watcher();
+    outcome.await(assets().loadPack("title"), *harness().runtime);
+    ASSERT_TRUE(harness().runUntil([&] { return outcome.settledOnFrame.has_value(); }));
+    EXPECT_FALSE(outcome.ok) << "read afresh, and found spoilt";
+}
+
 TEST_F(AssetTest, MissingRequiredAssetsAreReported) {
     load("common");
     std::vector<std::string> missing;

@@ -222,6 +222,12 @@ platform::Result<StartUpTimes> timeTheStartUp(const FrameBenchOptions& options, 
     return StartUpTimes{*splash - kWaitsBeforeTheSplash, secondsSinceProcessStart() - kWaitsBeforeTheTitle};
 }
 
+/// The start-up's two figures, to the millisecond.
+void reportStartUp(const StartUpTimes& times, engine::Json& report) {
+    report.set("startup_extra_s", engine::Json(std::round(times.splash * kMilliseconds) / kMilliseconds));
+    report.set("title_extra_s", engine::Json(std::round(times.title * kMilliseconds) / kMilliseconds));
+}
+
 } // namespace
 
 namespace {
@@ -322,6 +328,12 @@ Status runFrameBench(const FrameBenchOptions& options, std::ostream& out, std::o
     if (!startUp) {
         return Failure{startUp.error()};
     }
+    if (options.startUpOnly) {
+        engine::Json report = engine::Json::object();
+        reportStartUp(*startUp, report);
+        out << report.dump() << '\n';
+        return {};
+    }
     // The battle is the worst scene, in time and in memory: its figures lead; the map's follow under "map".
     engine::Json report = engine::Json::object();
     if (Status timed = timeTheWindowedScene(options, battle(), report, err); !timed) {
@@ -337,8 +349,7 @@ Status runFrameBench(const FrameBenchOptions& options, std::ostream& out, std::o
         return Failure{speed.error()};
     }
     report.set("undrawn_map_speed", engine::Json(std::round(*speed)));
-    report.set("startup_extra_s", engine::Json(std::round(startUp->splash * kMilliseconds) / kMilliseconds));
-    report.set("title_extra_s", engine::Json(std::round(startUp->title * kMilliseconds) / kMilliseconds));
+    reportStartUp(*startUp, report);
     out << report.dump() << '\n';
     return {};
 }

@@ -127,6 +127,7 @@ struct Arguments {
     std::string routesFolder = defaultRoutesFolder().string();
     int jobs = 1;
     std::string keptFolder;
+    bool startUpOnly = false;
 };
 
 /// The options of the game itself, which the subcommands take alike.
@@ -279,6 +280,7 @@ int bench(const Arguments& arguments) {
     options.assetsFolder = arguments.assets;
     options.dataFolder = fresh.path;
     options.size = *size;
+    options.startUpOnly = arguments.startUpOnly;
     return finish(brazemire::drive::runFrameBench(options, std::cout, std::cerr));
 }
 
@@ -439,6 +441,7 @@ int main(int argc, char** argv) {
         app.add_subcommand("bench", "Time the game's frames in a real window (a display is needed), as JSON");
     benchmark->add_option("--size", arguments.size, "The window, WIDTHxHEIGHT in pixels")->capture_default_str();
     addGameOptions(*benchmark, arguments, kAssets);
+    benchmark->add_flag("--startup-only", arguments.startUpOnly, "Time the start-up alone and print only its figures");
     CLI::App* random =
         app.add_subcommand("monkey", "Play at random for a while, failing on what a player should never meet");
     addGameOptions(*random, arguments, kSeed | kDate | kSize | kServer | kNetwork | kAssets);
