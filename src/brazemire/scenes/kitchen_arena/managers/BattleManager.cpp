@@ -47,12 +47,6 @@ constexpr const char* kSkipBattleSequence = "skipBattleSequence";
 constexpr const char* kDeveloperKeysSwitch = "enableDebugOverlay";
 constexpr const char* kCheatKey = "w";
 
-/// Round `number` of the battle, counted from 1; null outside the battle's rounds.
-std::shared_ptr<CompetitionRound> roundOf(const BattleEntry& entry, int number) {
-    const auto place = static_cast<std::size_t>(number - 1);
-    return number < 1 || place >= entry.competitionsData.size() ? nullptr : entry.competitionsData[place];
-}
-
 } // namespace
 
 BattleManager::BattleManager(std::weak_ptr<BattleArena> arena, BattleEntry entry,
@@ -129,7 +123,7 @@ void BattleManager::onStart() {
 
 std::string BattleManager::kitchenPicture(const engine::AssetLoader& assets, const KitchenDressing& dressing,
                                           const BattleEntry& entry, int roundNumber) {
-    const auto round = roundOf(entry, dressing.byFirstRound ? 1 : roundNumber);
+    const auto round = BattleRound::roundAt(entry.competitionsData, dressing.byFirstRound ? 1 : roundNumber);
     const auto art = round ? round->getKitchenArt() : std::nullopt;
     const std::string own = art ? dressing.prefix + *art : std::string();
     return art && assets.hasTexture(own) ? own : std::string(dressing.prefix) + kDefaultKitchenArt;
@@ -475,11 +469,11 @@ int BattleManager::get_maxNumOfRounds() const {
 }
 
 std::shared_ptr<CompetitionRound> BattleManager::getFirstCompetition() const {
-    return roundOf(_entry, 1);
+    return BattleRound::roundAt(_entry.competitionsData, 1);
 }
 
 std::shared_ptr<CompetitionRound> BattleManager::getCurrentCompetition() const {
-    return roundOf(_entry, _currentRoundNumber);
+    return BattleRound::roundAt(_entry.competitionsData, _currentRoundNumber);
 }
 
 const ThemeList& BattleManager::get_competitionThemesArray() const {

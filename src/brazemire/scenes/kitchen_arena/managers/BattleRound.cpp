@@ -42,13 +42,6 @@ double gainPerHit(int factor, double power) {
     return std::isfinite(quotient) ? quotient : 0;
 }
 
-std::shared_ptr<CompetitionRound> roundAt(const std::vector<std::shared_ptr<CompetitionRound>>& rounds, int number) {
-    if (number < 1 || number > static_cast<int>(rounds.size())) {
-        return nullptr;
-    }
-    return rounds[static_cast<std::size_t>(number - 1)];
-}
-
 std::string scoresOf(const DishJudgingResults& results, const std::vector<std::shared_ptr<Judge>>& judges,
                      int roundNumber) {
     std::string text;
@@ -102,6 +95,14 @@ BattleRound::BattleRound(Setup setup, RulesContext context)
     _context.write(fmt::format("################## Competition level is {}", _competitionLevel));
     setupBattlers(carryOver);
     seatJudges(carryOver != nullptr ? carryOver->judgeIDArray : drawJudgeIDs());
+}
+
+std::shared_ptr<CompetitionRound> BattleRound::roundAt(const std::vector<std::shared_ptr<CompetitionRound>>& rounds,
+                                                       int number) {
+    if (number < 1 || number > static_cast<int>(rounds.size())) {
+        return nullptr;
+    }
+    return rounds[static_cast<std::size_t>(number - 1)];
 }
 
 std::shared_ptr<CompetitionRound> BattleRound::getFirstCompetition() const {

@@ -96,6 +96,9 @@ public:
     int get_maxNumOfRounds() const { return _maxNumOfRounds; }
     int getCompetitionLevel() const { return _competitionLevel; }
     const std::vector<std::shared_ptr<CompetitionRound>>& get_competitionsData() const { return _competitionsData; }
+    /// Round `number` of a battle's rounds, counted from 1; null outside them.
+    static std::shared_ptr<CompetitionRound> roundAt(const std::vector<std::shared_ptr<CompetitionRound>>& rounds,
+                                                     int number);
     std::shared_ptr<CompetitionRound> getFirstCompetition() const;
     std::shared_ptr<CompetitionRound> getCurrentCompetition() const;
     /// The opponent chef of this round, or null when the battle names none.
