@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 namespace brazemire::platform {
@@ -272,6 +273,31 @@ TEST(KeyValueStore, ARestoreKilledPartWayLeavesTheCopyToRestoreAgainAtTheNextSta
     ASSERT_TRUE(opened) << opened.error();
     EXPECT_EQ(opened->store->get("playerSaveData"), "kept");
     EXPECT_EQ(opened->store->all().size(), 201u);
+}
+
+TEST(KeyValueStore, AMissingSaveWhoseCopyCannotBeReadNowIsLeftForALaterStart) {
+    TemporaryFolder folder;
+    {
+        auto store = openStore(folder.path());
+        ASSERT_TRUE(store);
+        store->set("playerSaveData", "kept");
+        ASSERT_TRUE(store->commit());
+    }
+    std::filesystem::remove(folder / "save.sqlite");
+    {
+        // Another program holds the copy, so that it cannot be read for now.
+        sqlite3* holder = nullptr;
+        ASSERT_EQ(sqlite3_open((folder / "save.good.sqlite").c_str(), &holder), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(holder, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        EXPECT_FALSE(KeyValueStore::open(folder.path()));
+        sqlite3_close(holder);
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder / "save.sqlite")) << "no empty save stands in for the copy";
+
+    Result<KeyValueStore::Opened> opened = KeyValueStore::open(folder.path());
+    ASSERT_TRUE(opened) << opened.error();
+    EXPECT_EQ(opened->store->get("playerSaveData"), "kept");
 }
 
 /// What the last good copy holds under a key, read from a copy of it elsewhere so that it stays as it is.

@@ -37,13 +37,18 @@ Result<LastGoodCopy::Opened> LastGoodCopy::open() const {
     Opened opened;
     // A file that went missing while its last good copy stayed (a restore cut short by a full disk) is the
     // copy's to fill, not a new start's.
-    if (!fileExists(_file) && fileExists(_copy) && checkCopy() == Database::Check::Sound) {
-        if (!restoreFromCopy()) {
-            std::error_code ignored;
-            std::filesystem::remove(_file, ignored);
-            return Failure{fmt::format("Cannot bring {} back from its last good copy", _file.string())};
+    if (!fileExists(_file) && fileExists(_copy)) {
+        const Database::Check copy = checkCopy();
+        // A copy that cannot be read now is left for a later start: a new file here would soon be copied over it.
+        if (copy == Database::Check::NotKnown) {
+            return Failure{fmt::format("Cannot read the last good copy of {} now", _file.string())};
         }
-        opened.recovery = Recovery::CopyFilledTheMissingFile;
+        if (copy == Database::Check::Sound) {
+            if (!restoreFromCopy()) {
+                return Failure{fmt::format("Cannot bring {} back from its last good copy", _file.string())};
+            }
+            opened.recovery = Recovery::CopyFilledTheMissingFile;
+        }
     }
     bool damaged = false;
     Result<Database> db = _openSound(_file, damaged);

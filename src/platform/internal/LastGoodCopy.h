@@ -42,7 +42,7 @@ public:
     LastGoodCopy(std::filesystem::path file, std::filesystem::path copy, OpenSound openSound, std::string tableProbe);
 
     /// Opens the live file, with the copy taking its place where it must. Fails when the file cannot be used
-    /// now, or when it is damaged and its copy cannot take over now; both are left for a later start.
+    /// now, or when it is damaged or missing and its copy cannot take over now; all are left for a later start.
     Result<Opened> open() const;
 
     /// Brings the copy up to the live database, but only from one that checks through. False when that could
