@@ -81,7 +81,8 @@ public:
 
     /// Set when the secrets were damaged or missing: says where the damaged file went, and what took its place.
     const std::optional<std::string>& recovered() const;
-    /// Whether the secrets were damaged with no good copy left, so that every secret kept before is gone.
+    /// Whether the secrets were damaged with no good copy left, or their key was lost, so that every secret kept
+    /// before is gone.
     bool startedAnew() const;
 
     std::optional<std::string> get(const std::string& key) const;

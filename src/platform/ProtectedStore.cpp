@@ -39,11 +39,11 @@ Result<SecretKey> makeKey(const std::filesystem::path& path) {
     return key;
 }
 
-/// Reads the install's key, or makes one when there is none or what is there cannot be a key.
-Result<SecretKey> loadOrMakeKey(const std::filesystem::path& path) {
+/// Reads the install's key, or makes one when there is none or what is there cannot be a key (`made` says so).
+Result<SecretKey> loadOrMakeKey(const std::filesystem::path& path, bool& made) {
     Result<std::vector<std::uint8_t>> bytes = files::read(path);
-    if (!bytes || bytes->size() != crypto_secretbox_KEYBYTES) {
-        // Secrets kept under a lost key read as none from now on, and the player signs in again.
+    made = !bytes || bytes->size() != crypto_secretbox_KEYBYTES;
+    if (made) {
         return makeKey(path);
     }
     // A key someone else can read is no key: tighten it, whatever made it wider.
@@ -58,6 +58,7 @@ constexpr std::string_view kSelect = "SELECT nonce, sealed FROM secrets WHERE ke
 constexpr std::string_view kUpsert = "INSERT INTO secrets (key, nonce, sealed) VALUES (?, ?, ?) "
                                      "ON CONFLICT (key) DO UPDATE SET nonce = excluded.nonce, sealed = excluded.sealed";
 constexpr std::string_view kErase = "DELETE FROM secrets WHERE key = ?";
+constexpr std::string_view kAnySecret = "SELECT key FROM secrets LIMIT 1";
 
 /// Opens the secrets' database, checks it through and makes sure its table is there and usable. `damaged`
 /// tells a spoilt file from one that cannot be used now (a full disk), which must be left as it is.
@@ -129,7 +130,8 @@ Result<std::unique_ptr<ProtectedStore>> ProtectedStore::open(const std::filesyst
     if (Status writable = files::ensureWritableFolder(folder); !writable) {
         return Failure{writable.error()};
     }
-    Result<SecretKey> key = loadOrMakeKey(folder / kKeyFile);
+    bool keyMadeAnew = false;
+    Result<SecretKey> key = loadOrMakeKey(folder / kKeyFile, keyMadeAnew);
     if (!key) {
         return Failure{key.error()};
     }
@@ -142,7 +144,13 @@ Result<std::unique_ptr<ProtectedStore>> ProtectedStore::open(const std::filesyst
     }
     auto impl = std::make_unique<Impl>(std::move(copy));
     impl->recovered = noticeOf(db->recovery, db->aside);
-    impl->startedAnew = db->recovery == internal::LastGoodCopy::Recovery::StartedAnew;
+    // Secrets sealed under a lost key can never be read again: they are gone as surely as a damaged file's, and
+    // the player signs in again.
+    const bool sealedUnderLostKey = keyMadeAnew && Statement(db->db, kAnySecret).step();
+    if (sealedUnderLostKey) {
+        db->db.execute("DELETE FROM secrets");
+    }
+    impl->startedAnew = db->recovery == internal::LastGoodCopy::Recovery::StartedAnew || sealedUnderLostKey;
     impl->key = *key;
     sodium_memzero(key->data(), key->size());
     impl->db = std::move(db->db);

@@ -181,19 +181,22 @@ TEST_F(GameLaunchTest, AFirstStartPlaysOnlineWithTheBackendOfItsOwnDataFolder) {
 TEST_F(GameLaunchTest, ADamagedBackendOrLostSecretsLeaveTheDeviceAccountWhatTheSaveHolds) {
     // Two damages of the backend: a file that is no database any more, and a spoilt definition in its list of
     // tables; the first again with the secrets damaged at the same start, once with their last good copy to
-    // bring the install's id back and once with the copy damaged too; and the secrets and their copy alone.
+    // bring the install's id back and once with the copy damaged too; the secrets and their copy alone; and the
+    // key the secrets are sealed under lost.
     struct Damage {
         const char* what;
         const char* after;
         bool backend;
         bool secrets;
         bool secretsCopy;
+        bool secretsKey = false;
     };
     for (const Damage damage :
          {Damage{"header", "", true, false, false}, Damage{"schema", "CREATE TABLE players(", true, false, false},
           Damage{"header and secrets", "", true, true, false},
           Damage{"header, secrets and their copy", "", true, true, true},
-          Damage{"secrets and their copy", "", false, true, true}}) {
+          Damage{"secrets and their copy", "", false, true, true},
+          Damage{"the secrets' key", "", false, false, false, true}}) {
         SCOPED_TRACE(damage.what);
         fs::remove_all(folder);
         told.clear();
@@ -225,6 +228,9 @@ TEST_F(GameLaunchTest, ADamagedBackendOrLostSecretsLeaveTheDeviceAccountWhatTheS
         if (damage.secretsCopy) {
             platform::testing::replaceWithText(folder / "protected.good.sqlite");
         }
+        if (damage.secretsKey) {
+            fs::remove(folder / "protected.key");
+        }
 
         auto game = start(folder);
         ASSERT_TRUE(game) << game.error();
@@ -238,8 +244,8 @@ TEST_F(GameLaunchTest, ADamagedBackendOrLostSecretsLeaveTheDeviceAccountWhatTheS
         const auto login = connect(**game);
         ASSERT_TRUE(login) << "the game is online again";
         EXPECT_EQ(login->getLoginAuthenticationType(), std::optional(GSAuthenticationType::DEVICE));
-        EXPECT_EQ(installId(**game) == firstId, !damage.secretsCopy)
-            << "the install keeps its id while its secrets or their copy last";
+        EXPECT_EQ(installId(**game) == firstId, !damage.secretsCopy && !damage.secretsKey)
+            << "the install keeps its id while its secrets or their copy last, readable under their key";
 
         const engine::Json record = criticalData(**game);
         ASSERT_TRUE(record.isObject());
