@@ -139,6 +139,13 @@ TEST(KeyValueStore, AFailedCommitIsReportedAndKeepsTheWritesForTheNextTry) {
 /// Damages a store on disk in a chosen way while nobody has it open.
 using Damage = void (*)(const std::filesystem::path& storeFile);
 
+/// Gives the store `entries` values of a kilobyte each, so that its file spans many pages.
+void fillWithPages(KeyValueStore& store, int entries) {
+    for (int i = 0; i < entries; ++i) {
+        store.set(fmt::format("key{:03}", i), std::string(1000, 'a'));
+    }
+}
+
 /// Breaks the name of the column that holds the values, so the table no longer has it.
 void breakTableDefinition(const std::filesystem::path& file) {
     testing::breakTableDefinition(file, "value TEXT NOT NULL", ' ');
@@ -249,9 +256,7 @@ TEST(KeyValueStore, ARestoreKilledPartWayLeavesTheCopyToRestoreAgainAtTheNextSta
     {
         auto store = openStore(folder.path());
         ASSERT_TRUE(store);
-        for (int i = 0; i < 200; ++i) {
-            store->set(fmt::format("key{:03}", i), std::string(1000, 'a'));
-        }
+        fillWithPages(*store, 200);
         store->set("playerSaveData", "kept");
         ASSERT_TRUE(store->commit());
     }
@@ -313,9 +318,7 @@ TEST(KeyValueStore, AFullDiskWhileTheCopyIsRefreshedKeepsTheCopyItHadUntilThereI
     {
         auto store = openStore(folder.path());
         ASSERT_TRUE(store);
-        for (int i = 0; i < 64; ++i) {
-            store->set(fmt::format("key{:02}", i), std::string(1000, 'a'));
-        }
+        fillWithPages(*store, 64);
         store->set("playerSaveData", "first");
     }
     // Reopened, the store's file holds every page and its log starts empty.
