@@ -74,23 +74,11 @@ Result<Database> openSoundStore(const std::filesystem::path& path, bool& damaged
 constexpr const char* kTableProbe = "SELECT count(*) FROM entries";
 
 /// What the player is told of a save that the last good copy had to stand in for, or that started anew.
-std::optional<std::string> noticeOf(internal::LastGoodCopy::Recovery recovery, const std::filesystem::path& aside) {
-    using Recovery = internal::LastGoodCopy::Recovery;
-    switch (recovery) {
-    case Recovery::None:
-        break;
-    case Recovery::CopyFilledTheMissingFile:
-        return "The save was missing. The last good copy took its place.";
-    case Recovery::CopyReplacedTheDamagedFile:
-        return fmt::format("The save was damaged. It was moved to {} and the last good copy took its place.",
-                           aside.string());
-    case Recovery::StartedAnew:
-        return fmt::format("The save was damaged and no good copy was left. It was moved to {} and a new save was "
-                           "started.",
-                           aside.string());
-    }
-    return std::nullopt;
-}
+constexpr internal::LastGoodCopy::Notices kNotices{
+    "The save was missing. The last good copy took its place.",
+    "The save was damaged. It was moved to {} and the last good copy took its place.",
+    "The save was damaged and no good copy was left. It was moved to {} and a new save was started.",
+};
 
 } // namespace
 
@@ -204,7 +192,7 @@ Result<KeyValueStore::Opened> KeyValueStore::open(const std::filesystem::path& f
         return Failure{db.error()};
     }
     Opened opened;
-    opened.recovered = noticeOf(db->recovery, db->aside);
+    opened.recovered = internal::LastGoodCopy::notice(*db, kNotices);
 
     auto impl = std::make_unique<Impl>();
     impl->lock = std::move(*lock);

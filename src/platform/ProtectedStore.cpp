@@ -90,23 +90,11 @@ Result<Database> openSoundSecrets(const std::filesystem::path& path, bool& damag
 }
 
 /// What the player is told of secrets that the last good copy had to stand in for, or that started anew.
-std::optional<std::string> noticeOf(internal::LastGoodCopy::Recovery recovery, const std::filesystem::path& aside) {
-    using Recovery = internal::LastGoodCopy::Recovery;
-    switch (recovery) {
-    case Recovery::None:
-        break;
-    case Recovery::CopyFilledTheMissingFile:
-        return "The saved login was missing. Its last good copy took its place.";
-    case Recovery::CopyReplacedTheDamagedFile:
-        return fmt::format("The saved login was damaged. It was moved to {} and its last good copy took its place.",
-                           aside.string());
-    case Recovery::StartedAnew:
-        return fmt::format("The saved login was damaged. It was moved to {}; log in again to play with your "
-                           "account.",
-                           aside.string());
-    }
-    return std::nullopt;
-}
+constexpr internal::LastGoodCopy::Notices kNotices{
+    "The saved login was missing. Its last good copy took its place.",
+    "The saved login was damaged. It was moved to {} and its last good copy took its place.",
+    "The saved login was damaged. It was moved to {}; log in again to play with your account.",
+};
 
 } // namespace
 
@@ -143,7 +131,7 @@ Result<std::unique_ptr<ProtectedStore>> ProtectedStore::open(const std::filesyst
         return Failure{db.error()};
     }
     auto impl = std::make_unique<Impl>(std::move(copy));
-    impl->recovered = noticeOf(db->recovery, db->aside);
+    impl->recovered = internal::LastGoodCopy::notice(*db, kNotices);
     // Secrets sealed under a lost key can never be read again: they are gone as surely as a damaged file's, and
     // the player signs in again.
     const bool sealedUnderLostKey = keyMadeAnew && Statement(db->db, kAnySecret).step();

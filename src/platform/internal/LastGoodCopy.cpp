@@ -33,6 +33,20 @@ LastGoodCopy::LastGoodCopy(std::filesystem::path file, std::filesystem::path cop
                            std::string tableProbe)
     : _file(std::move(file)), _copy(std::move(copy)), _openSound(openSound), _tableProbe(std::move(tableProbe)) {}
 
+std::optional<std::string> LastGoodCopy::notice(const Opened& opened, const Notices& notices) {
+    switch (opened.recovery) {
+    case Recovery::None:
+        break;
+    case Recovery::CopyFilledTheMissingFile:
+        return notices.copyFilledTheMissingFile;
+    case Recovery::CopyReplacedTheDamagedFile:
+        return fmt::format(fmt::runtime(notices.copyReplacedTheDamagedFile), opened.aside.string());
+    case Recovery::StartedAnew:
+        return fmt::format(fmt::runtime(notices.startedAnew), opened.aside.string());
+    }
+    return std::nullopt;
+}
+
 Result<LastGoodCopy::Opened> LastGoodCopy::open() const {
     Opened opened;
     // A file that went missing while its last good copy stayed (a restore cut short by a full disk) is the

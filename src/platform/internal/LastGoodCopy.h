@@ -4,6 +4,7 @@
 #include "platform/internal/Sqlite.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 namespace brazemire::platform::internal {
@@ -37,6 +38,16 @@ public:
         /// Where a damaged file went.
         std::filesystem::path aside;
     };
+
+    /// What the player is told of each way a file was recovered; "{}" in the last two stands for where the
+    /// damaged file went.
+    struct Notices {
+        const char* copyFilledTheMissingFile;
+        const char* copyReplacedTheDamagedFile;
+        const char* startedAnew;
+    };
+    /// The notice for how a file was opened; none when nothing had to be recovered.
+    static std::optional<std::string> notice(const Opened& opened, const Notices& notices);
 
     /// `tableProbe` reads the store's table: a copy that cannot run it cannot take over.
     LastGoodCopy(std::filesystem::path file, std::filesystem::path copy, OpenSound openSound, std::string tableProbe);
