@@ -34,6 +34,7 @@
 #include "brazemire/scenes/recipe_selection/creator_objects/ui/ChefSelectionButton.h"
 #include "brazemire/scenes/recipe_selection/creator_objects/ui/RecipeCardUI.h"
 #include "brazemire/scenes/splash_scene/SplashScene.h"
+#include "brazemire/tools/JsonConditionalParser.h"
 #include "brazemire/ui/ingredient/IngredientIcon.h"
 #include "brazemire/ui/recipe_buttons/ForgetRecipeButton.h"
 #include "brazemire/ui/recipe_buttons/UpgradeRecipeButton.h"
@@ -93,6 +94,7 @@ std::vector<std::shared_ptr<engine::Component>> Brazemire::makeRootServices(engi
     services.push_back(std::make_shared<gantrel::DebugOverlay>());
     services.push_back(std::make_shared<gantrel::FontFetcher>());
     services.push_back(std::make_shared<BGMPlayer>());
+    services.push_back(std::make_shared<JsonConditionalParser>());
     services.push_back(std::make_shared<TimestampManager>());
     if (auto run = root.getComponent<engine::RuntimeServices>()) {
         services.push_back(std::make_shared<SaveManager>(

@@ -8,6 +8,7 @@
 #include "brazemire/managers/SaveManager.h"
 #include "brazemire/managers/TimestampManager.h"
 #include "brazemire/scenes/loading_scene/LoadingScene.h"
+#include "brazemire/tools/JsonConditionalParser.h"
 #include "engine/AssetLoader.h"
 #include "engine/RuntimeServices.h"
 #include "engine/SceneDirector.h"
@@ -78,10 +79,19 @@ TEST(Startup, ReachesTheLoadingScreenASecondAfterItsPacksAndTheSplashASecondAfte
     // The game's services in the order the start-up relies on; the second font fetcher took the first's place.
     engine::Entity& root = run.root();
     const std::vector<engine::ComponentKind> order{
-        Brazemire::kKind,       gantrel::SceneManager::kKind, gantrel::AudioPlayer::kKind,
-        gantrel::Engine::kKind, gantrel::DebugOverlay::kKind, gantrel::FontFetcher::kKind,
-        BGMPlayer::kKind,       TimestampManager::kKind,      SaveManager::kKind,
-        GameOptions::kKind,     ErrorCatcher::kKind,          gantrel::StageManager::kKind,
+        Brazemire::kKind,
+        gantrel::SceneManager::kKind,
+        gantrel::AudioPlayer::kKind,
+        gantrel::Engine::kKind,
+        gantrel::DebugOverlay::kKind,
+        gantrel::FontFetcher::kKind,
+        BGMPlayer::kKind,
+        JsonConditionalParser::kKind,
+        TimestampManager::kKind,
+        SaveManager::kKind,
+        GameOptions::kKind,
+        ErrorCatcher::kKind,
+        gantrel::StageManager::kKind,
     };
     std::vector<engine::ComponentKind> found;
     for (const auto& component : root.components()) {

@@ -13,6 +13,7 @@
 #include "brazemire/scenes/kitchen_arena/objects/judges/DishJudgingResults.h"
 #include "brazemire/scenes/kitchen_arena/objects/judges/Judge.h"
 #include "brazemire/tools/FadedBackground.h"
+#include "brazemire/tools/JsonConditionalParser.h"
 #include "brazemire/ui/dialogue/BattleDialogueParser.h"
 #include "brazemire/ui/dialogue/DialogueSet.h"
 #include "brazemire/ui/dialogue/DialogueWindow.h"
@@ -170,6 +171,15 @@ void JudgeReactionScene::emphasizeJudgeComment() {
     auto lines = std::make_shared<DialogueSet>();
     const std::string id = _judgeToComment ? _judgeToComment->getJudgeIDString() : "";
     if (_judgeToComment) {
+        if (auto context = engine::getRootComponent<JsonConditionalParser>(*entityPointer())) {
+            auto battle = _battleManager.lock();
+            context->setupCurrentBattler(_currentBattler);
+            context->setupCurrentDishComponentScore(
+                _dishJudgingResults && battle
+                    ? _dishJudgingResults->getDishJudgesScore(*_judgeToComment, battle->get_currentRoundNumber())
+                    : nullptr);
+            context->setupCurrentJudge(_judgeToComment);
+        }
         lines->pushString(getDialogueText(*_judgeToComment));
     }
     _dialogueWindow->setVisible(true);

@@ -25,6 +25,7 @@
 #include "brazemire/scenes/kitchen_arena/objects/Battler.h"
 #include "brazemire/scenes/kitchen_arena/objects/BattlerGroup.h"
 #include "brazemire/scenes/tutorial_scene/TutorialManager.h"
+#include "brazemire/tools/JsonConditionalParser.h"
 #include "brazemire/ui/notification/NotificationPanel.h"
 #include "engine/AssetLoader.h"
 #include "engine/Entity.h"
@@ -95,6 +96,9 @@ void BattleManager::makeRulesContext() {
 void BattleManager::onStart() {
     if (entityPointer() == nullptr) {
         return;
+    }
+    if (auto context = engine::getRootComponent<JsonConditionalParser>(*entityPointer())) {
+        context->setupBattleManager(std::static_pointer_cast<BattleManager>(shared_from_this()));
     }
     makeRulesContext();
     if (!_rulesContext) {
