@@ -139,11 +139,16 @@ TEST(KeyValueStore, AFailedCommitIsReportedAndKeepsTheWritesForTheNextTry) {
 /// Damages a store on disk in a chosen way while nobody has it open.
 using Damage = void (*)(const std::filesystem::path& storeFile);
 
-/// Gives the store `entries` values of a kilobyte each, so that its file spans many pages.
-void fillWithPages(KeyValueStore& store, int entries) {
-    for (int i = 0; i < entries; ++i) {
-        store.set(fmt::format("key{:03}", i), std::string(1000, 'a'));
+/// Leaves a closed store in the folder holding a saved game, beside `kilobytes` values of a kilobyte each so
+/// that its file can span many pages.
+void keepSavedGame(const std::filesystem::path& folder, const std::string& game, int kilobytes = 0) {
+    auto store = openStore(folder);
+    ASSERT_TRUE(store);
+    for (int i = 0; i < kilobytes; ++i) {
+        store->set(fmt::format("key{:03}", i), std::string(1000, 'a'));
     }
+    store->set("playerSaveData", game);
+    ASSERT_TRUE(store->commit());
 }
 
 /// Breaks the name of the column that holds the values, so the table no longer has it.
@@ -213,12 +218,7 @@ TEST(KeyValueStore, DamagedStoreWithoutAGoodCopyStartsAfreshAndSaysSo) {
 
 TEST(KeyValueStore, AStoreThatCannotBeWrittenAtTheStartIsLeftWholeForALaterStart) {
     TemporaryFolder folder;
-    {
-        auto store = openStore(folder.path());
-        ASSERT_TRUE(store);
-        store->set("playerSaveData", "kept");
-        ASSERT_TRUE(store->commit());
-    }
+    ASSERT_NO_FATAL_FAILURE(keepSavedGame(folder.path(), "kept"));
     {
         // A disk with no room left: the store's companion files cannot even be made.
         FileSizeLimit full(1);
@@ -232,12 +232,7 @@ TEST(KeyValueStore, AStoreThatCannotBeWrittenAtTheStartIsLeftWholeForALaterStart
 
 TEST(KeyValueStore, ACopyThatCouldNotTakeOverForLackOfRoomDoesSoAtTheNextStart) {
     TemporaryFolder folder;
-    {
-        auto store = openStore(folder.path());
-        ASSERT_TRUE(store);
-        store->set("playerSaveData", "kept");
-        ASSERT_TRUE(store->commit());
-    }
+    ASSERT_NO_FATAL_FAILURE(keepSavedGame(folder.path(), "kept"));
     replaceWithText(folder / "save.sqlite");
     {
         FileSizeLimit full(1);
@@ -253,13 +248,7 @@ TEST(KeyValueStore, ACopyThatCouldNotTakeOverForLackOfRoomDoesSoAtTheNextStart) 
 
 TEST(KeyValueStore, ARestoreKilledPartWayLeavesTheCopyToRestoreAgainAtTheNextStart) {
     TemporaryFolder folder;
-    {
-        auto store = openStore(folder.path());
-        ASSERT_TRUE(store);
-        fillWithPages(*store, 200);
-        store->set("playerSaveData", "kept");
-        ASSERT_TRUE(store->commit());
-    }
+    ASSERT_NO_FATAL_FAILURE(keepSavedGame(folder.path(), "kept", 200));
     replaceWithText(folder / "save.sqlite");
     // The restore's writes pass a size at which the process is killed, as a game closed in the middle of it is.
     EXPECT_EXIT(
@@ -282,12 +271,7 @@ TEST(KeyValueStore, ARestoreKilledPartWayLeavesTheCopyToRestoreAgainAtTheNextSta
 
 TEST(KeyValueStore, AMissingSaveWhoseCopyCannotBeReadNowIsLeftForALaterStart) {
     TemporaryFolder folder;
-    {
-        auto store = openStore(folder.path());
-        ASSERT_TRUE(store);
-        store->set("playerSaveData", "kept");
-        ASSERT_TRUE(store->commit());
-    }
+    ASSERT_NO_FATAL_FAILURE(keepSavedGame(folder.path(), "kept"));
     std::filesystem::remove(folder / "save.sqlite");
     {
         // Another program holds the copy, so that it cannot be read for now.
@@ -315,12 +299,7 @@ std::optional<std::string> keptInCopy(const std::filesystem::path& folder, const
 
 TEST(KeyValueStore, AFullDiskWhileTheCopyIsRefreshedKeepsTheCopyItHadUntilThereIsRoom) {
     TemporaryFolder folder;
-    {
-        auto store = openStore(folder.path());
-        ASSERT_TRUE(store);
-        fillWithPages(*store, 64);
-        store->set("playerSaveData", "first");
-    }
+    ASSERT_NO_FATAL_FAILURE(keepSavedGame(folder.path(), "first", 64));
     // Reopened, the store's file holds every page and its log starts empty.
     auto store = openStore(folder.path());
     ASSERT_TRUE(store);
